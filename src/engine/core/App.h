@@ -1,0 +1,137 @@
+#pragma once
+// The App owns everything of one run: clocks, random source, store, HTTP client, assets, scenes, tweens,
+// input, sound and drawing. A test may start and end many in one process; nothing static outlives one.
+
+#include "engine/core/CivilTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Assets;
+class AnimationSystem;
+class Audio;
+class EventSystem;
+class HttpClient;
+class PrefStore;
+class Renderer;
+class RoutineScheduler;
+class SceneManager;
+class Screen;
+class TweenManager;
+class Window;
+
+struct AppConfig {
+    std::filesystem::path assetsDir = "assets";
+    std::filesystem::path dataDir;      ///< where prefs.db lives; empty: no store
+    int width = 1280, height = 720;     ///< window size in pixels
+    bool fullscreen = false;
+    bool headless = false;              ///< no window, no sound device, a virtual clock
+    std::uint64_t seed = 1;
+    std::optional<CivilTime> now;       ///< where the device clock starts; the host's clock when empty
+    std::string systemLanguage = "en";  ///< what the system reports: "en" or "zh"
+    bool debug = false;
+    std::string title = "Ladle Lane";
+};
+
+class App {
+public:
+    explicit App(AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// The App that is running, or nullptr. Game singletons reach their services through it.
+    static App* Current();
+
+    const AppConfig& Config() const { return config_; }
+    bool Headless() const { return config_.headless; }
+
+    Logger& Log() { return log_; }
+    Time& GetTime() { return time_; }
+    Random& Rand() { return random_; }
+    /// The device clock: where it started plus the real (or virtual) time since.
+    CivilTime DeviceNow() const;
+    /// Moves the device clock (a test's clock jump, or the player changing the date).
+    void ShiftDeviceClock(double seconds) { clockShift_ += seconds; }
+
+    SceneManager& Scenes() { return *scenes_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    TweenManager& Tweens() { return *tweens_; }
+    AnimationSystem& Animation() { return *animation_; }
+    EventSystem& Events() { return *events_; }
+    Screen& GetScreen() { return *screen_; }
+    Audio& GetAudio() { return *audio_; }
+    Assets& GetAssets() { return *assets_; }
+    HttpClient& Http() { return *http_; }
+    /// The preference store; absent when the App runs without a data folder.
+    PrefStore* Prefs() { return prefs_.get(); }
+    Renderer* GetRenderer() { return renderer_.get(); }
+    Window* GetWindow() { return window_.get(); }
+
+    /// Opens the preference store in the data folder. False (with a logged reason) when another
+    /// instance holds it.
+    bool OpenStore();
+
+    /// Runs one frame of `realSeconds` (clamped to Time::MaxFrame for game time).
+    void Frame(float realSeconds);
+    /// Draws the current frame (a no-op without a renderer).
+    void Draw();
+    /// With a window: runs frames at 60 a second until the window closes or Quit is asked. The exit code.
+    int Run();
+    /// Asks the run to end after this frame, running the quit hooks.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    /// The app goes to the background or comes back: the pause hooks run.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    /// Runs the quit hooks of every live component (once).
+    void RunQuitHooks();
+
+    /// Opens a web address in the host's browser; an empty address opens nothing.
+    void OpenUrl(const std::string& url);
+    void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { openUrl_ = std::move(handler); }
+
+private:
+    void RunFixedSteps(float dt);
+    void RunFrameHooks(float dt);
+
+    AppConfig config_;
+    App* previous_ = nullptr;
+    Logger log_;
+    Time time_;
+    Random random_;
+    CivilTime clockStart_;
+    double clockShift_ = 0;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    bool quitHooksRan_ = false;
+    bool paused_ = false;
+    std::function<void(const std::string&)> openUrl_;
+
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<SceneManager> scenes_;  // last: nodes are destroyed before the services they use
+};
+
+/// The running App; throws when none runs.
+App& app();
+
+}  // namespace engine
