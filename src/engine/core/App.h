@@ -31,6 +31,7 @@ class Window;
 
 struct AppConfig {
     std::filesystem::path assetsDir = "assets";
+    std::filesystem::path generatedAssetsDir;  ///< clips and tables made at build time
     std::filesystem::path dataDir;      ///< where prefs.db lives; empty: no store
     int width = 1280, height = 720;     ///< window size in pixels
     bool fullscreen = false;

@@ -176,6 +176,7 @@ public:
 private:
     friend class Scene;
     friend class SceneBuilder;
+    friend class SceneManager;
 
     template <class T>
     void CollectAll(std::vector<T*>& out, bool includeInactive) const {

@@ -1,0 +1,211 @@
+#include "engine/core/App.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Guard.h"
+#include "engine/io/Assets.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+thread_local App* current = nullptr;
+
+/// Live components of the live scenes in drawing order (back to front).
+void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
+    out.clear();
+    std::vector<Node*> stack;
+    for (Scene* scene : scenes.LiveScenes()) {
+        const auto& roots = scene->Roots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->ActiveInHierarchy()) continue;
+            for (auto& c : n->Components())
+                if (c->IsLive()) out.push_back(c.get());
+            const auto& children = n->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+}
+
+}  // namespace
+
+App* App::Current() { return current; }
+
+App& app() {
+    if (!current) throw std::logic_error("no App is running");
+    return *current;
+}
+
+App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
+    previous_ = current;
+    current = this;
+    log_.SetDebugEnabled(config_.debug);
+    clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
+
+    screen_ = std::make_unique<Screen>();
+    screen_->SetWindowPixels(config_.width, config_.height);
+    assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{config_.assetsDir, config_.generatedAssetsDir});
+    http_ = std::make_unique<HttpClient>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    animation_ = std::make_unique<AnimationSystem>();
+    events_ = std::make_unique<EventSystem>(*this);
+    scenes_ = std::make_unique<SceneManager>();
+    if (!config_.headless) {
+        std::string error;
+        window_ = Window::Open(config_, error);
+        if (!window_) throw std::runtime_error(error);
+        const vec2 px = window_->PixelSize();
+        screen_->SetWindowPixels(static_cast<int>(px.x), static_cast<int>(px.y));
+    }
+    audio_ = std::make_unique<Audio>(!config_.headless);
+}
+
+App::~App() {
+    // Nodes go first, while every service they use still exists.
+    scenes_->Shutdown();
+    scenes_.reset();
+    tweens_.reset();
+    routines_.reset();
+    current = previous_;
+}
+
+CivilTime App::DeviceNow() const { return clockStart_.AddSeconds(time_.realtime + clockShift_); }
+
+bool App::OpenStore() {
+    if (config_.dataDir.empty()) return true;
+    std::string error;
+    prefs_ = PrefStore::Open(config_.dataDir, error);
+    if (!prefs_) {
+        Log::Error("{}", error);
+        return false;
+    }
+    return true;
+}
+
+void App::Frame(float realSeconds) {
+    time_.unscaledDelta = std::min(std::max(realSeconds, 0.0f), Time::MaxFrame);
+    time_.delta = time_.unscaledDelta * time_.timeScale;
+    time_.time += time_.delta;
+    time_.realtime += realSeconds;
+    ++time_.frame;
+
+    if (window_) window_->PumpEvents(*this);
+    http_->Poll();
+    events_->Process();
+    RunFixedSteps(time_.delta);
+    RunFrameHooks(time_.delta);
+    routines_->RunInvokes(time_.time);
+    routines_->RunFrame(time_.time, time_.realtime, time_.frame);
+    tweens_->Update(time_.delta, time_.unscaledDelta);
+    animation_->Update(time_.delta);
+    events_->UpdateLayouts();
+    routines_->RunEndOfFrame();
+    scenes_->FlushDestroyed();
+    scenes_->StepLoads();
+    scenes_->ApplyPendingChange();
+    if (prefs_) prefs_->Commit();
+    audio_->Update(time_.unscaledDelta);
+}
+
+void App::RunFixedSteps(float dt) {
+    fixedAccumulator_ += dt;
+    if (fixedAccumulator_ < Time::FixedStep) return;
+    std::vector<Component*> live;
+    const float frameDelta = time_.delta;
+    while (fixedAccumulator_ >= Time::FixedStep) {
+        fixedAccumulator_ -= Time::FixedStep;
+        CollectLive(*scenes_, live);
+        for (Component* c : live)
+            if (c->NeedsStart() && c->IsLive()) c->EngineStart();
+        time_.inFixedStep = true;
+        time_.delta = Time::FixedStep;
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            Component* c = *it;
+            if (c->IsLive()) Guarded(c, [&] { c->OnFixedStep(Time::FixedStep); });
+        }
+        time_.inFixedStep = false;
+        time_.delta = frameDelta;
+        events_->EndFixedStep();
+    }
+}
+
+void App::RunFrameHooks(float dt) {
+    std::vector<Component*> live;
+    CollectLive(*scenes_, live);
+    for (Component* c : live)
+        if (c->NeedsStart() && c->IsLive()) c->EngineStart();
+    // Front-most first, so that the top panel is the first to ask for the back key.
+    for (auto it = live.rbegin(); it != live.rend(); ++it) {
+        Component* c = *it;
+        if (c->IsLive() && !c->NeedsStart()) Guarded(c, [&] { c->OnFrame(dt); });
+    }
+}
+
+void App::Draw() {
+    if (renderer_) renderer_->Draw();
+}
+
+int App::Run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FramePeriod = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (!quitRequested_) {
+        const auto start = Clock::now();
+        const float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        Frame(dt);
+        Draw();
+        const auto next = start + FramePeriod;
+        if (Clock::now() < next) std::this_thread::sleep_until(next);
+    }
+    RunQuitHooks();
+    if (prefs_) prefs_->Commit();
+    return 0;
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    std::vector<Component*> live;
+    CollectLive(*scenes_, live);
+    for (Component* c : live) Guarded(c, [&] { c->OnAppPause(paused); });
+    if (prefs_) prefs_->Commit();
+}
+
+void App::RunQuitHooks() {
+    if (quitHooksRan_) return;
+    quitHooksRan_ = true;
+    std::vector<Component*> live;
+    CollectLive(*scenes_, live);
+    for (Component* c : live) Guarded(c, [&] { c->OnQuit(); });
+    if (prefs_) prefs_->Commit();
+}
+
+void App::OpenUrl(const std::string& url) {
+    if (url.empty()) return;
+    if (openUrl_) {
+        openUrl_(url);
+        return;
+    }
+    Log::Info("open {}", url);
+}
+
+}  // namespace engine

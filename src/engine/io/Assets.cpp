@@ -1,0 +1,50 @@
+#include "engine/io/Assets.h"
+
+#include "engine/animation/RigCache.h"
+#include "engine/audio/ClipCache.h"
+#include "engine/render/SpriteCache.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Assets::Assets(std::vector<std::filesystem::path> roots)
+    : roots_(std::move(roots)),
+      sprites_(std::make_unique<SpriteCache>()),
+      clips_(std::make_unique<ClipCache>()),
+      rigs_(std::make_unique<RigCache>()) {}
+
+Assets::~Assets() = default;
+
+std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
+                                                     std::initializer_list<std::string_view> extensions) const {
+    // A resource path never climbs out of the asset folders.
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
+    for (const auto& root : roots_) {
+        for (std::string_view ext : extensions) {
+            std::filesystem::path candidate = root / (std::string(path) + std::string(ext));
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path) const {
+    auto file = Resolve(path, {".json", ".txt", ".xml", ""});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void Assets::ReleaseSceneResources() {
+    sprites_->Release();
+    clips_->Release();
+    rigs_->Release();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/DrawList.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+}  // namespace
+
+void DrawList::PushClip(const Rect& window) {
+    clips_.push_back(clips_.empty() ? window : clips_.back().Intersect(window));
+}
+
+void DrawList::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::Extend(const Texture* texture, int indexCount) {
+    const bool clipped = !clips_.empty();
+    const Rect clip = clipped ? clips_.back() : Rect{};
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) {
+            last.indexCount += indexCount;
+            return;
+        }
+    }
+    batches_.push_back({texture, static_cast<int>(indices_.size()) - indexCount, indexCount, clipped, clip});
+}
+
+void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (int i : indices) indices_.push_back(base + i);
+    Extend(texture, static_cast<int>(indices.size()));
+}
+
+void DrawList::Quad(const Texture* texture, const vec2 corners[4], const vec2 uvs[4], Color color) {
+    const std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a * groupAlpha_);
+    if (a == 0) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uvs[i].x, uvs[i].y});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    Extend(texture, 6);
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.clear();
+    groupAlpha_ = 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// What a frame draws: textured triangles in window pixels, batched by texture, with optional clipping.
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// One vertex, laid out as the drawing back end takes it: position, 8-bit colour, texture coordinate.
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+class DrawList final {
+public:
+    struct Batch {
+        const Texture* texture;  // null: untextured
+        int firstIndex, indexCount;
+        bool clipped;
+        Rect clip;  // window pixels
+    };
+
+    /// World space to window pixels, for the frame being drawn.
+    void SetWorldToWindow(const Affine& m, float scale) {
+        worldToWindow_ = m;
+        scale_ = scale;
+    }
+    const Affine& WorldToWindow() const { return worldToWindow_; }
+    /// Window pixels per canvas pixel: how finely text and sprites are rasterised.
+    float Scale() const { return scale_; }
+
+    /// The alpha that canvas groups above the graphic being drawn multiply in.
+    float GroupAlpha() const { return groupAlpha_; }
+    void SetGroupAlpha(float a) { groupAlpha_ = a; }
+
+    /// Clips what follows to a window rectangle (intersected with any clip already set); Pop restores.
+    void PushClip(const Rect& window);
+    void PopClip();
+
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// A quad given by its four window-pixel corners (lower-left, upper-left, upper-right, lower-right)
+    /// and their texture coordinates.
+    void Quad(const Texture* texture, const vec2 corners[4], const vec2 uvs[4], Color color);
+
+    void Clear();
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+    const std::vector<Batch>& Batches() const { return batches_; }
+
+private:
+    void Extend(const Texture* texture, int indexCount);
+
+    Affine worldToWindow_;
+    float scale_ = 1;
+    float groupAlpha_ = 1;
+    std::vector<Rect> clips_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine
