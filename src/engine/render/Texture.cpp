@@ -1,0 +1,27 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::unique_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint32_t> rgba) {
+    std::unique_ptr<Texture> t(new Texture());
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    t->pixels_ = std::move(rgba);
+    t->pixels_.resize(static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_));
+    return t;
+}
+
+Texture::~Texture() {
+    if (handle && freeHandle) freeHandle(handle);
+}
+
+float Texture::AlphaAt(float u, float v) const {
+    if (width_ == 0 || height_ == 0) return 0;
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
+    return static_cast<float>(pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xff) / 255.0f;
+}
+
+}  // namespace engine
