@@ -51,10 +51,17 @@ float Flash(float t, float blinks, float decay, int kind) {
     const float local = (t - step * stepDuration) / stepDuration;
     float inner = local;
     switch (kind) {
-        case 1: inner = local * local; break;
-        case 2: inner = 1 - (1 - local) * (1 - local); break;
-        case 3: inner = local < 0.5f ? 2 * local * local : 1 - 2 * (1 - local) * (1 - local); break;
-        default: break;
+        case 1:
+            inner = local * local;
+            break;
+        case 2:
+            inner = 1 - (1 - local) * (1 - local);
+            break;
+        case 3:
+            inner = local < 0.5f ? 2 * local * local : 1 - 2 * (1 - local) * (1 - local);
+            break;
+        default:
+            break;
     }
     const float start = dir > 0 ? 0.0f : 1.0f;
     float v = start + dir * inner;
@@ -69,32 +76,53 @@ float Flash(float t, float blinks, float decay, int kind) {
 float Evaluate(Ease ease, float t, float overshoot, float period) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * Pi / 2);
-        case Ease::OutSine: return std::sin(t * Pi / 2);
-        case Ease::InOutSine: return -(std::cos(Pi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
-        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
-        case Ease::InQuint: return t * t * t * t * t;
-        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
-        case Ease::InOutQuint: return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
-        case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * Pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * Pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(Pi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint:
+            return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint:
+            return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+        case Ease::InExpo:
+            return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t == 0 || t == 1) return t;
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
-        case Ease::InBack: return t * t * ((overshoot + 1) * t - overshoot);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1) * t - overshoot);
         case Ease::OutBack: {
             const float u = t - 1;
             return u * u * ((overshoot + 1) * u + overshoot) + 1;
@@ -104,18 +132,27 @@ float Evaluate(Ease ease, float t, float overshoot, float period) {
             if (t < 0.5f) return (std::pow(2 * t, 2.0f) * ((s + 1) * 2 * t - s)) / 2;
             return (std::pow(2 * t - 2, 2.0f) * ((s + 1) * (t * 2 - 2) + s) + 2) / 2;
         }
-        case Ease::InElastic: return Elastic(t, overshoot, period, true);
-        case Ease::OutElastic: return Elastic(t, overshoot, period, false);
+        case Ease::InElastic:
+            return Elastic(t, overshoot, period, true);
+        case Ease::OutElastic:
+            return Elastic(t, overshoot, period, false);
         case Ease::InOutElastic:
             return t < 0.5f ? Elastic(t * 2, overshoot, period, true) / 2
                             : Elastic(t * 2 - 1, overshoot, period, false) / 2 + 0.5f;
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
-        case Ease::Flash: return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 0);
-        case Ease::InFlash: return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 1);
-        case Ease::OutFlash: return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 2);
-        case Ease::InOutFlash: return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 3);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::Flash:
+            return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 0);
+        case Ease::InFlash:
+            return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 1);
+        case Ease::OutFlash:
+            return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 2);
+        case Ease::InOutFlash:
+            return Flash(t, overshoot == 1.70158f ? 0 : overshoot, period, 3);
     }
     return t;
 }

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Ref<RigData> Assets::GetRig(std::string_view) { return nullptr; }
+Ref<RigData> Assets::GetRig(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace engine

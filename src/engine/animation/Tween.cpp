@@ -11,10 +11,18 @@
 namespace engine {
 
 namespace {
-float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
-vec2 LerpValue(vec2 a, vec2 b, float t) { return a + (b - a) * t; }
-vec3 LerpValue(vec3 a, vec3 b, float t) { return a + (b - a) * t; }
-engine::Color LerpValue(const engine::Color& a, const engine::Color& b, float t) { return Lerp(a, b, t); }
+float LerpValue(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+vec2 LerpValue(vec2 a, vec2 b, float t) {
+    return a + (b - a) * t;
+}
+vec3 LerpValue(vec3 a, vec3 b, float t) {
+    return a + (b - a) * t;
+}
+engine::Color LerpValue(const engine::Color& a, const engine::Color& b, float t) {
+    return Lerp(a, b, t);
+}
 }  // namespace
 
 template <class T>
@@ -82,10 +90,16 @@ Tween& Tween::OnKill(Callback fn) {
     return *this;
 }
 
-float Tween::TotalDuration() const { return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_); }
+float Tween::TotalDuration() const {
+    return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_);
+}
 
-bool Tween::OwnerAlive() const { return !ownerLife_ || ownerLife_->alive; }
-bool Tween::TargetAlive() const { return !targetLife_ || targetLife_->alive; }
+bool Tween::OwnerAlive() const {
+    return !ownerLife_ || ownerLife_->alive;
+}
+bool Tween::TargetAlive() const {
+    return !targetLife_ || targetLife_->alive;
+}
 
 void Tween::ApplyTime(float localTime, bool) {
     if (!TargetAlive()) return;
@@ -181,9 +195,13 @@ std::unique_ptr<Tween> Sequence::Take(Tween& tween) {
     return app().Tweens().Take(tween);
 }
 
-Sequence& Sequence::Append(Tween& tween) { return Insert(duration_, tween); }
+Sequence& Sequence::Append(Tween& tween) {
+    return Insert(duration_, tween);
+}
 
-Sequence& Sequence::Join(Tween& tween) { return Insert(lastAt_, tween); }
+Sequence& Sequence::Join(Tween& tween) {
+    return Insert(lastAt_, tween);
+}
 
 Sequence& Sequence::Insert(float at, Tween& tween) {
     auto owned = Take(tween);
@@ -201,13 +219,16 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::PrependInterval(float seconds) {
     seconds = std::max(0.0f, seconds);
-    for (auto& item : items_) item.at += seconds;
+    for (auto& item : items_)
+        item.at += seconds;
     duration_ += seconds;
     lastAt_ += seconds;
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback fn) { return InsertCallback(duration_, std::move(fn)); }
+Sequence& Sequence::AppendCallback(Callback fn) {
+    return InsertCallback(duration_, std::move(fn));
+}
 
 Sequence& Sequence::InsertCallback(float at, Callback fn) {
     items_.push_back({at, nullptr, std::move(fn), false});
@@ -217,7 +238,8 @@ Sequence& Sequence::InsertCallback(float at, Callback fn) {
 
 void Sequence::ApplyTime(float localTime, bool forward) {
     if (localTime < lastTime_ && forward) {
-        for (auto& item : items_) item.fired = false;  // a new loop starts over
+        for (auto& item : items_)
+            item.fired = false;  // a new loop starts over
     }
     lastTime_ = localTime;
     const Object* guard = OwnerAlive() ? owner_ : nullptr;
@@ -296,7 +318,8 @@ int TweenManager::Kill(const Object& target, bool complete) {
 int TweenManager::Count() const {
     int n = 0;
     for (auto* list : {&tweens_, &added_})
-        for (auto& t : *list) n += t && !t->Finished() ? 1 : 0;
+        for (auto& t : *list)
+            n += t && !t->Finished() ? 1 : 0;
     return n;
 }
 

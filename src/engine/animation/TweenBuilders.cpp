@@ -45,8 +45,9 @@ protected:
                 for (int s = 0; s < Samples; ++s) {
                     const float t = static_cast<float>(s) / Samples;
                     const float t2 = t * t, t3 = t2 * t;
-                    line_.push_back(0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                                            (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3));
+                    line_.push_back(0.5f *
+                                    ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                                     (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3));
                 }
             }
             line_.push_back(knots.back());
@@ -93,7 +94,11 @@ class ShakeTween final : public Tween {
 public:
     enum class What { Position, Scale, Rotation };
     ShakeTween(Node& node, float duration, vec3 strength, int vibrato, float randomness, What what)
-        : Tween(&node, duration), node_(node), strength_(strength), vibrato_(vibrato), randomness_(randomness),
+        : Tween(&node, duration),
+          node_(node),
+          strength_(strength),
+          vibrato_(vibrato),
+          randomness_(randomness),
           what_(what) {
         SetEase(Ease::Linear);
     }
@@ -126,17 +131,26 @@ protected:
 private:
     vec3 Read() const {
         switch (what_) {
-            case What::Position: return node_->LocalPosition();
-            case What::Scale: return node_->LocalScale();
-            case What::Rotation: return vec3(node_->LocalRotation(), 0, 0);
+            case What::Position:
+                return node_->LocalPosition();
+            case What::Scale:
+                return node_->LocalScale();
+            case What::Rotation:
+                return vec3(node_->LocalRotation(), 0, 0);
         }
         return {};
     }
     void Write(vec3 v) {
         switch (what_) {
-            case What::Position: node_->SetLocalPosition(v); break;
-            case What::Scale: node_->SetLocalScale(v); break;
-            case What::Rotation: node_->SetLocalRotation(v.x); break;
+            case What::Position:
+                node_->SetLocalPosition(v);
+                break;
+            case What::Scale:
+                node_->SetLocalScale(v);
+                break;
+            case What::Rotation:
+                node_->SetLocalRotation(v.x);
+                break;
         }
     }
     Ref<Node> node_;
@@ -156,70 +170,93 @@ Tween& AddTween(std::unique_ptr<T> tween) {
 }  // namespace
 
 Tween& Move(Node& node, vec3 to, float duration) {
-    return OnNode(node, to, duration, [](Node& n) { return n.Position(); }, [](Node& n, vec3 v) { n.SetPosition(v); });
+    return OnNode(
+        node, to, duration, [](Node& n) { return n.Position(); }, [](Node& n, vec3 v) { n.SetPosition(v); });
 }
 Tween& MoveX(Node& node, float x, float duration) {
-    return OnNode(node, x, duration, [](Node& n) { return n.Position().x; },
-                  [](Node& n, float v) { n.SetPosition(vec3(v, n.Position().y, n.Position().z)); });
+    return OnNode(
+        node, x, duration, [](Node& n) { return n.Position().x; },
+        [](Node& n, float v) { n.SetPosition(vec3(v, n.Position().y, n.Position().z)); });
 }
 Tween& MoveY(Node& node, float y, float duration) {
-    return OnNode(node, y, duration, [](Node& n) { return n.Position().y; },
-                  [](Node& n, float v) { n.SetPosition(vec3(n.Position().x, v, n.Position().z)); });
+    return OnNode(
+        node, y, duration, [](Node& n) { return n.Position().y; },
+        [](Node& n, float v) { n.SetPosition(vec3(n.Position().x, v, n.Position().z)); });
 }
 Tween& LocalMove(Node& node, vec3 to, float duration) {
-    return OnNode(node, to, duration, [](Node& n) { return n.LocalPosition(); },
-                  [](Node& n, vec3 v) { n.SetLocalPosition(v); });
+    return OnNode(
+        node, to, duration, [](Node& n) { return n.LocalPosition(); }, [](Node& n, vec3 v) { n.SetLocalPosition(v); });
 }
 Tween& LocalMoveX(Node& node, float x, float duration) {
-    return OnNode(node, x, duration, [](Node& n) { return n.LocalPosition().x; }, [](Node& n, float v) {
-        vec3 p = n.LocalPosition();
-        p.x = v;
-        n.SetLocalPosition(p);
-    });
+    return OnNode(
+        node, x, duration, [](Node& n) { return n.LocalPosition().x; },
+        [](Node& n, float v) {
+            vec3 p = n.LocalPosition();
+            p.x = v;
+            n.SetLocalPosition(p);
+        });
 }
 Tween& LocalMoveY(Node& node, float y, float duration) {
-    return OnNode(node, y, duration, [](Node& n) { return n.LocalPosition().y; }, [](Node& n, float v) {
-        vec3 p = n.LocalPosition();
-        p.y = v;
-        n.SetLocalPosition(p);
-    });
+    return OnNode(
+        node, y, duration, [](Node& n) { return n.LocalPosition().y; },
+        [](Node& n, float v) {
+            vec3 p = n.LocalPosition();
+            p.y = v;
+            n.SetLocalPosition(p);
+        });
 }
 Tween& AnchorPos(Node& node, vec2 to, float duration) {
-    return OnNode(node, to, duration, [](Node& n) { return n.AnchoredPosition(); },
-                  [](Node& n, vec2 v) { n.SetAnchoredPosition(v); });
+    return OnNode(
+        node, to, duration, [](Node& n) { return n.AnchoredPosition(); },
+        [](Node& n, vec2 v) { n.SetAnchoredPosition(v); });
 }
 Tween& AnchorPosX(Node& node, float x, float duration) {
-    return OnNode(node, x, duration, [](Node& n) { return n.AnchoredPosition().x; },
-                  [](Node& n, float v) { n.SetAnchoredPosition({v, n.AnchoredPosition().y}); });
+    return OnNode(
+        node, x, duration, [](Node& n) { return n.AnchoredPosition().x; },
+        [](Node& n, float v) {
+            n.SetAnchoredPosition({v, n.AnchoredPosition().y});
+        });
 }
 Tween& AnchorPosY(Node& node, float y, float duration) {
-    return OnNode(node, y, duration, [](Node& n) { return n.AnchoredPosition().y; },
-                  [](Node& n, float v) { n.SetAnchoredPosition({n.AnchoredPosition().x, v}); });
+    return OnNode(
+        node, y, duration, [](Node& n) { return n.AnchoredPosition().y; },
+        [](Node& n, float v) {
+            n.SetAnchoredPosition({n.AnchoredPosition().x, v});
+        });
 }
 Tween& Scale(Node& node, vec3 to, float duration) {
-    return OnNode(node, to, duration, [](Node& n) { return n.LocalScale(); }, [](Node& n, vec3 v) { n.SetLocalScale(v); });
+    return OnNode(
+        node, to, duration, [](Node& n) { return n.LocalScale(); }, [](Node& n, vec3 v) { n.SetLocalScale(v); });
 }
-Tween& Scale(Node& node, float to, float duration) { return Scale(node, vec3(to), duration); }
+Tween& Scale(Node& node, float to, float duration) {
+    return Scale(node, vec3(to), duration);
+}
 Tween& ScaleX(Node& node, float x, float duration) {
-    return OnNode(node, x, duration, [](Node& n) { return n.LocalScale().x; }, [](Node& n, float v) {
-        vec3 s = n.LocalScale();
-        s.x = v;
-        n.SetLocalScale(s);
-    });
+    return OnNode(
+        node, x, duration, [](Node& n) { return n.LocalScale().x; },
+        [](Node& n, float v) {
+            vec3 s = n.LocalScale();
+            s.x = v;
+            n.SetLocalScale(s);
+        });
 }
 Tween& ScaleY(Node& node, float y, float duration) {
-    return OnNode(node, y, duration, [](Node& n) { return n.LocalScale().y; }, [](Node& n, float v) {
-        vec3 s = n.LocalScale();
-        s.y = v;
-        n.SetLocalScale(s);
-    });
+    return OnNode(
+        node, y, duration, [](Node& n) { return n.LocalScale().y; },
+        [](Node& n, float v) {
+            vec3 s = n.LocalScale();
+            s.y = v;
+            n.SetLocalScale(s);
+        });
 }
 Tween& Rotate(Node& node, float degrees, float duration) {
-    return OnNode(node, degrees, duration, [](Node& n) { return n.LocalRotation(); },
-                  [](Node& n, float v) { n.SetLocalRotation(v); });
+    return OnNode(
+        node, degrees, duration, [](Node& n) { return n.LocalRotation(); },
+        [](Node& n, float v) { n.SetLocalRotation(v); });
 }
 Tween& Size(Node& node, vec2 to, float duration) {
-    return OnNode(node, to, duration, [](Node& n) { return n.Size(); }, [](Node& n, vec2 v) { n.SetSize(v); });
+    return OnNode(
+        node, to, duration, [](Node& n) { return n.Size(); }, [](Node& n, vec2 v) { n.SetSize(v); });
 }
 
 Tween& Float(const Object& owner, float from, float to, float duration, std::function<void(float)> set) {
@@ -253,6 +290,8 @@ Sequence& NewSequence(const Object& owner) {
     return ref;
 }
 
-int Kill(const Object& target, bool complete) { return app().Tweens().Kill(target, complete); }
+int Kill(const Object& target, bool complete) {
+    return app().Tweens().Kill(target, complete);
+}
 
 }  // namespace engine::Tw

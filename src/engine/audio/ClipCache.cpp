@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Ref<Clip> Assets::GetClip(std::string_view) { return nullptr; }
+Ref<Clip> Assets::GetClip(std::string_view) {
+    return nullptr;
+}
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/EventSystem.h"
 
 #include <chrono>
@@ -31,7 +33,8 @@ void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
     std::vector<Node*> stack;
     for (Scene* scene : scenes.LiveScenes()) {
         const auto& roots = scene->Roots();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back(it->get());
         while (!stack.empty()) {
             Node* n = stack.back();
             stack.pop_back();
@@ -39,14 +42,17 @@ void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
             for (auto& c : n->Components())
                 if (c->IsLive()) out.push_back(c.get());
             const auto& children = n->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(it->get());
         }
     }
 }
 
 }  // namespace
 
-App* App::Current() { return current; }
+App* App::Current() {
+    return current;
+}
 
 App& app() {
     if (!current) throw std::logic_error("no App is running");
@@ -61,13 +67,18 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
 
     screen_ = std::make_unique<Screen>();
     screen_->SetWindowPixels(config_.width, config_.height);
-    assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{config_.assetsDir, config_.generatedAssetsDir});
+    assets_ =
+        std::make_unique<Assets>(std::vector<std::filesystem::path>{config_.assetsDir, config_.generatedAssetsDir});
     http_ = std::make_unique<HttpClient>();
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
     animation_ = std::make_unique<AnimationSystem>();
     events_ = std::make_unique<EventSystem>(*this);
+    components_ = std::make_unique<ComponentRegistry>();
+    RegisterEngineComponents(*components_);
+    builder_ = std::make_unique<SceneBuilder>(*this, *components_);
     scenes_ = std::make_unique<SceneManager>();
+    scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
     if (!config_.headless) {
         std::string error;
         window_ = Window::Open(config_, error);
@@ -87,7 +98,9 @@ App::~App() {
     current = previous_;
 }
 
-CivilTime App::DeviceNow() const { return clockStart_.AddSeconds(time_.realtime + clockShift_); }
+CivilTime App::DeviceNow() const {
+    return clockStart_.AddSeconds(time_.realtime + clockShift_);
+}
 
 bool App::OpenStore() {
     if (config_.dataDir.empty()) return true;
@@ -186,7 +199,8 @@ void App::SetPaused(bool paused) {
     paused_ = paused;
     std::vector<Component*> live;
     CollectLive(*scenes_, live);
-    for (Component* c : live) Guarded(c, [&] { c->OnAppPause(paused); });
+    for (Component* c : live)
+        Guarded(c, [&] { c->OnAppPause(paused); });
     if (prefs_) prefs_->Commit();
 }
 
@@ -195,7 +209,8 @@ void App::RunQuitHooks() {
     quitHooksRan_ = true;
     std::vector<Component*> live;
     CollectLive(*scenes_, live);
-    for (Component* c : live) Guarded(c, [&] { c->OnQuit(); });
+    for (Component* c : live)
+        Guarded(c, [&] { c->OnQuit(); });
     if (prefs_) prefs_->Commit();
 }
 

@@ -18,6 +18,8 @@ namespace engine {
 
 class Assets;
 class AnimationSystem;
+class ComponentRegistry;
+class SceneBuilder;
 class Audio;
 class EventSystem;
 class HttpClient;
@@ -32,10 +34,10 @@ class Window;
 struct AppConfig {
     std::filesystem::path assetsDir = "assets";
     std::filesystem::path generatedAssetsDir;  ///< clips and tables made at build time
-    std::filesystem::path dataDir;      ///< where prefs.db lives; empty: no store
-    int width = 1280, height = 720;     ///< window size in pixels
+    std::filesystem::path dataDir;             ///< where prefs.db lives; empty: no store
+    int width = 1280, height = 720;            ///< window size in pixels
     bool fullscreen = false;
-    bool headless = false;              ///< no window, no sound device, a virtual clock
+    bool headless = false;  ///< no window, no sound device, a virtual clock
     std::uint64_t seed = 1;
     std::optional<CivilTime> now;       ///< where the device clock starts; the host's clock when empty
     std::string systemLanguage = "en";  ///< what the system reports: "en" or "zh"
@@ -65,6 +67,10 @@ public:
     void ShiftDeviceClock(double seconds) { clockShift_ += seconds; }
 
     SceneManager& Scenes() { return *scenes_; }
+    /// Component types by name, for scenes and templates.
+    ComponentRegistry& Components() { return *components_; }
+    /// Builds scenes and templates from their files, and copies live nodes.
+    SceneBuilder& Builder() { return *builder_; }
     RoutineScheduler& Routines() { return *routines_; }
     TweenManager& Tweens() { return *tweens_; }
     AnimationSystem& Animation() { return *animation_; }
@@ -129,6 +135,8 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<ComponentRegistry> components_;
+    std::unique_ptr<SceneBuilder> builder_;
     std::unique_ptr<SceneManager> scenes_;  // last: nodes are destroyed before the services they use
 };
 

@@ -40,8 +40,7 @@ bool Expect(std::string_view& s, char c) {
 }
 
 std::optional<CivilTime> Checked(int y, int mo, int d, int h, int mi, int se) {
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 ||
-        se > 59)
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59)
         return std::nullopt;
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok()) return std::nullopt;
@@ -79,31 +78,40 @@ CivilTime CivilTime::HostNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                      local.tm_sec);
+    return FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-int CivilTime::Year() const { return static_cast<int>(Civil(DayNumber()).year()); }
-int CivilTime::Month() const { return static_cast<int>(static_cast<unsigned>(Civil(DayNumber()).month())); }
-int CivilTime::Day() const { return static_cast<int>(static_cast<unsigned>(Civil(DayNumber()).day())); }
-int CivilTime::Hour() const { return static_cast<int>(seconds % 86400 / 3600); }
-int CivilTime::Minute() const { return static_cast<int>(seconds % 3600 / 60); }
-int CivilTime::Second() const { return static_cast<int>(seconds % 60); }
+int CivilTime::Year() const {
+    return static_cast<int>(Civil(DayNumber()).year());
+}
+int CivilTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(DayNumber()).month()));
+}
+int CivilTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(Civil(DayNumber()).day()));
+}
+int CivilTime::Hour() const {
+    return static_cast<int>(seconds % 86400 / 3600);
+}
+int CivilTime::Minute() const {
+    return static_cast<int>(seconds % 3600 / 60);
+}
+int CivilTime::Second() const {
+    return static_cast<int>(seconds % 60);
+}
 int CivilTime::DayOfWeek() const {
     return static_cast<int>(weekday{sys_days{days{DayNumber() - EpochDays}}}.c_encoding());
 }
 
 std::string CivilTime::FormatIso() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
     return buf;
 }
 
 std::string CivilTime::FormatUs() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(), Second());
     return buf;
 }
 

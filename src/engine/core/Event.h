@@ -31,7 +31,8 @@ public:
     /// The listeners whose owners still live.
     int Count() const {
         int n = 0;
-        for (const Entry& e : listeners_) n += e.life->alive ? 1 : 0;
+        for (const Entry& e : listeners_)
+            n += e.life->alive ? 1 : 0;
         return n;
     }
 
@@ -42,7 +43,8 @@ public:
         if (listeners_.empty()) return;
         std::vector<int> ids;
         ids.reserve(listeners_.size());
-        for (const Entry& e : listeners_) ids.push_back(e.id);
+        for (const Entry& e : listeners_)
+            ids.push_back(e.id);
         for (int id : ids) {
             const Entry* entry = Find(id);
             if (!entry || !entry->life->alive) continue;

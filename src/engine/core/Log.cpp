@@ -9,10 +9,14 @@ namespace engine {
 namespace {
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -30,7 +34,8 @@ void Logger::Write(LogLevel level, std::string_view line) {
     if (listeners_.empty()) return;
     const std::string copy(line);
     auto snapshot = listeners_;
-    for (auto& [id, listener] : snapshot) listener(level, copy);
+    for (auto& [id, listener] : snapshot)
+        listener(level, copy);
 }
 
 int Logger::AddListener(Listener listener) {

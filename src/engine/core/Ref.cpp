@@ -16,6 +16,8 @@ std::string DemangledName(const char* mangled) {
     return out;
 }
 
-std::string Object::LogName() const { return DemangledName(typeid(*this).name()); }
+std::string Object::LogName() const {
+    return DemangledName(typeid(*this).name());
+}
 
 }  // namespace engine

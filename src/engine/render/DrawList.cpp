@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 }  // namespace
 
 void DrawList::PushClip(const Rect& window) {
@@ -32,7 +34,8 @@ void DrawList::Extend(const Texture* texture, int indexCount) {
 void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (int i : indices) indices_.push_back(base + i);
+    for (int i : indices)
+        indices_.push_back(base + i);
     Extend(texture, static_cast<int>(indices.size()));
 }
 
@@ -40,8 +43,10 @@ void DrawList::Quad(const Texture* texture, const vec2 corners[4], const vec2 uv
     const std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a * groupAlpha_);
     if (a == 0) return;
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uvs[i].x, uvs[i].y});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uvs[i].x, uvs[i].y});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
     Extend(texture, 6);
 }
 

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Ref<Sprite> Assets::GetSprite(std::string_view) { return nullptr; }
+Ref<Sprite> Assets::GetSprite(std::string_view) {
+    return nullptr;
+}
 
-float Sprite::AlphaAt(vec2) const { return 1; }
+float Sprite::AlphaAt(vec2) const {
+    return 1;
+}
 
 }  // namespace engine

@@ -77,9 +77,13 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { app().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    app().Routines().StopAll(*this);
+}
 
-bool Component::IsRunning(RoutineHandle handle) const { return handle && app().Routines().IsRunning(handle.id); }
+bool Component::IsRunning(RoutineHandle handle) const {
+    return handle && app().Routines().IsRunning(handle.id);
+}
 
 InvokeHandle Component::Invoke(std::function<void()> fn, float delay) {
     return app().Routines().Invoke(*this, std::move(fn), delay, 0);
@@ -94,6 +98,8 @@ void Component::CancelInvoke(InvokeHandle& handle) {
     handle = {};
 }
 
-void Component::CancelInvokes() { app().Routines().CancelInvokes(*this); }
+void Component::CancelInvokes() {
+    app().Routines().CancelInvokes(*this);
+}
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace {
 
 bool ParseFloats(std::string_view text, float* out, int count) {
     for (int i = 0; i < count; ++i) {
-        while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
+        while (!text.empty() && (text.front() == ' ' || text.front() == ','))
+            text.remove_prefix(1);
         if (text.empty()) return false;
         const std::string part(text.substr(0, text.find(',')));
         char* end = nullptr;
@@ -20,7 +21,8 @@ bool ParseFloats(std::string_view text, float* out, int count) {
         if (end == part.c_str()) return false;
         text.remove_prefix(std::min(text.size(), part.size()));
     }
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     return text.empty();
 }
 
@@ -53,7 +55,8 @@ std::string RelativePath(const Node& from, const Node& to) {
     if (&from == &to) return ".";
     if (to.IsChildOf(from)) {
         std::string path = to.Name();
-        for (const Node* n = to.Parent(); n != &from; n = n->Parent()) path = n->Name() + "/" + path;
+        for (const Node* n = to.Parent(); n != &from; n = n->Parent())
+            path = n->Name() + "/" + path;
         return path;
     }
     if (from.Parent()) return "../" + RelativePath(*from.Parent(), to);

@@ -53,7 +53,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     return ref;
 }
 
-Node& Node::AddChild(std::string name) { return Adopt(std::make_unique<Node>(std::move(name))); }
+Node& Node::AddChild(std::string name) {
+    return Adopt(std::make_unique<Node>(std::move(name)));
+}
 
 void Node::SetParent(Node* parent, bool keepWorld) {
     if (parent == parent_ && parent) {
@@ -87,7 +89,8 @@ void Node::SetParent(Node* parent, bool keepWorld) {
 
 void Node::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->SetSceneRecursive(scene);
+    for (auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -209,7 +212,8 @@ void Node::Destroy(float delay) {
 
 void Node::MarkDestroying() {
     destroying_ = true;
-    for (auto& child : children_) child->MarkDestroying();
+    for (auto& child : children_)
+        child->MarkDestroying();
 }
 
 // --- transform
@@ -221,7 +225,9 @@ vec2 Node::AnchorReference() const {
     return parentMin + parentSize * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-vec3 Node::LocalPosition() const { return vec3(AnchorReference() + anchored_, z_); }
+vec3 Node::LocalPosition() const {
+    return vec3(AnchorReference() + anchored_, z_);
+}
 
 void Node::SetLocalPosition(vec3 p) {
     anchored_ = vec2(p) - AnchorReference();
@@ -236,28 +242,34 @@ Affine Node::LocalToWorld() const {
 vec3 Node::Position() const {
     const vec2 p = LocalToWorld().Apply({0, 0});
     float z = z_;
-    for (const Node* n = parent_; n; n = n->parent_) z += n->z_;
+    for (const Node* n = parent_; n; n = n->parent_)
+        z += n->z_;
     return {p, z};
 }
 
 void Node::SetPosition(vec3 p) {
     float parentZ = 0;
-    for (const Node* n = parent_; n; n = n->parent_) parentZ += n->z_;
+    for (const Node* n = parent_; n; n = n->parent_)
+        parentZ += n->z_;
     const vec2 local = parent_ ? parent_->WorldToLocal().Apply(vec2(p)) : vec2(p);
     SetLocalPosition(vec3(local, p.z - parentZ));
 }
 
 float Node::Rotation() const {
     float r = rotation_;
-    for (const Node* n = parent_; n; n = n->parent_) r += n->rotation_;
+    for (const Node* n = parent_; n; n = n->parent_)
+        r += n->rotation_;
     return r;
 }
 
-void Node::SetRotation(float degrees) { rotation_ = degrees - (parent_ ? parent_->Rotation() : 0); }
+void Node::SetRotation(float degrees) {
+    rotation_ = degrees - (parent_ ? parent_->Rotation() : 0);
+}
 
 vec2 Node::LossyScale() const {
     vec2 s(scale_);
-    for (const Node* n = parent_; n; n = n->parent_) s *= vec2(n->scale_);
+    for (const Node* n = parent_; n; n = n->parent_)
+        s *= vec2(n->scale_);
     return s;
 }
 
@@ -266,7 +278,9 @@ void Node::SetAnchors(vec2 min, vec2 max) {
     anchorMax_ = max;
 }
 
-void Node::SetPivot(vec2 pivot) { pivot_ = pivot; }
+void Node::SetPivot(vec2 pivot) {
+    pivot_ = pivot;
+}
 
 vec2 Node::Size() const {
     const vec2 parentSize = parent_ ? parent_->Size() : vec2(0, 0);

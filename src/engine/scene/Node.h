@@ -126,6 +126,8 @@ public:
     vec3 LocalPosition() const;
     void SetLocalPosition(vec3 p);
     void SetLocalPosition(vec2 p) { SetLocalPosition(vec3(p, z_)); }
+    float Z() const { return z_; }
+    void SetZ(float z) { z_ = z; }
     float LocalRotation() const { return rotation_; }  ///< degrees about z, counter-clockwise
     void SetLocalRotation(float degrees) { rotation_ = degrees; }
     vec3 LocalScale() const { return scale_; }
@@ -183,7 +185,8 @@ private:
         if (!includeInactive && !activeSelf_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& child : children_) child->CollectAll<T>(out, includeInactive);
+        for (auto& child : children_)
+            child->CollectAll<T>(out, includeInactive);
     }
     vec2 AnchorReference() const;
     void SetSceneRecursive(Scene* scene);

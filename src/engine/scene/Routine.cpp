@@ -8,8 +8,12 @@ namespace engine {
 namespace detail {
 
 namespace {
-RoutineScheduler& Scheduler() { return app().Routines(); }
-std::int64_t Frame() { return app().GetTime().frame; }
+RoutineScheduler& Scheduler() {
+    return app().Routines();
+}
+std::int64_t Frame() {
+    return app().GetTime().frame;
+}
 }  // namespace
 
 std::suspend_always RoutinePromiseBase::await_transform(NextFrame) noexcept {

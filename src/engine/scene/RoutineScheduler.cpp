@@ -83,7 +83,8 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 
 int RoutineScheduler::Count() const {
     int n = 0;
-    for (auto& state : routines_) n += state->finished ? 0 : 1;
+    for (auto& state : routines_)
+        n += state->finished ? 0 : 1;
     return n;
 }
 
@@ -102,11 +103,21 @@ void RoutineScheduler::RunFrame(double gameTime, double realTime, std::int64_t f
         const auto& p = *state.current;
         bool ready = false;
         switch (p.wait) {
-            case WaitKind::None: ready = false; break;
-            case WaitKind::NextFrame: ready = frame > p.waitFrame; break;
-            case WaitKind::EndOfFrame: ready = false; break;
-            case WaitKind::Seconds: ready = frame > p.waitFrame && gameTime >= p.resumeAt; break;
-            case WaitKind::RealSeconds: ready = frame > p.waitFrame && realTime >= p.resumeAt; break;
+            case WaitKind::None:
+                ready = false;
+                break;
+            case WaitKind::NextFrame:
+                ready = frame > p.waitFrame;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = false;
+                break;
+            case WaitKind::Seconds:
+                ready = frame > p.waitFrame && gameTime >= p.resumeAt;
+                break;
+            case WaitKind::RealSeconds:
+                ready = frame > p.waitFrame && realTime >= p.resumeAt;
+                break;
             case WaitKind::Until: {
                 if (frame <= p.waitFrame) break;
                 const Object* owner = state.owner;

@@ -13,15 +13,19 @@ namespace {
 /// Runs the disable and destroy hooks of a subtree that is about to be freed.
 void TearDown(Node& node) {
     node.PropagateActive(false);
-    for (auto& c : node.Components()) c->EngineDestroy();
-    for (auto& child : node.Children()) TearDown(*child);
+    for (auto& c : node.Components())
+        c->EngineDestroy();
+    for (auto& child : node.Children())
+        TearDown(*child);
 }
 
 }  // namespace
 
 Scene::~Scene() = default;
 
-Node& Scene::CreateRoot(std::string name) { return AdoptRoot(std::make_unique<Node>(std::move(name))); }
+Node& Scene::CreateRoot(std::string name) {
+    return AdoptRoot(std::make_unique<Node>(std::move(name)));
+}
 
 Node& Scene::AdoptRoot(std::unique_ptr<Node> node) {
     Node& ref = *node;
@@ -46,13 +50,15 @@ Node* Scene::Find(std::string_view path) const {
 std::vector<Node*> Scene::FindWithTag(std::string_view tag) const {
     std::vector<Node*> out;
     std::vector<Node*> stack;
-    for (auto& r : roots_) stack.push_back(r.get());
+    for (auto& r : roots_)
+        stack.push_back(r.get());
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
         if (!n->ActiveInHierarchy()) continue;
         if (n->Tag() == tag) out.push_back(n);
-        for (auto& c : n->Children()) stack.push_back(c.get());
+        for (auto& c : n->Children())
+            stack.push_back(c.get());
     }
     return out;
 }
@@ -60,12 +66,14 @@ std::vector<Node*> Scene::FindWithTag(std::string_view tag) const {
 int Scene::NodeCount() const {
     int count = 0;
     std::vector<const Node*> stack;
-    for (auto& r : roots_) stack.push_back(r.get());
+    for (auto& r : roots_)
+        stack.push_back(r.get());
     while (!stack.empty()) {
         const Node* n = stack.back();
         stack.pop_back();
         ++count;
-        for (auto& c : n->Children()) stack.push_back(c.get());
+        for (auto& c : n->Children())
+            stack.push_back(c.get());
     }
     return count;
 }
@@ -75,12 +83,15 @@ int Scene::NodeCount() const {
 SceneManager::SceneManager()
     : current_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
-SceneManager::~SceneManager() { Shutdown(); }
+SceneManager::~SceneManager() {
+    Shutdown();
+}
 
 void SceneManager::Shutdown() {
     for (Scene* scene : {current_.get(), persistent_.get()}) {
         if (!scene) continue;
-        for (auto& root : scene->roots_) TearDown(*root);
+        for (auto& root : scene->roots_)
+            TearDown(*root);
         scene->roots_.clear();
     }
 }
@@ -125,7 +136,9 @@ void SceneManager::QueueDestroy(Node& node, float delay) {
     timedDestroys_.emplace_back(&node, now + delay);
 }
 
-void SceneManager::QueueDestroy(Component& component) { destroyComponents_.emplace_back(&component); }
+void SceneManager::QueueDestroy(Component& component) {
+    destroyComponents_.emplace_back(&component);
+}
 
 void SceneManager::FlushDestroyed() {
     if (!timedDestroys_.empty()) {
@@ -198,10 +211,12 @@ void SceneManager::ApplyPendingChange() {
 void SceneManager::Switch(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
     const std::string old = current_->Name();
     SceneUnloading.Invoke(old);
-    for (auto& root : current_->roots_) TearDown(*root);
+    for (auto& root : current_->roots_)
+        TearDown(*root);
     current_->roots_.clear();
     current_ = std::make_unique<Scene>(name);
-    for (auto& root : roots) current_->AdoptRoot(std::move(root));
+    for (auto& root : roots)
+        current_->AdoptRoot(std::move(root));
     ++changes_;
     SceneLoaded.Invoke(name);
 }

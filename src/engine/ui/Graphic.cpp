@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Graphic::HitTest(vec2 localPoint) const { return GetNode().LocalRect().Contains(localPoint); }
+bool Graphic::HitTest(vec2 localPoint) const {
+    return GetNode().LocalRect().Contains(localPoint);
+}
 
 void Graphic::Fields(FieldVisitor& f) {
     f("color", color_);

@@ -9,14 +9,14 @@ namespace engine {
 class Node;
 
 struct PointerEvent {
-    int pointerId = 0;        ///< 0 for the mouse's left button and the first finger
-    vec2 position{0, 0};      ///< window pixels, y down
+    int pointerId = 0;    ///< 0 for the mouse's left button and the first finger
+    vec2 position{0, 0};  ///< window pixels, y down
     vec2 worldPosition{0, 0};
-    vec2 delta{0, 0};         ///< window pixels moved since the last event
+    vec2 delta{0, 0};  ///< window pixels moved since the last event
     vec2 pressPosition{0, 0};
-    vec2 scrollDelta{0, 0};   ///< wheel steps, y up
-    Ref<Node> pressed;        ///< the node that took the press
-    bool used = false;        ///< a handler took it; stops it going further
+    vec2 scrollDelta{0, 0};  ///< wheel steps, y up
+    Ref<Node> pressed;       ///< the node that took the press
+    bool used = false;       ///< a handler took it; stops it going further
 };
 
 /// Implemented by components that take pointer events. An event goes to the nearest handler at or above

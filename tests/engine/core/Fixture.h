@@ -24,7 +24,8 @@ protected:
     engine::Node& Root(const std::string& name = "Root") { return app_.Scenes().Current().CreateRoot(name); }
     /// Runs frames of 1/60 s.
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) app_.Frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            app_.Frame(1.0f / 60);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Component types by the names that scenes and templates use for them.
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class ComponentRegistry final {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    template <class T>
+    void Register(std::string name) {
+        Add(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
+    }
+    void Add(std::string name, std::type_index type, Factory factory);
+    bool Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+    /// A new component of the named type, or nullptr for an unknown name.
+    std::unique_ptr<Component> Create(std::string_view name) const;
+    /// The registered name of a component's type, or "" when it was never registered.
+    std::string NameOf(const Component& component) const;
+
+private:
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::map<std::type_index, std::string> names_;
+};
+
+/// Registers the engine's own components (images, texts, buttons, rigs...).
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

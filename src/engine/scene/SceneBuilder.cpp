@@ -1,0 +1,461 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/core/App.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <variant>
+
+namespace engine {
+
+namespace {
+
+const std::set<std::string, std::less<>> NodeAttributes = {
+    "name", "active", "tag", "at", "z", "size", "anchor", "pivot", "scale", "rotation", "script", "forward"};
+
+bool ParsePair(std::string_view text, vec2& out) {
+    const std::string s(text);
+    char* end = nullptr;
+    const float x = std::strtof(s.c_str(), &end);
+    if (end == s.c_str()) return false;
+    if (*end == '\0') {
+        out = {x, x};
+        return true;
+    }
+    if (*end != ',') return false;
+    const char* rest = end + 1;
+    const float y = std::strtof(rest, &end);
+    if (end == rest || *end != '\0') return false;
+    out = {x, y};
+    return true;
+}
+
+bool ParseAnchor(std::string_view text, vec2& min, vec2& max) {
+    static const std::map<std::string, std::pair<vec2, vec2>, std::less<>> Named = {
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"right", {{1, 0.5f}, {1, 0.5f}}},        {"topleft", {{0, 1}, {0, 1}}},
+        {"topright", {{1, 1}, {1, 1}}},           {"bottomleft", {{0, 0}, {0, 0}}},
+        {"bottomright", {{1, 0}, {1, 0}}},        {"stretch", {{0, 0}, {1, 1}}},
+        {"stretch-x", {{0, 0.5f}, {1, 0.5f}}},    {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
+        {"top-stretch", {{0, 1}, {1, 1}}},        {"bottom-stretch", {{0, 0}, {1, 0}}},
+        {"left-stretch", {{0, 0}, {0, 1}}},       {"right-stretch", {{1, 0}, {1, 1}}},
+    };
+    if (auto it = Named.find(text); it != Named.end()) {
+        min = it->second.first;
+        max = it->second.second;
+        return true;
+    }
+    float v[4];
+    std::string s(text);
+    const char* p = s.c_str();
+    for (int i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        v[i] = std::strtof(p, &end);
+        if (end == p) return false;
+        p = end;
+        if (i < 3) {
+            if (*p != ',') return false;
+            ++p;
+        }
+    }
+    if (*p != '\0') return false;
+    min = {v[0], v[1]};
+    max = {v[2], v[3]};
+    return true;
+}
+
+std::vector<std::string> SplitList(std::string_view text) {
+    std::vector<std::string> out;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        std::string_view part = text.substr(0, comma);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        if (!part.empty()) out.emplace_back(part);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return out;
+}
+
+/// Copies field values from one component to another of the same type, mapping node references that
+/// point inside the copied tree onto the copy.
+using FieldValue = std::variant<bool, int, float, std::string, vec2, vec3, Color, Ref<Node>>;
+
+class Collect final : public FieldVisitor {
+public:
+    std::vector<FieldValue> values;
+    void Visit(std::string_view, bool& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, int& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, float& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, std::string& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, vec2& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, vec3& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, Color& v) override { values.emplace_back(v); }
+    void Visit(std::string_view, Ref<Node>& v) override { values.emplace_back(v); }
+};
+
+class Assign final : public FieldVisitor {
+public:
+    Assign(const std::vector<FieldValue>& values, const std::map<const Node*, Node*>& map)
+        : values_(values), map_(map) {}
+    void Visit(std::string_view, bool& v) override { Take(v); }
+    void Visit(std::string_view, int& v) override { Take(v); }
+    void Visit(std::string_view, float& v) override { Take(v); }
+    void Visit(std::string_view, std::string& v) override { Take(v); }
+    void Visit(std::string_view, vec2& v) override { Take(v); }
+    void Visit(std::string_view, vec3& v) override { Take(v); }
+    void Visit(std::string_view, Color& v) override { Take(v); }
+    void Visit(std::string_view, Ref<Node>& v) override {
+        Take(v);
+        if (Node* n = v.Get()) {
+            auto it = map_.find(n);
+            if (it != map_.end()) v = it->second;
+        }
+    }
+
+private:
+    template <class T>
+    void Take(T& v) {
+        if (index_ < values_.size())
+            if (auto* p = std::get_if<T>(&values_[index_])) v = *p;
+        ++index_;
+    }
+    const std::vector<FieldValue>& values_;
+    const std::map<const Node*, Node*>& map_;
+    std::size_t index_ = 0;
+};
+
+}  // namespace
+
+struct SceneBuilder::Impl {
+    struct Doc {
+        pugi::xml_document xml;
+        std::string text;
+        std::string file;
+        bool ok = false;
+        int Line(const pugi::xml_node& n) const {
+            const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, n.offset_debug()));
+            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+        }
+    };
+    struct Pending {
+        Component* component;
+        FieldTexts texts;
+        std::string where;
+    };
+
+    App& app;
+    const ComponentRegistry& registry;
+    std::map<std::string, std::unique_ptr<Doc>, std::less<>> templates;
+    int depth = 0;
+
+    Impl(App& a, const ComponentRegistry& r) : app(a), registry(r) {}
+
+    std::unique_ptr<Doc> Parse(std::string text, std::string file) {
+        auto doc = std::make_unique<Doc>();
+        doc->text = std::move(text);
+        doc->file = std::move(file);
+        const auto result = doc->xml.load_buffer(doc->text.data(), doc->text.size());
+        if (!result) {
+            const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, result.offset));
+            const int line = 1 + static_cast<int>(std::count(
+                                     doc->text.begin(), doc->text.begin() + std::min(offset, doc->text.size()), '\n'));
+            Log::Error("{}:{}: {}", doc->file, line, result.description());
+            return doc;
+        }
+        doc->ok = true;
+        return doc;
+    }
+
+    const Doc* Template(std::string_view name) {
+        if (auto it = templates.find(name); it != templates.end()) return it->second->ok ? it->second.get() : nullptr;
+        const std::string path = "templates/" + std::string(name);
+        auto text = app.GetAssets().ReadText(path);
+        if (!text) return nullptr;
+        auto doc = Parse(std::move(*text), path + ".xml");
+        const Doc* ptr = doc.get();
+        templates.emplace(std::string(name), std::move(doc));
+        return ptr->ok ? ptr : nullptr;
+    }
+
+    bool IsTemplate(std::string_view name) {
+        if (auto it = templates.find(name); it != templates.end()) return it->second->ok;
+        return app.GetAssets().Resolve("templates/" + std::string(name), {".xml"}).has_value();
+    }
+
+    /// Node attributes of an element onto a node; the rest into `fields`.
+    void ApplyAttributes(Node& node, const pugi::xml_node& e, const Doc& doc, FieldTexts& fields) {
+        for (auto attr : e.attributes()) {
+            const std::string_view key = attr.name();
+            const std::string_view value = attr.value();
+            const auto bad = [&] { Log::Error("{}:{}: bad {}=\"{}\"", doc.file, doc.Line(e), key, value); };
+            vec2 pair;
+            if (key == "name") {
+                node.SetName(std::string(value));
+            } else if (key == "active") {
+                node.SetActive(value != "false" && value != "0");
+            } else if (key == "tag") {
+                node.SetTag(std::string(value));
+            } else if (key == "at") {
+                if (ParsePair(value, pair))
+                    node.SetAnchoredPosition(pair);
+                else
+                    bad();
+            } else if (key == "z") {
+                node.SetZ(std::strtof(std::string(value).c_str(), nullptr));
+            } else if (key == "size") {
+                if (ParsePair(value, pair))
+                    node.SetSizeDelta(pair);
+                else
+                    bad();
+            } else if (key == "pivot") {
+                if (ParsePair(value, pair))
+                    node.SetPivot(pair);
+                else
+                    bad();
+            } else if (key == "scale") {
+                if (ParsePair(value, pair))
+                    node.SetLocalScale(vec3(pair, 1));
+                else
+                    bad();
+            } else if (key == "rotation") {
+                node.SetLocalRotation(std::strtof(std::string(value).c_str(), nullptr));
+            } else if (key == "anchor") {
+                vec2 min, max;
+                if (ParseAnchor(value, min, max))
+                    node.SetAnchors(min, max);
+                else
+                    bad();
+            } else if (key == "script") {
+                for (const std::string& type : SplitList(value))
+                    AddComponent(node, type, e, doc);
+            } else if (key == "forward") {
+                // read by the instance, not the template
+            } else {
+                fields.insert_or_assign(std::string(key), std::string(value));
+            }
+        }
+    }
+
+    void AddComponent(Node& node, const std::string& type, const pugi::xml_node& e, const Doc& doc) {
+        auto c = registry.Create(type);
+        if (!c) {
+            Log::Error("{}:{}: unknown component {}", doc.file, doc.Line(e), type);
+            return;
+        }
+        node.Attach(std::move(c));
+    }
+
+    void Queue(Node& node, FieldTexts fields, const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
+        if (fields.empty()) return;
+        const std::string where = doc.file + ":" + std::to_string(doc.Line(e));
+        bool any = false;
+        for (auto& c : node.Components()) {
+            pending.push_back({c.get(), fields, where});
+            any = true;
+        }
+        if (!any) Log::Error("{}: {} has fields but no component: {}", where, node.Name(), fields.begin()->first);
+    }
+
+    std::unique_ptr<Node> Build(const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
+        const std::string tag = e.name();
+        std::unique_ptr<Node> node;
+        const Doc* tpl = nullptr;
+        pugi::xml_node tplRoot;
+        if (tag == "Node") {
+            node = std::make_unique<Node>("Node");
+        } else if (registry.Has(tag)) {
+            node = std::make_unique<Node>(tag);
+            AddComponent(*node, tag, e, doc);
+        } else if ((tpl = Template(tag)) != nullptr) {
+            if (++depth > 32) {
+                Log::Error("{}:{}: templates nest too deep at {}", doc.file, doc.Line(e), tag);
+                --depth;
+                return std::make_unique<Node>(tag);
+            }
+            tplRoot = tpl->xml.document_element();
+            node = Build(tplRoot, *tpl, pending);
+            --depth;
+        } else {
+            Log::Error("{}:{}: unknown element <{}>", doc.file, doc.Line(e), tag);
+            node = std::make_unique<Node>(tag);
+        }
+
+        FieldTexts fields;
+        ApplyAttributes(*node, e, doc, fields);
+        if (tpl) ForwardFields(*node, tplRoot, fields, e, doc, pending);
+        Queue(*node, std::move(fields), e, doc, pending);
+
+        for (auto child : e.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (tpl) {
+                const std::string childName = child.attribute("name").value();
+                if (Node* existing = childName.empty() ? nullptr : node->Find(childName)) {
+                    Override(*existing, child, doc, pending);
+                    continue;
+                }
+            }
+            node->Adopt(Build(child, doc, pending));
+        }
+        return node;
+    }
+
+    /// An instance's attribute named in the template's forward list goes to the named child instead.
+    void ForwardFields(Node& node, const pugi::xml_node& tplRoot, FieldTexts& fields, const pugi::xml_node& e,
+                       const Doc& doc, std::vector<Pending>& pending) {
+        const char* forward = tplRoot.attribute("forward").value();
+        for (const std::string& entry : SplitList(forward)) {
+            const auto eq = entry.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string attr = entry.substr(0, eq), path = entry.substr(eq + 1);
+            auto it = fields.find(attr);
+            if (it == fields.end()) continue;
+            Node* target = node.Find(path);
+            if (!target) {
+                Log::Error("{}:{}: forward target {} is missing", doc.file, doc.Line(e), path);
+                continue;
+            }
+            FieldTexts one{{it->first, it->second}};
+            fields.erase(it);
+            Queue(*target, std::move(one), e, doc, pending);
+        }
+    }
+
+    void Override(Node& node, const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
+        FieldTexts fields;
+        ApplyAttributes(node, e, doc, fields);
+        Queue(node, std::move(fields), e, doc, pending);
+        for (auto child : e.children()) {
+            if (child.type() != pugi::node_element) continue;
+            const std::string childName = child.attribute("name").value();
+            if (Node* existing = childName.empty() ? nullptr : node.Find(childName)) {
+                Override(*existing, child, doc, pending);
+            } else {
+                node.Adopt(Build(child, doc, pending));
+            }
+        }
+    }
+
+    /// Reads the queued fields now that the whole tree exists; an attribute no component takes is an error.
+    void ResolveFields(std::vector<Pending>& pending) {
+        std::map<std::pair<std::string, std::string>, bool> taken;  // (where, attribute) -> some component took it
+        for (auto& p : pending) {
+            const FieldTexts known = WriteFields(*p.component);
+            for (auto& [key, value] : p.texts) {
+                auto& flag = taken[{p.where, key}];
+                if (known.count(key)) flag = true;
+            }
+            ReadFields(*p.component, p.texts, [&](std::string_view field, std::string_view text) {
+                Log::Error("{}: bad {}=\"{}\"", p.where, field, text);
+            });
+        }
+        for (auto& [key, flag] : taken)
+            if (!flag) Log::Error("{}: no component takes {}", key.first, key.second);
+    }
+
+    std::vector<std::unique_ptr<Node>> BuildDoc(const Doc& doc) {
+        std::vector<std::unique_ptr<Node>> roots;
+        if (!doc.ok) return roots;
+        std::vector<Pending> pending;
+        pugi::xml_node top = doc.xml.document_element();
+        // A scene file wraps its roots in <Scene>; a template is one root.
+        if (std::string_view(top.name()) == "Scene") {
+            for (auto child : top.children())
+                if (child.type() == pugi::node_element) roots.push_back(Build(child, doc, pending));
+        } else {
+            roots.push_back(Build(top, doc, pending));
+        }
+        ResolveFields(pending);
+        return roots;
+    }
+
+    std::unique_ptr<Node> CloneNode(const Node& original, std::map<const Node*, Node*>& map,
+                                    std::vector<std::pair<const Component*, Component*>>& components) {
+        auto copy = std::make_unique<Node>(original.Name());
+        map[&original] = copy.get();
+        copy->SetTag(original.Tag());
+        copy->SetActive(original.ActiveSelf());
+        copy->SetAnchors(original.AnchorMin(), original.AnchorMax());
+        copy->SetPivot(original.Pivot());
+        copy->SetSizeDelta(original.SizeDelta());
+        copy->SetAnchoredPosition(original.AnchoredPosition());
+        copy->SetZ(original.Z());
+        copy->SetLocalRotation(original.LocalRotation());
+        copy->SetLocalScale(original.LocalScale());
+        for (auto& c : original.Components()) {
+            const std::string type = registry.NameOf(*c);
+            auto fresh = registry.Create(type);
+            if (!fresh) {
+                Log::Error("Can not copy the unregistered component {}", c->LogName());
+                continue;
+            }
+            fresh->SetEnabled(c->Enabled());
+            Component* raw = fresh.get();
+            copy->Attach(std::move(fresh));
+            components.emplace_back(c.get(), raw);
+        }
+        for (auto& child : original.Children())
+            copy->Adopt(CloneNode(*child, map, components));
+        return copy;
+    }
+};
+
+SceneBuilder::SceneBuilder(App& app, const ComponentRegistry& registry)
+    : impl_(std::make_unique<Impl>(app, registry)) {}
+SceneBuilder::~SceneBuilder() = default;
+
+std::vector<std::unique_ptr<Node>> SceneBuilder::BuildScene(const std::string& name) {
+    const std::string path = "scenes/" + name;
+    auto text = impl_->app.GetAssets().ReadText(path);
+    if (!text) {
+        Log::Error("Can not find the scene {}", name);
+        return {};
+    }
+    auto doc = impl_->Parse(std::move(*text), path + ".xml");
+    return impl_->BuildDoc(*doc);
+}
+
+std::unique_ptr<Node> SceneBuilder::Instantiate(const std::string& templateName) {
+    const auto* doc = impl_->Template(templateName);
+    if (!doc) {
+        Log::Error("Can not find the template {}", templateName);
+        return nullptr;
+    }
+    auto roots = impl_->BuildDoc(*doc);
+    return roots.empty() ? nullptr : std::move(roots.front());
+}
+
+std::vector<std::unique_ptr<Node>> SceneBuilder::BuildFromText(const std::string& xml, const std::string& file) {
+    auto doc = impl_->Parse(xml, file);
+    return impl_->BuildDoc(*doc);
+}
+
+std::unique_ptr<Node> SceneBuilder::Clone(const Node& original) {
+    std::map<const Node*, Node*> map;
+    std::vector<std::pair<const Component*, Component*>> components;
+    auto copy = impl_->CloneNode(original, map, components);
+    for (auto& [from, to] : components) {
+        Collect collect;
+        const_cast<Component*>(from)->Fields(collect);
+        Assign assign(collect.values, map);
+        to->Fields(assign);
+    }
+    return copy;
+}
+
+bool SceneBuilder::HasTemplate(const std::string& name) const {
+    return impl_->IsTemplate(name);
+}
+
+}  // namespace engine
