@@ -1,9 +1,33 @@
+// Starts Ladle Lane in a window.
+#include "app/Options.h"
 #include "engine/core/App.h"
+#include "engine/scene/Scene.h"
 
-int main() {
-    engine::AppConfig config;
-    config.headless = true;
-    engine::App app(config);
-    app.Frame(0.016f);
-    return 0;
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+int main(int argc, char** argv) {
+    std::string message;
+    int exitCode = 0;
+    auto options = ladle::ParseOptions({argv + 1, argv + argc}, message, exitCode);
+    if (!options) {
+        std::fputs((message + "\n").c_str(), exitCode == 0 ? stdout : stderr);
+        return exitCode;
+    }
+    options->app.assetsDir = LADLE_SOURCE_ASSETS;
+    options->app.generatedAssetsDir = LADLE_BUILD_ASSETS;
+    if (!std::filesystem::is_directory(options->app.assetsDir)) {
+        std::fprintf(stderr, "ladle-lane: the asset folder is missing: %s\n", options->app.assetsDir.c_str());
+        return 3;
+    }
+    try {
+        engine::App app(options->app);
+        if (!app.OpenStore()) return 4;
+        app.Scenes().Load("001-GameStart");
+        return app.Run();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "ladle-lane: %s\n", e.what());
+        return 5;
+    }
 }
