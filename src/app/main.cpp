@@ -1,4 +1,5 @@
 // Starts Ladle Lane in a window.
+#include "app/Game.h"
 #include "app/Options.h"
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     try {
         engine::App app(options->app);
         if (!app.OpenStore()) return 4;
-        app.Scenes().Load("001-GameStart");
+        ladle::SetUpGame(app, *options);
+        app.Scenes().Load(ladle::TitleScene);
         return app.Run();
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "ladle-lane: %s\n", e.what());

@@ -1,0 +1,402 @@
+#include "tests/playtest/Driver.h"
+
+#include "app/Game.h"
+#include "engine/core/Guard.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace playtest {
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60;
+constexpr float TapWaitSeconds = 3;   // how long a tap waits for its node to become tappable
+constexpr float UntilSeconds = 20;    // the default limit of the until commands
+
+float ToFloat(const std::string& word, bool& ok) {
+    char* end = nullptr;
+    const float v = std::strtof(word.c_str(), &end);
+    ok = end != word.c_str() && *end == '\0';
+    return v;
+}
+
+void Walk(engine::Node& node, const std::function<void(engine::Node&)>& fn) {
+    fn(node);
+    for (auto& child : node.Children()) Walk(*child, fn);
+}
+
+}  // namespace
+
+Driver::Driver(ladle::Options options, std::filesystem::path dataDir)
+    : options_(std::move(options)), dataDir_(std::move(dataDir)) {
+    clock_ = options_.app.now ? *options_.app.now : engine::CivilTime::FromFields(2027, 1, 4, 10, 0, 0);
+    monkeySeed_ = options_.app.seed;
+}
+
+Driver::~Driver() {
+    if (app_) Stop(true);
+}
+
+void Driver::Fail(const std::string& message) { throw Failure{message}; }
+
+int Driver::Run(const std::vector<Line>& script) {
+    try {
+        for (const Line& line : script) {
+            current_ = &line;
+            if (!started_ && line.words[0] != "set-saved" && line.words[0] != "set-plain") Start();
+            Execute(line);
+            CheckErrors();
+        }
+        current_ = nullptr;
+        if (!started_) Start();
+        Step();
+        CheckErrors();
+        for (const std::string& expected : expectedErrors_)
+            if (expectedSeen_[expected] == 0) Fail("the expected error \"" + expected + "\" never came");
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "%s: %s\n", current_ ? current_->Where().c_str() : "end of script", f.message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// --- the game's life
+
+void Driver::Start() {
+    engine::AppConfig config = options_.app;
+    config.headless = true;
+    config.dataDir = dataDir_;
+    config.now = clock_;
+    config.assetsDir = LADLE_SOURCE_ASSETS;
+    config.generatedAssetsDir = LADLE_BUILD_ASSETS;
+    app_ = std::make_unique<engine::App>(config);
+    app_->Log().SetEcho(std::getenv("PLAYTEST_VERBOSE") != nullptr);
+    app_->Log().AddListener([this](engine::LogLevel level, const std::string& text) {
+        if (level != engine::LogLevel::Error) return;
+        for (const std::string& expected : expectedErrors_) {
+            if (text.find(expected) != std::string::npos) {
+                ++expectedSeen_[expected];
+                return;
+            }
+        }
+        newErrors_.push_back(text);
+    });
+    if (!app_->OpenStore()) Fail("the store did not open");
+    ladle::SetUpGame(*app_, options_);
+    for (auto& [key, value] : pendingSaved_) ladle::WriteSaved(*app_, key, value);
+    for (auto& [key, value] : pendingPlain_) ladle::WritePlain(*app_, key, value);
+    pendingSaved_.clear();
+    pendingPlain_.clear();
+    app_->Scenes().Load(ladle::TitleScene);
+    started_ = true;
+    Step();
+}
+
+void Driver::Stop(bool runQuitHooks) {
+    if (!app_) return;
+    clock_ = app_->DeviceNow();
+    if (runQuitHooks) app_->RunQuitHooks();
+    app_.reset();
+    started_ = false;
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        app_->Frame(FrameSeconds);
+        CheckErrors();
+    }
+}
+
+void Driver::CheckErrors() {
+    if (newErrors_.empty()) return;
+    const std::string first = newErrors_.front();
+    newErrors_.clear();
+    Fail("unexpected error: " + first);
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, float limit) {
+    const int frames = static_cast<int>(limit / FrameSeconds);
+    for (int i = 0; i <= frames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+// --- finding nodes
+
+std::vector<engine::Node*> Driver::Matches(const std::string& tail, bool activeOnly) const {
+    std::vector<engine::Node*> out;
+    for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
+        for (auto& root : scene->Roots()) {
+            Walk(*root, [&](engine::Node& n) {
+                if (activeOnly && !n.ActiveInHierarchy()) return;
+                const std::string path = n.Path();
+                if (path == tail || (path.size() > tail.size() && path.ends_with(tail) &&
+                                     path[path.size() - tail.size() - 1] == '/'))
+                    out.push_back(&n);
+            });
+        }
+    }
+    return out;
+}
+
+engine::Node* Driver::FindNode(const std::string& tail) const {
+    auto all = Matches(tail, false);
+    if (all.size() <= 1) return all.empty() ? nullptr : all.front();
+    auto active = Matches(tail, true);
+    if (active.size() == 1) return active.front();
+    if (active.empty()) return all.front();
+    std::string list;
+    for (auto* n : active) list += " " + n->Path();
+    throw Failure{"\"" + tail + "\" is ambiguous:" + list};
+}
+
+std::string Driver::TapObstacle(engine::Node& node, engine::vec2& point) const {
+    if (!node.ActiveInHierarchy()) return node.Path() + " is hidden";
+    const engine::Screen& screen = app_->GetScreen();
+    const engine::Rect world = node.WorldRect();
+    point = screen.WorldToWindow(world.Center());
+    const engine::Rect view = screen.Viewport();
+    if (!view.Contains(point)) return node.Path() + " is off screen";
+    auto hits = app_->Events().RaycastAll(point);
+    if (hits.empty()) return node.Path() + " takes no taps";
+    engine::Node* top = hits.front();
+    if (top == &node || top->IsChildOf(node)) return "";
+    // A tap on a label lands on the button around it.
+    for (engine::Node* n = top; n; n = n->Parent()) {
+        for (auto& c : n->Components()) {
+            auto* handler = dynamic_cast<engine::PointerHandler*>(c.get());
+            if (handler && handler->TakesClicks()) return n == &node || n->IsChildOf(node) || node.IsChildOf(*n)
+                                                             ? ""
+                                                             : node.Path() + " is covered by " + top->Path();
+        }
+    }
+    return node.Path() + " is covered by " + top->Path();
+}
+
+engine::Node& Driver::WaitTappable(const std::string& tail) {
+    std::string obstacle = "\"" + tail + "\" does not exist";
+    engine::Node* found = nullptr;
+    RunUntil(
+        [&] {
+            found = FindNode(tail);
+            if (!found) return false;
+            engine::vec2 p;
+            obstacle = TapObstacle(*found, p);
+            return obstacle.empty();
+        },
+        TapWaitSeconds);
+    if (!obstacle.empty()) Fail("can not tap: " + obstacle);
+    return *found;
+}
+
+void Driver::TapAt(engine::vec2 window) {
+    app_->Events().InjectPointerDown(window);
+    Step();
+    app_->Events().InjectPointerUp(window);
+    Step();
+}
+
+void Driver::Tap(const std::string& tail) {
+    engine::Node& node = WaitTappable(tail);
+    engine::vec2 p;
+    TapObstacle(node, p);
+    TapAt(p);
+}
+
+void Driver::Drag(const std::string& tail, float dx, float dy) {
+    engine::Node& node = WaitTappable(tail);
+    engine::vec2 p;
+    TapObstacle(node, p);
+    const float scale = app_->GetScreen().Scale();
+    const engine::vec2 delta{dx * scale, -dy * scale};  // canvas pixels, y up
+    constexpr int Steps = 12;
+    app_->Events().InjectPointerDown(p);
+    Step();
+    for (int i = 1; i <= Steps; ++i) {
+        app_->Events().InjectPointerMove(p + delta * (static_cast<float>(i) / Steps));
+        Step();
+    }
+    app_->Events().InjectPointerUp(p + delta);
+    Step();
+}
+
+std::string Driver::TextOf(const engine::Node& node) const {
+    (void)node;
+    return "";
+}
+
+void Driver::PrintTree() const {
+    for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
+        for (auto& root : scene->Roots()) {
+            Walk(*root, [&](engine::Node& n) {
+                if (!n.ActiveInHierarchy()) return;
+                engine::vec2 p;
+                const bool tappable = TapObstacle(n, p).empty();
+                const engine::Rect r = n.WorldRect();
+                const engine::vec2 lo = app_->GetScreen().WorldToWindow(r.Min());
+                const engine::vec2 hi = app_->GetScreen().WorldToWindow(r.Max());
+                std::printf("%s [%.0f,%.0f %.0fx%.0f]%s %s\n", n.Path().c_str(), lo.x, hi.y, hi.x - lo.x, lo.y - hi.y,
+                            tappable ? " tap" : "", TextOf(n).c_str());
+            });
+        }
+    }
+}
+
+void Driver::Monkey(int taps) {
+    std::mt19937_64 random(monkeySeed_++);
+    for (int i = 0; i < taps; ++i) {
+        const int roll = static_cast<int>(random() % 100);
+        if (roll < 5) {
+            app_->Events().InjectBack();
+            Step();
+            continue;
+        }
+        if (roll < 12) {
+            Step(static_cast<int>(random() % 90));
+            continue;
+        }
+        if (roll < 14) {
+            app_->SetPaused(true);
+            Step();
+            app_->SetPaused(false);
+            Step();
+            continue;
+        }
+        std::vector<engine::vec2> targets;
+        for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
+            for (auto& root : scene->Roots()) {
+                Walk(*root, [&](engine::Node& n) {
+                    if (!n.ActiveInHierarchy()) return;
+                    for (auto& c : n.Components()) {
+                        auto* h = dynamic_cast<engine::PointerHandler*>(c.get());
+                        engine::vec2 p;
+                        if (h && h->TakesClicks() && TapObstacle(n, p).empty()) targets.push_back(p);
+                    }
+                });
+            }
+        }
+        if (targets.empty()) {
+            Step(30);
+            continue;
+        }
+        TapAt(targets[random() % targets.size()]);
+    }
+}
+
+// --- the commands
+
+void Driver::Execute(const Line& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    auto want = [&](std::size_t min, std::size_t max) {
+        if (w.size() < min + 1 || w.size() > max + 1) Fail(cmd + ": wrong number of arguments");
+    };
+    auto number = [&](std::size_t i) {
+        bool ok = false;
+        const float v = ToFloat(w.at(i), ok);
+        if (!ok) Fail(cmd + ": \"" + w[i] + "\" is not a number");
+        return v;
+    };
+
+    if (cmd == "tap") {
+        want(1, 1);
+        Tap(w[1]);
+    } else if (cmd == "doubletap") {
+        want(1, 1);
+        Tap(w[1]);
+        Tap(w[1]);
+    } else if (cmd == "drag") {
+        want(3, 3);
+        Drag(w[1], number(2), number(3));
+    } else if (cmd == "click") {
+        want(2, 2);
+        TapAt({number(1), number(2)});
+    } else if (cmd == "type") {
+        want(1, 1);
+        app_->Events().InjectText(w[1]);
+        Step();
+    } else if (cmd == "back") {
+        want(0, 0);
+        app_->Events().InjectBack();
+        Step();
+    } else if (cmd == "wait") {
+        want(1, 1);
+        Step(static_cast<int>(number(1) / FrameSeconds + 0.5f));
+    } else if (cmd == "until") {
+        want(1, 3);
+        if (w[1] == "scene") {
+            want(2, 3);
+            const float limit = w.size() > 3 ? number(3) : UntilSeconds;
+            if (!RunUntil([&] { return app_->Scenes().Current().Name() == w[2]; }, limit))
+                Fail("the scene is still " + app_->Scenes().Current().Name() + ", not " + w[2]);
+        } else if (w[1] == "gone") {
+            want(2, 3);
+            const float limit = w.size() > 3 ? number(3) : UntilSeconds;
+            if (!RunUntil([&] { return Matches(w[2], true).empty(); }, limit)) Fail(w[2] + " is still there");
+        } else {
+            const float limit = w.size() > 2 ? number(2) : UntilSeconds;
+            if (!RunUntil([&] { return !Matches(w[1], true).empty(); }, limit)) Fail(w[1] + " never showed");
+        }
+    } else if (cmd == "expect") {
+        want(2, 2);
+        engine::Node* n = FindNode(w[1]);
+        if (!n) Fail(w[1] + " does not exist");
+        const std::string text = TextOf(*n);
+        if (text != w[2]) Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
+    } else if (cmd == "expect-saved") {
+        want(2, 2);
+        const auto value = ladle::ReadSaved(*app_, w[1]);
+        if (!value) Fail(w[1] + " is not saved");
+        if (*value != w[2]) Fail(w[1] + " is \"" + *value + "\", not \"" + w[2] + "\"");
+    } else if (cmd == "print-saved") {
+        want(1, 1);
+        const auto value = ladle::ReadSaved(*app_, w[1]);
+        std::printf("%s = %s\n", w[1].c_str(), value ? value->c_str() : "(absent)");
+    } else if (cmd == "expect-error") {
+        want(1, 1);
+        expectedErrors_.push_back(w[1]);
+    } else if (cmd == "set-saved" || cmd == "set-plain") {
+        want(2, 2);
+        if (started_) Fail(cmd + " must come before the game starts");
+        (cmd == "set-saved" ? pendingSaved_ : pendingPlain_).emplace_back(w[1], w[2]);
+    } else if (cmd == "away") {
+        want(1, 1);
+        const float seconds = number(1);
+        app_->SetPaused(true);
+        app_->ShiftDeviceClock(seconds);
+        app_->SetPaused(false);
+        Step();
+    } else if (cmd == "restart" || cmd == "kill") {
+        want(0, 1);
+        const float seconds = w.size() > 1 ? number(1) : 1;
+        Stop(cmd == "restart");
+        clock_ = clock_.AddSeconds(seconds);
+        Start();
+    } else if (cmd == "shot") {
+        want(1, 1);
+        engine::Renderer* renderer = app_->GetRenderer();
+        if (!renderer || !renderer->SaveScreenshot(w[1])) Fail("could not save " + w[1]);
+    } else if (cmd == "tree") {
+        want(0, 0);
+        PrintTree();
+    } else if (cmd == "monkey") {
+        want(1, 1);
+        Monkey(static_cast<int>(number(1)));
+    } else {
+        Fail("unknown command " + cmd);
+    }
+}
+
+}  // namespace playtest

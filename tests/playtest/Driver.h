@@ -1,0 +1,69 @@
+#pragma once
+// Runs the real game without a window on a virtual clock, driven by a play script.
+
+#include "app/Options.h"
+#include "engine/core/App.h"
+#include "tests/playtest/Script.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace playtest {
+
+class Driver final {
+public:
+    Driver(ladle::Options options, std::filesystem::path dataDir);
+    ~Driver();
+
+    /// Runs the script; 0 when every command passed and no unexpected error was logged.
+    int Run(const std::vector<Line>& script);
+
+private:
+    struct Failure {
+        std::string message;
+    };
+
+    void Execute(const Line& line);
+    void Start();
+    void Stop(bool runQuitHooks);
+    void Step(int frames = 1);
+    /// Runs frames until the condition holds or `limit` seconds pass; answers whether it held.
+    bool RunUntil(const std::function<bool()>& condition, float limit);
+    void CheckErrors();
+    [[noreturn]] void Fail(const std::string& message);
+
+    // Finding and tapping nodes.
+    std::vector<engine::Node*> Matches(const std::string& tail, bool activeOnly) const;
+    engine::Node* FindNode(const std::string& tail) const;
+    /// Why the node can not be tapped now ("" when it can), and the window point to tap.
+    std::string TapObstacle(engine::Node& node, engine::vec2& point) const;
+    engine::Node& WaitTappable(const std::string& tail);
+    void TapAt(engine::vec2 window);
+    void Tap(const std::string& tail);
+    void Drag(const std::string& tail, float dx, float dy);
+    void Monkey(int taps);
+    void PrintTree() const;
+    std::string TextOf(const engine::Node& node) const;
+
+    ladle::Options options_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::App> app_;
+    engine::CivilTime clock_;
+    bool started_ = false;
+    std::vector<std::pair<std::string, std::string>> pendingSaved_, pendingPlain_;
+    std::vector<std::string> expectedErrors_;
+    std::map<std::string, int> expectedSeen_;
+    std::vector<std::string> newErrors_;
+    const Line* current_ = nullptr;
+    std::uint64_t monkeySeed_ = 1;
+};
+
+}  // namespace playtest
