@@ -17,9 +17,14 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/EventSystem.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+
+extern char** environ;
 
 namespace engine {
 
@@ -220,7 +225,28 @@ void App::OpenUrl(const std::string& url) {
         openUrl_(url);
         return;
     }
-    Log::Info("open {}", url);
+    // Only web and mail addresses are opened, and never through a shell.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("Not opening an address of an unknown kind: {}", url);
+        return;
+    }
+    if (config_.headless) {
+        Log::Info("open {}", url);
+        return;
+    }
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("Could not open {}", url);
+        return;
+    }
+    // Reap it later without waiting now: the browser may stay open.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
 }
 
 }  // namespace engine
