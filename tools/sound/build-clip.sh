@@ -6,12 +6,15 @@
 # one pass: what rings on past the last bar line is mixed back onto the start, as it sounds when the clip
 # repeats. Other clips lose their leading and trailing silence.
 # A recipe holds the sox arguments that come after the output file, on any number of lines, "#" starting a
-# comment. Clips under a music/ folder are stereo, all others mono.
+# comment. Its noise is the same on every run, so a clip is built alike each time.
+# Clips under a music/ folder are stereo, all others mono.
 # On any fault the script prints one line naming IN and exits non-zero, leaving OUT untouched.
 set -uo pipefail
 
 readonly RATE=44100
 readonly PEAK_DB=-1
+# Encoded, a clip may peak this high; above it, it is encoded again, quieter.
+readonly MAX_PEAK_DB=-0.5
 readonly VORBIS_QUALITY=4
 # Synth output is written as floats at this gain, far enough below full scale that a dense chord cannot clip.
 readonly SYNTH_GAIN=0.2
@@ -91,7 +94,8 @@ render_score() {
   local font
   font=$(find_soundfont)
   [[ -n $font ]] || fail "no soundfont (*.sf3, *.sf2) found"
-  log=$(fluidsynth -ni -q -o synth.dynamic-sample-loading=1 -g "$SYNTH_GAIN" -r "$RATE" \
+  # The dummy driver stops the synth's audio library probing for a sound server, which it never needs here.
+  log=$(SDL_AUDIODRIVER=dummy fluidsynth -ni -q -o synth.dynamic-sample-loading=1 -g "$SYNTH_GAIN" -r "$RATE" \
     -F "$work/synth.wav" -T wav -O float "$font" "$work/score.mid" 2>&1)
   [[ -s $work/synth.wav ]] || fail "fluidsynth: $(head -n1 <<<"$log")"
 
@@ -111,9 +115,28 @@ render_recipe() {
     set +f
   done <"$in"
   ((${#args[@]})) || fail "empty recipe"
-  log=$(sox -r "$RATE" -n -e floating-point -b 32 "$work/synth.wav" "${args[@]}" 2>&1) ||
+  log=$(sox -R -r "$RATE" -n -e floating-point -b 32 "$work/synth.wav" "${args[@]}" 2>&1) ||
     fail "$(first_complaint 'FAIL|error' "$log")"
   [[ -s $work/synth.wav ]] || fail "the recipe made no sound"
+}
+
+# The peak of a clip, in dBFS, as decoded.
+peak_of() {
+  sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4; exit }'
+}
+
+# Encodes $work/shaped.wav to $work/clip.ogg. The encoder can overshoot the peak of sharp noise by a decibel or
+# more, so the clip is decoded and, if need be, encoded again a little quieter.
+encode_below_peak() {
+  local cut=0 peak try log
+  for try in 1 2 3 4; do
+    log=$(sox -R "$work/shaped.wav" --comment "" -C "$VORBIS_QUALITY" "$work/clip.ogg" gain "$cut" 2>&1) ||
+      fail "$(first_complaint 'FAIL' "$log")"
+    peak=$(peak_of "$work/clip.ogg")
+    awk -v p="$peak" -v max="$MAX_PEAK_DB" 'BEGIN { exit !(p != "" && p <= max) }' && return
+    cut=$(awk -v c="$cut" -v p="$peak" -v want="$PEAK_DB" 'BEGIN { print c - (p - want) - 0.3 }')
+  done
+  fail "the encoded clip still peaks at $peak dBFS"
 }
 
 # Shapes $work/synth.wav into the final clip at $work/clip.ogg.
@@ -131,11 +154,9 @@ encode() {
     shape=(silence 1 0.002 "$SILENCE" reverse silence 1 0.002 "$SILENCE" fade h 0.005 reverse fade h 0.002)
   fi
   local log
-  log=$(sox "${take[@]}" --comment "" -C "$VORBIS_QUALITY" -c "$channels" "$work/clip.ogg" \
-    "${shape[@]}" rate "$RATE" gain -n "$PEAK_DB" 2>&1) || fail "$(first_complaint 'FAIL' "$log")"
-  local complaint
-  complaint=$(first_complaint 'clipped' "$log")
-  [[ -z $complaint ]] || fail "$complaint"
+  log=$(sox -R "${take[@]}" -e floating-point -b 32 "$work/shaped.wav" \
+    "${shape[@]}" channels "$channels" rate "$RATE" gain -n "$PEAK_DB" 2>&1) || fail "$(first_complaint 'FAIL' "$log")"
+  encode_below_peak
   local length
   length=$(soxi -s "$work/clip.ogg" 2>/dev/null)
   [[ ${length:-0} -gt 0 ]] || fail "nothing left after trimming silence"
