@@ -92,6 +92,7 @@ class BuildClip(Folder):
             "unknown-effect.sox": "synth 0.2 sine 440 wobble 3\n",
             "empty.sox": "# nothing but a comment\n",
             "silent.sox": "synth 0.2 sine 440 vol 0\n",
+            "clipping.sox": "synth 0.2 sine 440 vol 3\n",
             "notes.txt": "GABc\n",
         }
         for name, text in cases.items():

@@ -16,7 +16,7 @@ readonly PEAK_DB=-1
 # Encoded, a clip may peak this high; above it, it is encoded again, quieter.
 readonly MAX_PEAK_DB=-0.5
 readonly VORBIS_QUALITY=4
-# Synth output is written as floats at this gain, far enough below full scale that a dense chord cannot clip.
+# The soundfont synth plays at this gain, far enough below full scale that a dense chord cannot clip.
 readonly SYNTH_GAIN=0.2
 # Below this level (-60 dBFS) a clip's edges count as silence.
 readonly SILENCE=0.1%
@@ -79,7 +79,7 @@ loop_period() {
     }'
 }
 
-# Renders the score to $work/synth.wav; sets is_loop.
+# Renders the score to $work/synth.wav; for a loop, sets is_loop and the period in samples.
 render_score() {
   local log
   grep -qiE '^%%loop([[:space:]]|$)' "$in" && is_loop=1
@@ -104,6 +104,13 @@ render_score() {
   fi
 }
 
+# sox works in fixed point, so a stage that overflows clips for good, whatever the gain after it.
+fail_if_clipped() {
+  local complaint
+  complaint=$(first_complaint 'clipped' "$1")
+  [[ -z $complaint ]] || fail "$complaint; lower the gain before it"
+}
+
 # Runs the recipe into $work/synth.wav.
 render_recipe() {
   local args=() line log
@@ -117,6 +124,7 @@ render_recipe() {
   ((${#args[@]})) || fail "empty recipe"
   log=$(sox -R -r "$RATE" -n -e floating-point -b 32 "$work/synth.wav" "${args[@]}" 2>&1) ||
     fail "$(first_complaint 'FAIL|error' "$log")"
+  fail_if_clipped "$log"
   [[ -s $work/synth.wav ]] || fail "the recipe made no sound"
 }
 
@@ -128,8 +136,8 @@ peak_of() {
 # Encodes $work/shaped.wav to $work/clip.ogg. The encoder can overshoot the peak of sharp noise by a decibel or
 # more, so the clip is decoded and, if need be, encoded again a little quieter.
 encode_below_peak() {
-  local cut=0 peak try log
-  for try in 1 2 3 4; do
+  local cut=0 peak="" log _
+  for _ in 1 2 3 4; do
     log=$(sox -R "$work/shaped.wav" --comment "" -C "$VORBIS_QUALITY" "$work/clip.ogg" gain "$cut" 2>&1) ||
       fail "$(first_complaint 'FAIL' "$log")"
     peak=$(peak_of "$work/clip.ogg")
@@ -139,10 +147,10 @@ encode_below_peak() {
   fail "the encoded clip still peaks at $peak dBFS"
 }
 
-# Shapes $work/synth.wav into the final clip at $work/clip.ogg.
+# Shapes $work/synth.wav into a loop of one pass or a trimmed clip, then encodes it to $work/clip.ogg.
 encode() {
   local channels=1 shape=()
-  [[ $in == */music/* || $in == music/* ]] && channels=2
+  [[ /$in == */music/* ]] && channels=2
   local take=("$work/synth.wav")
   if [[ -n $is_loop ]]; then
     # One pass, plus the ring past its end laid over its start.
@@ -156,10 +164,9 @@ encode() {
   local log
   log=$(sox -R "${take[@]}" -e floating-point -b 32 "$work/shaped.wav" \
     "${shape[@]}" channels "$channels" rate "$RATE" gain -n "$PEAK_DB" 2>&1) || fail "$(first_complaint 'FAIL' "$log")"
+  fail_if_clipped "$log"
+  [[ $(soxi -s "$work/shaped.wav" 2>/dev/null) -gt 0 ]] || fail "nothing left after trimming silence"
   encode_below_peak
-  local length
-  length=$(soxi -s "$work/clip.ogg" 2>/dev/null)
-  [[ ${length:-0} -gt 0 ]] || fail "nothing left after trimming silence"
 }
 
 main() {
@@ -168,7 +175,7 @@ main() {
     exit 2
   }
   [[ -r $in ]] || fail "cannot read it"
-  work=$(mktemp -d "${TMPDIR:-/tmp}/build-clip.XXXXXX") || fail "no temporary folder"
+  work=$(mktemp -d -t build-clip.XXXXXX) || fail "no temporary folder"
   trap 'rm -rf "$work"' EXIT
   is_loop=""
   case $in in
@@ -177,7 +184,7 @@ main() {
   *) fail "not a .abc score or a .sox recipe" ;;
   esac
   encode
-  mkdir -p "$(dirname "$out")" && mv -f "$work/clip.ogg" "$out" || fail "cannot write $out"
+  { mkdir -p "$(dirname "$out")" && mv -f "$work/clip.ogg" "$out"; } || fail "cannot write $out"
 }
 
 main
