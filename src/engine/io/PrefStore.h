@@ -35,7 +35,8 @@ public:
     void DeleteAll() { values_.clear(); }
     std::vector<std::string> Keys() const {
         std::vector<std::string> out;
-        for (auto& [k, v] : values_) out.push_back(k);
+        for (auto& [k, v] : values_)
+            out.push_back(k);
         return out;
     }
     void Commit() {}
