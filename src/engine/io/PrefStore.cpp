@@ -215,8 +215,10 @@ Attempt OpenFile(const fs::path& file, bool mayCreate) {
     return a;
 }
 
-/// Moves a damaged file and its side files to the first free `prefs.db.damaged-<n>`; never replaces one.
-std::optional<fs::path> SetAside(const fs::path& file, std::string& error) {
+/// Keeps a damaged file and its side files as the first free `prefs.db.damaged-<n>`; never replaces one. The
+/// file is linked there rather than moved, so that `prefs.db` exists until it is replaced: a kill in between
+/// finds the damage again instead of an empty folder.
+std::optional<fs::path> KeepAside(const fs::path& file, std::string& error) {
     std::error_code ec;
     fs::path aside;
     for (int n = 1;; ++n) {
@@ -226,33 +228,51 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string& error) {
             taken = taken || fs::exists(WithSuffix(aside, side), ec);
         if (!taken) break;
     }
-    fs::rename(file, aside, ec);
+    fs::create_hard_link(file, aside, ec);
     if (ec) {
-        error = fmt::format("Cannot move {} aside: {}", file.string(), ec.message());
+        ec.clear();
+        fs::rename(file, aside, ec);  // a disk without links
+    }
+    if (ec) {
+        error = fmt::format("Cannot keep {} aside: {}", file.string(), ec.message());
         return std::nullopt;
     }
+    // The log and its index belong to the damaged file; left here, they would be read into its replacement.
     for (std::string_view side : SideSuffixes) {
         const fs::path from = WithSuffix(file, side);
         if (!fs::exists(from, ec)) continue;
         fs::rename(from, WithSuffix(aside, side), ec);
         if (ec) {
-            error = fmt::format("Cannot move {} aside: {}", from.string(), ec.message());
+            error = fmt::format("Cannot keep {} aside: {}", from.string(), ec.message());
             return std::nullopt;
         }
     }
     return aside;
 }
 
+/// Puts a whole copy of `source` in the place of `file` in one step; with no source, removes `file`.
+bool Replace(const fs::path& file, const fs::path* source, std::string& error) {
+    std::error_code ec;
+    if (source) {
+        const fs::path temp = WithSuffix(file, ".restoring");
+        fs::copy_file(*source, temp, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(temp, file, ec);
+    } else {
+        fs::remove(file, ec);
+    }
+    if (ec) error = fmt::format("Cannot replace {}: {}", file.string(), ec.message());
+    return !ec;
+}
+
 /// Replaces `prefs.db` after damage: the good copy when there is one and it opens, else an empty store.
 Attempt Recover(const fs::path& file, const fs::path& good, const std::string& damage) {
     std::string error;
-    const auto aside = SetAside(file, error);
+    const auto aside = KeepAside(file, error);
     if (!aside) return Refuse(Verdict::Failed, error);
 
     std::error_code ec;
     if (fs::exists(good, ec)) {
-        fs::copy_file(good, file, ec);
-        if (ec) return Refuse(Verdict::Failed, fmt::format("cannot restore {}: {}", good.string(), ec.message()));
+        if (!Replace(file, &good, error)) return Refuse(Verdict::Failed, error);
         Attempt restored = OpenFile(file, false);
         if (restored.verdict == Verdict::Good) {
             Log::Error(
@@ -262,13 +282,14 @@ Attempt Recover(const fs::path& file, const fs::path& good, const std::string& d
             return restored;
         }
         if (restored.verdict == Verdict::Failed) return restored;
-        const auto copyAside = SetAside(file, error);
+        const auto copyAside = KeepAside(file, error);
         if (!copyAside) return Refuse(Verdict::Failed, error);
         Log::Error("The copy {} is damaged too ({}); it is kept as {}.", good.string(), restored.reason,
                    copyAside->filename().string());
     }
+    if (!Replace(file, nullptr, error)) return Refuse(Verdict::Failed, error);
     Log::Error(
-        "The preference store {} was damaged ({}). It is kept as {}; with no good copy the store starts "
+        "The preference store {} was damaged ({}). It is kept as {}; with no usable copy the store starts "
         "empty.",
         file.string(), damage, aside->filename().string());
     return OpenFile(file, true);

@@ -229,10 +229,12 @@ TEST(PrefStore, ASecondInstanceOnTheFolderIsRefused) {
 
 enum class Damage { Truncated, Emptied, Garbage, GarbageWithLog, WrongTable };
 
+enum class Copy { Good, Missing, Damaged };
+
 struct DamageCase {
     const char* name;
     Damage damage;
-    bool goodCopy;
+    Copy copy;
 };
 
 /// Leaves a store whose last good start held coins = 100, then gives it more values and damages the file.
@@ -287,39 +289,46 @@ TEST_P(PrefStoreDamage, IsSetAsideAndTheLastGoodCopyIsUsed) {
     const DamageCase& c = GetParam();
     TempDir dir;
     PrepareDamagedStore(dir, c.damage);
-    if (!c.goodCopy) fs::remove(dir / "prefs.db.good");
+    if (c.copy == Copy::Missing) fs::remove(dir / "prefs.db.good");
+    if (c.copy == Copy::Damaged) WriteFile(dir / "prefs.db.good", "a copy cut short");
     const std::string damagedBytes = ReadFile(dir / "prefs.db");
+    const bool restored = c.copy == Copy::Good;
 
     LogCapture log;
     {
         auto store = OpenOrFail(dir.Path());
         ASSERT_TRUE(store);
-        EXPECT_EQ(store->GetInt("coins", -1), c.goodCopy ? 100 : -1);
-        EXPECT_EQ(store->Keys().size(), c.goodCopy ? 1u : 0u);
+        EXPECT_EQ(store->GetInt("coins", -1), restored ? 100 : -1);
+        EXPECT_EQ(store->Keys().size(), restored ? 1u : 0u);
         store->SetInt("after", 1);
         store->Commit();
     }
-    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
+    const int errors = c.copy == Copy::Damaged ? 2 : 1;
+    EXPECT_EQ(log.Count(LogLevel::Error), errors) << log.Text();
     EXPECT_NE(log.Text().find("prefs.db.damaged-1"), std::string::npos) << log.Text();
     ASSERT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
     EXPECT_TRUE(ReadFile(dir / "prefs.db.damaged-1") == damagedBytes) << "the damaged file is kept as it was";
     if (c.damage == Damage::GarbageWithLog) {
         EXPECT_EQ(ReadFile(dir / "prefs.db.damaged-1-wal"), "log of the damaged file");
     }
+    if (c.copy == Copy::Damaged) {
+        EXPECT_EQ(ReadFile(dir / "prefs.db.damaged-2"), "a copy cut short");
+    }
 
     // The store goes on from there, and the next start finds nothing wrong.
     auto store = OpenOrFail(dir.Path());
     EXPECT_EQ(store->GetInt("after"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamage,
-                         ::testing::Values(DamageCase{"Truncated", Damage::Truncated, true},
-                                           DamageCase{"Emptied", Damage::Emptied, true},
-                                           DamageCase{"Garbage", Damage::Garbage, true},
-                                           DamageCase{"GarbageWithLog", Damage::GarbageWithLog, true},
-                                           DamageCase{"WrongTable", Damage::WrongTable, true},
-                                           DamageCase{"GarbageWithoutCopy", Damage::Garbage, false}),
+                         ::testing::Values(DamageCase{"Truncated", Damage::Truncated, Copy::Good},
+                                           DamageCase{"Emptied", Damage::Emptied, Copy::Good},
+                                           DamageCase{"Garbage", Damage::Garbage, Copy::Good},
+                                           DamageCase{"GarbageWithLog", Damage::GarbageWithLog, Copy::Good},
+                                           DamageCase{"WrongTable", Damage::WrongTable, Copy::Good},
+                                           DamageCase{"GarbageWithoutCopy", Damage::Garbage, Copy::Missing},
+                                           DamageCase{"GarbageWithADamagedCopy", Damage::Garbage, Copy::Damaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefStore, ASecondDamageIsKeptBesideTheFirst) {
