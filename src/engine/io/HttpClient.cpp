@@ -113,6 +113,8 @@ struct HttpClient::Transfers {
     }
 };
 
+// Nothing here waits: connections, TLS and reads advance in curl_multi_perform, and host names resolve on
+// curl's resolver thread (Debian's libcurl is built with the threaded resolver).
 HttpClient::HttpClient() : transfers_(std::make_unique<Transfers>()) {
     InitCurlOnce();
     transfers_->multi.reset(curl_multi_init());

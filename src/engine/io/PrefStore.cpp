@@ -334,7 +334,7 @@ bool SaveGoodCopy(sqlite3* db, const fs::path& good, std::string& error) {
 
 struct PrefStore::Db {
     fs::path file;
-    UniqueFd lock;  // declared first: released last, after the database is closed
+    UniqueFd lock;  // declared before the connection, so released after the database is closed
     Connection connection;
     Statement begin, commit, rollback, upsert, erase, wipe;
 };
