@@ -7,6 +7,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/PrefStore.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -74,6 +75,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     screen_->SetWindowPixels(config_.width, config_.height);
     assets_ =
         std::make_unique<Assets>(std::vector<std::filesystem::path>{config_.assetsDir, config_.generatedAssetsDir});
+    settings_ = std::make_unique<Settings>();
+    LoadSettings();
     http_ = std::make_unique<HttpClient>();
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
@@ -101,6 +104,13 @@ App::~App() {
     tweens_.reset();
     routines_.reset();
     current = previous_;
+}
+
+void App::LoadSettings() {
+    std::string error;
+    const std::filesystem::path shipped = config_.assetsDir / "settings.json";
+    if (std::filesystem::exists(shipped) && !settings_->Load(shipped, error)) throw std::runtime_error(error);
+    if (!config_.settingsFile.empty() && !settings_->Load(config_.settingsFile, error)) throw std::runtime_error(error);
 }
 
 CivilTime App::DeviceNow() const {

@@ -20,6 +20,7 @@ class Assets;
 class AnimationSystem;
 class ComponentRegistry;
 class SceneBuilder;
+class Settings;
 class Audio;
 class EventSystem;
 class HttpClient;
@@ -43,6 +44,7 @@ struct AppConfig {
     std::string systemLanguage = "en";  ///< what the system reports: "en" or "zh"
     bool debug = false;
     std::string title = "Ladle Lane";
+    std::filesystem::path settingsFile;  ///< read over assets/settings.json when given
 };
 
 class App {
@@ -79,6 +81,8 @@ public:
     Audio& GetAudio() { return *audio_; }
     Assets& GetAssets() { return *assets_; }
     HttpClient& Http() { return *http_; }
+    /// The settings of the build: assets/settings.json, with the --settings file over it.
+    const Settings& GetSettings() const { return *settings_; }
     /// The preference store; absent when the App runs without a data folder.
     PrefStore* Prefs() { return prefs_.get(); }
     Renderer* GetRenderer() { return renderer_.get(); }
@@ -108,6 +112,7 @@ public:
     void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { openUrl_ = std::move(handler); }
 
 private:
+    void LoadSettings();
     void RunFixedSteps(float dt);
     void RunFrameHooks(float dt);
 
@@ -128,6 +133,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Settings> settings_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Audio> audio_;
