@@ -228,12 +228,16 @@ void Rig::AdvanceTrack(Track& track, float dt) {
             const double ends = std::round(to / duration) * duration;
             if (ends > from && std::abs(to - ends) < EndTolerance) to = ends;
         }
-        const bool switching = !track.queue.empty() && NextStart(current, track.queue.front()) <= to + EndTolerance;
+        auto startsBy = [&](double time) {
+            return !track.queue.empty() && NextStart(current, track.queue.front()) <= time + EndTolerance;
+        };
+        const bool switching = startsBy(to);
         const double stop = switching ? std::clamp(NextStart(current, track.queue.front()), from, to) : to;
         if (!Report(track, current, from, stop)) return;
         current.elapsed = stop;
-        if (!switching) return;
-        remaining = to - stop;
+        // A completion listener may have queued what comes next: it starts in this frame too.
+        if (!switching && !startsBy(to)) return;
+        remaining = to - std::clamp(NextStart(current, track.queue.front()), from, stop);
         Entry next = track.queue.front();
         track.queue.pop_front();
         next.elapsed = 0;

@@ -4,7 +4,8 @@
 //     <bone name="head" parent="body" at="0,110" rotation="0" scale="1"/>
 //     <slot name="face" bone="head" attachment="calm" at="0,60" rotation="0" color="#ffffff"/>
 //     <skin name="default">
-//       <sprite slot="face" attachment="happy" name="people/FaceHappy"/>   attachment: the slot's own if left out
+//       <sprite slot="face" attachment="happy" name="people/FaceHappy"/>   attachment: the slot's own if left out;
+//                                                                          name="": nothing
 //       <color slot="head" value="#f2c09a"/>
 //     </skin>
 //     <clip name="walk" duration="0.5" loop="true">
@@ -286,7 +287,9 @@ void RigDataReader::ReadSkin(const pugi::xml_node& node) {
             const std::string attachment =
                 entry.attribute("attachment") ? entry.attribute("attachment").value() : data_.slots_[slot].attachment;
             if (attachment.empty()) Fail(entry, "the slot shows nothing at rest: name the attachment");
-            data_.skins_[index].sprites[{slot, attachment}] = Required(entry, "name");
+            // An empty name shows nothing: how a skin leaves out a hat or a prop.
+            if (!entry.attribute("name")) Fail(entry, "<sprite> needs name=\"...\"");
+            data_.skins_[index].sprites[{slot, attachment}] = entry.attribute("name").value();
         } else if (kind == "color") {
             CheckAttributes(entry, {"slot", "value"});
             const int slot = SlotNamed(entry, Required(entry, "slot"));

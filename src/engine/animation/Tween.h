@@ -112,8 +112,7 @@ protected:
 template <class T>
 class ValueTween final : public Tween {
 public:
-    ValueTween(const Object* target, std::function<T()> get, std::function<void(const T&)> set, T to,
-               float duration)
+    ValueTween(const Object* target, std::function<T()> get, std::function<void(const T&)> set, T to, float duration)
         : Tween(target, duration), get_(std::move(get)), set_(std::move(set)), to_(to) {}
     /// Starts from this value instead of reading it.
     ValueTween& From(T from) {
@@ -213,8 +212,7 @@ Tween& Volume(AudioSource& source, float volume, float duration);
 /// A number from `from` to `to`, handed to `set` on each step; bound to `owner`.
 Tween& Float(const Object& owner, float from, float to, float duration, std::function<void(float)> set);
 /// Through the points in world space (or local, when asked), starting from where the node is.
-Tween& Path(Node& node, std::vector<vec3> points, float duration, PathType type = PathType::Linear,
-            bool local = false);
+Tween& Path(Node& node, std::vector<vec3> points, float duration, PathType type = PathType::Linear, bool local = false);
 /// Shakes the local position around where it is, and ends there.
 Tween& ShakePosition(Node& node, float duration, vec3 strength, int vibrato = 10, float randomness = 90);
 Tween& ShakeScale(Node& node, float duration, vec3 strength, int vibrato = 10, float randomness = 90);
