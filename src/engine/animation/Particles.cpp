@@ -70,7 +70,15 @@ bool Particles::IsPlaying() const {
 }
 
 bool Particles::IsPlayingIgnoringPause() const {
-    return emitting_ || !particles_.empty();
+    return (emitting_ && rate_ > 0) || !particles_.empty();
+}
+
+std::vector<vec2> Particles::Positions() const {
+    std::vector<vec2> out;
+    out.reserve(particles_.size());
+    for (const Particle& p : particles_)
+        out.push_back(p.position);
+    return out;
 }
 
 void Particles::Emit(int count) {

@@ -27,9 +27,11 @@ public:
     void Pause();
     /// Stops emitting; particles already out live on, unless `clear` removes them now.
     void Stop(bool clear = false);
-    /// Emitting, or particles of this play still alive (and not paused).
+    /// Emitting at a rate above 0, or particles of this play still alive; and not paused.
     bool IsPlaying() const;
     int Count() const { return static_cast<int>(particles_.size()); }
+    /// Where the particles are: canvas pixels in the node's frame, or world units when simulated in world space.
+    std::vector<vec2> Positions() const;
 
     void Fields(FieldVisitor& f) override;
     void Draw(DrawList& list) override;
@@ -43,8 +45,8 @@ protected:
 
 private:
     struct Particle {
-        vec2 position;  // canvas pixels in the node's frame, or world units when simulated in world space
-        vec2 velocity;
+        vec2 position{0, 0};  // canvas pixels in the node's frame, or world units when simulated in world space
+        vec2 velocity{0, 0};
         float age = 0;
         float unit = 1;  // world units per canvas pixel at birth, for world simulation
     };
