@@ -68,6 +68,7 @@ void Rig::Initialize(bool overwrite) {
     skinIndex_ = 0;
     SetSkin(skin_);
     if (!startClip_.empty()) SetAnimation(0, startClip_, startLoop_);
+    ResolveSprites();
 }
 
 void Rig::ResetTracks() {
@@ -91,6 +92,7 @@ void Rig::SetSkin(const std::string& name) {
     }
     skin_ = name;
     skinIndex_ = index;
+    ResolveSprites();
 }
 
 // --- clips

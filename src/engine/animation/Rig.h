@@ -136,6 +136,8 @@ private:
     static double NextStart(const Entry& current, const Entry& next);
 
     void EnsurePose() const;
+    /// Looks up the sprites the pose shows, ahead of drawing, so that new sheets are ready for the frame.
+    void ResolveSprites();
     void ComputePose() const;
     void ApplyEntry(const Entry& entry, float alpha) const;
     float PixelScale() const;

@@ -148,6 +148,20 @@ Color Rig::SlotColor(std::string_view slot) const {
     return data_->ColorFor(skinIndex_, index) * slots_[index].tint;
 }
 
+void Rig::ResolveSprites() {
+    EnsurePose();
+    const RigData* data = data_.Get();
+    if (!data) return;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        SlotPose& pose = slots_[i];
+        if (pose.attachment.empty()) continue;
+        const std::string& name = data->SpriteFor(skinIndex_, static_cast<int>(i), pose.attachment);
+        if (name == pose.spriteName && pose.sprite) continue;
+        pose.spriteName = name;
+        pose.sprite = name.empty() ? nullptr : app().GetAssets().GetSprite(name);
+    }
+}
+
 float Rig::PixelScale() const {
     return AnimationSystem::LocalUnitsPerPixel(GetNode());
 }
@@ -160,16 +174,11 @@ void Rig::Draw(DrawList& list) {
     const Affine toWindow =
         list.WorldToWindow() * GetNode().LocalToWorld() * Affine::Trs({0, 0}, 0, {flip_ ? -k : k, k});
     const Color tint = color_.WithAlpha(color_.a * list.GroupAlpha());
+    ResolveSprites();
     const auto& slotData = data->Slots();
     for (std::size_t i = 0; i < slotData.size(); ++i) {
-        SlotPose& pose = slots_[i];
-        if (pose.attachment.empty()) continue;
-        const std::string& name = data->SpriteFor(skinIndex_, static_cast<int>(i), pose.attachment);
-        if (name != pose.spriteName || !pose.sprite) {
-            pose.spriteName = name;
-            pose.sprite = app().GetAssets().GetSprite(name);
-        }
-        const Sprite* sprite = pose.sprite.Get();
+        const SlotPose& pose = slots_[i];
+        const Sprite* sprite = pose.attachment.empty() ? nullptr : pose.sprite.Get();
         if (!sprite) continue;
         const RigSlot& slot = slotData[i];
         const Affine m = toWindow * world_[slot.bone] * Affine::Trs(slot.offset, slot.rotation, {1, 1});
