@@ -9,11 +9,13 @@
 #include "engine/io/PrefStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -67,6 +69,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     tweens_ = std::make_unique<TweenManager>();
     animation_ = std::make_unique<AnimationSystem>();
     events_ = std::make_unique<EventSystem>(*this);
+    layouts_ = std::make_unique<LayoutSystem>();
+    texts_ = std::make_unique<TextRaster>();
     scenes_ = std::make_unique<SceneManager>();
     if (!config_.headless) {
         std::string error;

@@ -21,11 +21,13 @@ class AnimationSystem;
 class Audio;
 class EventSystem;
 class HttpClient;
+class LayoutSystem;
 class PrefStore;
 class Renderer;
 class RoutineScheduler;
 class SceneManager;
 class Screen;
+class TextRaster;
 class TweenManager;
 class Window;
 
@@ -69,6 +71,10 @@ public:
     TweenManager& Tweens() { return *tweens_; }
     AnimationSystem& Animation() { return *animation_; }
     EventSystem& Events() { return *events_; }
+    /// The layout pass: what changed is rebuilt once a frame.
+    LayoutSystem& Layouts() { return *layouts_; }
+    /// Text layout and rasterising, with its cache.
+    TextRaster& Texts() { return *texts_; }
     Screen& GetScreen() { return *screen_; }
     Audio& GetAudio() { return *audio_; }
     Assets& GetAssets() { return *assets_; }
@@ -122,6 +128,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<TextRaster> texts_;  // after the renderer: its textures go first
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Audio> audio_;
@@ -129,6 +136,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<LayoutSystem> layouts_;
     std::unique_ptr<SceneManager> scenes_;  // last: nodes are destroyed before the services they use
 };
 

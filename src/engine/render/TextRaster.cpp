@@ -21,7 +21,7 @@ namespace {
 constexpr int WidthSlack = PANGO_SCALE / 8;
 /// How far a flattened outline may stray from its curve, device pixels.
 constexpr double OutlineTolerance = 0.25;
-/// Measured widths are kept for this many texts before the table starts afresh.
+/// Measured sizes are kept for this many texts before the table starts afresh.
 constexpr std::size_t MaxMeasures = 4096;
 
 struct LayoutDeleter {
@@ -93,7 +93,12 @@ struct TextRaster::Impl {
     std::list<Entry> lru;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> entries;
     std::size_t bytes = 0;
-    std::unordered_map<std::string, float> widths;
+    std::unordered_map<std::string, float> measures;  // widths and heights, canvas pixels
+
+    void Measured(std::string key, float value) {
+        if (measures.size() >= MaxMeasures) measures.clear();
+        measures.emplace(std::move(key), value);
+    }
 
     Impl() {
         fontMap = pango_cairo_font_map_new();
@@ -308,21 +313,26 @@ std::shared_ptr<const TextImage> TextRaster::Render(std::string_view text, const
 
 float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) {
     if (text.empty()) return 0;
-    std::string key = CacheKey(text, format, {0, 0}, 1);
-    if (auto it = impl_->widths.find(key); it != impl_->widths.end()) return it->second;
+    std::string key = CacheKey(text, format, {0, 0}, 1) + "\x1fw";
+    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
     TextFormat single = format;
     single.bestFit = false;
     LayoutPtr layout = impl_->Build(Sanitized(text), single, format.size, 0, 1);
     const float width = Impl::Logical(layout.get()).w;
-    if (impl_->widths.size() >= MaxMeasures) impl_->widths.clear();
-    impl_->widths.emplace(std::move(key), width);
+    impl_->Measured(std::move(key), width);
     return width;
 }
 
 float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format, float width) {
     const bool wrap = format.wrap && width > 0;
-    LayoutPtr layout = impl_->Build(Sanitized(text), format, format.size, wrap ? width : 0, 1);
-    return Impl::Logical(layout.get()).h;
+    TextFormat laid = format;
+    laid.bestFit = false;
+    std::string key = CacheKey(text, laid, {wrap ? width : 0, 0}, 1) + "\x1fh";
+    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
+    LayoutPtr layout = impl_->Build(Sanitized(text), laid, format.size, wrap ? width : 0, 1);
+    const float height = Impl::Logical(layout.get()).h;
+    impl_->Measured(std::move(key), height);
+    return height;
 }
 
 float TextRaster::FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale) {
@@ -336,7 +346,7 @@ int TextRaster::RasterCount() const {
 void TextRaster::ClearCache() {
     impl_->lru.clear();
     impl_->entries.clear();
-    impl_->widths.clear();
+    impl_->measures.clear();
     impl_->bytes = 0;
 }
 
