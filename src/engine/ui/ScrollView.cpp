@@ -51,10 +51,19 @@ void ScrollView::OnCreate() {
     if (!viewport_) viewport_ = &GetNode();
     if (!content_) content_ = Viewport().Find("Content");
     Viewport().GetOrAdd<ViewportClip>();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (Scrollbar* bar = Bar(axis))
-            bar->ValueChanged.Add(*this, [this, axis](float value) { SetNormalizedOnAxis(axis, value); });
-    }
+    for (int axis = 0; axis < 2; ++axis) Listen(axis);
+}
+
+void ScrollView::Listen(int axis) {
+    if (Scrollbar* bar = Bar(axis))
+        bar->ValueChanged.Add(*this, [this, axis](float value) { SetNormalizedOnAxis(axis, value); });
+}
+
+void ScrollView::SetScrollbar(int axis, Scrollbar* bar) {
+    if (Scrollbar* old = Bar(axis)) old->ValueChanged.Remove(*this);
+    scrollbars_[axis] = bar ? &bar->GetNode() : nullptr;
+    if (IsCreated()) Listen(axis);
+    seen_ = false;  // show the new bar where things are
 }
 
 void ScrollView::OnEnable() {

@@ -44,6 +44,9 @@ public:
     float DecelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float rate) { decelerationRate_ = std::clamp(rate, 0.0f, 1.0f); }
     void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    /// The bars that show and set the position (nullptr: none).
+    void SetHorizontalScrollbar(Scrollbar* bar) { SetScrollbar(0, bar); }
+    void SetVerticalScrollbar(Scrollbar* bar) { SetScrollbar(1, bar); }
 
     vec2 NormalizedPosition() const;
     void SetNormalizedPosition(vec2 position);
@@ -93,6 +96,8 @@ private:
     void MoveContent(vec2 anchoredPosition);
     void SetNormalizedOnAxis(int axis, float value);
     void UpdateScrollbars();
+    void SetScrollbar(int axis, Scrollbar* bar);
+    void Listen(int axis);
     Scrollbar* Bar(int axis) const;
 
     Ref<Node> content_;

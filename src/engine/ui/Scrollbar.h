@@ -27,6 +27,11 @@ public:
     /// The handle's share of the track, 0..1.
     float HandleSize() const { return size_; }
     void SetHandleSize(float size);
+    /// The handle node; its parent is the track.
+    void SetHandle(Node* handle) {
+        handle_ = handle;
+        PlaceHandle();
+    }
     Direction GetDirection() const { return direction_; }
     void SetDirection(Direction d);
 
