@@ -51,7 +51,8 @@ void ScrollView::OnCreate() {
     if (!viewport_) viewport_ = &GetNode();
     if (!content_) content_ = Viewport().Find("Content");
     Viewport().GetOrAdd<ViewportClip>();
-    for (int axis = 0; axis < 2; ++axis) Listen(axis);
+    for (int axis = 0; axis < 2; ++axis)
+        Listen(axis);
 }
 
 void ScrollView::Listen(int axis) {

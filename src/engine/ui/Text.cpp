@@ -141,10 +141,12 @@ float Text::PreferredSize(int axis) const {
 // --- drawing
 
 const TextImage& Text::Refresh(vec2 box, float scale) {
-    Shown want{text_, Format(), box, scale};
-    if (!image_ || !(want == shown_)) {
-        image_ = app().Texts().Render(want.text, want.format, want.box, want.scale);
-        shown_ = std::move(want);
+    // Compared in place each frame: an unchanged text costs no allocation.
+    format_.color = color_.WithAlpha(1);
+    format_.alignX = AlignFactors(align_).x;
+    if (!image_ || shown_.text != text_ || !(shown_.format == format_) || shown_.box != box || shown_.scale != scale) {
+        image_ = app().Texts().Render(text_, format_, box, scale);
+        shown_ = {text_, format_, box, scale};
     }
     return *image_;
 }

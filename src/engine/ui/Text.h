@@ -24,6 +24,8 @@ class Text final : public Graphic, public LayoutSource {
 public:
     /// Width of the caret an input field shows, canvas pixels.
     static constexpr float CaretWidth = 3;
+    /// Room between the last character and the caret, canvas pixels.
+    static constexpr float CaretGap = 1.5f;
 
     Text();
 
@@ -110,7 +112,6 @@ private:
         TextFormat format;
         vec2 box{0, 0};
         float scale = 0;
-        bool operator==(const Shown&) const = default;
     };
     Shown shown_;
     std::shared_ptr<const TextImage> image_;

@@ -1,6 +1,6 @@
+#include "UiFixture.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 #include <variant>
 

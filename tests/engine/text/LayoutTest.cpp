@@ -1,9 +1,9 @@
+#include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGridGroup.h"
 #include "engine/ui/LayoutLinearGroup.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using engine::test::InParent;
@@ -17,7 +17,8 @@ protected:
     template <class G>
     G& Group(vec2 size, int count, vec2 childSize) {
         Node& n = AddNode("Group", size);
-        for (int i = 0; i < count; ++i) AddNode(std::to_string(i).c_str(), childSize, &n);
+        for (int i = 0; i < count; ++i)
+            AddNode(std::to_string(i).c_str(), childSize, &n);
         return n.Add<G>();
     }
     static const Node& ChildOf(const Component& c, int i) { return c.GetNode().Child(i); }
@@ -196,7 +197,7 @@ TEST_F(LayoutTest, PassRebuildsWhatChangedOnceItIsActive) {
     Frame();
     EXPECT_EQ(app_->Layouts().PendingCount(), 0);
     AddNode("late", {100, 30}, &g.GetNode());  // nobody says so: the group notices
-    Frame();  // noticed in the frame hooks, laid out in the layout phase
+    Frame();                                   // noticed in the frame hooks, laid out in the layout phase
     ExpectBox(g.GetNode(), 1, {0, 50, 100, 30});
 
     g.GetNode().SetActive(false);
@@ -217,7 +218,8 @@ TEST_F(LayoutTest, NestedGroupsFitChildrenBeforeParents) {
     outer.SetControlChildSize(true, true);
     outer.SetChildForceExpand(true, false);  // rows span the column
     outer.SetSpacing(10);
-    column.Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained, ContentSizeFitter::Fit::PreferredSize);
+    column.Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
+                                           ContentSizeFitter::Fit::PreferredSize);
     for (float tallest : {60.0f, 90.0f}) {
         Node& row = AddNode("Row", {0, 0}, &column);
         row.Add<HorizontalLayoutGroup>().SetSpacing(5);

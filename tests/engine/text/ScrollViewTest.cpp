@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ViewportClip.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using engine::test::UiFixture;
@@ -40,7 +40,8 @@ protected:
         view_->OnEndDrag(end);
     }
     void RunFor(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) Frame();
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            Frame();
     }
 
     Node* content_ = nullptr;

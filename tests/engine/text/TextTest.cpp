@@ -1,8 +1,8 @@
+#include "UiFixture.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using engine::test::UiFixture;
@@ -85,7 +85,8 @@ TEST_F(TextTest, CopiedFieldsGiveTheSameText) {
     // Colours are compared as designers write them, 8 bits a channel.
     auto same = [](TextFormat f) {
         for (Color* c : {&f.color, &f.outlineColor, &f.gradientTop, &f.gradientBottom})
-            *c = Color::Bytes(c->ToRGBA8() >> 24, c->ToRGBA8() >> 16 & 0xff, c->ToRGBA8() >> 8 & 0xff, c->ToRGBA8() & 0xff);
+            *c = Color::Bytes(c->ToRGBA8() >> 24, c->ToRGBA8() >> 16 & 0xff, c->ToRGBA8() >> 8 & 0xff,
+                              c->ToRGBA8() & 0xff);
         return f;
     };
     EXPECT_EQ(copy.GetText(), original.GetText());
@@ -101,7 +102,7 @@ TEST_F(TextTest, RasterisesOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(raster.RasterCount(), 1);
     Draw(t);
     t.GetNode().SetLocalPosition(vec2(100, 50));  // moving is drawing elsewhere
-    t.SetAlpha(0.3f);                               // fading is the vertex colour
+    t.SetAlpha(0.3f);                             // fading is the vertex colour
     Draw(t);
     EXPECT_EQ(raster.RasterCount(), 1);
 
@@ -129,7 +130,7 @@ TEST_F(TextTest, DrawsWithinItsRectangleByAlignment) {
         float x, y;  // where the text sits: 0 left/top, 0.5 centre, 1 right/bottom
     };
     const Case cases[] = {
-        {Align::UpperLeft, 0, 0},    {Align::UpperCenter, 0.5f, 0}, {Align::UpperRight, 1, 0},
+        {Align::UpperLeft, 0, 0},     {Align::UpperCenter, 0.5f, 0},     {Align::UpperRight, 1, 0},
         {Align::MiddleLeft, 0, 0.5f}, {Align::MiddleCenter, 0.5f, 0.5f}, {Align::LowerRight, 1, 1},
     };
     for (const Case& c : cases) {
@@ -141,7 +142,7 @@ TEST_F(TextTest, DrawsWithinItsRectangleByAlignment) {
         const float left = box.x + (box.w - q.w) * c.x, top = box.y + (box.h - q.h) * c.y;
         EXPECT_NEAR(q.x, left, margin) << static_cast<int>(c.align);
         EXPECT_NEAR(q.y, top, margin + 6) << static_cast<int>(c.align);  // plus the line's leading
-        EXPECT_EQ(q.x, std::round(q.x));  // on whole pixels, so it stays sharp
+        EXPECT_EQ(q.x, std::round(q.x));                                 // on whole pixels, so it stays sharp
         EXPECT_EQ(q.y, std::round(q.y));
     }
 }
