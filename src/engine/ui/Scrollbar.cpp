@@ -97,7 +97,7 @@ void Scrollbar::Fields(FieldVisitor& f) {
     f("handle", handle_);
     EnumField(f, "direction", direction_, DirectionNames);
     f("value", value_);
-    f("size", size_);
+    f("handleSize", size_);
 }
 
 }  // namespace engine

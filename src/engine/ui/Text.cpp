@@ -193,7 +193,7 @@ void Text::Fields(FieldVisitor& f) {
     f("style", style);
     if (style != style_) SetStyle(style);
     Graphic::Fields(f);
-    f("size", format_.size);
+    f("fontSize", format_.size);  // "size" is the node's rectangle in templates
     EnumField(f, "align", align_, AlignNames);
     f("wrap", format_.wrap);
     f("bestFit", format_.bestFit);

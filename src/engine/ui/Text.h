@@ -4,8 +4,9 @@
 //     <Text name="Price" size="200,50" style="number" text="120" align="MiddleRight"/>
 //     txt_Price->SetText(fmt::format("{}", price));
 //
-// The style gives font, size, colour and outline; the fields after it override them. Texts do not take taps
-// by default (raycast off), so that a label on a button leaves the tap to the button.
+// The style gives font, size, colour and outline; the fields after it override them (the font size is the field
+// "fontSize", since "size" is the rectangle). Texts do not take taps by default (raycast off), so that a label
+// on a button leaves the tap to the button.
 
 #include "engine/render/TextRaster.h"
 #include "engine/ui/Graphic.h"

@@ -43,7 +43,7 @@ TEST_F(TextTest, StyleSetsTheLookAndFieldsAfterItOverride) {
     const Case cases[] = {
         {{}, body, 32, brown, false},
         {{{"style", "title"}}, title, 38, white, true},
-        {{{"style", "title"}, {"size", "50"}}, title, 50, white, true},
+        {{{"style", "title"}, {"fontSize", "50"}}, title, 50, white, true},
         {{{"style", "title"}, {"color", "#ff0000"}, {"outline", "false"}}, title, 38, Color::Hex("#ff0000"), false},
         {{{"style", "button"}}, body, 38, white, true},
         {{{"style", "small"}}, body, 24, brown, false},
