@@ -56,12 +56,14 @@ std::size_t LayoutGroup::Signature() const {
 
 void LayoutGroup::SetChildAlongAxis(Node& child, int axis, float pos, float size) {
     // Anchor the child to the group's left or top edge on this axis; the other axis is left alone.
+    // A child placed but not sized keeps the size it has, stretched anchors or not.
+    if (size < 0) size = child.Size()[axis];
     vec2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax();
     const float edge = axis == 0 ? 0.0f : 1.0f;
     anchorMin[axis] = anchorMax[axis] = edge;
     child.SetAnchors(anchorMin, anchorMax);
     vec2 delta = child.SizeDelta();
-    if (size >= 0) delta[axis] = size;
+    delta[axis] = size;
     child.SetSizeDelta(delta);
     const float extent = delta[axis];
     const float pivot = child.Pivot()[axis];

@@ -48,7 +48,7 @@ protected:
     /// The children that take part: active, and not set to ignore the layout. In sibling order.
     std::vector<Node*> LayoutChildren() const;
     /// Puts a child at `pos` from the group's left (axis 0) or top (axis 1) edge, setting its size on that
-    /// axis too when `size` is not negative. Anchors on that axis move to that edge.
+    /// axis too when `size` is not negative (else keeping it). Anchors on that axis move to that edge.
     static void SetChildAlongAxis(Node& child, int axis, float pos, float size = -1);
     /// Where content of `required` size (padding excluded) starts along an axis, by the child alignment.
     float StartOffset(int axis, float required) const;

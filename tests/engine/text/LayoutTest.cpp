@@ -47,10 +47,13 @@ TEST_F(LayoutTest, VerticalStacksWithPaddingAndSpacing) {
     g.SetPadding({10, 20, 30, 40});
     g.SetSpacing(5);
     g.GetNode().Child(1).SetSize({200, 60});
+    Node& stretched = g.GetNode().Child(2);  // placed, not sized: it keeps the width its anchors gave it
+    stretched.SetAnchors({0, 0.5f}, {1, 0.5f});
+    stretched.SetSizeDelta({-150, 50});
     LayoutSystem::RebuildNow(g.GetNode());
     ExpectBox(g.GetNode(), 0, {10, 30, 100, 50});
     ExpectBox(g.GetNode(), 1, {10, 85, 200, 60});
-    ExpectBox(g.GetNode(), 2, {10, 150, 100, 50});
+    ExpectBox(g.GetNode(), 2, {10, 150, 150, 50});
     EXPECT_EQ(g.PreferredSize(1), 30 + 50 + 5 + 60 + 5 + 50 + 40);
     EXPECT_EQ(g.PreferredSize(0), 10 + 200 + 20);
 }
