@@ -10,6 +10,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -85,6 +87,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     components_ = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*components_);
     builder_ = std::make_unique<SceneBuilder>(*this, *components_);
+    layouts_ = std::make_unique<LayoutSystem>();
+    texts_ = std::make_unique<TextRaster>();
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
     if (!config_.headless) {
@@ -144,7 +148,7 @@ void App::Frame(float realSeconds) {
     routines_->RunFrame(time_.time, time_.realtime, time_.frame);
     tweens_->Update(time_.delta, time_.unscaledDelta);
     animation_->Update(time_.delta);
-    events_->UpdateLayouts();
+    layouts_->Update(*scenes_);
     routines_->RunEndOfFrame();
     scenes_->FlushDestroyed();
     scenes_->StepLoads();

@@ -24,11 +24,13 @@ class Settings;
 class Audio;
 class EventSystem;
 class HttpClient;
+class LayoutSystem;
 class PrefStore;
 class Renderer;
 class RoutineScheduler;
 class SceneManager;
 class Screen;
+class TextRaster;
 class TweenManager;
 class Window;
 
@@ -77,6 +79,10 @@ public:
     TweenManager& Tweens() { return *tweens_; }
     AnimationSystem& Animation() { return *animation_; }
     EventSystem& Events() { return *events_; }
+    /// The layout pass: what changed is rebuilt once a frame.
+    LayoutSystem& Layouts() { return *layouts_; }
+    /// Text layout and rasterising, with its cache.
+    TextRaster& Texts() { return *texts_; }
     Screen& GetScreen() { return *screen_; }
     Audio& GetAudio() { return *audio_; }
     Assets& GetAssets() { return *assets_; }
@@ -134,6 +140,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<TextRaster> texts_;  // after the renderer: its textures go first
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Audio> audio_;
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<ComponentRegistry> components_;
     std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<LayoutSystem> layouts_;
     std::unique_ptr<SceneManager> scenes_;  // last: nodes are destroyed before the services they use
 };
 
