@@ -16,14 +16,16 @@ using engine::test::UiTest;
 
 namespace {
 
-float Cross(vec2 a, vec2 b, vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(vec2 a, vec2 b, vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 /// Whether a point lies inside one of the mesh's triangles.
 bool Covers(const Image::Mesh& m, vec2 p) {
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const vec2 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
         const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
@@ -32,7 +34,9 @@ bool Covers(const Image::Mesh& m, vec2 p) {
 float Area(const Image::Mesh& m) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
-        area += std::fabs(Cross(m.positions[m.indices[i]], m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]])) / 2;
+        area +=
+            std::fabs(Cross(m.positions[m.indices[i]], m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]])) /
+            2;
     return area;
 }
 
@@ -44,23 +48,27 @@ std::vector<float> Distinct(std::vector<float> v) {
 
 std::vector<float> Xs(const std::vector<vec2>& points) {
     std::vector<float> out;
-    for (vec2 p : points) out.push_back(p.x);
+    for (vec2 p : points)
+        out.push_back(p.x);
     return Distinct(out);
 }
 
 std::vector<float> Ys(const std::vector<vec2>& points) {
     std::vector<float> out;
-    for (vec2 p : points) out.push_back(p.y);
+    for (vec2 p : points)
+        out.push_back(p.y);
     return Distinct(out);
 }
 
 ::testing::AssertionResult Near(const std::vector<float>& got, const std::vector<float>& want) {
     bool same = got.size() == want.size();
-    for (std::size_t i = 0; same && i < got.size(); ++i) same = std::fabs(got[i] - want[i]) < 1e-4f;
+    for (std::size_t i = 0; same && i < got.size(); ++i)
+        same = std::fabs(got[i] - want[i]) < 1e-4f;
     if (same) return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << "got";
-    for (float v : got) failure << " " << v;
+    for (float v : got)
+        failure << " " << v;
     return failure;
 }
 
@@ -235,7 +243,8 @@ protected:
         list.SetWorldToWindow(canvas->WorldToLocal(), 1);  // window pixels = canvas pixels, y up
         dim->Draw(list);
         Image::Mesh m;
-        for (const Vertex& v : list.Vertices()) m.positions.push_back({v.x, v.y});
+        for (const Vertex& v : list.Vertices())
+            m.positions.push_back({v.x, v.y});
         m.indices = list.Indices();
         return m;
     }

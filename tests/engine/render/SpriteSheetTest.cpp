@@ -20,7 +20,9 @@ std::uint32_t PixelAt(const Texture& t, float u, float v) {
 }
 
 /// The pixel at the centre of a sprite, in its sheet's colour texture.
-std::uint32_t CentreOf(const Sprite& s) { return PixelAt(*s.texture, s.uv.x + s.uv.w / 2, s.uv.y + s.uv.h / 2); }
+std::uint32_t CentreOf(const Sprite& s) {
+    return PixelAt(*s.texture, s.uv.x + s.uv.w / 2, s.uv.y + s.uv.h / 2);
+}
 
 constexpr std::uint32_t Red = 0xe0413aff;
 
@@ -64,7 +66,8 @@ TEST(SvgSheet, MalformedTextIsReportedWithItsLine) {
         {"<html width=\"1\" height=\"1\"/>", false, "not <svg>"},
         {"<svg width=\"10\" height=\"10\">\n\n<svg id=\"A\" x=\"one\" y=\"0\" width=\"5\" height=\"5\"/></svg>", true,
          "f.svg:3: sprite A"},
-        {"<svg width=\"10\" height=\"10\"><svg id=\"A\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" data-border=\"1,2\"/></svg>",
+        {"<svg width=\"10\" height=\"10\"><svg id=\"A\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" "
+         "data-border=\"1,2\"/></svg>",
          true, "data-border"},
         {"<svg width=\"10\" height=\"10\"><svg id=\"A\" x=\"0\" y=\"0\" width=\"5\" height=\"5\"/>"
          "<svg id=\"A\" x=\"5\" y=\"0\" width=\"5\" height=\"5\"/></svg>",
@@ -92,7 +95,8 @@ TEST_F(SpriteCacheTest, MissingSheetsAndCellsAreNullAndSilent) {
 
 TEST_F(SpriteCacheTest, AMalformedSheetIsReportedOnceAndAMalformedCellAlone) {
     Assets& assets = app->GetAssets();
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(assets.GetSprite("broken/A"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(assets.GetSprite("broken/A"));
     EXPECT_TRUE(assets.GetSprite("badcell/Good"));
     EXPECT_FALSE(assets.GetSprite("badcell/Bad"));
     EXPECT_EQ(app->Log().ErrorCount(), 2);
@@ -111,7 +115,8 @@ TEST_F(SpriteCacheTest, SheetsAreDrawnOnlyWhenPixelsAreNeeded) {
 TEST_F(SpriteCacheTest, ScaleStepsRoundUpAndRedrawOnlyWhenTheStepChanges) {
     using Cache = Assets::SpriteCache;
     const std::pair<float, float> steps[] = {{1, 1}, {1.01f, 1.25f}, {1.5f, 1.5f}, {2, 2}, {0.1f, 0.25f}, {0.5f, 0.5f}};
-    for (auto [scale, step] : steps) EXPECT_EQ(Cache::StepFor(scale), step) << scale;
+    for (auto [scale, step] : steps)
+        EXPECT_EQ(Cache::StepFor(scale), step) << scale;
 
     Cache& cache = app->GetAssets().Sprites();
     Ref<Sprite> red = app->GetAssets().GetSprite("test/Red");

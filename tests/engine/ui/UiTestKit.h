@@ -18,7 +18,8 @@
 
 namespace engine::test {
 
-inline std::filesystem::path TestAssets() { return (std::filesystem::path(__FILE__).parent_path() / "../render/data").lexically_normal();
+inline std::filesystem::path TestAssets() {
+    return (std::filesystem::path(__FILE__).parent_path() / "../render/data").lexically_normal();
 }
 
 class UiTest : public ::testing::Test {
