@@ -152,6 +152,7 @@ void SdlRenderer::Submit(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     const SDL_Rect canvas = ToSdl(viewport);
     SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
 
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
@@ -172,21 +173,30 @@ void SdlRenderer::Submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
+bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     if (!window_ && !EnsureOffscreen()) return false;
     if (!renderer_) return false;
     CollectDrawing(app_, list_);
     Submit(list_);
-    int w = 0, h = 0;
+    w = h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return false;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    pixels.assign(static_cast<std::size_t>(w) * h, 0);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
-        Log::Error("the screenshot could not be read: {}", SDL_GetError());
+        Log::Error("the frame could not be read back: {}", SDL_GetError());
         return false;
     }
     for (std::uint32_t& p : pixels)
-        p |= 0xff000000u;  // the frame is opaque; cairo wants it premultiplied
+        p |= 0xff000000u;
+    if (window_) SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!Capture(pixels, w, h)) return false;
+    // Opaque pixels read the same premultiplied, as cairo wants them.
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                    CAIRO_FORMAT_ARGB32, w, h, w * 4);
     const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
@@ -195,7 +205,6 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
         Log::Error("{}: the screenshot could not be written: {}", png.string(), cairo_status_to_string(status));
         return false;
     }
-    if (window_) SDL_RenderPresent(renderer_);
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,6 +29,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& png) override;
     const DrawList& LastFrame() const override { return list_; }
 
+    /// Draws the current frame and reads it back: opaque pixels packed as 0xAARRGGBB, top row first.
+    bool Capture(std::vector<std::uint32_t>& argb, int& width, int& height);
     /// Headless: makes the offscreen image (window-sized) now, so that Draw draws into it; answers whether
     /// it exists. The first screenshot makes it too.
     bool EnsureOffscreen();

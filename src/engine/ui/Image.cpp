@@ -5,6 +5,7 @@
 #include "engine/io/Assets.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +258,7 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
         emit(nullptr, color);
         return;
     }
+    if (s->sheet) s->sheet->EnsureRaster();  // a sheet first named while drawing
     emit(grey_ ? s->GreyTexture() : s->texture, color);
     if (shine_ > 0) emit(s->WhiteTexture(), Color{1, 1, 1, color.a * shine_});
 }
