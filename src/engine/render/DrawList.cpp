@@ -51,7 +51,7 @@ void DrawList::Quad(const Texture* texture, const vec2 corners[4], const vec2 uv
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({Snap(corners[i].x), Snap(corners[i].y), r, g, b, a, uvs[i].x, uvs[i].y});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {1, 2, 3, 1, 3, 0}) indices_.push_back(base + i);
     Extend(texture, 6);
 }
 

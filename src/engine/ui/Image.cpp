@@ -84,7 +84,7 @@ void Image::Mesh::Quad(Rect local, Rect sprite) {
                      {local.Min(), {local.x, local.y + local.h}, local.Max(), {local.x + local.w, local.y}});
     spriteUvs.insert(spriteUvs.end(),
                      {sprite.Min(), {sprite.x, sprite.y + sprite.h}, sprite.Max(), {sprite.x + sprite.w, sprite.y}});
-    for (int i : {0, 1, 2, 0, 2, 3})
+    for (int i : {1, 2, 3, 1, 3, 0})
         indices.push_back(base + i);
 }
 

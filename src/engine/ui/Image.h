@@ -75,6 +75,7 @@ public:
         std::vector<vec2> positions;
         std::vector<vec2> spriteUvs;
         std::vector<int> indices;
+        /// Two triangles sharing the upper-left to lower-right diagonal (see DrawList::Quad).
         void Quad(Rect local, Rect sprite);
         void Clear();
     };
