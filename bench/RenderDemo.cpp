@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace engine;
 
@@ -44,7 +45,11 @@ public:
             const vec2 canvas = app().GetScreen().CanvasSize();
             Say(fmt::format("window {}x{} canvas {}x{}", window.x, window.y, canvas.x, canvas.y));
         }
-        if (app().Events().BackPressed()) Say("back");
+        EventSystem& events = app().Events();
+        if (events.BackPressed()) Say("back");
+        if (!events.TextInput().empty()) Say("text " + events.TextInput());
+        for (Key key : events.KeysPressed())
+            Say(fmt::format("key {}", static_cast<int>(key)));
         if (frame_ == ScreenshotFrame && !screenshot.empty() && app().GetRenderer()->SaveScreenshot(screenshot))
             Say("screenshot " + screenshot);
         if (frames > 0 && frame_ >= frames) app().RequestQuit();
@@ -87,10 +92,11 @@ void Build(App& app, const Sprites& s, Watcher*& watcher) {
     Image& button = Add(d, "BtnGo", {0, -120}, {340, 110}, s.button, Image::Type::Sliced);
     Button& b = button.GetNode().Add<Button>();
     Ref<Image> bar(fill);
-    b.onClick.Add(b, [bar, count = 0]() mutable {
-        ++count;
-        bar->SetFillAmount(count % 11 / 10.0f);
-        Say(fmt::format("clicked {}", count));
+    auto count = std::make_shared<int>(0);
+    b.onClick.Add(b, [bar, count] {
+        ++*count;
+        bar->SetFillAmount(*count % 11 / 10.0f);
+        Say(fmt::format("clicked {}", *count));
     });
 
     Image& toggleBg = Add(d, "Toggle", {-200, 120}, {120, 64}, s.toggleOff, Image::Type::Simple);

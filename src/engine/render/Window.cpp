@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int MinimumWidth = 320, MinimumHeight = 180;
+constexpr const char* NoDisplay = "No display: set DISPLAY or run under Xvfb";
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -52,7 +53,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const AppConfig& config, std::strin
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = "No display: set DISPLAY or run under Xvfb";
+        error = NoDisplay;
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that show nothing; a window there is one only when asked for
+    // (SDL_VIDEODRIVER=offscreen draws without a display on purpose).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = NoDisplay;
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
