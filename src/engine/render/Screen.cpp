@@ -22,8 +22,12 @@ Affine Screen::WorldToWindowTransform() const {
     return {k, 0, 0, -k, window_.x / 2, window_.y / 2};
 }
 
-vec2 Screen::WorldToWindow(vec2 world) const { return WorldToWindowTransform().Apply(world); }
+vec2 Screen::WorldToWindow(vec2 world) const {
+    return WorldToWindowTransform().Apply(world);
+}
 
-vec2 Screen::WindowToWorld(vec2 window) const { return WorldToWindowTransform().Inverse().Apply(window); }
+vec2 Screen::WindowToWorld(vec2 window) const {
+    return WorldToWindowTransform().Inverse().Apply(window);
+}
 
 }  // namespace engine
