@@ -98,6 +98,7 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
         const vec2 px = window_->PixelSize();
         screen_->SetWindowPixels(static_cast<int>(px.x), static_cast<int>(px.y));
     }
+    renderer_ = Renderer::Create(*this, window_.get());
     audio_ = std::make_unique<Audio>(!config_.headless);
 }
 

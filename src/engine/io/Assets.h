@@ -45,6 +45,8 @@ public:
     struct SpriteCache;
     struct ClipCache;
     struct RigCache;
+    /// The sprite sheets (render/SpriteCache.h): scale, sheets kept across scenes, drawing times.
+    SpriteCache& Sprites() { return *sprites_; }
 
 private:
     std::vector<std::filesystem::path> roots_;

@@ -8,6 +8,13 @@ namespace {
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
+
+// Positions are snapped to the software rasteriser's sixteenth of a pixel: it truncates otherwise, and an
+// edge meant to lie on a pixel boundary (359.9998 for 360) can lose a row.
+constexpr float Subpixel = 16;
+float Snap(float v) {
+    return std::round(v * Subpixel) / Subpixel;
+}
 }  // namespace
 
 void DrawList::PushClip(const Rect& window) {
@@ -34,6 +41,10 @@ void DrawList::Extend(const Texture* texture, int indexCount) {
 void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (auto it = vertices_.begin() + base; it != vertices_.end(); ++it) {
+        it->x = Snap(it->x);
+        it->y = Snap(it->y);
+    }
     for (int i : indices)
         indices_.push_back(base + i);
     Extend(texture, static_cast<int>(indices.size()));
@@ -44,8 +55,8 @@ void DrawList::Quad(const Texture* texture, const vec2 corners[4], const vec2 uv
     if (a == 0) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, uvs[i].x, uvs[i].y});
-    for (int i : {0, 1, 2, 0, 2, 3})
+        vertices_.push_back({Snap(corners[i].x), Snap(corners[i].y), r, g, b, a, uvs[i].x, uvs[i].y});
+    for (int i : {1, 2, 3, 1, 3, 0})
         indices_.push_back(base + i);
     Extend(texture, 6);
 }

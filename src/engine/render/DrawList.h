@@ -46,7 +46,8 @@ public:
 
     void Triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     /// A quad given by its four window-pixel corners (lower-left, upper-left, upper-right, lower-right)
-    /// and their texture coordinates.
+    /// and their texture coordinates. Its two triangles share the upper-left to lower-right diagonal, which
+    /// the software back end draws as one rectangle when the quad is upright.
     void Quad(const Texture* texture, const vec2 corners[4], const vec2 uvs[4], Color color);
 
     void Clear();

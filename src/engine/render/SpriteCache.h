@@ -1,12 +1,59 @@
 #pragma once
 // The sprite sheets that have been loaded, and their textures.
+//
+// A sheet is read (its cells) on the first GetSprite that names it, and drawn into its texture only when
+// something needs its pixels: the first frame drawn with it, or an alpha hit test. It is drawn at the screen's
+// real scale rounded up to a step, so that resizing the window re-draws a sheet only when the step changes.
 
 #include "engine/io/Assets.h"
+#include "engine/render/SvgSheet.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
 struct Assets::SpriteCache {
-    void Release() {}
+    /// Scales are rounded up to a multiple of this before sheets are drawn.
+    static constexpr float ScaleStep = 0.25f;
+    static float StepFor(float screenScale);
+
+    /// The sprite "sheet/Cell" (the sheet may have folders: "kitchen/noodle/Bowl"), or null, unlogged, when the
+    /// sheet or the cell is missing. A malformed sheet is reported once, with its file and line.
+    Ref<Sprite> Get(const Assets& assets, std::string_view path);
+    /// The loaded sheet of that name, or null.
+    SvgSheet* Sheet(std::string_view name) const;
+
+    /// Keeps a sheet ("ui") across Release, loaded or not yet.
+    void KeepAcrossScenes(std::string_view sheet);
+    /// Drops every sheet not kept across scenes: their sprites read as null from then on, and an image that
+    /// names one loads its sheet again when it next draws. Simple on purpose: what the persistent scene uses
+    /// is not traced, so keep its sheets with KeepAcrossScenes.
+    void Release();
+
+    /// Sets the screen's scale; loaded sheets are drawn again on next use when its step changes.
+    void SetScreenScale(float screenScale);
+    float Step() const { return step_; }
+    /// Draws every loaded sheet that is not yet drawn at the current step (before a frame is drawn).
+    void PrepareForDraw();
+
+    struct SheetStats {
+        std::string name;
+        int width = 0, height = 0;  ///< texture pixels
+        float scale = 0;
+        double milliseconds = 0;  ///< the last drawing
+    };
+    std::vector<SheetStats> Stats() const;
+
+private:
+    std::map<std::string, std::unique_ptr<SvgSheet>, std::less<>> sheets_;
+    std::set<std::string, std::less<>> missing_;  // looked up and not found, or malformed
+    std::set<std::string, std::less<>> kept_;
+    float step_ = 1;
 };
 
 }  // namespace engine

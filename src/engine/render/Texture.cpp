@@ -6,11 +6,17 @@ namespace engine {
 
 std::unique_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<std::uint32_t> rgba) {
     std::unique_ptr<Texture> t(new Texture());
-    t->width_ = std::max(0, width);
-    t->height_ = std::max(0, height);
-    t->pixels_ = std::move(rgba);
-    t->pixels_.resize(static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_));
+    t->SetPixels(width, height, std::move(rgba));
+    t->version = 0;
     return t;
+}
+
+void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_ = std::move(rgba);
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    ++version;
 }
 
 Texture::~Texture() {

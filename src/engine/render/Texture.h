@@ -21,10 +21,13 @@ public:
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     /// Opacity at texture coordinates (0..1, y down).
     float AlphaAt(float u, float v) const;
+    /// Replaces the pixels (same packing as FromPixels) and bumps `version`.
+    void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
+
     /// The back end's handle (created on first draw by the renderer); opaque to game code.
-    void* handle = nullptr;
+    mutable void* handle = nullptr;
     /// Who frees the handle when the texture goes.
-    void (*freeHandle)(void*) = nullptr;
+    mutable void (*freeHandle)(void*) = nullptr;
     /// Bumped whenever the pixels change, so the renderer uploads them again.
     int version = 0;
 

@@ -2,7 +2,15 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/CutOutImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -18,6 +26,14 @@ namespace engine {
 // Each module adds its components here as it lands.
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<CanvasGroup>("CanvasGroup");
+    registry.Register<Canvas>("Canvas");
+    registry.Register<Image>("Image");
+    registry.Register<CutOutImage>("CutOutImage");
+    registry.Register<RectMask>("RectMask");
+    registry.Register<Button>("Button");
+    registry.Register<Toggle>("Toggle");
+    registry.Register<ToggleGroup>("ToggleGroup");
+    registry.Register<Slider>("Slider");
     registry.Register<Rig>("Rig");
     registry.Register<Particles>("Particles");
     registry.Register<AudioSource>("AudioSource");

@@ -22,6 +22,9 @@ public:
     ~Scene() override;
 
     const std::string& Name() const { return name_; }
+    /// What the window shows behind the current scene's nodes.
+    Color ClearColor() const { return clearColor_; }
+    void SetClearColor(Color c) { clearColor_ = c; }
     const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
     /// A new, active root node.
     Node& CreateRoot(std::string name);
@@ -53,6 +56,7 @@ private:
     friend class Node;
     friend class SceneManager;
     std::string name_;
+    Color clearColor_ = Color::Black();
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

@@ -14,6 +14,12 @@ public:
     void SetColor(Color c) { color_ = c; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float a) { color_.a = a; }
+    /// A second colour multiplied in when drawing, owned by widgets (a button's pressed tint), so that they
+    /// never overwrite the colour that designers and game code set.
+    Color Tint() const { return tint_; }
+    void SetTint(Color c) { tint_ = c; }
+    /// What Draw uses: colour times tint.
+    Color DrawColor() const { return color_ * tint_; }
     /// Whether pointer hits stop here (and go to the nearest button at or above this node).
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -26,6 +32,7 @@ public:
 
 protected:
     Color color_ = Color::White();
+    Color tint_ = Color::White();
     bool raycastTarget_ = true;
 };
 

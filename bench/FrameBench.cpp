@@ -1,0 +1,222 @@
+// What a frame costs: a screen of 500 nodes (sprites, nine-slices, fills and text-sized textures of their own)
+// with 50 tweens running, updated with and without drawing, and the same quads handed straight to SDL in the
+// same offscreen software renderer as a floor to compare with.
+
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
+#include "engine/io/Assets.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SvgSheet.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+constexpr int Panels = 10;
+constexpr int NodesPerPanel = 50;  // 10 x 50 = 500
+constexpr int IconsPerPanel = NodesPerPanel - 6;
+constexpr int TweensPerPanel = 5;  // 50 in all
+constexpr int Rigs = 10;
+constexpr float FrameTime = 1.0f / 60;
+
+/// Stands in for a text: a quad with a texture of its own, as rasterised text has.
+class TextStandIn final : public Graphic {
+public:
+    const Texture* texture = nullptr;
+    void Draw(DrawList& list) override {
+        vec2 corners[4];
+        GetNode().WorldCorners(corners);
+        for (vec2& p : corners)
+            p = list.WorldToWindow().Apply(p);
+        const vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        list.Quad(texture, corners, uvs, DrawColor());
+    }
+};
+
+std::unique_ptr<Texture> TextTexture(int seed) {
+    constexpr int W = 160, H = 40;
+    std::vector<std::uint32_t> pixels(W * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            pixels[y * W + x] = ((x / 8 + y / 8 + seed) % 3 == 0) ? 0x7a4426ffu : 0;
+    return Texture::FromPixels(W, H, std::move(pixels));
+}
+
+/// A place for the rigs of a kitchen screen (customers, chef, machines): ten go here once rigs draw.
+void AddRigs(Node& /*canvas*/, int /*count*/) {}
+
+struct BenchScene {
+    std::unique_ptr<App> app;
+    std::vector<std::unique_ptr<Texture>> texts;
+    int nodes = 0;
+
+    BenchScene() {
+        AppConfig config;
+        config.headless = true;
+        config.assetsDir = LADLE_BENCH_ASSETS;
+        app = std::make_unique<App>(config);
+        app->Log().SetEcho(false);
+        app->Scenes().Current().SetClearColor(Color::Hex("#fff8e7"));
+        Node& canvas = app->Scenes().Current().CreateRoot("Canvas");
+        canvas.Add<Canvas>();
+        for (int p = 0; p < Panels; ++p)
+            AddPanel(canvas, p);
+        AddRigs(canvas, Rigs);
+        app->Frame(FrameTime);
+    }
+
+    Image& Add(Node& parent, const char* name, vec2 at, vec2 size, const char* sprite) {
+        Node& n = parent.AddChild(name);
+        n.SetAnchoredPosition(at);
+        n.SetSize(size);
+        ++nodes;
+        Image& image = n.Add<Image>();
+        image.SetSprite(sprite);
+        return image;
+    }
+
+    void AddText(Node& parent, vec2 at) {
+        Node& n = parent.AddChild("Text");
+        n.SetAnchoredPosition(at);
+        n.SetSize({160, 40});
+        ++nodes;
+        texts.push_back(TextTexture(static_cast<int>(texts.size())));
+        n.Add<TextStandIn>().texture = texts.back().get();
+    }
+
+    void AddPanel(Node& canvas, int index) {
+        const vec2 at{-512 + 256 * (index % 5), index < 5 ? 170 : -170};
+        Image& panel = Add(canvas, "Panel", at, {240, 330}, "bench/Panel");
+        panel.SetType(Image::Type::Sliced);
+        Node& p = panel.GetNode();
+        AddText(p, {0, 140});
+        Image& button = Add(p, "Button", {0, -130}, {200, 60}, "bench/Button");
+        button.SetType(Image::Type::Sliced);
+        AddText(button.GetNode(), {0, 0});
+        Add(p, "BarBg", {0, 100}, {200, 30}, "bench/Bar").SetType(Image::Type::Sliced);
+        Image& fill = Add(p, "BarFill", {0, 100}, {196, 26}, "bench/Bar");
+        fill.SetType(Image::Type::Filled);
+        fill.SetFillMethod(Image::FillMethod::Horizontal);
+        fill.SetFillAmount(0.3f + 0.05f * index);
+        for (int i = 0; i < IconsPerPanel; ++i) {
+            const vec2 cell{-90 + 36 * (i % 6), 60 - 34 * (i / 6)};
+            Image& icon = Add(p, "Icon", cell, {30, 30}, i % 3 ? "bench/Coin" : "bench/Star");
+            if (i < TweensPerPanel) Tw::Scale(icon.GetNode(), 1.3f, 0.4f + 0.1f * i).SetLoops(-1, LoopType::Yoyo);
+        }
+    }
+
+    SdlRenderer& Renderer() {
+        auto* r = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+        r->EnsureOffscreen();
+        return *r;
+    }
+
+    void Report(benchmark::State& state) {
+        state.counters["nodes"] = nodes;
+        state.counters["tweens"] = app->Tweens().Count();
+        if (auto* r = dynamic_cast<SdlRenderer*>(app->GetRenderer())) {
+            state.counters["batches"] = static_cast<double>(r->LastFrame().Batches().size());
+            state.counters["triangles"] = static_cast<double>(r->LastFrame().Indices().size() / 3);
+        }
+        for (const auto& sheet : app->GetAssets().Sprites().Stats())
+            state.counters["sheet_" + sheet.name + "_ms"] = sheet.milliseconds;
+    }
+};
+
+void BM_FrameNoDraw(benchmark::State& state) {
+    BenchScene scene;
+    for (auto _ : state)
+        scene.app->Frame(FrameTime);
+    scene.Report(state);
+}
+
+void BM_FrameDrawn(benchmark::State& state) {
+    BenchScene scene;
+    scene.Renderer();
+    for (auto _ : state) {
+        scene.app->Frame(FrameTime);
+        scene.app->Draw();
+    }
+    scene.Report(state);
+}
+
+/// Drawing alone, without the frame's hooks and tweens: the scene walk, the draw list and SDL.
+void BM_DrawOnly(benchmark::State& state) {
+    BenchScene scene;
+    scene.Renderer();
+    for (auto _ : state)
+        scene.app->Draw();
+    scene.Report(state);
+}
+
+/// Gathering the draw list alone: the scene walk and the images' geometry, without SDL.
+void BM_CollectOnly(benchmark::State& state) {
+    BenchScene scene;
+    DrawList list;
+    for (auto _ : state) {
+        CollectDrawing(*scene.app, list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    scene.Report(state);
+    state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+}
+
+/// The quads of one drawn frame, handed to SDL_RenderGeometry directly, one call a batch.
+void BM_DirectSdlQuads(benchmark::State& state) {
+    BenchScene scene;
+    SdlRenderer& renderer = scene.Renderer();
+    scene.app->Draw();  // uploads the textures
+    const DrawList frame = renderer.LastFrame();
+    SDL_Renderer* sdl = renderer.Native();
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.Vertices().data());
+    const int count = static_cast<int>(frame.Vertices().size());
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 255, 248, 231, 255);
+        SDL_RenderClear(sdl);
+        for (const DrawList::Batch& b : frame.Batches()) {
+            auto* texture = b.texture ? static_cast<SDL_Texture*>(b.texture->handle) : nullptr;
+            SDL_RenderGeometry(sdl, texture, vertices, count, frame.Indices().data() + b.firstIndex, b.indexCount);
+        }
+    }
+    scene.Report(state);
+}
+
+/// Reading and drawing the bench sheet at a scale (in hundredths).
+void BM_RasteriseSheet(benchmark::State& state) {
+    std::ifstream in(std::string(LADLE_BENCH_ASSETS) + "/art/bench.svg");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (auto _ : state) {
+        std::string error;
+        auto sheet = SvgSheet::Parse(text.str(), "bench", {}, error);
+        sheet->SetWantedScale(static_cast<float>(state.range(0)) / 100);
+        benchmark::DoNotOptimize(sheet->EnsureRaster());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameNoDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectSdlQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasteriseSheet)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#pragma once
+// What a frame draws, gathered from the scenes, independent of the drawing back end.
+
+namespace engine {
+
+class App;
+class DrawList;
+
+/// Fills the list with the live scenes' graphics, back to front: the current scene, then the persistent one,
+/// each in tree order, active nodes only. Canvas groups fade their subtrees (alpha zero skips one), rectangle
+/// masks clip theirs, and a node at scale zero draws nothing below it. Sprite sheets are drawn first where
+/// the screen's scale asks for it.
+void CollectDrawing(App& app, DrawList& list);
+
+}  // namespace engine

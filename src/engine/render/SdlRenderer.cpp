@@ -1,0 +1,211 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord),
+              "Vertex must be laid out like SDL_Vertex");
+
+namespace {
+
+void FreeTexture(void* handle) {
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+}
+
+int DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+SDL_Rect ToSdl(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(App& app, Window* window) {
+    return std::make_unique<SdlRenderer>(app, window);
+}
+
+SdlRenderer::SdlRenderer(App& app, Window* window) : app_(app), window_(window) {
+    if (!window_) return;  // headless: nothing until a screenshot asks
+    auto* sdl = dynamic_cast<SdlWindow*>(window_);
+    if (!sdl) throw std::runtime_error("the renderer needs an SDL window");
+    if (const int gl = DriverIndex("opengl"); gl >= 0) renderer_ = SDL_CreateRenderer(sdl->Native(), gl, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(sdl->Native(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
+    Log::Debug("drawing with SDL's {} renderer", DriverName());
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropRenderer();
+}
+
+const char* SdlRenderer::DriverName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name;
+}
+
+void SdlRenderer::DropRenderer() {
+    // Textures that outlive this renderer must not free their handles into it.
+    for (auto& [texture, upload] : uploads_) {
+        if (auto life = upload.life.lock(); life && life->alive && life == texture->LifeToken()) {
+            texture->handle = nullptr;
+            texture->freeHandle = nullptr;
+        }
+    }
+    uploads_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);  // frees the SDL textures
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+bool SdlRenderer::EnsureOffscreen() {
+    if (window_) return renderer_ != nullptr;
+    const vec2 size = app_.GetScreen().WindowPixels();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (surface_ && surface_->w == w && surface_->h == h) return true;
+    DropRenderer();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error("no offscreen image of {}x{}: {}", w, h, SDL_GetError());
+        DropRenderer();
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderer::Draw() {
+    if (!window_ && !surface_) return;
+    if (!window_ && !EnsureOffscreen()) return;
+    CollectDrawing(app_, list_);
+    Submit(list_);
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+    if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    Uploaded& u = uploads_[&texture];
+    if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
+    if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        u = {};
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                      texture.Height());
+        if (!u.texture) {
+            Log::Error("a texture of {}x{} cannot be made: {}", texture.Width(), texture.Height(), SDL_GetError());
+            uploads_.erase(&texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+        u.life = texture.LifeToken();
+        u.width = texture.Width();
+        u.height = texture.Height();
+        texture.handle = u.texture;
+        texture.freeHandle = FreeTexture;
+    }
+    if (u.version != texture.version) {
+        SDL_UpdateTexture(u.texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+        u.version = texture.version;
+    }
+    return u.texture;
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+    if (!renderer_) return;
+    std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
+
+    const Screen& screen = app_.GetScreen();
+    const Rect viewport = screen.Viewport();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Color clear = app_.Scenes().Current().ClearColor();
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    const SDL_Rect canvas = ToSdl(viewport);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
+
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    const int vertexCount = static_cast<int>(list.Vertices().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.indexCount <= 0) continue;
+        // Nothing is drawn over the bars.
+        const SDL_Rect clip = ToSdl(batch.clipped ? viewport.Intersect(batch.clip) : viewport);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            texture = Upload(*batch.texture);
+            if (!texture) continue;
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.Indices().data() + batch.firstIndex,
+                           batch.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {
+    if (!window_ && !EnsureOffscreen()) return false;
+    if (!renderer_) return false;
+    CollectDrawing(app_, list_);
+    Submit(list_);
+    w = h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    pixels.assign(static_cast<std::size_t>(w) * h, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        Log::Error("the frame could not be read back: {}", SDL_GetError());
+        return false;
+    }
+    for (std::uint32_t& p : pixels)
+        p |= 0xff000000u;
+    if (window_) SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!Capture(pixels, w, h)) return false;
+    // Opaque pixels read the same premultiplied, as cairo wants them.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Error("{}: the screenshot could not be written: {}", png.string(), cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Drawing on SDL: SDL_RenderGeometry into the window (OpenGL when there is one, else software), or headless
+// into an offscreen software image made on first need.
+
+#include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+class SdlRenderer final : public Renderer {
+public:
+    /// Draws into the window, or with no window into memory. Throws when the window has no renderer at all.
+    SdlRenderer(App& app, Window* window);
+    ~SdlRenderer() override;
+
+    void Draw() override;
+    bool SaveScreenshot(const std::filesystem::path& png) override;
+    const DrawList& LastFrame() const override { return list_; }
+
+    /// Draws the current frame and reads it back: opaque pixels packed as 0xAARRGGBB, top row first.
+    bool Capture(std::vector<std::uint32_t>& argb, int& width, int& height);
+    /// Headless: makes the offscreen image (window-sized) now, so that Draw draws into it; answers whether
+    /// it exists. The first screenshot makes it too.
+    bool EnsureOffscreen();
+    /// Hands a draw list to SDL: the bars black, the canvas in the scene's clear colour, then one
+    /// SDL_RenderGeometry a batch. Uploads textures that are new or changed.
+    void Submit(const DrawList& list);
+    SDL_Renderer* Native() const { return renderer_; }
+    /// "opengl", "software"...
+    const char* DriverName() const;
+
+private:
+    SDL_Texture* Upload(const Texture& texture);
+    /// Lets go of the SDL renderer and every texture uploaded to it.
+    void DropRenderer();
+
+    struct Uploaded {
+        std::weak_ptr<detail::Life> life;
+        SDL_Texture* texture = nullptr;
+        int version = -1, width = 0, height = 0;
+    };
+
+    App& app_;
+    Window* window_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless only
+    DrawList list_;
+    std::unordered_map<const Texture*, Uploaded> uploads_;
+};
+
+}  // namespace engine

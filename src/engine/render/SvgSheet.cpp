@@ -1,0 +1,268 @@
+#include "engine/render/SvgSheet.h"
+
+#include "engine/core/Log.h"
+
+#include <cairo.h>
+#include <gio/gio.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+int LineOf(std::string_view text, std::ptrdiff_t offset) {
+    offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+/// A length such as "120" or "120px".
+bool ParseLength(const char* text, float& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    if (end == text) return false;
+    std::string_view rest(end);
+    return rest.empty() || rest == "px";
+}
+
+/// Up to `count` numbers separated by commas or spaces; answers how many were read, -1 when malformed.
+int ParseList(const char* text, float* out, int count) {
+    int n = 0;
+    const char* p = text;
+    while (*p) {
+        while (*p == ' ' || *p == ',')
+            ++p;
+        if (!*p) break;
+        if (n == count) return -1;
+        char* end = nullptr;
+        out[n] = std::strtof(p, &end);
+        if (end == p) return -1;
+        ++n;
+        p = end;
+    }
+    return n;
+}
+
+std::uint32_t Unpremultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 0) return 0;
+    auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    const std::uint32_t r = channel(argb >> 16 & 0xff), g = channel(argb >> 8 & 0xff), b = channel(argb & 0xff);
+    return r << 24 | g << 16 | b << 8 | a;
+}
+
+/// Gives fully clear pixels the colour of their visible neighbours, so that filtering at a sprite's edge
+/// blends toward its own colour instead of black.
+void BleedEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
+    const std::vector<std::uint32_t> source = pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            if (source[i] & 0xff) continue;
+            std::uint32_t r = 0, g = 0, b = 0, n = 0;
+            auto take = [&](int nx, int ny) {
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
+                const std::uint32_t p = source[static_cast<std::size_t>(ny) * width + nx];
+                if (!(p & 0xff)) return;
+                r += p >> 24;
+                g += p >> 16 & 0xff;
+                b += p >> 8 & 0xff;
+                ++n;
+            };
+            take(x - 1, y);
+            take(x + 1, y);
+            take(x, y - 1);
+            take(x, y + 1);
+            if (n) pixels[i] = (r / n) << 24 | (g / n) << 16 | (b / n) << 8;
+        }
+    }
+}
+
+struct GObjectDeleter {
+    void operator()(gpointer p) const {
+        if (p) g_object_unref(p);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, const std::filesystem::path& file,
+                                          std::string& error) {
+    error.clear();
+    const std::string where = file.empty() ? name : file.string();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(svg.data(), svg.size());
+    if (!parsed) {
+        error = fmt::format("{}:{}: {}", where, LineOf(svg, parsed.offset), parsed.description());
+        return nullptr;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "svg") {
+        error = fmt::format("{}:{}: the root element is not <svg>", where, LineOf(svg, root.offset_debug()));
+        return nullptr;
+    }
+
+    std::unique_ptr<SvgSheet> sheet(new SvgSheet());
+    sheet->name_ = std::move(name);
+    sheet->file_ = file;
+    float box[4];
+    if (ParseList(root.attribute("viewBox").value(), box, 4) == 4 && box[2] > 0 && box[3] > 0) {
+        sheet->size_ = {box[2], box[3]};
+    } else if (!ParseLength(root.attribute("width").value(), sheet->size_.x) ||
+               !ParseLength(root.attribute("height").value(), sheet->size_.y) || sheet->size_.x <= 0 ||
+               sheet->size_.y <= 0) {
+        error = fmt::format("{}:{}: the sheet has no size (width, height, viewBox)", where,
+                            LineOf(svg, root.offset_debug()));
+        return nullptr;
+    }
+    sheet->color_ = Texture::FromPixels(0, 0, {});
+
+    for (pugi::xml_node cell : root.children("svg")) {
+        const char* id = cell.attribute("id").value();
+        if (!*id) continue;
+        auto bad = [&](const char* what) {
+            if (error.empty())
+                error = fmt::format("{}:{}: sprite {}: {}", where, LineOf(svg, cell.offset_debug()), id, what);
+        };
+        auto sprite = std::make_unique<Sprite>();
+        float x = 0, y = 0;
+        if (!ParseLength(cell.attribute("x").value(), x) || !ParseLength(cell.attribute("y").value(), y) ||
+            !ParseLength(cell.attribute("width").value(), sprite->size.x) ||
+            !ParseLength(cell.attribute("height").value(), sprite->size.y) || sprite->size.x <= 0 ||
+            sprite->size.y <= 0) {
+            bad("x, y, width and height must be numbers, the size above zero");
+            continue;
+        }
+        if (const char* border = cell.attribute("data-border").value(); *border) {
+            float b[4];
+            if (ParseList(border, b, 4) != 4 || *std::min_element(b, b + 4) < 0) {
+                bad("data-border must be four numbers L,T,R,B");
+                continue;
+            }
+            sprite->border = {b[0], b[3], b[2], b[1]};  // file: left, top, right, bottom
+        }
+        if (const char* pivot = cell.attribute("data-pivot").value(); *pivot) {
+            float p[2];
+            if (ParseList(pivot, p, 2) != 2) {
+                bad("data-pivot must be two numbers px,py");
+                continue;
+            }
+            sprite->pivot = {p[0], 1 - p[1]};  // file: y down
+        }
+        if (sheet->byId_.contains(id)) {
+            bad("the name is used twice");
+            continue;
+        }
+        sprite->name = sheet->name_ + "/" + id;
+        sprite->texture = sheet->color_.get();
+        sprite->sheet = sheet.get();
+        sprite->uv = {x / sheet->size_.x, y / sheet->size_.y, sprite->size.x / sheet->size_.x,
+                      sprite->size.y / sheet->size_.y};
+        sheet->byId_.emplace(id, sprite.get());
+        sheet->cellRects_.push_back({x, y, sprite->size.x, sprite->size.y});
+        sheet->cells_.push_back(std::move(sprite));
+    }
+    sheet->svg_ = std::move(svg);
+    return sheet;
+}
+
+SvgSheet::~SvgSheet() = default;
+
+Sprite* SvgSheet::Cell(std::string_view id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+bool SvgSheet::EnsureRaster() {
+    const float scale = std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
+    if (raster_ == scale) return true;
+    if (failedAt_ == scale) return false;  // reported once
+    const auto start = std::chrono::steady_clock::now();
+    const int width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
+
+    GError* gerror = nullptr;
+    std::unique_ptr<GInputStream, GObjectDeleter> stream(
+        g_memory_input_stream_new_from_data(svg_.data(), static_cast<gssize>(svg_.size()), nullptr));
+    std::unique_ptr<GFile, GObjectDeleter> base(file_.empty() ? nullptr : g_file_new_for_path(file_.c_str()));
+    std::unique_ptr<RsvgHandle, GObjectDeleter> handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    bool ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        cairo_t* cr = cairo_create(surface);
+        const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
+        ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
+        cairo_destroy(cr);
+    }
+    if (!ok) {
+        Log::Error("{}: the sprite sheet could not be drawn: {}", file_.empty() ? name_ : file_.string(),
+                   gerror ? gerror->message : "out of memory");
+        if (gerror) g_error_free(gerror);
+        cairo_surface_destroy(surface);
+        failedAt_ = scale;
+        return false;
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
+    }
+    cairo_surface_destroy(surface);
+    BleedEdges(pixels, width, height);
+    color_->SetPixels(width, height, std::move(pixels));
+    UpdateUvs(width, height, scale);
+    raster_ = scale;
+    failedAt_ = 0;
+    rasterMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms", name_, scale, width, height, rasterMs_);
+    return true;
+}
+
+void SvgSheet::UpdateUvs(int width, int height, float scale) {
+    const float kx = scale / static_cast<float>(width), ky = scale / static_cast<float>(height);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const Rect& r = cellRects_[i];
+        cells_[i]->uv = {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+    }
+}
+
+const Texture& SvgSheet::GreyTexture() {
+    EnsureRaster();
+    if (!grey_) grey_ = Texture::FromPixels(0, 0, {});
+    if (greyOf_ != color_->version) {
+        std::vector<std::uint32_t> pixels = color_->Pixels();
+        for (std::uint32_t& p : pixels) {
+            const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
+            p = l << 24 | l << 16 | l << 8 | (p & 0xff);
+        }
+        grey_->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
+        greyOf_ = color_->version;
+    }
+    return *grey_;
+}
+
+const Texture& SvgSheet::WhiteTexture() {
+    EnsureRaster();
+    if (!white_) white_ = Texture::FromPixels(0, 0, {});
+    if (whiteOf_ != color_->version) {
+        std::vector<std::uint32_t> pixels = color_->Pixels();
+        for (std::uint32_t& p : pixels)
+            p = 0xffffff00u | (p & 0xff);
+        white_->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
+        whiteOf_ = color_->version;
+    }
+    return *white_;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// One SVG sprite sheet: its cells, read once, and its pixels, drawn on first use at a scale step.
+//
+// A sheet is `assets/art/<sheet>.svg` with root width, height and viewBox "0 0 W H" (one unit is one canvas
+// pixel). Each sprite is a direct child `<svg id="NAME" x y width height viewBox>`, optionally with
+// `data-border="L,T,R,B"` (nine-slice borders in canvas pixels, as read in the file: top before bottom) and
+// `data-pivot="px,py"` (fractions of the cell, y down as in the file). The whole sheet is drawn into one
+// texture, so cells may share the sheet's gradients and shapes.
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SvgSheet final {
+public:
+    /// Reads a sheet's cells from SVG text. Null with `error` ("file:line: reason") when the text is malformed.
+    /// A cell with a malformed attribute is left out and reported in `error` too, but the sheet loads.
+    static std::unique_ptr<SvgSheet> Parse(std::string svg, std::string name, const std::filesystem::path& file,
+                                           std::string& error);
+    ~SvgSheet();
+    SvgSheet(const SvgSheet&) = delete;
+    SvgSheet& operator=(const SvgSheet&) = delete;
+
+    const std::string& Name() const { return name_; }
+    /// The sheet's size in canvas pixels.
+    vec2 Size() const { return size_; }
+    /// The sprite named `id` ("BtnGreen"), or null.
+    Sprite* Cell(std::string_view id) const;
+    const std::vector<std::unique_ptr<Sprite>>& Cells() const { return cells_; }
+
+    /// The scale step the sheet should be drawn at; it is drawn again on next use when this changes.
+    void SetWantedScale(float step) { wanted_ = step; }
+    /// Draws the sheet at the wanted scale unless it already is. Answers false (logged) when drawing failed.
+    bool EnsureRaster();
+    bool Rasterised() const { return raster_ > 0; }
+    /// The scale the pixels were drawn at (0 before the first drawing).
+    float RasterScale() const { return raster_; }
+    /// How long the last drawing took, in milliseconds.
+    double RasterMilliseconds() const { return rasterMs_; }
+
+    const Texture& ColorTexture() const { return *color_; }
+    /// The grey and the white variants, made from the colour pixels on first use.
+    const Texture& GreyTexture();
+    const Texture& WhiteTexture();
+
+    /// Survives Assets::ReleaseSceneResources.
+    bool persistent = false;
+
+    /// Textures larger than this each way are drawn at a smaller scale (drawing back ends refuse them).
+    static constexpr int MaxTextureSide = 8192;
+
+private:
+    SvgSheet() = default;
+    void UpdateUvs(int width, int height, float scale);
+
+    std::string name_;
+    std::string svg_;
+    std::filesystem::path file_;
+    vec2 size_{0, 0};
+    std::vector<std::unique_ptr<Sprite>> cells_;
+    std::vector<Rect> cellRects_;  // canvas pixels, y down, one for each cell
+    std::map<std::string, Sprite*, std::less<>> byId_;
+    std::unique_ptr<Texture> color_, grey_, white_;
+    int greyOf_ = -1, whiteOf_ = -1;  // colour versions the variants were made from
+    float wanted_ = 1, raster_ = 0;
+    double rasterMs_ = 0;
+    float failedAt_ = 0;
+};
+
+}  // namespace engine

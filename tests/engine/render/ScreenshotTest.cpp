@@ -1,0 +1,137 @@
+// A small scene drawn offscreen: bars, clear colour, nine-slice, mask clipping, fill, group fade and a cut-out.
+
+#include "../ui/UiTestKit.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CutOutImage.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+using engine::test::UiTest;
+
+namespace {
+
+const Color Cream = Color::Hex("#fff8e7");
+
+int Channel(std::uint32_t argb, int shift) {
+    return static_cast<int>(argb >> shift & 0xff);
+}
+
+::testing::AssertionResult Looks(std::uint32_t argb, Color want, int tolerance = 6) {
+    const int r = Channel(argb, 16), g = Channel(argb, 8), b = Channel(argb, 0);
+    const int wr = static_cast<int>(want.r * 255 + 0.5f), wg = static_cast<int>(want.g * 255 + 0.5f),
+              wb = static_cast<int>(want.b * 255 + 0.5f);
+    if (std::abs(r - wr) <= tolerance && std::abs(g - wg) <= tolerance && std::abs(b - wb) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << r << "," << g << "," << b << " want " << wr << "," << wg << ","
+                                         << wb;
+}
+
+Color Dimmed(Color c, float alpha) {
+    return Lerp(c, Color::Black(), alpha);
+}
+
+}  // namespace
+
+class Screenshot : public UiTest {
+protected:
+    // 900 x 360: the canvas is 1600 x 720 at half scale, 800 pixels wide, with bars of 50 on each side.
+    void SetUp() override { Start(900, 360); }
+
+    void BuildScene() {
+        app->Scenes().Current().SetClearColor(Cream);
+        Image& button = Box(*canvas, "Button", {-400, 100}, {360, 120}, "test/Frame");
+        button.SetType(Image::Type::Sliced);
+
+        Image& window = Box(*canvas, "Window", {0, 100}, {200, 200});
+        window.SetColor(Color::Hex("#2f97dd"));
+        window.GetNode().Add<RectMask>();
+        Box(window.GetNode(), "Strip", {0, 0}, {600, 40}).SetColor(Color::Hex("#e0413a"));
+
+        Image& pie = Box(*canvas, "Pie", {400, 100}, {200, 200}, "test/Red");
+        pie.SetType(Image::Type::Filled);
+        pie.SetFillAmount(0.75f);
+
+        Image& faded = Box(*canvas, "Faded", {0, -200}, {300, 100});
+        faded.SetColor(Color::Black());
+        faded.GetNode().Add<CanvasGroup>().SetAlpha(0.5f);
+
+        Node& dimNode = canvas->AddChild("Dim");
+        dimNode.SetAnchors({0, 0}, {1, 1});
+        CutOutImage& dim = dimNode.Add<CutOutImage>();
+        dim.SetColor(Color::Black().WithAlpha(0.4f));
+        dim.SetHole(&button.GetNode());
+        dim.SetShape(CutOutImage::Shape::Ellipse);
+    }
+
+    /// The pixel at a canvas point.
+    std::uint32_t At(vec2 canvasPoint) const {
+        const vec2 w = ToWindow(canvasPoint);
+        return pixels[static_cast<std::size_t>(w.y) * width + static_cast<std::size_t>(w.x)];
+    }
+
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(Screenshot, DrawsASmallSceneOffscreen) {
+    BuildScene();
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer);
+    app->Draw();  // headless and no screenshot yet: nothing is made
+    EXPECT_EQ(renderer->Native(), nullptr);
+
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    ASSERT_EQ(width, 900);
+    ASSERT_EQ(height, 360);
+    EXPECT_TRUE(Looks(pixels[180 * 900 + 10], Color::Black())) << "left bar";
+    EXPECT_TRUE(Looks(pixels[180 * 900 + 890], Color::Black())) << "right bar";
+    EXPECT_TRUE(Looks(At({0, -40}), Dimmed(Cream, 0.4f))) << "clear colour under the dim";
+    EXPECT_TRUE(Looks(At({-400, 100}), Color::Hex("#4fb327"))) << "the button, in the hole";
+    EXPECT_TRUE(Looks(At({-230, 150}), Dimmed(Color::Hex("#4fb327"), 0.4f))) << "the button's corner, outside the hole";
+    EXPECT_TRUE(Looks(At({0, 100}), Dimmed(Color::Hex("#e0413a"), 0.4f))) << "the strip inside its mask";
+    EXPECT_TRUE(Looks(At({150, 100}), Dimmed(Cream, 0.4f))) << "the strip clipped outside its mask";
+    // Three quarters clockwise from the bottom leave the lower right empty.
+    for (vec2 p : {vec2(350, 150), vec2(450, 150), vec2(350, 50)})
+        EXPECT_TRUE(Looks(At(p), Dimmed(Color::Hex("#e0413a"), 0.4f))) << "the filled quarters";
+    EXPECT_TRUE(Looks(At({450, 50}), Dimmed(Cream, 0.4f))) << "the quarter left empty";
+    EXPECT_TRUE(Looks(At({0, -200}), Dimmed(Dimmed(Cream, 0.5f), 0.4f))) << "half faded by its group";
+
+    const auto png = std::filesystem::temp_directory_path() / "ladle-lane-render-test.png";
+    ASSERT_TRUE(app->GetRenderer()->SaveScreenshot(png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    EXPECT_GT(app->GetRenderer()->LastFrame().Batches().size(), 0u);
+    app->Draw();  // once made, frames are drawn into the offscreen image
+}
+
+TEST_F(Screenshot, SheetsFollowTheWindowScale) {
+    BuildScene();
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    const Sprite* frame = canvas->Find("Button")->Get<Image>()->GetSprite();
+    EXPECT_EQ(frame->texture->Width(), 100);  // the 200-wide sheet at half scale
+
+    app->GetScreen().SetWindowPixels(2560, 1440);
+    Step();
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_EQ(width, 2560);
+    EXPECT_EQ(frame->texture->Width(), 400);
+    EXPECT_TRUE(Looks(At({-400, 100}), Color::Hex("#4fb327")));
+}
+
+TEST_F(Screenshot, AnUnwritablePathIsReportedNotThrown) {
+    BuildScene();
+    EXPECT_FALSE(app->GetRenderer()->SaveScreenshot("/nonexistent-folder/x.png"));
+    expectedErrors = 1;
+}

@@ -1,0 +1,178 @@
+// Sprite sheets: reading cells, drawing them at the screen's scale, and the asset cache around them.
+
+#include "../ui/UiTestKit.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SvgSheet.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::test::UiTest;
+
+namespace {
+
+std::uint32_t PixelAt(const Texture& t, float u, float v) {
+    const int x = std::clamp(static_cast<int>(u * t.Width()), 0, t.Width() - 1);
+    const int y = std::clamp(static_cast<int>(v * t.Height()), 0, t.Height() - 1);
+    return t.Pixels()[static_cast<std::size_t>(y) * t.Width() + x];
+}
+
+/// The pixel at the centre of a sprite, in its sheet's colour texture.
+std::uint32_t CentreOf(const Sprite& s) {
+    return PixelAt(*s.texture, s.uv.x + s.uv.w / 2, s.uv.y + s.uv.h / 2);
+}
+
+constexpr std::uint32_t Red = 0xe0413aff;
+
+}  // namespace
+
+TEST(SvgSheet, ReadsCellsWithBordersAndPivotsInEngineTerms) {
+    std::string error;
+    auto sheet = SvgSheet::Parse(R"(<svg width="200" height="100" viewBox="0 0 200 100">
+        <svg id="Frame" x="50" y="0" width="60" height="60" data-border="10,12,14,16"/>
+        <svg id="Dot" x="120" y="20" width="40" height="40" data-pivot="0.5,0.25"/>
+        <rect id="NotACell" width="5" height="5"/>
+        </svg>)",
+                                 "t", {}, error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(sheet->Cells().size(), 2u);
+    const Sprite* frame = sheet->Cell("Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->name, "t/Frame");
+    EXPECT_EQ(frame->size, vec2(60, 60));
+    // The file says left, top, right, bottom; sprites keep left, bottom, right, top.
+    EXPECT_EQ(frame->border, vec4(10, 16, 14, 12));
+    EXPECT_EQ(frame->uv, (Rect{0.25f, 0, 0.3f, 0.6f}));
+    const Sprite* dot = sheet->Cell("Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->HasBorder());
+    EXPECT_EQ(dot->pivot, vec2(0.5f, 0.75f));  // the file's y runs down
+    EXPECT_EQ(sheet->Cell("NotACell"), nullptr);
+    EXPECT_EQ(sheet->Cell("Missing"), nullptr);
+}
+
+TEST(SvgSheet, MalformedTextIsReportedWithItsLine) {
+    struct Case {
+        const char* svg;
+        bool loads;
+        const char* where;  // expected in the message
+    };
+    const Case cases[] = {
+        {"<svg width=\"10\" height=\"10\">\n<svg id=\"A\" x=\"0\">\n", false, "f.svg:"},
+        {"<svg>\n</svg>", false, "f.svg:1: the sheet has no size"},
+        {"<html width=\"1\" height=\"1\"/>", false, "not <svg>"},
+        {"<svg width=\"10\" height=\"10\">\n\n<svg id=\"A\" x=\"one\" y=\"0\" width=\"5\" height=\"5\"/></svg>", true,
+         "f.svg:3: sprite A"},
+        {"<svg width=\"10\" height=\"10\"><svg id=\"A\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" "
+         "data-border=\"1,2\"/></svg>",
+         true, "data-border"},
+        {"<svg width=\"10\" height=\"10\"><svg id=\"A\" x=\"0\" y=\"0\" width=\"5\" height=\"5\"/>"
+         "<svg id=\"A\" x=\"5\" y=\"0\" width=\"5\" height=\"5\"/></svg>",
+         true, "used twice"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto sheet = SvgSheet::Parse(c.svg, "f", "f.svg", error);
+        EXPECT_EQ(sheet != nullptr, c.loads) << c.svg;
+        EXPECT_NE(error.find(c.where), std::string::npos) << c.svg << " gave: " << error;
+    }
+}
+
+class SpriteCacheTest : public UiTest {};
+
+TEST_F(SpriteCacheTest, MissingSheetsAndCellsAreNullAndSilent) {
+    Assets& assets = app->GetAssets();
+    EXPECT_TRUE(assets.GetSprite("test/Red"));
+    EXPECT_FALSE(assets.GetSprite("test/Nope"));
+    EXPECT_FALSE(assets.GetSprite("nosuchsheet/Red"));
+    EXPECT_FALSE(assets.GetSprite("test"));
+    EXPECT_FALSE(assets.GetSprite("test/"));
+    EXPECT_FALSE(assets.GetSprite("../render/data/art/test/Red"));
+}
+
+TEST_F(SpriteCacheTest, AMalformedSheetIsReportedOnceAndAMalformedCellAlone) {
+    Assets& assets = app->GetAssets();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(assets.GetSprite("broken/A"));
+    EXPECT_TRUE(assets.GetSprite("badcell/Good"));
+    EXPECT_FALSE(assets.GetSprite("badcell/Bad"));
+    EXPECT_EQ(app->Log().ErrorCount(), 2);
+    expectedErrors = 2;
+}
+
+TEST_F(SpriteCacheTest, SheetsAreDrawnOnlyWhenPixelsAreNeeded) {
+    Ref<Sprite> red = app->GetAssets().GetSprite("test/Red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->texture->Width(), 0);
+    app->GetAssets().Sprites().PrepareForDraw();
+    EXPECT_EQ(red->texture->Width(), 200);
+    EXPECT_EQ(CentreOf(*red), Red);
+}
+
+TEST_F(SpriteCacheTest, ScaleStepsRoundUpAndRedrawOnlyWhenTheStepChanges) {
+    using Cache = Assets::SpriteCache;
+    const std::pair<float, float> steps[] = {{1, 1}, {1.01f, 1.25f}, {1.5f, 1.5f}, {2, 2}, {0.1f, 0.25f}, {0.5f, 0.5f}};
+    for (auto [scale, step] : steps)
+        EXPECT_EQ(Cache::StepFor(scale), step) << scale;
+
+    Cache& cache = app->GetAssets().Sprites();
+    Ref<Sprite> red = app->GetAssets().GetSprite("test/Red");
+    cache.PrepareForDraw();
+    const int version = red->texture->version;
+    cache.SetScreenScale(0.9f);  // still the step of 1
+    cache.PrepareForDraw();
+    EXPECT_EQ(red->texture->version, version);
+
+    cache.SetScreenScale(2);
+    cache.PrepareForDraw();
+    EXPECT_GT(red->texture->version, version);
+    EXPECT_EQ(red->texture->Width(), 400);
+    EXPECT_EQ(red->texture->Height(), 200);
+    EXPECT_EQ(CentreOf(*red), Red);
+    EXPECT_FLOAT_EQ(red->uv.w, 0.2f);  // the cell keeps its place in the sheet
+    ASSERT_EQ(cache.Stats().size(), 1u);
+    EXPECT_EQ(cache.Stats()[0].scale, 2);
+    EXPECT_GT(cache.Stats()[0].milliseconds, 0);
+}
+
+TEST_F(SpriteCacheTest, GreyAndWhiteVariantsKeepOpacity) {
+    Ref<Sprite> red = app->GetAssets().GetSprite("test/Red");
+    Ref<Sprite> half = app->GetAssets().GetSprite("test/Half");
+    const Texture* grey = red->GreyTexture();
+    const std::uint32_t g = PixelAt(*grey, red->uv.x + red->uv.w / 2, red->uv.y + red->uv.h / 2);
+    EXPECT_EQ(g >> 24, g >> 16 & 0xff);
+    EXPECT_EQ(g >> 24, g >> 8 & 0xff);
+    EXPECT_EQ(g & 0xff, 0xffu);
+    const Texture* white = half->WhiteTexture();
+    EXPECT_EQ(PixelAt(*white, half->uv.x + half->uv.w * 0.25f, half->uv.y + half->uv.h / 2), 0xffffffffu);
+    EXPECT_EQ(PixelAt(*white, half->uv.x + half->uv.w * 0.75f, half->uv.y + half->uv.h / 2) & 0xff, 0u);
+}
+
+TEST_F(SpriteCacheTest, AlphaIsReadWithYUp) {
+    Ref<Sprite> dot = app->GetAssets().GetSprite("test/Dot");
+    EXPECT_FLOAT_EQ(dot->AlphaAt({0.5f, 0.5f}), 1);
+    EXPECT_FLOAT_EQ(dot->AlphaAt({0.02f, 0.02f}), 0);
+    Ref<Sprite> half = app->GetAssets().GetSprite("test/Half");
+    EXPECT_FLOAT_EQ(half->AlphaAt({0.2f, 0.9f}), 1);
+    EXPECT_FLOAT_EQ(half->AlphaAt({0.8f, 0.9f}), 0);
+}
+
+TEST_F(SpriteCacheTest, ReleaseDropsAllButKeptSheetsAndImagesFetchAgainByName) {
+    Assets& assets = app->GetAssets();
+    assets.Sprites().KeepAcrossScenes("badcell");
+    Ref<Sprite> red = assets.GetSprite("test/Red");
+    Ref<Sprite> good = assets.GetSprite("badcell/Good");
+    expectedErrors = 1;  // badcell's bad cell
+    Image& image = Box(*canvas, "I", {0, 0}, {10, 10}, "test/Red");
+    EXPECT_EQ(image.GetSprite(), red.Get());
+
+    assets.ReleaseSceneResources();
+    EXPECT_FALSE(red);
+    EXPECT_TRUE(good);
+    const Sprite* again = image.GetSprite();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->name, "test/Red");
+}
