@@ -163,9 +163,15 @@ engine::Node* Driver::FindNode(const std::string& tail) const {
     if (active.size() == 1) return active.front();
     if (active.empty()) return all.front();
     std::string list;
-    for (auto* n : active)
-        list += " " + n->Path();
-    throw Failure{"\"" + tail + "\" is ambiguous:" + list};
+    for (auto* n : active) {
+        list += ' ';
+        list += n->Path();
+    }
+    std::string message = "\"";
+    message += tail;
+    message += "\" is ambiguous:";
+    message += list;
+    throw Failure{message};
 }
 
 std::string Driver::TapObstacle(engine::Node& node, engine::vec2& point) const {

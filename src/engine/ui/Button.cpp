@@ -30,11 +30,13 @@ Graphic* Button::TargetGraphic() const {
 void Button::OnPointerDown(PointerEvent&) {
     pressed_ = IsInteractable();
     UpdateTint();
+    onPress.Invoke(true);
 }
 
 void Button::OnPointerUp(PointerEvent&) {
     pressed_ = false;
     UpdateTint();
+    onPress.Invoke(false);
 }
 
 void Button::OnPointerClick(PointerEvent& e) {

@@ -16,6 +16,9 @@ class Button final : public Component, public PointerHandler {
 public:
     /// Raised on a click while interactable. A listener may destroy the button or change the scene.
     Event<> onClick;
+    /// Raised with true when a pointer goes down on the button (interactable or not) and false when it is
+    /// released, for press feedback.
+    Event<bool> onPress;
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);

@@ -116,6 +116,11 @@ const Sprite* Image::GetSprite() const {
     return sprite_.Get();
 }
 
+void Image::OnCreate() {
+    Node& n = GetNode();
+    if (n.SizeDelta() == vec2(0, 0) && n.AnchorMin() == n.AnchorMax() && !spriteName_.empty()) SetNativeSize();
+}
+
 void Image::SetNativeSize() {
     if (const Sprite* s = GetSprite()) GetNode().SetSize(s->size);
 }

@@ -70,6 +70,11 @@ public:
     void Draw(DrawList& list) override;
     void Fields(FieldVisitor& f) override;
 
+protected:
+    /// An image given no size takes its sprite's.
+    void OnCreate() override;
+
+public:
     /// A triangle mesh in the node's local space, texture coordinates normalised over the sprite (0..1, y up).
     struct Mesh {
         std::vector<vec2> positions;
