@@ -37,6 +37,7 @@ sleep 0.5
 kill -0 "$game_pid"
 
 # Bigger: the picture is drawn again at the new size.
+xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" 2560 1440
 sleep 1.5
 shot title-2560x1440
