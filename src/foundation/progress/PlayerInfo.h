@@ -418,6 +418,8 @@ public:
     SavedCollection<std::vector<std::string>> GAEventList{PlayerData::GAEventList, FreshStore::Stored};
 
 private:
+    /// Connects what the table rules read of the progress.
+    void OnCreate() override;
     void InitDataMuster();
     void InitChefSkill();
     void UpdateContinuousLogin(engine::CivilTime webNow);

@@ -1,6 +1,7 @@
 // The rules of the saved progress beyond storing a value: keys, lists of ids, resets and best scores.
 #include "ProgressFixture.h"
 #include "foundation/progress/CommaList.h"
+#include "foundation/tables/GameData.h"
 #include "platform_bridge/NimSDK.h"
 
 #include <gtest/gtest.h>
@@ -69,16 +70,26 @@ TEST_F(Rules, AchievementsAndTheirHint) {
 }
 
 TEST_F(Rules, FirstPurchaseVouchersAreMatchedWhole) {
-    const std::string open = Player().UnpurchasedGemIapIds;
-    EXPECT_EQ(open, "23,24,25,26,27,28");
-    for (const char* voucher : {"2", "3", "4", "5", "6", "7", "8"}) {
-        EXPECT_FALSE(HasCommaItem(open, voucher)) << voucher;
-        EXPECT_EQ(ReplaceCommaItem(open, voucher, "0"), open) << voucher;
+    ladle::GameData& data = ladle::GameData::Instance();
+    for (int voucher = 2; voucher <= 8; ++voucher) {
+        EXPECT_FALSE(data.IsFirstPurchased(voucher)) << voucher;
+        data.FirstPurchasedId(voucher);
     }
-    EXPECT_TRUE(HasCommaItem(open, "23"));
-    Player().UnpurchasedGemIapIds = ReplaceCommaItem(open, "23", "0");
+    EXPECT_EQ(Player().UnpurchasedGemIapIds.Get(), "23,24,25,26,27,28");
+    EXPECT_TRUE(data.IsFirstPurchased(23));
+    data.FirstPurchasedId(23);
     EXPECT_EQ(Player().UnpurchasedGemIapIds.Get(), "0,24,25,26,27,28");
-    EXPECT_FALSE(HasCommaItem(Player().UnpurchasedGemIapIds.Get(), "23"));
+    EXPECT_FALSE(data.IsFirstPurchased(23));
+    EXPECT_TRUE(data.IsFirstPurchased(24));
+}
+
+TEST(CommaList, ItemsAreComparedWhole) {
+    EXPECT_FALSE(HasCommaItem("12,23", "2"));
+    EXPECT_TRUE(HasCommaItem("12,2", "2"));
+    EXPECT_FALSE(HasCommaItem("", "2"));
+    EXPECT_EQ(ReplaceCommaItem("23,2,3", "3", "0"), "23,2,0");
+    EXPECT_EQ(ladle::AddCommaItem("12", "2"), "12,2");
+    EXPECT_EQ(ladle::AddCommaItem("12,2", "2"), "12,2");
 }
 
 TEST_F(Rules, HolidayListsHoldEachIdOnce) {
