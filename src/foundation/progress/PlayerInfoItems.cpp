@@ -1,6 +1,7 @@
 // Coins, gems, items, chef fragments and the one operation that grants every reward.
 #include "engine/core/Log.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/progress/RewardIds.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/startup/GameManager.h"
 #include "menu/MainMenuPanel.h"
@@ -13,12 +14,6 @@ namespace ladle {
 
 namespace {
 
-namespace Reward {
-constexpr int Coins = 1;
-constexpr int Gems = 2;
-constexpr int UnlimitedLivesMinutes = 31;
-}  // namespace Reward
-
 constexpr float SecondsPerMinute = 60;
 
 // Sent when gems are spent: the first every time, the other two once per install.
@@ -26,9 +21,10 @@ constexpr const char* GemsSpentToken = "ug5cy3";
 constexpr const char* GemsSpentOnceToken = "9kx2mo";
 constexpr const char* GemsSpentEvent = "Usegems_User";
 
-/// Items kept in the item dictionary: boosters 11-14, continue items 21-23 and the holiday currencies.
+/// Items kept in the item dictionary: the boosters, the continue items and the holiday currencies.
 bool IsStockItem(int id) {
-    return (id >= 11 && id <= 14) || (id >= 21 && id <= 23) || id == HolidayManager::Halloween_Ticket ||
+    return (id >= Reward::Thermostat && id <= Reward::AutomaticService) ||
+           (id >= Reward::MoreTime && id <= Reward::SecondChance) || id == HolidayManager::Halloween_Ticket ||
            id == HolidayManager::Halloween_Integral;
 }
 

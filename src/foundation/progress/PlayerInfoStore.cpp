@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/PrefStore.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/progress/RewardIds.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
@@ -114,8 +115,8 @@ int PlayerInfo::FreeBoxesPerDay() {
 
 PlayerInfo::IntDict PlayerInfo::FreshProps() {
     IntDict props;
-    for (const char* id : {"11", "12", "13", "14", "21", "22", "23"})
-        props.Set(id, 3);
+    for (int id : Reward::StartingItems)
+        props.Set(std::to_string(id), Reward::StartingItemCount);
     return props;
 }
 

@@ -106,7 +106,7 @@ class DefaultAesKey final : public engine::Component {
 public:
     bool loaded = false;
     bool usable = false;
-    std::string key;
+    std::string Aeskey;
 };
 
 engine::Ref<DefaultAesKey> defaultKeySlot;
@@ -116,13 +116,13 @@ const std::string* DefaultKey() {
     DefaultAesKey& holder = PersistentInstance(defaultKeySlot);
     if (!holder.loaded) {
         holder.loaded = true;
-        holder.key = SettingsAesKey();
-        holder.usable = holder.key.size() == EncryptHelper::KeyBytes;
+        holder.Aeskey = SettingsAesKey();
+        holder.usable = holder.Aeskey.size() == EncryptHelper::KeyBytes;
         if (!holder.usable)
             engine::Log::Error("The setting \"aesKey\" must be {} bytes long; progress will not be saved",
                                EncryptHelper::KeyBytes);
     }
-    return holder.usable ? &holder.key : nullptr;
+    return holder.usable ? &holder.Aeskey : nullptr;
 }
 
 std::optional<std::string_view> KeyFor(std::string_view aeskey) {
