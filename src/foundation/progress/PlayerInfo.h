@@ -82,7 +82,7 @@ public:
     /// Gems: never below 0; every spending is reported.
     Saved<int> PlayerGem{PlayerData::Gem, 0, &SetGemsReported};
 
-    SavedCollection<IntDict> GamePropDic{PlayerData::GamePropDic, FreshStore::MemoryOnly, FreshProps()};
+    SavedCollection<IntDict> GamePropDic{PlayerData::GamePropDic, FreshStore::MemoryOnly, &FreshProps};
     SavedCollection<IntDict> ChefDebrisDic{PlayerData::ChefDebrisDic, FreshStore::MemoryOnly};
 
     // The lives state: kept in memory here, saved by the lives code in its own plain keys.
@@ -130,14 +130,14 @@ public:
     /// Appends (duplicates too) and stores.
     void AddOpenFoodAnim(int target);
 
-    SavedCollection<IntDict> MateriaLvDic{PlayerData::MateriaLvDic, FreshStore::MemoryOnly, FreshFoodLevels()};
+    SavedCollection<IntDict> MateriaLvDic{PlayerData::MateriaLvDic, FreshStore::MemoryOnly, &FreshFoodLevels};
     SavedCollection<IntDict> GroupKeyDic{PlayerData::GroupKeyDic, FreshStore::Stored};
     SavedCollection<IntDict> UnlockGroupDic{PlayerData::UnlockGroupDic, FreshStore::Stored};
     SavedCollection<std::vector<int>> OpenFoodAnims{PlayerData::OpenFoodAnims, FreshStore::Stored};
     SavedCollection<IntDict> FinishShopDic{PlayerData::FinishShopDic, FreshStore::Stored};
     SavedCollection<IntDict> FinishOrderDic{PlayerData::FinishOrderDic, FreshStore::Stored};
     SavedCollection<IntDict> ActivityMateriaLvDic{PlayerData::ActivityMateriaLvDic, FreshStore::MemoryOnly,
-                                                  FreshFoodLevels()};
+                                                  &FreshFoodLevels};
     /// Food-group levels inside a holiday level; none until the first set.
     std::optional<IntDict> HolidayMateriaLvDic;
 
@@ -334,7 +334,8 @@ public:
                                                              &HolidayStart};
 
     SavedCollection<std::vector<int>> UnlockChefIdList{PlayerData::UnLockChefIds, FreshStore::Stored};
-    SavedCollection<IntDict> chefSkills{PlayerData::ChefSkills, FreshStore::MemoryOnly};
+    /// A fresh save owns the starting chef at its table skill.
+    SavedCollection<IntDict> chefSkills{PlayerData::ChefSkills, FreshStore::MemoryOnly, &StartingChefSkills};
     SavedCollection<IntDict> HolidayShopProgessDic{PlayerData::HolidayShopProgessDic, FreshStore::Stored};
     SavedCollection<TextDict> HolidayTrophyDic{PlayerData::HolidayTrophyDic, FreshStore::Stored};
     SavedCollection<IntDict> HolidaSprintProgessDic{PlayerData::HolidaSprintProgessDic, FreshStore::Stored};
@@ -422,6 +423,9 @@ private:
     void OnCreate() override;
     void InitDataMuster();
     void InitChefSkill();
+    /// Every collection but the chefs' skills, which InitChefSkill loads after them.
+    template <class Visit>
+    void ForEachMusterCollection(Visit&& visit);
     void UpdateContinuousLogin(engine::CivilTime webNow);
 
     // Defaults that depend on the clock or a table, evaluated at the read.
@@ -434,6 +438,7 @@ private:
     static int FreeBoxesPerDay();
     static IntDict FreshProps();
     static IntDict FreshFoodLevels();
+    static IntDict StartingChefSkills();
     /// The web time when it is trusted, else the device's.
     static engine::CivilTime TrustedNow();
 
@@ -458,6 +463,12 @@ inline PlayerInfo& player() {
 
 template <class Visit>
 void PlayerInfo::ForEachCollection(Visit&& visit) {
+    ForEachMusterCollection(visit);
+    visit(chefSkills);
+}
+
+template <class Visit>
+void PlayerInfo::ForEachMusterCollection(Visit&& visit) {
     // The order of the start-up load.
     visit(MateriaLvDic);
     visit(ChefDebrisDic);
@@ -498,7 +509,6 @@ void PlayerInfo::ForEachCollection(Visit&& visit) {
     visit(GameCodeList);
     visit(FirebaseEventList);
     visit(GAEventList);
-    // The chefs' skills are loaded by InitChefSkill: their fresh value comes from the tables.
 }
 
 }  // namespace ladle

@@ -120,6 +120,12 @@ PlayerInfo::IntDict PlayerInfo::FreshProps() {
     return props;
 }
 
+PlayerInfo::IntDict PlayerInfo::StartingChefSkills() {
+    IntDict skills;
+    if (const auto skill = StartingChefSkill()) skills.Set(StartingChefKey, *skill);
+    return skills;
+}
+
 PlayerInfo::IntDict PlayerInfo::FreshFoodLevels() {
     IntDict levels;
     for (const char* group : {"22", "23", "24", "25", "26", "28", "29"})
@@ -146,15 +152,11 @@ void PlayerInfo::Init() {
 }
 
 void PlayerInfo::InitDataMuster() {
-    ForEachCollection([](auto& collection) { collection.Load(); });
+    ForEachMusterCollection([](auto& collection) { collection.Load(); });
 }
 
 void PlayerInfo::InitChefSkill() {
-    const char* key = chefSkills.Key();
-    if (HasSavedKey(key) && SavedJson::Read(LoadSavedText(key, ""), chefSkills.Value())) return;
-    // A fresh (or damaged) save owns the starting chef at its table skill, in memory until the first change.
-    chefSkills->Clear();
-    if (const auto skill = StartingChefSkill()) chefSkills->Set(StartingChefKey, *skill);
+    chefSkills.Load();
 }
 
 // ------------------------------------------------------------------ daily resets

@@ -84,7 +84,6 @@ TEST_F(FirstStart, ASaveWithAnyValueDamagedStillStarts) {
         good[key] = Store().GetString(key);
 
     std::vector<std::string> damaged = CollectionKeys(Player());
-    damaged.push_back("CHEFSKILLS");
     damaged.push_back("OFFLINETIME");
     const std::string garbles[] = {
         "%%% not a cipher %%%",
@@ -183,4 +182,16 @@ TEST_F(FirstStart, AReadAddsNothingToASavedDictionary) {
             EXPECT_TRUE(c.IsFresh()) << c.Key();
         }
     });
+}
+
+class BeforeTheLoad : public progresstest::ProgressTest {};
+
+TEST_F(BeforeTheLoad, AManagerStartedEarlierReadsTheSaveInsteadOfOverwritingIt) {
+    Put("FINISHSHOPDIC", R"({"1":3})");
+    Put("GAEVENTLIST", R"(["Older_Event"])");
+    EXPECT_EQ(Player().GetOpenedLv(1), 3);
+    Player().GAOnlyEvent("Early_Event");
+    EXPECT_EQ(Clear("GAEVENTLIST"), R"(["Older_Event","Early_Event"])");
+    Player().Init();
+    EXPECT_EQ(Clear("GAEVENTLIST"), R"(["Older_Event","Early_Event","Version_User_1.0.3"])");
 }
