@@ -14,6 +14,10 @@ GameManager& GameManager::Instance() {
     return PersistentInstance(instance_);
 }
 
+engine::Node& GameManager::GetObject() {
+    return PersistentRoot();
+}
+
 bool GameManager::CheckMainScene() const {
     return engine::app().Scenes().Current().Name() == MenuScene;
 }

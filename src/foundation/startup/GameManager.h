@@ -10,6 +10,8 @@ namespace ladle {
 class GameManager final : public engine::Component {
 public:
     static GameManager& Instance();
+    /// The persistent root object that carries the single instances.
+    static engine::Node& GetObject();
 
     /// The menu scene "002-GameMenu" is the active scene.
     bool CheckMainScene() const;
