@@ -76,6 +76,8 @@ TEST_F(SavedValues, DefaultsAreStoredAndFrozenAtTheFirstRead) {
     EXPECT_EQ(Player().NormalBoxNumAD, 5);  // the global setting
     EXPECT_EQ(Clear("NORMALBOXNUMAD"), "5");
     EXPECT_EQ(Player().HolidayBuyTimeHourLevel, -1);
+    EXPECT_EQ(Player().HolidaLastOpenPackPanelDataTime.Get(), CivilTime{});  // the holiday's unset start
+    EXPECT_EQ(Clear("HolidaLastOpenPackPanelDataTime"), "01/01/0001 00:00:00");
     EXPECT_TRUE(Player().FirstEnterChallenge);
     EXPECT_EQ(Clear("FIRSTENTERCHALLENGE"), "True");
 
