@@ -13,7 +13,9 @@ std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
     return prefs->GetString(key);
 }
 
-void WriteSaved(engine::App& app, const std::string& key, const std::string& value) { WritePlain(app, key, value); }
+void WriteSaved(engine::App& app, const std::string& key, const std::string& value) {
+    WritePlain(app, key, value);
+}
 
 void WritePlain(engine::App& app, const std::string& key, const std::string& value) {
     if (engine::PrefStore* prefs = app.Prefs()) prefs->SetString(key, value);

@@ -20,8 +20,8 @@ namespace playtest {
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60;
-constexpr float TapWaitSeconds = 3;   // how long a tap waits for its node to become tappable
-constexpr float UntilSeconds = 20;    // the default limit of the until commands
+constexpr float TapWaitSeconds = 3;  // how long a tap waits for its node to become tappable
+constexpr float UntilSeconds = 20;   // the default limit of the until commands
 
 float ToFloat(const std::string& word, bool& ok) {
     char* end = nullptr;
@@ -32,7 +32,8 @@ float ToFloat(const std::string& word, bool& ok) {
 
 void Walk(engine::Node& node, const std::function<void(engine::Node&)>& fn) {
     fn(node);
-    for (auto& child : node.Children()) Walk(*child, fn);
+    for (auto& child : node.Children())
+        Walk(*child, fn);
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ Driver::~Driver() {
     if (app_) Stop(true);
 }
 
-void Driver::Fail(const std::string& message) { throw Failure{message}; }
+void Driver::Fail(const std::string& message) {
+    throw Failure{message};
+}
 
 int Driver::Run(const std::vector<Line>& script) {
     try {
@@ -93,8 +96,10 @@ void Driver::Start() {
     });
     if (!app_->OpenStore()) Fail("the store did not open");
     ladle::SetUpGame(*app_, options_);
-    for (auto& [key, value] : pendingSaved_) ladle::WriteSaved(*app_, key, value);
-    for (auto& [key, value] : pendingPlain_) ladle::WritePlain(*app_, key, value);
+    for (auto& [key, value] : pendingSaved_)
+        ladle::WriteSaved(*app_, key, value);
+    for (auto& [key, value] : pendingPlain_)
+        ladle::WritePlain(*app_, key, value);
     pendingSaved_.clear();
     pendingPlain_.clear();
     app_->Scenes().Load(ladle::TitleScene);
@@ -142,8 +147,8 @@ std::vector<engine::Node*> Driver::Matches(const std::string& tail, bool activeO
             Walk(*root, [&](engine::Node& n) {
                 if (activeOnly && !n.ActiveInHierarchy()) return;
                 const std::string path = n.Path();
-                if (path == tail || (path.size() > tail.size() && path.ends_with(tail) &&
-                                     path[path.size() - tail.size() - 1] == '/'))
+                if (path == tail ||
+                    (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/'))
                     out.push_back(&n);
             });
         }
@@ -158,7 +163,8 @@ engine::Node* Driver::FindNode(const std::string& tail) const {
     if (active.size() == 1) return active.front();
     if (active.empty()) return all.front();
     std::string list;
-    for (auto* n : active) list += " " + n->Path();
+    for (auto* n : active)
+        list += " " + n->Path();
     throw Failure{"\"" + tail + "\" is ambiguous:" + list};
 }
 
@@ -177,9 +183,10 @@ std::string Driver::TapObstacle(engine::Node& node, engine::vec2& point) const {
     for (engine::Node* n = top; n; n = n->Parent()) {
         for (auto& c : n->Components()) {
             auto* handler = dynamic_cast<engine::PointerHandler*>(c.get());
-            if (handler && handler->TakesClicks()) return n == &node || n->IsChildOf(node) || node.IsChildOf(*n)
-                                                             ? ""
-                                                             : node.Path() + " is covered by " + top->Path();
+            if (handler && handler->TakesClicks())
+                return n == &node || n->IsChildOf(node) || node.IsChildOf(*n)
+                           ? ""
+                           : node.Path() + " is covered by " + top->Path();
         }
     }
     return node.Path() + " is covered by " + top->Path();

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     std::string message;
     int code = 0;
     bool hasDataDir = false;
-    for (int i = 1; i < argc - 1; ++i) hasDataDir |= std::string(argv[i]) == "--data-dir";
+    for (int i = 1; i < argc - 1; ++i)
+        hasDataDir |= std::string(argv[i]) == "--data-dir";
     auto options = ladle::ParseOptions({argv + 1, argv + argc - 1}, message, code);
     if (!options) {
         std::fprintf(stderr, "%s\n", message.c_str());

@@ -7,8 +7,10 @@
 #include "engine/io/Assets.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/PrefStore.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,6 +77,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     screen_->SetWindowPixels(config_.width, config_.height);
     assets_ =
         std::make_unique<Assets>(std::vector<std::filesystem::path>{config_.assetsDir, config_.generatedAssetsDir});
+    settings_ = std::make_unique<Settings>();
+    LoadSettings();
     http_ = std::make_unique<HttpClient>();
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenManager>();
@@ -82,6 +87,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     components_ = std::make_unique<ComponentRegistry>();
     RegisterEngineComponents(*components_);
     builder_ = std::make_unique<SceneBuilder>(*this, *components_);
+    layouts_ = std::make_unique<LayoutSystem>();
+    texts_ = std::make_unique<TextRaster>();
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
     if (!config_.headless) {
@@ -101,6 +108,13 @@ App::~App() {
     tweens_.reset();
     routines_.reset();
     current = previous_;
+}
+
+void App::LoadSettings() {
+    std::string error;
+    const std::filesystem::path shipped = config_.assetsDir / "settings.json";
+    if (std::filesystem::exists(shipped) && !settings_->Load(shipped, error)) throw std::runtime_error(error);
+    if (!config_.settingsFile.empty() && !settings_->Load(config_.settingsFile, error)) throw std::runtime_error(error);
 }
 
 CivilTime App::DeviceNow() const {
@@ -134,7 +148,7 @@ void App::Frame(float realSeconds) {
     routines_->RunFrame(time_.time, time_.realtime, time_.frame);
     tweens_->Update(time_.delta, time_.unscaledDelta);
     animation_->Update(time_.delta);
-    events_->UpdateLayouts();
+    layouts_->Update(*scenes_);
     routines_->RunEndOfFrame();
     scenes_->FlushDestroyed();
     scenes_->StepLoads();

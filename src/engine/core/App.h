@@ -20,14 +20,17 @@ class Assets;
 class AnimationSystem;
 class ComponentRegistry;
 class SceneBuilder;
+class Settings;
 class Audio;
 class EventSystem;
 class HttpClient;
+class LayoutSystem;
 class PrefStore;
 class Renderer;
 class RoutineScheduler;
 class SceneManager;
 class Screen;
+class TextRaster;
 class TweenManager;
 class Window;
 
@@ -43,6 +46,7 @@ struct AppConfig {
     std::string systemLanguage = "en";  ///< what the system reports: "en" or "zh"
     bool debug = false;
     std::string title = "Ladle Lane";
+    std::filesystem::path settingsFile;  ///< read over assets/settings.json when given
 };
 
 class App {
@@ -75,10 +79,16 @@ public:
     TweenManager& Tweens() { return *tweens_; }
     AnimationSystem& Animation() { return *animation_; }
     EventSystem& Events() { return *events_; }
+    /// The layout pass: what changed is rebuilt once a frame.
+    LayoutSystem& Layouts() { return *layouts_; }
+    /// Text layout and rasterising, with its cache.
+    TextRaster& Texts() { return *texts_; }
     Screen& GetScreen() { return *screen_; }
     Audio& GetAudio() { return *audio_; }
     Assets& GetAssets() { return *assets_; }
     HttpClient& Http() { return *http_; }
+    /// The settings of the build: assets/settings.json, with the --settings file over it.
+    const Settings& GetSettings() const { return *settings_; }
     /// The preference store; absent when the App runs without a data folder.
     PrefStore* Prefs() { return prefs_.get(); }
     Renderer* GetRenderer() { return renderer_.get(); }
@@ -108,6 +118,7 @@ public:
     void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { openUrl_ = std::move(handler); }
 
 private:
+    void LoadSettings();
     void RunFixedSteps(float dt);
     void RunFrameHooks(float dt);
 
@@ -128,6 +139,8 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<TextRaster> texts_;  // after the renderer: its textures go first
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Audio> audio_;
@@ -137,6 +150,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<ComponentRegistry> components_;
     std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<LayoutSystem> layouts_;
     std::unique_ptr<SceneManager> scenes_;  // last: nodes are destroyed before the services they use
 };
 

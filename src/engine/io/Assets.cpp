@@ -22,6 +22,7 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
     // A resource path never climbs out of the asset folders.
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
     for (const auto& root : roots_) {
+        if (root.empty()) continue;
         for (std::string_view ext : extensions) {
             std::filesystem::path candidate = root / (std::string(path) + std::string(ext));
             std::error_code ec;

@@ -1,46 +1,65 @@
 #pragma once
-// Placeholder with the store's interface until the real one lands: values kept in memory only.
+// The preference store: text keys to integers, floats or texts, kept in `prefs.db` in the data folder.
+//
+// Everything is read into memory at open; reads never touch the disk. What a frame changed is written by
+// Commit() in one transaction, so a kill at any moment leaves the state of some frame's end on disk.
+
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
 namespace engine {
-class PrefStore {
+
+class PrefStore final {
+    struct Private {};
+
 public:
-    static std::unique_ptr<PrefStore> Open(const std::filesystem::path&, std::string&) {
-        return std::make_unique<PrefStore>();
-    }
-    bool HasKey(std::string_view key) const { return values_.count(std::string(key)) != 0; }
-    int GetInt(std::string_view key, int def = 0) const {
-        auto it = values_.find(std::string(key));
-        return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : def;
-    }
-    float GetFloat(std::string_view key, float def = 0) const {
-        auto it = values_.find(std::string(key));
-        return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : def;
-    }
-    std::string GetString(std::string_view key, std::string_view def = "") const {
-        auto it = values_.find(std::string(key));
-        return it != values_.end() && std::holds_alternative<std::string>(it->second)
-                   ? std::get<std::string>(it->second)
-                   : std::string(def);
-    }
-    void SetInt(std::string_view key, int v) { values_[std::string(key)] = v; }
-    void SetFloat(std::string_view key, float v) { values_[std::string(key)] = v; }
-    void SetString(std::string_view key, std::string_view v) { values_[std::string(key)] = std::string(v); }
-    void DeleteKey(std::string_view key) { values_.erase(std::string(key)); }
-    void DeleteAll() { values_.clear(); }
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> out;
-        for (auto& [k, v] : values_) out.push_back(k);
-        return out;
-    }
-    void Commit() {}
+    using Value = std::variant<int, float, std::string>;
+
+    /// Opens (or creates) the store in `dataDir`, holding the folder for the store's lifetime. A damaged file
+    /// is set aside as `prefs.db.damaged-<n>` and the copy from the last good start is used. Null, with the
+    /// reason in `error`, when another instance holds the folder or the disk refuses.
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& dataDir, std::string& error);
+
+    struct Db;
+    PrefStore(Private, std::unique_ptr<Db> db, std::map<std::string, Value, std::less<>> values);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    /// A key that is absent or holds another type reads as `def`.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0) const;
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Every key, sorted.
+    std::vector<std::string> Keys() const;
+
+    /// Writes what changed since the last Commit in one transaction; does nothing when nothing changed.
+    /// A failed write is logged once per streak of failures and tried again, whole, by the next Commit.
+    void Commit();
 
 private:
-    std::map<std::string, std::variant<int, float, std::string>> values_;
+    void Set(std::string_view key, Value value);
+    bool WritePending();
+
+    std::unique_ptr<Db> db_;
+    std::map<std::string, Value, std::less<>> values_;
+    // What the disk still lacks: the last value of each changed key (none: deleted), after a wipe when set.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool pendingWipe_ = false;
+    bool failing_ = false;
 };
+
 }  // namespace engine

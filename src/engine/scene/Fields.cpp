@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <sstream>
 
 namespace engine {
 
@@ -26,10 +25,11 @@ bool ParseFloats(std::string_view text, float* out, int count) {
     return text.empty();
 }
 
+/// The shortest text that reads back as the same float.
 std::string FormatFloat(float v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 /// Resolves "Child/Leaf", "../Sibling", "." relative to a node.

@@ -1,0 +1,358 @@
+#include "engine/render/TextRaster.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+#include <cairo.h>
+#include <glib.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+/// Lines may overrun the width by this much (Pango units) before they break: it absorbs the rounding of a
+/// width that was measured at another scale.
+constexpr int WidthSlack = PANGO_SCALE / 8;
+/// How far a flattened outline may stray from its curve, device pixels.
+constexpr double OutlineTolerance = 0.25;
+/// Measured sizes are kept for this many texts before the table starts afresh.
+constexpr std::size_t MaxMeasures = 4096;
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+/// Valid UTF-8 without NUL bytes: what the layout engine takes.
+std::string Sanitized(std::string_view text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) &&
+        text.find('\0') == std::string_view::npos)
+        return std::string(text);
+    std::string noNul;
+    noNul.reserve(text.size());
+    for (char c : text)
+        if (c != '\0') noNul += c;
+    gchar* valid = g_utf8_make_valid(noNul.data(), static_cast<gssize>(noNul.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
+struct Extents {
+    float x = 0, y = 0, w = 0, h = 0;  // device pixels
+};
+
+Extents FromPango(const PangoRectangle& r) {
+    const float k = 1.0f / PANGO_SCALE;
+    return {r.x * k, r.y * k, r.width * k, r.height * k};
+}
+
+std::uint32_t Unpremultiplied(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return argb << 8 | 0xff;  // most pixels are clear or solid
+    auto channel = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
+    const std::uint32_t r = channel(argb >> 16 & 0xff), g = channel(argb >> 8 & 0xff), b = channel(argb & 0xff);
+    return r << 24 | g << 16 | b << 8 | a;
+}
+
+void SetSource(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+std::string CacheKey(std::string_view text, const TextFormat& f, vec2 box, float scale) {
+    // The box matters only to what reads it, so a resized label that neither wraps nor fits stays one entry.
+    const float width = f.wrap || f.bestFit ? box.x : 0;
+    const float height = f.bestFit ? box.y : 0;
+    return fmt::format(
+        "{}\x1f{}\x1f{}\x1f{}\x1f{:08x}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{:08x}\x1f{}\x1f{}\x1f{:08x}\x1f{:08x}"
+        "\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}",
+        text, f.fontFamilies, f.fontWeight, f.size, f.color.WithAlpha(1).ToRGBA8(), f.alignX, f.wrap, f.lineSpacing,
+        f.outline, f.outlineColor.ToRGBA8(), f.outlineWidth, f.gradient, f.gradientTop.ToRGBA8(),
+        f.gradientBottom.ToRGBA8(), f.gradientCenter, f.rich, f.bestFit, f.minSize, f.maxSize, width, height, scale);
+}
+
+}  // namespace
+
+struct TextRaster::Impl {
+    PangoFontMap* fontMap = nullptr;
+    PangoContext* context = nullptr;
+    int rasterCount = 0;
+
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const TextImage> image;
+        std::size_t bytes;
+    };
+    std::list<Entry> lru;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> entries;
+    std::size_t bytes = 0;
+    std::unordered_map<std::string, float> measures;  // widths and heights, canvas pixels
+
+    void Measured(std::string key, float value) {
+        if (measures.size() >= MaxMeasures) measures.clear();
+        measures.emplace(std::move(key), value);
+    }
+
+    Impl() {
+        fontMap = pango_cairo_font_map_new();
+        context = pango_font_map_create_context(fontMap);
+        // Unhinted metrics and unrounded positions make widths scale exactly with the size, so a width measured
+        // at one scale holds at another.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
+        // A point is then a pixel, which is how sizes are given.
+        pango_cairo_context_set_resolution(context, 72);
+    }
+    ~Impl() {
+        g_object_unref(context);
+        g_object_unref(fontMap);
+    }
+
+    /// A layout of the text at `size` device pixels, broken to `width` device pixels (none when <= 0).
+    LayoutPtr Build(const std::string& text, const TextFormat& f, float size, float width, float scale) {
+        LayoutPtr layout(pango_layout_new(context));
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, f.fontFamilies.c_str());
+        pango_font_description_set_weight(desc, static_cast<PangoWeight>(std::clamp(f.fontWeight, 100, 1000)));
+        pango_font_description_set_size(desc, std::max(1, static_cast<int>(std::lround(size * PANGO_SCALE))));
+        pango_layout_set_font_description(layout.get(), desc);
+        pango_font_description_free(desc);
+        if (width > 0) {
+            pango_layout_set_width(layout.get(), static_cast<int>(std::lround(width * PANGO_SCALE)) + WidthSlack);
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        const PangoAlignment align = f.alignX < 0.25f   ? PANGO_ALIGN_LEFT
+                                     : f.alignX > 0.75f ? PANGO_ALIGN_RIGHT
+                                                        : PANGO_ALIGN_CENTER;
+        pango_layout_set_alignment(layout.get(), align);
+        if (f.lineSpacing != 1) pango_layout_set_line_spacing(layout.get(), std::max(0.01f, f.lineSpacing));
+        SetText(layout.get(), text, f.rich, scale);
+        return layout;
+    }
+
+    static void SetText(PangoLayout* layout, const std::string& text, bool rich, float scale) {
+        if (!rich) {
+            pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+            return;
+        }
+        const std::string markup = TextRaster::RichMarkup(text, scale);
+        GError* error = nullptr;
+        PangoAttrList* attrs = nullptr;
+        char* plain = nullptr;
+        if (!pango_parse_markup(markup.data(), static_cast<int>(markup.size()), 0, &attrs, &plain, nullptr, &error)) {
+            // The converter escapes everything it does not make, so this is a fault of ours: show the text as is.
+            Log::Error("text markup rejected ({}): {}", error ? error->message : "?", text);
+            if (error) g_error_free(error);
+            pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+            return;
+        }
+        pango_layout_set_text(layout, plain, -1);
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+        g_free(plain);
+    }
+
+    static Extents Logical(PangoLayout* layout) {
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        return FromPango(logical);
+    }
+
+    bool Fits(const std::string& text, const TextFormat& f, float size, vec2 box, float scale) {
+        const bool wrap = f.wrap && box.x > 0;
+        LayoutPtr layout = Build(text, f, size * scale, wrap ? box.x * scale : 0, scale);
+        const Extents e = Logical(layout.get());
+        const float slack = static_cast<float>(WidthSlack) / PANGO_SCALE;
+        return e.w <= box.x * scale + slack && e.h <= box.y * scale + slack;
+    }
+
+    float FitSize(const std::string& text, const TextFormat& f, vec2 box, float scale) {
+        const float lo = std::min(f.minSize, f.maxSize), hi = std::max(f.minSize, f.maxSize);
+        if (Fits(text, f, hi, box, scale)) return hi;
+        // Whole canvas pixels from the smallest up: the largest that fits, else the smallest.
+        int a = static_cast<int>(std::ceil(lo)), b = static_cast<int>(std::floor(hi));
+        if (b <= a || !Fits(text, f, static_cast<float>(a), box, scale)) return lo;
+        while (b - a > 1) {
+            const int m = (a + b) / 2;
+            (Fits(text, f, static_cast<float>(m), box, scale) ? a : b) = m;
+        }
+        return static_cast<float>(a);
+    }
+
+    std::shared_ptr<const TextImage> Rasterise(const std::string& text, const TextFormat& f, vec2 box, float scale);
+    void Remember(std::string key, std::shared_ptr<const TextImage> image);
+};
+
+std::shared_ptr<const TextImage> TextRaster::Impl::Rasterise(const std::string& text, const TextFormat& f, vec2 box,
+                                                             float scale) {
+    auto image = std::make_shared<TextImage>();
+    image->fontSize = f.bestFit ? FitSize(text, f, box, scale) : f.size;
+    image->widthBound = f.wrap && box.x > 0;
+    LayoutPtr layout = Build(text, f, image->fontSize * scale, image->widthBound ? box.x * scale : 0, scale);
+
+    PangoRectangle inkP, logicalP, caretP;
+    pango_layout_get_extents(layout.get(), &inkP, &logicalP);
+    pango_layout_get_cursor_pos(layout.get(), static_cast<int>(std::strlen(pango_layout_get_text(layout.get()))),
+                                &caretP, nullptr);
+    const Extents ink = FromPango(inkP), logical = FromPango(logicalP), caret = FromPango(caretP);
+    image->blockOffset = vec2(logical.x, logical.y) / scale;
+    image->blockSize = vec2(logical.w, logical.h) / scale;
+    image->caret = vec2(caret.x, caret.y) / scale;
+    image->caretHeight = caret.h / scale;
+    if (ink.w <= 0 || ink.h <= 0) return image;
+
+    // The texture holds the ink and the line boxes, with room for the outline and a pixel of antialiasing.
+    const float margin = (f.outline ? f.outlineWidth * scale : 0) + 1;
+    const float x0 = std::min(ink.x, logical.x) - margin, y0 = std::min(ink.y, logical.y) - margin;
+    const float x1 = std::max(ink.x + ink.w, logical.x + logical.w) + margin;
+    const float y1 = std::max(ink.y + ink.h, logical.y + logical.h) + margin;
+    const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+    int width = static_cast<int>(std::ceil(x1)) - ox, height = static_cast<int>(std::ceil(y1)) - oy;
+    if (width > MaxTextureSide || height > MaxTextureSide) {
+        Log::Warning("text too large to show whole ({}x{} pixels): {:.40}", width, height, text);
+        width = std::min(width, MaxTextureSide);
+        height = std::min(height, MaxTextureSide);
+    }
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -ox, -oy);
+    if (f.outline && f.outlineWidth > 0) {
+        pango_cairo_layout_path(cr, layout.get());
+        cairo_set_line_width(cr, 2 * f.outlineWidth * scale);  // half of it lies under the fill
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        // The outline's inner edge lies under the fill, so the faster rasteriser costs nothing visible and
+        // makes a short outlined text three times cheaper.
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+        cairo_set_tolerance(cr, OutlineTolerance);
+        SetSource(cr, f.outlineColor);
+        cairo_stroke(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    }
+    if (f.gradient) {
+        // Piecewise linear between the three stops, which is the colour rule exactly.
+        const float bottom = logical.y + logical.h, top = logical.y;
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(0, bottom, 0, top);
+        auto stop = [&](float t) {
+            const Color c = GradientColor(f.gradientTop, f.gradientBottom, f.gradientCenter, t);
+            cairo_pattern_add_color_stop_rgba(pattern, t, c.r, c.g, c.b, c.a);
+        };
+        stop(0);
+        if (f.gradientCenter > 0 && f.gradientCenter < 1) stop(f.gradientCenter);
+        stop(1);
+        pango_cairo_layout_path(cr, layout.get());
+        cairo_set_source(cr, pattern);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pattern);
+    } else {
+        SetSource(cr, f.color.WithAlpha(1));
+        cairo_move_to(cr, 0, 0);
+        pango_cairo_show_layout(cr, layout.get());
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiplied(row[x]);
+    }
+    cairo_surface_destroy(surface);
+
+    image->texture = std::shared_ptr<Texture>(Texture::FromPixels(width, height, std::move(pixels)));
+    image->textureOffset = vec2(static_cast<float>(ox), static_cast<float>(oy)) / scale;
+    image->textureSize = vec2(static_cast<float>(width), static_cast<float>(height)) / scale;
+    ++rasterCount;
+    return image;
+}
+
+void TextRaster::Impl::Remember(std::string key, std::shared_ptr<const TextImage> image) {
+    const std::size_t size =
+        image->texture ? image->texture->Pixels().size() * sizeof(std::uint32_t) + key.size() : key.size();
+    lru.push_front({key, std::move(image), size});
+    entries[std::move(key)] = lru.begin();
+    bytes += size;
+    while (bytes > CacheBudgetBytes && lru.size() > 1) {
+        bytes -= lru.back().bytes;
+        entries.erase(lru.back().key);
+        lru.pop_back();
+    }
+}
+
+TextRaster::TextRaster() : impl_(std::make_unique<Impl>()) {}
+TextRaster::~TextRaster() = default;
+
+std::shared_ptr<const TextImage> TextRaster::Render(std::string_view text, const TextFormat& format, vec2 box,
+                                                    float scale) {
+    scale = std::max(scale, ScaleStep);
+    std::string key = CacheKey(text, format, box, scale);
+    if (auto it = impl_->entries.find(key); it != impl_->entries.end()) {
+        impl_->lru.splice(impl_->lru.begin(), impl_->lru, it->second);
+        return it->second->image;
+    }
+    auto image = impl_->Rasterise(Sanitized(text), format, box, scale);
+    impl_->Remember(std::move(key), image);
+    return image;
+}
+
+float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) {
+    if (text.empty()) return 0;
+    std::string key = CacheKey(text, format, {0, 0}, 1) + "\x1fw";
+    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
+    TextFormat single = format;
+    single.bestFit = false;
+    LayoutPtr layout = impl_->Build(Sanitized(text), single, format.size, 0, 1);
+    const float width = Impl::Logical(layout.get()).w;
+    impl_->Measured(std::move(key), width);
+    return width;
+}
+
+float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format, float width) {
+    const bool wrap = format.wrap && width > 0;
+    TextFormat laid = format;
+    laid.bestFit = false;
+    std::string key = CacheKey(text, laid, {wrap ? width : 0, 0}, 1) + "\x1fh";
+    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
+    LayoutPtr layout = impl_->Build(Sanitized(text), laid, format.size, wrap ? width : 0, 1);
+    const float height = Impl::Logical(layout.get()).h;
+    impl_->Measured(std::move(key), height);
+    return height;
+}
+
+float TextRaster::FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale) {
+    return impl_->FitSize(Sanitized(text), format, box, std::max(scale, ScaleStep));
+}
+
+int TextRaster::RasterCount() const {
+    return impl_->rasterCount;
+}
+
+void TextRaster::ClearCache() {
+    impl_->lru.clear();
+    impl_->entries.clear();
+    impl_->measures.clear();
+    impl_->bytes = 0;
+}
+
+float TextRaster::RasterScale(float windowScale) {
+    const float steps = std::ceil(windowScale / ScaleStep - 0.001f);
+    return std::clamp(steps * ScaleStep, ScaleStep, 8.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// Text to pixels: lays text out and rasterises it at the window's real scale, with font fallback for Chinese,
+// word and Chinese line breaking, an outline beneath the glyphs, a vertical two-colour gradient and a few
+// rich tags. The same text, format, box and scale are rasterised once and then served from a cache.
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Texture;
+
+/// Everything about how a text is set, apart from the text itself. Sizes are in canvas pixels.
+struct TextFormat {
+    std::string fontFamilies = "Dosis,Noto Sans CJK SC";  ///< families in fallback order
+    int fontWeight = 800;                                 ///< 400 regular, 700 bold, 800 extra bold
+    float size = 32;
+    Color color = Color::Black();  ///< the fill; its alpha is ignored (the graphic's alpha applies when drawn)
+    float alignX = 0.5f;           ///< how lines align: 0 left, 0.5 centre, 1 right
+    bool wrap = true;              ///< break lines to the box's width
+    float lineSpacing = 1;         ///< 1 is the font's own spacing; otherwise a multiple of the font's height
+    bool outline = false;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;  ///< how far the outline reaches beyond the glyphs
+    bool gradient = false;   ///< a vertical gradient replaces the fill colour (rich colours too)
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::Black();
+    float gradientCenter = 0.5f;
+    bool rich = false;     ///< read <color>, <size> and <b> tags
+    bool bestFit = false;  ///< the largest size from minSize to maxSize that fits the box
+    float minSize = 20;
+    float maxSize = 40;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// A laid-out, rasterised text. Positions are canvas pixels relative to the layout origin: the top of the first
+/// line and, when lines wrap to a width, the box's left edge (else the left of the widest line); y goes down.
+struct TextImage {
+    std::shared_ptr<Texture> texture;  ///< null when nothing shows (an empty or blank text)
+    vec2 textureOffset{0, 0};          ///< the texture's top-left corner
+    vec2 textureSize{0, 0};
+    vec2 blockOffset{0, 0};  ///< the lines' box, as the layout sees it (outline and overhangs aside)
+    vec2 blockSize{0, 0};
+    bool widthBound = false;  ///< lines were broken (and aligned) to the box's width
+    float fontSize = 0;       ///< the size used, after best fit
+    vec2 caret{0, 0};         ///< the top of a caret after the last character
+    float caretHeight = 0;
+};
+
+class TextRaster final {
+public:
+    /// Rasterising at a scale rounds it up to a multiple of this, so that resizing a window re-rasterises
+    /// at a few steps only.
+    static constexpr float ScaleStep = 0.125f;
+    static constexpr int MaxTextureSide = 8192;
+    /// The cache drops its least recently used images past this many bytes of pixels.
+    static constexpr std::size_t CacheBudgetBytes = 64u << 20;
+
+    TextRaster();
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    /// The text laid out in a box (its width is used when wrapping or fitting, its height when fitting) and
+    /// rasterised at `scale` window pixels per canvas pixel. Cached.
+    std::shared_ptr<const TextImage> Render(std::string_view text, const TextFormat& format, vec2 box, float scale);
+    /// The width of the text set on one line (no wrapping; explicit line breaks still count), canvas pixels.
+    float MeasureWidth(std::string_view text, const TextFormat& format);
+    /// The height of the text's lines when wrapped at `width` (no wrapping for width <= 0 or format.wrap off).
+    float MeasureHeight(std::string_view text, const TextFormat& format, float width);
+    /// The size best fit picks for a box at a scale.
+    float FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale);
+
+    /// How many textures have been rasterised (a cache hit makes none).
+    int RasterCount() const;
+    /// Drops every cached image (those still shown live on with their texts).
+    void ClearCache();
+
+    /// The scale texts are rasterised at for a window scale.
+    static float RasterScale(float windowScale);
+    /// Rich tags turned into the layout engine's markup, every other character escaped, tags left open closed
+    /// and crossed ones re-nested. `<size=N>` is N canvas pixels, times `scale`.
+    static std::string RichMarkup(std::string_view text, float scale);
+    /// The fill colour at height t (0 bottom, 1 top): below `center` it blends bottom toward the halfway
+    /// colour by t / center, above it the halfway colour toward top; center 0 is all bottom, 1 all top.
+    /// Channels are blended as 8-bit values.
+    static Color GradientColor(Color top, Color bottom, float center, float t);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

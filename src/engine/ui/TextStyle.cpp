@@ -1,0 +1,34 @@
+#include "engine/ui/TextStyle.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr Color Brown = Color::Bytes(0x7a, 0x44, 0x26);
+constexpr Color DarkBrown = Color::Bytes(0x5a, 0x2d, 0x1a);  // the outline of everything that can be tapped
+constexpr Color White = Color::White();
+
+// Sizes follow the dialog of the look sheet; nothing is under 20 px.
+constexpr std::array<TextStyle, 5> Styles{{
+    {"body", TextStyle::BodyFonts, TextStyle::BodyWeight, 32, Brown, false, DarkBrown, 0},
+    {"title", TextStyle::TitleFonts, TextStyle::TitleWeight, 38, White, true, DarkBrown, 3.5f},
+    {"button", TextStyle::BodyFonts, TextStyle::BodyWeight, 38, White, true, DarkBrown, 3.5f},
+    {"number", TextStyle::BodyFonts, TextStyle::BodyWeight, 36, Brown, false, DarkBrown, 0},
+    {"small", TextStyle::BodyFonts, TextStyle::BodyWeight, 24, Brown, false, DarkBrown, 0},
+}};
+
+}  // namespace
+
+const TextStyle* TextStyle::Find(std::string_view name) {
+    for (const TextStyle& s : Styles)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const TextStyle& TextStyle::Default() {
+    return Styles[0];
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Named looks for texts: font, size, colour and outline. A text picks one by name and may override each part.
+
+#include "engine/core/Math.h"
+
+#include <string_view>
+
+namespace engine {
+
+struct TextStyle {
+    /// Dosis ExtraBold, with Chinese from Noto Sans CJK SC Bold.
+    static constexpr std::string_view BodyFonts = "Dosis,Noto Sans CJK SC";
+    static constexpr int BodyWeight = 800;
+    /// Lemonada Bold, with the same Chinese face.
+    static constexpr std::string_view TitleFonts = "Lemonada,Noto Sans CJK SC";
+    static constexpr int TitleWeight = 700;
+
+    std::string_view name;
+    std::string_view fonts;
+    int weight;
+    float size;
+    Color color;
+    bool outline;
+    Color outlineColor;
+    float outlineWidth;
+
+    /// The style of that name ("body", "title", "button", "number", "small"), or nullptr.
+    static const TextStyle* Find(std::string_view name);
+    /// "body": what a text is when nothing is said.
+    static const TextStyle& Default();
+};
+
+}  // namespace engine
