@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,24 +27,39 @@ inline engine::CivilTime StartTime() {
 class ProgressTest : public ::testing::Test {
 protected:
     explicit ProgressTest(std::filesystem::path assets = std::filesystem::path(LADLE_FOUNDATION_FIXTURES) / "assets")
-        : app_(Config(std::move(assets))) {
+        : app_(Config(std::move(assets), dataDir_.path)) {
         app_.Log().SetEcho(false);
         app_.Log().AddListener([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
-        app_.OpenStore();
-        Store().DeleteAll();  // the store on disk outlives the App
+        if (!app_.OpenStore() || !app_.Prefs()) throw std::runtime_error("the test store did not open");
     }
     void TearDown() override { EXPECT_TRUE(errors.empty()) << errors.front(); }
 
-    static engine::AppConfig Config(std::filesystem::path assets) {
+    static engine::AppConfig Config(std::filesystem::path assets, std::filesystem::path dataDir) {
         engine::AppConfig c;
         c.headless = true;
         c.assetsDir = std::move(assets);
-        c.dataDir = std::filesystem::temp_directory_path() / "ladle-progress-tests";
+        c.dataDir = std::move(dataDir);
         c.now = StartTime();
         return c;
     }
+
+    /// A store folder of its own for each test, so that tests run side by side; removed after the App.
+    struct DataDir {
+        DataDir() {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+            path =
+                std::filesystem::temp_directory_path() / ("ladle-progress-" + std::to_string(::getpid()) + "-" + name);
+            std::filesystem::remove_all(path);
+        }
+        ~DataDir() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+    };
 
     ladle::PlayerInfo& Player() { return ladle::PlayerInfo::Instance(); }
     engine::PrefStore& Store() { return *app_.Prefs(); }
@@ -55,6 +73,7 @@ protected:
     /// The plain last-exit time the lives code writes.
     void SetOffline(engine::CivilTime t) { Store().SetString(ladle::PlayerData::OffLineTime, t.FormatUs()); }
 
+    DataDir dataDir_;  // first: it outlives the App
     engine::App app_;
     std::vector<std::string> errors;
 };
