@@ -1,12 +1,11 @@
 #include "foundation/services/EncryptHelper.h"
 
 #include "engine/core/App.h"
-#include "engine/io/Assets.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Component.h"
 #include "foundation/startup/Persistent.h"
 
 #include <openssl/evp.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <memory>
@@ -154,12 +153,7 @@ bool EncryptHelper::HasDefaultKey() {
 }
 
 std::string SettingsAesKey() {
-    const auto text = engine::app().GetAssets().ReadText("settings");
-    if (!text) return {};
-    const auto settings = nlohmann::json::parse(*text, nullptr, false);
-    if (!settings.is_object()) return {};
-    const auto key = settings.find("aesKey");
-    return key != settings.end() && key->is_string() ? key->get<std::string>() : std::string();
+    return engine::app().GetSettings().GetString("aesKey");
 }
 
 }  // namespace ladle

@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t KeyBytes = 16;
 };
 
-/// The "aesKey" setting of the build, the empty text when there is none.
+/// The "aesKey" setting of the build (assets/settings.json, or the --settings file), the empty text when none.
 std::string SettingsAesKey();
 
 }  // namespace ladle
