@@ -23,6 +23,9 @@ public:
     /// Whether pointer hits stop here (and go to the nearest button at or above this node).
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    /// Drawn in greys, the look of what cannot be used yet; the renderer honours it.
+    bool Gray() const { return gray_; }
+    void SetGray(bool on) { gray_ = on; }
     /// Whether a point in this node's local space hits the graphic (default: inside its rectangle).
     virtual bool HitTest(vec2 localPoint) const;
     /// Adds this graphic's triangles to the frame's draw list.
@@ -34,6 +37,7 @@ protected:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
+    bool gray_ = false;
 };
 
 /// Fades and locks a whole subtree at once.

@@ -1,0 +1,82 @@
+// Coins, gems, items, chef fragments and the one operation that grants every reward.
+#include "engine/core/Log.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/progress/RewardIds.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/startup/GameManager.h"
+#include "menu/MainMenuPanel.h"
+#include "platform_bridge/NimSDK.h"
+
+#include <algorithm>
+#include <string>
+
+namespace ladle {
+
+namespace {
+
+constexpr float SecondsPerMinute = 60;
+
+// Sent when gems are spent: the first every time, the other two once per install.
+constexpr const char* GemsSpentToken = "ug5cy3";
+constexpr const char* GemsSpentOnceToken = "9kx2mo";
+constexpr const char* GemsSpentEvent = "Usegems_User";
+
+/// Items kept in the item dictionary: the boosters, the continue items and the holiday currencies.
+bool IsStockItem(int id) {
+    return (id >= Reward::Thermostat && id <= Reward::AutomaticService) ||
+           (id >= Reward::MoreTime && id <= Reward::SecondChance) || id == HolidayManager::Halloween_Ticket ||
+           id == HolidayManager::Halloween_Integral;
+}
+
+}  // namespace
+
+void PlayerInfo::ChangePropCount(int propType, int propCount) {
+    if (propType == Reward::Coins) {
+        PlayerGold = SaturatingAdd(PlayerGold, propCount);
+    } else if (propType == Reward::Gems) {
+        PlayerGem = SaturatingAdd(PlayerGem, propCount);
+    } else if (IsStockItem(propType)) {
+        SetPropNum(propType, propCount);
+    } else if (propType == Reward::UnlimitedLivesMinutes) {
+        InfiniteStrength += static_cast<float>(propCount) * SecondsPerMinute;
+    } else {
+        SetChefDebris(propType, propCount);
+    }
+}
+
+void PlayerInfo::SetGemsReported(const Saved<int>& gems, const int& value) {
+    const int old = gems;
+    gems.Store(std::max(value, 0));
+    if (gems >= old) return;
+    engine::Log::Info("钻石减少 =====> ");
+    NimSDK::Instance().AdjustEvent(GemsSpentToken, "0");
+    PlayerInfo& self = Instance();
+    self.SetAdjustOnlyEvent(GemsSpentOnceToken);
+    self.SetGuideFireBaseEvent(GemsSpentEvent);
+}
+
+int PlayerInfo::GetPropNum(int id) const {
+    return GamePropDic->GetOr(std::to_string(id), 0);
+}
+
+void PlayerInfo::SetPropNum(int id, int num) {
+    const std::string key = std::to_string(id);
+    GamePropDic->Set(key, std::max(SaturatingAdd(GamePropDic->GetOr(key, 0), num), 0));
+    GamePropDic.Save();
+}
+
+int PlayerInfo::GetChefDebris(int chefDataId) const {
+    return ChefDebrisDic->GetOr(std::to_string(chefDataId), 0);
+}
+
+void PlayerInfo::SetChefDebris(int chefDataId, int debrisCount) {
+    const std::string key = std::to_string(chefDataId);
+    ChefDebrisDic->Set(key, SaturatingAdd(ChefDebrisDic->GetOr(key, 0), debrisCount));
+    ChefDebrisDic.Save();
+    GameManager& game = GameManager::Instance();
+    if (debrisCount > 0) game.ChefId_CurrentTips = chefDataId;
+    if (!game.CheckMainScene()) return;
+    if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ChangeChefHint();
+}
+
+}  // namespace ladle

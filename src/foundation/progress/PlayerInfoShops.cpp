@@ -1,0 +1,117 @@
+// What the player has reached in the restaurants, and the food-group levels of the three kinds of play.
+#include "foundation/progress/PlayerInfo.h"
+
+#include <string>
+
+namespace ladle {
+
+namespace {
+
+constexpr int UnsavedGroupLevel = 1;
+constexpr int FirstUnlockedGroup = 1;
+
+std::string Id(int id) {
+    return std::to_string(id);
+}
+
+/// The level or group number followed by the restaurant id, with no separator: level 12 of restaurant 3 is "123".
+/// Restaurant ids are single digits, so no two keys collide.
+std::string CompositeKey(int number, int shopLv) {
+    return std::to_string(number) + std::to_string(shopLv);
+}
+
+}  // namespace
+
+void PlayerInfo::SetOpenedLv(int shopLv, int finishId) {
+    FinishShopDic->Set(Id(shopLv), finishId);
+    FinishShopDic.Save();
+}
+
+int PlayerInfo::GetOpenedLv(int shopLv) const {
+    return FinishShopDic->GetOr(Id(shopLv), 0);
+}
+
+void PlayerInfo::SetFinishOrde(int shopLv, int level, int finishId) {
+    FinishOrderDic->Set(CompositeKey(level, shopLv), finishId);
+    FinishOrderDic.Save();
+}
+
+int PlayerInfo::GetFinishOrde(int shopLv, int level) const {
+    return FinishOrderDic->GetOr(CompositeKey(level, shopLv), 0);
+}
+
+void PlayerInfo::SetGroupKey(int shopLv, int group, int key) {
+    GroupKeyDic->Set(CompositeKey(group, shopLv), key);
+    GroupKeyDic.Save();
+}
+
+int PlayerInfo::GetGroupKey(int shopLv, int group) const {
+    return GroupKeyDic->GetOr(CompositeKey(group, shopLv), 0);
+}
+
+int PlayerInfo::GetAllKey(int shopLv) const {
+    int keys = 0;
+    const int unlocked = GetUnLockGroup(shopLv);
+    for (int group = 1; group <= unlocked; ++group)
+        keys = SaturatingAdd(keys, GetGroupKey(shopLv, group));
+    return keys;
+}
+
+void PlayerInfo::SetUnLockGroup(int shopLv, int value) {
+    UnlockGroupDic->Set(Id(shopLv), value);
+    UnlockGroupDic.Save();
+}
+
+int PlayerInfo::GetUnLockGroup(int shopLv) const {
+    return UnlockGroupDic->GetOr(Id(shopLv), FirstUnlockedGroup);
+}
+
+int PlayerInfo::GetAllFinishOrdeNum(int shopLv) const {
+    int orders = 0;
+    const int last = LastChapterLevel(shopLv);
+    for (int level = 1; level <= last; ++level)
+        orders = SaturatingAdd(orders, GetFinishOrde(shopLv, level));
+    return orders;
+}
+
+void PlayerInfo::SetMateriaLv(int groupId, int level) {
+    MateriaLvDic->Set(Id(groupId), level);
+    MateriaLvDic.Save();
+}
+
+int PlayerInfo::GetMateriaLv(int groupId) const {
+    return MateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel);
+}
+
+void PlayerInfo::SetActivityMateriaLv(int groupId, int level) {
+    ActivityMateriaLvDic->Set(Id(groupId), level);
+    ActivityMateriaLvDic.Save();
+}
+
+int PlayerInfo::GetActivityMateriaLv(int groupId) const {
+    return ActivityMateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel);
+}
+
+void PlayerInfo::ClearActivityMateriaLv(int) {
+    ActivityMateriaLvDic.ResetAndSave();
+}
+
+void PlayerInfo::SetHolidayMateriaLv(int groupId, int level) {
+    if (!HolidayMateriaLvDic) HolidayMateriaLvDic.emplace();
+    HolidayMateriaLvDic->Set(Id(groupId), level);
+}
+
+int PlayerInfo::GetHolidayMateriaLv(int groupId) const {
+    return HolidayMateriaLvDic ? HolidayMateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel) : UnsavedGroupLevel;
+}
+
+const std::vector<int>& PlayerInfo::GetOpenFoodAnim() const {
+    return OpenFoodAnims.Value();
+}
+
+void PlayerInfo::AddOpenFoodAnim(int target) {
+    OpenFoodAnims->push_back(target);
+    OpenFoodAnims.Save();
+}
+
+}  // namespace ladle
