@@ -1,4 +1,5 @@
 #include "engine/animation/AnimationSystem.h"
+#include "engine/ui/Canvas.h"
 
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
@@ -78,15 +79,8 @@ int AnimationSystem::ParticlesCount() const {
 }
 
 float AnimationSystem::LocalUnitsPerPixel(const Node& node) {
-    // The canvas component belongs to the interface module, which animation does not include; it is known by
-    // its type's name.
-    static const char* const canvasType = "N6engine6CanvasE";
-    for (const Node* n = &node; n; n = n->Parent())
-        for (const auto& component : n->Components()) {
-            const Component& c = *component;
-            if (std::strcmp(typeid(c).name(), canvasType) == 0) return 1;
-        }
-    return 1 / Screen::PixelsPerUnit;
+    // Under a canvas, local units are canvas pixels already; in the world a rig's pixels are 1/72 unit.
+    return node.GetInParent<Canvas>() ? 1 : 1 / Screen::PixelsPerUnit;
 }
 
 }  // namespace engine

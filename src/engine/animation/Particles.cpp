@@ -126,7 +126,7 @@ void Particles::Draw(DrawList& list) {
     const Affine local = list.WorldToWindow() * GetNode().LocalToWorld() * Affine::Trs({0, 0}, 0, {k, k});
     const Affine& world = list.WorldToWindow();
     const float aspect = sprite->size.y / sprite->size.x;
-    const Color tint = color_.WithAlpha(color_.a * list.GroupAlpha());
+    const Color tint = DrawColor().WithAlpha(DrawColor().a * list.GroupAlpha());
     const Rect& uv = sprite->uv;  // y down
     const vec2 uvs[4] = {{uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
     for (const Particle& p : particles_) {

@@ -173,7 +173,7 @@ void Rig::Draw(DrawList& list) {
     const float k = PixelScale();
     const Affine toWindow =
         list.WorldToWindow() * GetNode().LocalToWorld() * Affine::Trs({0, 0}, 0, {flip_ ? -k : k, k});
-    const Color tint = color_.WithAlpha(color_.a * list.GroupAlpha());
+    const Color tint = DrawColor().WithAlpha(DrawColor().a * list.GroupAlpha());
     ResolveSprites();
     const auto& slotData = data->Slots();
     for (std::size_t i = 0; i < slotData.size(); ++i) {

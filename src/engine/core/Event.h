@@ -17,7 +17,7 @@ public:
 
     /// Adds a listener that lives as long as `owner`; returns an id for Remove.
     int Add(const Object& owner, Handler handler) {
-        listeners_.push_back({nextId_, owner.LifeToken(), &owner, std::move(handler)});
+        listeners_.push_back({nextId_, owner.LifeToken(), &owner, std::make_shared<Handler>(std::move(handler))});
         return nextId_++;
     }
     void Remove(int id) {
@@ -48,9 +48,10 @@ public:
         for (int id : ids) {
             const Entry* entry = Find(id);
             if (!entry || !entry->life->alive) continue;
-            Handler handler = entry->handler;  // the listener may remove itself
+            // Held by a share, so that a listener that removes itself (and its state) lives through the call.
+            std::shared_ptr<Handler> handler = entry->handler;
             const Object* owner = entry->owner;
-            Guarded(owner, [&] { handler(args...); });
+            Guarded(owner, [&] { (*handler)(args...); });
         }
     }
 
@@ -59,7 +60,7 @@ private:
         int id;
         std::shared_ptr<detail::Life> life;
         const Object* owner;
-        Handler handler;
+        std::shared_ptr<Handler> handler;
     };
     const Entry* Find(int id) const {
         for (const Entry& e : listeners_)

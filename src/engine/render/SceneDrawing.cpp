@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ViewportClip.h"
 
 #include <cmath>
 
@@ -26,6 +27,9 @@ void Walk(Node& node, float alpha, DrawList& list) {
     const auto* mask = node.Get<RectMask>();
     const bool clipped = mask && mask->IsLive();
     if (clipped) list.PushClip(mask->WindowRect());
+    const auto* viewport = node.Get<ViewportClip>();
+    const bool viewClipped = viewport && viewport->IsLive();
+    if (viewClipped) viewport->Push(list);
     for (const auto& c : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsLive()) continue;
@@ -34,6 +38,7 @@ void Walk(Node& node, float alpha, DrawList& list) {
     }
     for (const auto& child : node.Children())
         Walk(*child, alpha, list);
+    if (viewClipped) viewport->Pop(list);
     if (clipped) list.PopClip();
 }
 

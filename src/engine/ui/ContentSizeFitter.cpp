@@ -1,6 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/ui/LayoutEnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Guard.h"
@@ -87,6 +88,17 @@ void EventSystem::Process() {
     events.swap(queue_);  // handlers may queue more, for the next frame
     for (const InputEvent& e : events)
         Dispatch(e);
+    FeedFocusedField();
+}
+
+void EventSystem::FeedFocusedField() {
+    InputField* field = InputField::Focused();
+    if (!field) return;
+    if (!text_.empty()) field->OnText(text_);
+    for (Key key : keys_) {
+        if (key == Key::Backspace) field->OnKey(InputField::Key::Backspace);
+        if (key == Key::Enter) field->OnKey(InputField::Key::Enter);
+    }
 }
 
 void EventSystem::EndFixedStep() {
@@ -205,6 +217,7 @@ void EventSystem::PointerDown(vec2 window) {
 
     const std::vector<Node*> hits = RaycastAll(window);
     Node* hit = hits.empty() ? nullptr : hits.front();
+    InputField::PointerPressed(hit);  // a press elsewhere takes the focus from a field
     Component* click = hit ? FindHandler(hit, &PointerHandler::TakesClicks) : nullptr;
     press_ = {};
     press_.position = window;

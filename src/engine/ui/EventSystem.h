@@ -76,6 +76,8 @@ private:
         bool dragging = false;
     };
     void Dispatch(const InputEvent& e);
+    /// Hands this frame's typing to the input field that has the focus.
+    void FeedFocusedField();
     void PointerDown(vec2 window);
     void PointerMove(vec2 window);
     void PointerUp(vec2 window);

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/EnumField.h"
+
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/io/Assets.h"
@@ -17,23 +19,6 @@ namespace engine {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-
-/// Reads and writes an enumeration as one of its names (or its number), as designers write it.
-template <class E>
-void NamedField(FieldVisitor& f, const Component& owner, std::string_view field, E& value,
-                std::initializer_list<std::pair<std::string_view, E>> names) {
-    std::string text = std::to_string(static_cast<int>(value));
-    for (auto& [name, v] : names)
-        if (v == value) text = name;
-    f(field, text);
-    for (auto& [name, v] : names) {
-        if (text == name || text == std::to_string(static_cast<int>(v))) {
-            value = v;
-            return;
-        }
-    }
-    Log::Error("{}: {} \"{}\" is not a known value", owner.LogName(), field, text);
-}
 
 /// One axis of a nine-slice: where the four cuts lie in the rectangle and on the sprite.
 struct SliceAxis {
@@ -295,18 +280,18 @@ bool Image::HitTest(vec2 p) const {
 void Image::Fields(FieldVisitor& f) {
     Graphic::Fields(f);
     f("sprite", spriteName_);
-    NamedField(f, *this, "type", type_, {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"filled", Type::Filled}});
-    NamedField(f, *this, "fillMethod", fillMethod_,
-               {{"horizontal", FillMethod::Horizontal},
-                {"vertical", FillMethod::Vertical},
-                {"radial360", FillMethod::Radial360}});
+    EnumField(f, "type", type_, {{Type::Simple, "simple"}, {Type::Sliced, "sliced"}, {Type::Filled, "filled"}});
+    EnumField(f, "fillMethod", fillMethod_,
+              {{FillMethod::Horizontal, "horizontal"},
+               {FillMethod::Vertical, "vertical"},
+               {FillMethod::Radial360, "radial360"}});
     if (fillMethod_ == FillMethod::Radial360) {
-        NamedField(f, *this, "fillOrigin", fillOrigin_,
-                   {{"bottom", RadialBottom}, {"right", RadialRight}, {"top", RadialTop}, {"left", RadialLeft}});
+        EnumField(f, "fillOrigin", fillOrigin_,
+                  {{RadialBottom, "bottom"}, {RadialRight, "right"}, {RadialTop, "top"}, {RadialLeft, "left"}});
     } else if (fillMethod_ == FillMethod::Horizontal) {
-        NamedField(f, *this, "fillOrigin", fillOrigin_, {{"left", FillOriginLeft}, {"right", FillOriginRight}});
+        EnumField(f, "fillOrigin", fillOrigin_, {{FillOriginLeft, "left"}, {FillOriginRight, "right"}});
     } else {
-        NamedField(f, *this, "fillOrigin", fillOrigin_, {{"bottom", FillOriginBottom}, {"top", FillOriginTop}});
+        EnumField(f, "fillOrigin", fillOrigin_, {{FillOriginBottom, "bottom"}, {FillOriginTop, "top"}});
     }
     f("fillAmount", fillAmount_);
     fillAmount_ = std::clamp(fillAmount_, 0.0f, 1.0f);

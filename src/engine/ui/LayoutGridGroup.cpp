@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGridGroup.h"
 
-#include "engine/ui/LayoutEnumField.h"
+#include "engine/scene/EnumField.h"
 
 #include <climits>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/App.h"
-#include "engine/ui/LayoutEnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ViewportClip.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Scrollbar.h"
 
-#include "engine/ui/LayoutEnumField.h"
+#include "engine/scene/EnumField.h"
 
 namespace engine {
 

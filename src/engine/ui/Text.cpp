@@ -2,7 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/LayoutEnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/TextStyle.h"
 
@@ -178,10 +178,10 @@ void Text::Draw(DrawList& list) {
     };
     if (image.texture)
         quad(image.texture.get(), originX + image.textureOffset.x, originY - image.textureOffset.y, image.textureSize.x,
-             image.textureSize.y, Color::White().WithAlpha(color_.a));
+             image.textureSize.y, Tint().WithAlpha(color_.a * Tint().a));  // the colour is in the texture
     if (caretVisible_)
         quad(nullptr, originX + image.caret.x - CaretWidth / 2, originY - image.caret.y, CaretWidth, image.caretHeight,
-             color_);
+             DrawColor());
 }
 
 // --- fields

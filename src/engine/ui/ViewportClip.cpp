@@ -1,5 +1,8 @@
 #include "engine/ui/ViewportClip.h"
 
+#include "engine/core/App.h"
+#include "engine/render/Screen.h"
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -26,6 +29,10 @@ void ViewportClip::Pop(DrawList& list) const {
 
 bool ViewportClip::ContainsWorld(vec2 world) const {
     return GetNode().LocalRect().Contains(GetNode().InverseTransformPoint(world));
+}
+
+bool ViewportClip::IsRaycastLocationValid(vec2 window) const {
+    return ContainsWorld(app().GetScreen().WindowToWorld(window));
 }
 
 }  // namespace engine

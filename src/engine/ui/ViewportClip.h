@@ -6,12 +6,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 
 class DrawList;
 
-class ViewportClip final : public Component {
+class ViewportClip final : public Component, public RaycastFilter {
 public:
     /// The node's rectangle in window pixels (y down), as the bounding box of its corners when rotated.
     Rect WindowRect(const DrawList& list) const;
@@ -20,6 +21,8 @@ public:
     void Pop(DrawList& list) const;
     /// Whether a world point lies inside the rectangle (a hit below the node counts only then).
     bool ContainsWorld(vec2 world) const;
+    /// Hits below the node count only inside its rectangle.
+    bool IsRaycastLocationValid(vec2 window) const override;
 };
 
 }  // namespace engine

@@ -222,3 +222,21 @@ TEST_F(Lifetime, SequenceAppendsInsertsAndLoopsYoyo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifetime, EventListenersKeepTheirOwnStateAndMayRemoveThemselves) {
+    Event<> event;
+    auto& owner = Root("Owner").Add<Probe>();
+    int seen = 0;
+    int id = 0;
+    event.Add(owner, [count = 0, &seen]() mutable { seen = ++count; });
+    id = event.Add(owner, [&] { event.Remove(id); });
+    event.Invoke();
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(seen, 3) << "a listener's captured state carries from call to call";
+    EXPECT_EQ(event.Count(), 1);
+}
+
+}  // namespace
