@@ -1,5 +1,6 @@
 // Loading the tables, what a bad table says, and the lookups over the rows.
 #include "foundation/services/LiveState.h"
+#include "foundation/startup/Persistent.h"
 #include "foundation/tables/GameData.h"
 #include "tests/foundation/TableFixture.h"
 #include "tests/foundation/TableRows.h"
@@ -65,6 +66,13 @@ TEST_F(GameDataTest, ABadTableStopsTheStartWithOneMessageNamingFileAndRow) {
         EXPECT_EQ(log_.Take(), std::vector<std::string>{c.message});
         Write(c.table, "[]");
     }
+}
+
+TEST_F(GameDataTest, OneInstanceLivesOnThePersistentRoot) {
+    GameData& data = Loaded();
+    EXPECT_EQ(&GameData::Instance(), &data);
+    EXPECT_EQ(data.GetNode().Name(), "GameManager");
+    EXPECT_EQ(&data.GetNode(), &PersistentRoot());
 }
 
 TEST_F(GameDataTest, AMissingTableIsNamed) {
