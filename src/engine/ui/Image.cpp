@@ -216,7 +216,7 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
     const Sprite* s = GetSprite();
     Color color = DrawColor();
     if (!s) {
-        if (grey_) color = Greyed(color);
+        if (gray_) color = Greyed(color);
         color = Lerp(color, Color::White().WithAlpha(color.a), shine_);
     }
     const Affine toWindow = list.WorldToWindow() * GetNode().LocalToWorld();
@@ -249,7 +249,7 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
         return;
     }
     if (s->sheet) s->sheet->EnsureRaster();  // a sheet first named while drawing
-    emit(grey_ ? s->GreyTexture() : s->texture, color);
+    emit(gray_ ? s->GreyTexture() : s->texture, color);
     if (shine_ > 0) emit(s->WhiteTexture(), Color{1, 1, 1, color.a * shine_});
 }
 
@@ -297,7 +297,7 @@ void Image::Fields(FieldVisitor& f) {
     fillAmount_ = std::clamp(fillAmount_, 0.0f, 1.0f);
     f("clockwise", clockwise_);
     f("preserveAspect", preserveAspect_);
-    f("grey", grey_);
+    f("grey", gray_);
     f("shine", shine_);
     f("alphaHit", alphaHit_);
     f("flipX", flipX_);

@@ -49,9 +49,6 @@ public:
     /// Simple and Filled images keep the sprite's proportions inside the rectangle.
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
-    /// Drawn in greys (a locked or spent item).
-    bool Grey() const { return grey_; }
-    void SetGrey(bool on) { grey_ = on; }
     /// Brightens toward white: 0 none, 1 white (with the sprite's own opacity).
     float Shine() const { return shine_; }
     void SetShine(float brightness) { shine_ = std::clamp(brightness, 0.0f, 1.0f); }
@@ -107,7 +104,6 @@ private:
     float fillAmount_ = 1;
     bool clockwise_ = true;
     bool preserveAspect_ = false;
-    bool grey_ = false;
     float shine_ = 0;
     float alphaHit_ = 0;
     bool flipX_ = false, flipY_ = false;

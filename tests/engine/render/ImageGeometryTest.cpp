@@ -187,7 +187,7 @@ TEST_F(ImageGeometry, DrawsInWindowPixelsWithFlipsGreyAndShine) {
 
     list.Clear();
     image.SetFlipX(true);
-    image.SetGrey(true);
+    image.SetGray(true);
     image.SetShine(0.5f);
     image.Draw(list);
     ASSERT_EQ(list.Batches().size(), 2u);

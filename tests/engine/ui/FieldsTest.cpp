@@ -43,7 +43,7 @@ TEST_F(Fields, ImagesReadTheNamesDesignersWrite) {
     EXPECT_EQ(image.FillAmount(), 1);  // clamped
     EXPECT_FALSE(image.Clockwise());
     EXPECT_TRUE(image.PreserveAspect());
-    EXPECT_TRUE(image.Grey());
+    EXPECT_TRUE(image.Gray());
     EXPECT_EQ(image.Shine(), 0.5f);
     EXPECT_EQ(image.AlphaHitThreshold(), 0.25f);
     EXPECT_TRUE(image.FlipX());
