@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/CutOutImage.h"
+#include "engine/ui/DebugConsole.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -36,6 +37,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
+    registry.Register<DebugConsole>("DebugConsole");
+    registry.Register<DebugGui>("DebugGui");
     registry.Register<Rig>("Rig");
     registry.Register<Particles>("Particles");
     registry.Register<AudioSource>("AudioSource");
