@@ -3,6 +3,12 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <limits>
+#include "foundation/services/EncryptHelper.h"
+
 namespace ladle {
 
 void SetUpGame(engine::App&, const Options&) {}
@@ -18,7 +24,19 @@ void WriteSaved(engine::App& app, const std::string& key, const std::string& val
 }
 
 void WritePlain(engine::App& app, const std::string& key, const std::string& value) {
-    if (engine::PrefStore* prefs = app.Prefs()) prefs->SetString(key, value);
+    engine::PrefStore* prefs = app.Prefs();
+    if (!prefs) return;
+    // Plain values keep the type the game reads them with: whole numbers, decimals, or text.
+    int whole = 0;
+    float decimal = 0;
+    const char* end = value.data() + value.size();
+    if (auto [p, ec] = std::from_chars(value.data(), end, whole); ec == std::errc() && p == end && !value.empty()) {
+        prefs->SetInt(key, whole);
+    } else if (auto [q, ec2] = std::from_chars(value.data(), end, decimal); ec2 == std::errc() && q == end) {
+        prefs->SetFloat(key, decimal);
+    } else {
+        prefs->SetString(key, value);
+    }
 }
 
 }  // namespace ladle

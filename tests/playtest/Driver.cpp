@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -246,7 +247,8 @@ void Driver::Drag(const std::string& tail, float dx, float dy) {
 }
 
 std::string Driver::TextOf(const engine::Node& node) const {
-    (void)node;
+    if (auto* text = node.Get<engine::Text>()) return text->GetText();
+    if (auto* text = node.GetInChildren<engine::Text>(true)) return text->GetText();
     return "";
 }
 
