@@ -2,12 +2,12 @@
 
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
+#include "foundation/services/EncryptHelper.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <limits>
-#include "foundation/services/EncryptHelper.h"
 
 namespace ladle {
 
@@ -16,11 +16,20 @@ void SetUpGame(engine::App&, const Options&) {}
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
     engine::PrefStore* prefs = app.Prefs();
     if (!prefs || !prefs->HasKey(key)) return std::nullopt;
-    return prefs->GetString(key);
+    // Plain numbers (settings, lives) read as they are; texts are encrypted progress unless they fail to decrypt.
+    constexpr const char* NotText = "\x01";
+    const std::string stored = prefs->GetString(key, NotText);
+    if (stored == NotText) {
+        constexpr int NotInt = std::numeric_limits<int>::min();
+        const int whole = prefs->GetInt(key, NotInt);
+        return whole != NotInt ? std::to_string(whole) : fmt::format("{}", prefs->GetFloat(key));
+    }
+    const std::string clear = EncryptHelper::AesDecrypt(stored);
+    return clear.empty() ? stored : clear;
 }
 
 void WriteSaved(engine::App& app, const std::string& key, const std::string& value) {
-    WritePlain(app, key, value);
+    if (engine::PrefStore* prefs = app.Prefs()) prefs->SetString(key, EncryptHelper::AesEncrypt(value));
 }
 
 void WritePlain(engine::App& app, const std::string& key, const std::string& value) {
