@@ -3,6 +3,8 @@
 // same offscreen software renderer as a floor to compare with.
 
 #include "engine/animation/Tween.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigData.h"
 #include "engine/core/App.h"
 #include "engine/io/Assets.h"
 #include "engine/render/DrawList.h"
@@ -58,7 +60,19 @@ std::unique_ptr<Texture> TextTexture(int seed) {
 }
 
 /// A place for the rigs of a kitchen screen (customers, chef, machines): ten go here once rigs draw.
-void AddRigs(Node& /*canvas*/, int /*count*/) {}
+/// Customers walking and blinking, as in a busy kitchen.
+void AddRigs(Node& canvas, int count) {
+    Ref<RigData> data = app().GetAssets().GetRig("rigs/Guest1");
+    for (int i = 0; i < count; ++i) {
+        Node& n = canvas.AddChild("Guest");
+        n.SetAnchoredPosition({-500.0f + 110.0f * static_cast<float>(i), -100});
+        Rig& rig = n.Add<Rig>();
+        rig.SetData(data);
+        rig.Initialize(true);
+        rig.SetAnimation(0, "walk", true);
+        rig.SetAnimation(2, "blink", true);
+    }
+}
 
 struct BenchScene {
     std::unique_ptr<App> app;
@@ -69,6 +83,7 @@ struct BenchScene {
         AppConfig config;
         config.headless = true;
         config.assetsDir = LADLE_BENCH_ASSETS;
+        config.generatedAssetsDir = LADLE_SOURCE_ASSETS;  // the game's rigs and their sheets
         app = std::make_unique<App>(config);
         app->Log().SetEcho(false);
         app->Scenes().Current().SetClearColor(Color::Hex("#fff8e7"));

@@ -153,8 +153,15 @@ void App::Frame(float realSeconds) {
     routines_->RunEndOfFrame();
     scenes_->FlushDestroyed();
     scenes_->StepLoads();
+    const std::int64_t changes = scenes_->SceneChanges();
     scenes_->ApplyPendingChange();
-    if (prefs_) prefs_->Commit();
+    if (prefs_) {
+        if (scenes_->SceneChanges() != changes) {
+            prefs_->Checkpoint();
+        } else {
+            prefs_->Commit();
+        }
+    }
     audio_->Update(time_.unscaledDelta);
 }
 
@@ -210,7 +217,7 @@ int App::Run() {
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
     RunQuitHooks();
-    if (prefs_) prefs_->Commit();
+    if (prefs_) prefs_->Checkpoint();
     return 0;
 }
 

@@ -201,7 +201,9 @@ Attempt OpenFile(const fs::path& file, bool mayCreate) {
     const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", rc);
     if (!mode) return fail(rc);
     if (*mode != "wal") return Refuse(Verdict::Failed, "the disk does not allow a write-ahead log");
+    // The log is folded into the file at quiet moments (Checkpoint), never in the middle of play.
     if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(raw, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr) != SQLITE_OK ||
         (shape == TableShape::Missing && sqlite3_exec(raw, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", nullptr,
                                                       nullptr, nullptr) != SQLITE_OK)) {
         return fail(sqlite3_errcode(raw));
@@ -379,7 +381,15 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string&
         error = fmt::format("Cannot open the preference store {}: {}", db->file.string(), sqlite3_errmsg(raw));
         return nullptr;
     }
-    return std::make_unique<PrefStore>(Private{}, std::move(db), std::move(attempt.values));
+    auto store = std::make_unique<PrefStore>(Private{}, std::move(db), std::move(attempt.values));
+    sqlite3_wal_hook(
+        store->db_->connection.get(),
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &store->walPages_);
+    return store;
 }
 
 PrefStore::PrefStore(Private, std::unique_ptr<Db> db, std::map<std::string, Value, std::less<>> values)
@@ -452,9 +462,22 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
+void PrefStore::Checkpoint() {
+    if (!db_ || !db_->connection) return;
+    Commit();
+    sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    walPages_ = 0;
+}
+
 void PrefStore::Commit() {
     if (pending_.empty() && !pendingWipe_) return;
     if (!WritePending()) return;
+    // A very long stretch of play without a quiet moment still keeps the log bounded.
+    constexpr int MaxLogPages = 4000;
+    if (db_ && db_->connection && walPages_ > MaxLogPages) {
+        sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        walPages_ = 0;
+    }
     pending_.clear();
     pendingWipe_ = false;
     if (failing_) Log::Info("The preference store {} is written again.", db_->file.string());

@@ -49,12 +49,16 @@ public:
     /// Writes what changed since the last Commit in one transaction; does nothing when nothing changed.
     /// A failed write is logged once per streak of failures and tried again, whole, by the next Commit.
     void Commit();
+    /// Commits, then folds the write-ahead log into the file. The App calls it at scene changes, pauses and
+    /// the quit, where a few milliseconds go unnoticed.
+    void Checkpoint();
 
 private:
     void Set(std::string_view key, Value value);
     bool WritePending();
 
     std::unique_ptr<Db> db_;
+    int walPages_ = 0;  // pages in the write-ahead log, as SQLite last reported
     std::map<std::string, Value, std::less<>> values_;
     // What the disk still lacks: the last value of each changed key (none: deleted), after a wipe when set.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
