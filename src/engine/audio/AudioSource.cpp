@@ -46,7 +46,13 @@ void AudioSource::SetVolume(float volume) {
 
 bool AudioSource::ResolveClip() {
     // Clips a scene no longer used may have been let go; the path brings them back.
-    if (!clip_ && !clipPath_.empty()) clip_ = app().GetAssets().GetClip(clipPath_);
+    if (!clip_ && !clipPath_.empty()) {
+        clip_ = app().GetAssets().GetClip(clipPath_);
+        if (!clip_ && missingReported_ != clipPath_) {
+            Log::Error("{}: there is no clip {}", LogName(), clipPath_);
+            missingReported_ = clipPath_;
+        }
+    }
     return clip_ && clip_->Length() > 0;
 }
 

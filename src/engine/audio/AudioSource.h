@@ -60,6 +60,7 @@ private:
     void StopChannel();
 
     std::string clipPath_;
+    std::string missingReported_;  // a missing clip is reported once
     Ref<engine::Clip> clip_;
     float volume_ = 1;
     bool loop_ = false;

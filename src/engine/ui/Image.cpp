@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/EnumField.h"
 
 #include "engine/animation/Tween.h"
@@ -97,6 +98,8 @@ const Sprite* Image::GetSprite() const {
     App* a = App::Current();
     if (!a) return nullptr;
     sprite_ = a->GetAssets().GetSprite(spriteName_);
+    // A sprite that a scene or template names must exist; say so once.
+    if (!sprite_ && resolvedName_ != spriteName_) Log::Error("{}: there is no sprite {}", LogName(), spriteName_);
     resolvedName_ = spriteName_;
     return sprite_.Get();
 }

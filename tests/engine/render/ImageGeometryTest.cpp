@@ -216,7 +216,9 @@ TEST_F(ImageGeometry, PlainImagesDrawTheirColourAndUnknownSpritesNothing) {
     list.Clear();
     plain.SetSprite("test/NoSuchCell");
     plain.Draw(list);
+    plain.Draw(list);
     EXPECT_TRUE(list.Batches().empty());
+    expectedErrors = 1;  // a named sprite that does not exist is reported, once
 }
 
 TEST_F(ImageGeometry, SetNativeSizeTakesTheSpriteSize) {
