@@ -88,10 +88,8 @@ int RoutineScheduler::Count() const {
     return n;
 }
 
-void RoutineScheduler::RunFrame(double gameTime, double realTime, std::int64_t frame) {
-    gameTime_ = gameTime;
-    realTime_ = realTime;
-    frame_ = frame;
+void RoutineScheduler::Sweep(const std::function<bool(RoutineState&)>& ready) {
+    // Routines started during the sweep wait for the next one.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
         RoutineState& state = *routines_[i];
@@ -100,53 +98,45 @@ void RoutineScheduler::RunFrame(double gameTime, double realTime, std::int64_t f
             Stop(state.id);
             continue;
         }
-        const auto& p = *state.current;
-        bool ready = false;
-        switch (p.wait) {
-            case WaitKind::None:
-                ready = false;
-                break;
-            case WaitKind::NextFrame:
-                ready = frame > p.waitFrame;
-                break;
-            case WaitKind::EndOfFrame:
-                ready = false;
-                break;
-            case WaitKind::Seconds:
-                ready = frame > p.waitFrame && gameTime >= p.resumeAt;
-                break;
-            case WaitKind::RealSeconds:
-                ready = frame > p.waitFrame && realTime >= p.resumeAt;
-                break;
-            case WaitKind::Until: {
-                if (frame <= p.waitFrame) break;
-                const Object* owner = state.owner;
-                bool result = false;
-                if (!Guarded(owner, [&] { result = p.condition(); })) {
-                    Stop(state.id);
-                    continue;
-                }
-                ready = result;
-                break;
-            }
-        }
-        if (ready) Resume(state);
+        if (ready(state)) Resume(state);
     }
     Reap();
 }
 
-void RoutineScheduler::RunEndOfFrame() {
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
-        RoutineState& state = *routines_[i];
-        if (state.finished || state.running) continue;
-        if (!state.ownerLife->alive) {
-            Stop(state.id);
-            continue;
+bool RoutineScheduler::WaitIsOver(RoutineState& state) {
+    const auto& p = *state.current;
+    if (frame_ <= p.waitFrame) return false;  // every wait lasts into a later frame
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return gameTime_ >= p.resumeAt;
+        case WaitKind::RealSeconds:
+            return realTime_ >= p.resumeAt;
+        case WaitKind::Until: {
+            bool result = false;
+            if (!Guarded(state.owner, [&] { result = p.condition(); })) {
+                Stop(state.id);
+                return false;
+            }
+            return result;
         }
-        if (state.current->wait == WaitKind::EndOfFrame) Resume(state);
     }
-    Reap();
+    return false;
+}
+
+void RoutineScheduler::RunFrame(double gameTime, double realTime, std::int64_t frame) {
+    gameTime_ = gameTime;
+    realTime_ = realTime;
+    frame_ = frame;
+    Sweep([this](RoutineState& state) { return WaitIsOver(state); });
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    Sweep([](RoutineState& state) { return state.current->wait == WaitKind::EndOfFrame; });
 }
 
 void RoutineScheduler::Reap() {

@@ -57,6 +57,9 @@ public:
 
 private:
     void Resume(detail::RoutineState& state);
+    /// Resumes every live routine for which `ready` answers true.
+    void Sweep(const std::function<bool(detail::RoutineState&)>& ready);
+    bool WaitIsOver(detail::RoutineState& state);
     void Reap();
 
     struct InvokeEntry {
