@@ -111,7 +111,11 @@ void Driver::Start() {
 void Driver::Stop(bool runQuitHooks) {
     if (!app_) return;
     clock_ = app_->DeviceNow();
-    if (runQuitHooks) app_->RunQuitHooks();
+    if (runQuitHooks) {
+        app_->RunQuitHooks();
+    } else {
+        app_->MarkKilled();
+    }
     app_.reset();
     started_ = false;
 }

@@ -104,7 +104,8 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
 
 App::~App() {
     // Nodes go first, while every service they use still exists.
-    scenes_->Shutdown();
+    if (killed_ && prefs_) prefs_->Abandon();
+    scenes_->Shutdown(!killed_);
     scenes_.reset();
     tweens_.reset();
     routines_.reset();

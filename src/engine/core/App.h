@@ -112,6 +112,8 @@ public:
     bool Paused() const { return paused_; }
     /// Runs the quit hooks of every live component (once).
     void RunQuitHooks();
+    /// Ends like a killed process when the App is destroyed: no hook runs and nothing more is written.
+    void MarkKilled() { killed_ = true; }
 
     /// Opens a web address in the host's browser; an empty address opens nothing.
     void OpenUrl(const std::string& url);
@@ -133,6 +135,7 @@ private:
     bool quitRequested_ = false;
     bool quitHooksRan_ = false;
     bool paused_ = false;
+    bool killed_ = false;
     std::function<void(const std::string&)> openUrl_;
 
     std::unique_ptr<Screen> screen_;

@@ -52,6 +52,11 @@ public:
     /// Commits, then folds the write-ahead log into the file. The App calls it at scene changes, pauses and
     /// the quit, where a few milliseconds go unnoticed.
     void Checkpoint();
+    /// Forgets what has not been committed, as a killed process would.
+    void Abandon() {
+        pending_.clear();
+        pendingWipe_ = false;
+    }
 
 private:
     void Set(std::string_view key, Value value);

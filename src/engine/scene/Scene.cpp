@@ -87,11 +87,12 @@ SceneManager::~SceneManager() {
     Shutdown();
 }
 
-void SceneManager::Shutdown() {
+void SceneManager::Shutdown(bool runHooks) {
     for (Scene* scene : {current_.get(), persistent_.get()}) {
         if (!scene) continue;
-        for (auto& root : scene->roots_)
-            TearDown(*root);
+        if (runHooks)
+            for (auto& root : scene->roots_)
+                TearDown(*root);
         scene->roots_.clear();
     }
 }

@@ -130,8 +130,8 @@ public:
     void StepLoads();
     /// Applies a pending scene change.
     void ApplyPendingChange();
-    /// Destroys every scene (the App is ending).
-    void Shutdown();
+    /// Destroys every scene (the App is ending); with runHooks false (a killed process) no hook runs.
+    void Shutdown(bool runHooks = true);
     std::int64_t SceneChanges() const { return changes_; }
 
 private:
