@@ -2,9 +2,9 @@
 // with 50 tweens running, updated with and without drawing, and the same quads handed straight to SDL in the
 // same offscreen software renderer as a floor to compare with.
 
-#include "engine/animation/Tween.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigData.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/io/Assets.h"
 #include "engine/render/DrawList.h"

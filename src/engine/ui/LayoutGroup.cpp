@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/ui/LayoutElement.h"
 #include "engine/scene/EnumField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutSystem.h"
 
 #include <functional>
