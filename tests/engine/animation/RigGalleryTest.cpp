@@ -1,6 +1,7 @@
 // Draws the people rigs side by side in their clips and saves the pictures, for looking at after art changes:
 //     LADLE_RIG_GALLERY=/tmp/gallery build/tests/engine_tests --gtest_filter='RigGallery*'
-// Without the variable it only checks that each figure draws every part it shows.
+// Without the variable they go to the test's temporary folder; either way each figure must draw every part it
+// shows (a sprite name that resolves to no cell draws nothing).
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigData.h"
@@ -36,7 +37,8 @@ protected:
         config.assetsDir = LADLE_SOURCE_ASSETS;
         app_ = std::make_unique<App>(config);
         app_->Log().SetEcho(false);
-        if (const char* dir = std::getenv("LADLE_RIG_GALLERY")) out_ = dir;
+        const char* dir = std::getenv("LADLE_RIG_GALLERY");
+        out_ = dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir()) / "rig-gallery";
     }
     ~RigGallery() override { EXPECT_EQ(app_->Log().ErrorCount(), 0); }
 
@@ -67,12 +69,8 @@ protected:
         for (Rig* rig : made)
             for (const RigSlot& slot : rig->Data()->Slots())
                 if (!rig->SlotSprite(slot.name).empty()) ++shown;
-        if (!out_.empty()) {
-            std::filesystem::create_directories(out_);
-            EXPECT_TRUE(app_->GetRenderer()->SaveScreenshot(out_ / (picture + ".png")));
-        } else {
-            app_->Draw();
-        }
+        std::filesystem::create_directories(out_);
+        EXPECT_TRUE(app_->GetRenderer()->SaveScreenshot(out_ / (picture + ".png")));
         std::size_t quads = app_->GetRenderer()->LastFrame().Vertices().size() / 4;
         canvas.Destroy();
         app_->Frame(0);
