@@ -68,7 +68,7 @@ protected:
         std::size_t shown = 0;
         for (Rig* rig : made)
             for (const RigSlot& slot : rig->Data()->Slots())
-                if (!rig->SlotSprite(slot.name).empty()) ++shown;
+                if (!rig->SlotSprite(slot.name).empty() && rig->SlotColor(slot.name).a > 0) ++shown;
         std::filesystem::create_directories(out_);
         EXPECT_TRUE(app_->GetRenderer()->SaveScreenshot(out_ / (picture + ".png")));
         std::size_t quads = app_->GetRenderer()->LastFrame().Vertices().size() / 4;
@@ -104,6 +104,8 @@ TEST_F(RigGallery, GuestsAndChefsDrawEveryPartTheyShow) {
         {"stand3", {"stand3", "", 0.1f}},
         {"shangcai", {"shangcai", "", 0.3f}},
         {"xiaoshi", {"xiaoshi", "", 0.25f}},
+        {"xiaoshi-end", {"xiaoshi", "", 0.42f}},
+        {"blink", {"idle", "blink", 0.05f}},
     };
     for (const auto& [name, pose] : guestPoses)
         Draw("guests-" + name, guests, "", pose);
