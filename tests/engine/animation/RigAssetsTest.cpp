@@ -2,16 +2,50 @@
 #include "engine/animation/RigData.h"
 #include "engine/core/App.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 using namespace engine;
 
 namespace {
+
+// What the game asks each kind of rig for by name.
+const std::vector<std::string> PersonClips = {
+    "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
+    "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
+};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill"};
+
+/// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
+const std::set<std::string> AwaitingArt = {"rigs/Machine"};
+
+std::vector<std::string> PromisedClips(const std::string& path) {
+    const std::string name = path.substr(path.find('/') + 1);
+    if (name == "Person" || name.starts_with("Guest")) return PersonClips;
+    if (name.starts_with("Chef")) {
+        std::vector<std::string> clips = PersonClips;
+        clips.insert(clips.end(), ChefClips.begin(), ChefClips.end());
+        return clips;
+    }
+    if (name == "Machine") return {"idle", "work", "done", "burnt"};
+    if (name == "Icon") return {"idle", "pop", "pulse"};
+    if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
+    return {};
+}
+
+std::vector<std::string> AllRigs() {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LADLE_SOURCE_ASSETS) / "rigs"))
+        if (entry.path().extension() == ".xml") paths.push_back("rigs/" + entry.path().stem().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 class RigAssetsTest : public ::testing::Test {
 protected:
@@ -40,21 +74,14 @@ protected:
 };
 
 TEST_F(RigAssetsTest, EveryRigLoadsWithTheClipsItPromises) {
-    const std::map<std::string, std::vector<std::string>> promised = {
-        {"rigs/Person", {"idle", "walk", "blink", "happy", "worried", "angry", "served", "eat"}},
-        {"rigs/Guest1", {"idle", "walk", "blink", "happy", "worried", "angry", "served", "eat"}},
-        {"rigs/Machine", {"idle", "work", "done", "burnt"}},
-        {"rigs/Icon", {"idle", "pop", "pulse"}},
-        {"rigs/Hand", {"zuoshang", "youshang", "shuangji"}},
-    };
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LADLE_SOURCE_ASSETS) / "rigs")) {
-        const std::string path = "rigs/" + entry.path().stem().string();
-        EXPECT_TRUE(promised.contains(path)) << path << " is not checked here";
-    }
-    for (const auto& [path, clips] : promised) {
+    const std::vector<std::string> paths = AllRigs();
+    EXPECT_GE(paths.size(), 24u) << "Person, Chef, ten guests, nine chefs, Machine, Icon, Hand";
+    for (const std::string& path : paths) {
         Ref<RigData> data = app_->GetAssets().GetRig(path);
         ASSERT_TRUE(data) << path;
-        for (const std::string& clip : clips) {
+        const std::vector<std::string> promised = PromisedClips(path);
+        EXPECT_FALSE(promised.empty()) << path << " is not checked here: say which clips it promises";
+        for (const std::string& clip : promised) {
             const RigClip* c = data->FindClip(clip);
             ASSERT_TRUE(c) << path << " " << clip;
             EXPECT_GT(c->duration, 0) << path << " " << clip;
@@ -75,42 +102,129 @@ TEST_F(RigAssetsTest, EveryRigLoadsWithTheClipsItPromises) {
     }
 }
 
-TEST_F(RigAssetsTest, CustomerIsAPersonWithItsOwnSpritesAndColours) {
-    Rig& guest = MakeRig("rigs/Guest1");
-    Rig& person = MakeRig("rigs/Person");
-    EXPECT_EQ(guest.SlotSprite("hair"), "people/Guest1Hair");
-    EXPECT_EQ(guest.SlotSprite("face"), "people/FaceCalm") << "faces are shared";
-    EXPECT_NE(guest.SlotColor("body"), person.SlotColor("body"));
-    EXPECT_EQ(guest.SlotSprite("hat"), "");
-    guest.SetSkin("holiday");
-    EXPECT_EQ(guest.SlotSprite("hat"), "people/Guest1HolidayHat");
-    EXPECT_EQ(guest.SlotSprite("hair"), "people/Guest1Hair");
-    for (const RigSlot& slot : guest.Data()->Slots()) {
-        const std::string sprite = guest.SlotSprite(slot.name);
-        EXPECT_TRUE(sprite.empty() || sprite.starts_with("people/")) << sprite;
+TEST_F(RigAssetsTest, EveryAttachmentOfEverySkinIsADrawnSprite) {
+    for (const std::string& path : AllRigs()) {
+        Ref<RigData> data = app_->GetAssets().GetRig(path);
+        ASSERT_TRUE(data) << path;
+        // What each slot can show: its rest attachment and every one a clip keys.
+        std::map<int, std::set<std::string>> shown;
+        for (std::size_t i = 0; i < data->Slots().size(); ++i)
+            shown[static_cast<int>(i)].insert(data->Slots()[i].attachment);
+        for (const RigClip& clip : data->Clips())
+            for (const RigAttachmentTimeline& line : clip.attachments)
+                for (const RigAttachmentKey& key : line.keys)
+                    shown[line.slot].insert(key.attachment);
+        int missing = 0;
+        for (int skin = 0; skin < static_cast<int>(data->Skins().size()); ++skin) {
+            for (const auto& [slot, attachments] : shown) {
+                for (const std::string& attachment : attachments) {
+                    if (attachment.empty()) continue;
+                    const std::string& sprite = data->SpriteFor(skin, slot, attachment);
+                    if (sprite.empty() || app_->GetAssets().GetSprite(sprite)) continue;
+                    ++missing;
+                    if (!AwaitingArt.contains(path))
+                        ADD_FAILURE() << path << " skin " << data->Skins()[skin].name << " slot "
+                                      << data->Slots()[slot].name << " \"" << attachment << "\": no sprite " << sprite;
+                }
+            }
+        }
+        if (AwaitingArt.contains(path)) {
+            EXPECT_GT(missing, 0) << path << " is drawn now: check it like the others";
+        }
     }
 }
 
-TEST_F(RigAssetsTest, BlinkOverAMoodLeavesTheMoodsFace) {
+TEST_F(RigAssetsTest, LooksDifferInTheirPartsAndShareTheFaces) {
+    Rig& person = MakeRig("rigs/Person");
+    std::set<std::string> torsos, outfits, holidays;
+    for (int n = 1; n <= 10; ++n) {
+        Rig& guest = MakeRig("rigs/Guest" + std::to_string(n));
+        const std::string torso = "people/Torso_" + std::to_string(n);
+        EXPECT_EQ(guest.SlotSprite("torso"), torso);
+        // Torso n takes arms n.
+        EXPECT_EQ(guest.SlotSprite("armL"), "people/Arm_L_" + std::to_string(n));
+        EXPECT_EQ(guest.SlotSprite("armR"), "people/Arm_R_" + std::to_string(n));
+        // The skin shows through the sleeve's hand or forearm in the head's own tone, on both sides alike.
+        const std::string head = guest.SlotSprite("head");
+        const std::string tone = head.substr(head.find('_') + 1);
+        for (const char* side : {"L", "R"}) {
+            const std::string hand = guest.SlotSprite(std::string("hand") + side);
+            const std::string forearm = guest.SlotSprite(std::string("forearm") + side);
+            EXPECT_TRUE(hand.empty() || forearm.empty()) << torso;
+            const std::string skinPart = hand.empty() ? forearm : hand;
+            if (tone == "Light") {
+                EXPECT_EQ(skinPart, "") << torso << ": the arms already carry light skin";
+            } else {
+                EXPECT_EQ(skinPart.substr(skinPart.find('_') + 1), tone) << torso << " " << side;
+            }
+        }
+        EXPECT_EQ(guest.SlotSprite("face"), person.SlotSprite("face")) << "faces are shared";
+        std::string outfit;
+        for (const RigSlot& slot : guest.Data()->Slots())
+            outfit += guest.SlotSprite(slot.name) + ";";
+        outfits.insert(outfit);
+        guest.SetSkin("holiday");
+        EXPECT_EQ(guest.SlotSprite("torso"), torso) << "the holiday look keeps the clothes";
+        std::string holiday;
+        for (const RigSlot& slot : guest.Data()->Slots())
+            holiday += guest.SlotSprite(slot.name) + ";";
+        EXPECT_NE(holiday, outfit) << "Guest" << n << " wears nothing for the holiday";
+    }
+    EXPECT_EQ(outfits.size(), 10u) << "two guests look the same";
+}
+
+TEST_F(RigAssetsTest, ChefsWearWhitesAndEachTheirOwnBadge) {
+    std::set<std::string> badges;
+    for (int n : {100, 101, 102, 103, 104, 105, 200, 201, 202}) {
+        Rig& chef = MakeRig("rigs/Chef" + std::to_string(n));
+        EXPECT_EQ(chef.SlotSprite("torso"), "people/Torso_Chef") << n;
+        EXPECT_EQ(chef.SlotSprite("armL"), "people/Arm_L_Chef") << n;
+        EXPECT_FALSE(chef.SlotSprite("hat").empty()) << n << " has no hat";
+        badges.insert(chef.SlotSprite("badge"));
+    }
+    EXPECT_EQ(badges.size(), 9u);
+    EXPECT_FALSE(badges.contains(""));
+}
+
+TEST_F(RigAssetsTest, BlinkOverAMoodGivesTheMoodsFaceBack) {
     Rig& guest = MakeRig("rigs/Guest1");
     guest.SetAnimation(0, "walk", true);
     guest.SetAnimation(1, "angry", true);
     guest.SetAnimation(2, "blink", false);
     Frames(2);
-    EXPECT_EQ(guest.SlotSprite("lids"), "people/Lids");
-    EXPECT_EQ(guest.SlotSprite("face"), "people/FaceAngry");
+    EXPECT_EQ(guest.SlotSprite("blink"), "people/Face_Blink");
+    EXPECT_EQ(guest.SlotColor("face").a, 0) << "the open eyes hide under the closed ones";
     Frames(20);
-    EXPECT_EQ(guest.SlotSprite("lids"), "");
-    EXPECT_EQ(guest.SlotSprite("face"), "people/FaceAngry");
-    // Walking bobs the whole figure while the mood shakes the head.
+    EXPECT_EQ(guest.SlotSprite("blink"), "");
+    EXPECT_EQ(guest.SlotSprite("face"), "people/Face_Angry");
+    EXPECT_EQ(guest.SlotColor("face").a, 1);
+    // Walking bobs the body 4 px while the mood shakes the head; the shadow stays on the ground.
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 36; ++i) {
         Frames(1);
-        const float y = guest.BoneTransform("root").Apply({0, 0}).y;
+        const float y = guest.BoneTransform("body").Apply({0, 0}).y;
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
+        EXPECT_EQ(guest.BoneTransform("shadow").Apply({0, 0}).y, 0);
     }
-    EXPECT_NEAR(highest - lowest, 8, 0.5f);
+    EXPECT_NEAR(highest - lowest, 4, 0.3f);
+}
+
+TEST_F(RigAssetsTest, TheCustomersOneShotClipsEnd) {
+    Rig& guest = MakeRig("rigs/Guest2");
+    std::vector<std::string> completed;
+    guest.Complete.Add(guest, [&](const std::string& clip) { completed.push_back(clip); });
+    guest.SetAnimation(0, "shangcai", false);
+    EXPECT_NEAR(guest.ClipDuration("shangcai"), 0.8f, 0.05f);
+    Frames(30);
+    EXPECT_TRUE(completed.empty());
+    Frames(30);
+    EXPECT_EQ(completed, std::vector<std::string>{"shangcai"});
+    guest.SetAnimation(0, "xiaoshi", false);
+    EXPECT_NEAR(guest.ClipDuration("xiaoshi"), 0.5f, 0.05f);
+    Frames(40);
+    EXPECT_EQ(completed.back(), "xiaoshi");
+    EXPECT_EQ(guest.SlotColor("head").a, 0) << "gone at the end";
 }
 
 }  // namespace
