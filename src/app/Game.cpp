@@ -2,23 +2,81 @@
 
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "foundation/services/EncryptHelper.h"
+#include "foundation/startup/GameLoading.h"
+#include "foundation/startup/GameMain.h"
+#include "foundation/startup/GameManager.h"
+
+#include <charconv>
+#include <climits>
 
 namespace ladle {
 
-void SetUpGame(engine::App&, const Options&) {}
+namespace {
+
+PlatformType ToPlatform(PlatformChoice choice) {
+    switch (choice) {
+        case PlatformChoice::Android:
+            return PlatformType::Android;
+        case PlatformChoice::Ios:
+            return PlatformType::iOS;
+        case PlatformChoice::None:
+            break;
+    }
+    return PlatformType::None;
+}
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+void SetUpGame(engine::App& app, const Options& options) {
+    GameManager::SetHostPlatform(ToPlatform(options.platform));
+    engine::ComponentRegistry& components = app.Components();
+    components.Register<GameMain>("GameMain");
+    components.Register<GameLoading>("GameLoading");
+}
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
     engine::PrefStore* prefs = app.Prefs();
     if (!prefs || !prefs->HasKey(key)) return std::nullopt;
-    return prefs->GetString(key);
+    // The store keeps integers, floats and texts apart; a sentinel default tells which one the key holds.
+    static constexpr const char* NotText = "\x01";
+    const std::string text = prefs->GetString(key, NotText);
+    if (text != NotText) {
+        // Saved progress is encrypted; plain settings and lives read as they are.
+        std::string clear = EncryptHelper::AesDecrypt(text);
+        return clear.empty() ? text : clear;
+    }
+    if (const int whole = prefs->GetInt(key, INT_MIN); whole != INT_MIN) return std::to_string(whole);
+    const float number = prefs->GetFloat(key);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
 void WriteSaved(engine::App& app, const std::string& key, const std::string& value) {
-    WritePlain(app, key, value);
+    if (engine::PrefStore* prefs = app.Prefs()) prefs->SetString(key, EncryptHelper::AesEncrypt(value));
 }
 
 void WritePlain(engine::App& app, const std::string& key, const std::string& value) {
-    if (engine::PrefStore* prefs = app.Prefs()) prefs->SetString(key, value);
+    engine::PrefStore* prefs = app.Prefs();
+    if (!prefs) return;
+    // Lives and settings are stored as the game reads them: integers, floats or texts.
+    int whole = 0;
+    float number = 0;
+    if (ParseWhole(value, whole))
+        prefs->SetInt(key, whole);
+    else if (ParseWhole(value, number))
+        prefs->SetFloat(key, number);
+    else
+        prefs->SetString(key, value);
 }
 
 }  // namespace ladle
