@@ -8,4 +8,9 @@ HolidayManager& HolidayManager::Instance() {
     return PersistentInstance(instance_);
 }
 
+void HolidayManager::ChangeHolidayDatas(const HolidayData* holidayData) {
+    if (CurrentHolidayData || !holidayData) return;
+    CurrentHolidayData = holidayData;
+}
+
 }  // namespace ladle

@@ -7,6 +7,8 @@
 
 namespace ladle {
 
+struct HolidayData;
+
 class HolidayManager final : public engine::Component {
 public:
     static HolidayManager& Instance();
@@ -14,6 +16,12 @@ public:
     /// Prop ids of the holiday tickets and points.
     static constexpr int Halloween_Ticket = 41;
     static constexpr int Halloween_Integral = 42;
+
+    /// The holiday running at the web time of an answer, or null. Only the first one is taken: a holiday stays
+    /// current until the app ends.
+    void ChangeHolidayDatas(const HolidayData* holidayData);
+
+    const HolidayData* CurrentHolidayData = nullptr;
 
     /// Never assigned: the earliest date, 0001-01-01 00:00:00.
     engine::CivilTime HolidayStartDateTime() const { return holidaStartDateTime_; }
