@@ -7,6 +7,10 @@
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "platform_bridge/AndroidStandIn.h"
+#include "platform_bridge/NimSDK.h"
+#include "platform_bridge/VersionTips.h"
+#include "platform_bridge/VexHost.h"
 
 #include <charconv>
 #include <climits>
@@ -41,6 +45,11 @@ void SetUpGame(engine::App& app, const Options& options) {
     engine::ComponentRegistry& components = app.Components();
     components.Register<GameMain>("GameMain");
     components.Register<GameLoading>("GameLoading");
+    components.Register<VersionTips>("VersionTips");
+    components.Register<VexHost>("VexHost");
+    // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
+    if (options.platform == PlatformChoice::Android)
+        NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

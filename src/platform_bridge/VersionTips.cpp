@@ -1,0 +1,91 @@
+#include "platform_bridge/VersionTips.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "foundation/startup/GameMain.h"
+#include "foundation/startup/GameManager.h"
+
+namespace ladle {
+
+namespace {
+constexpr const char* BackGroundPath = "BackGround";
+constexpr const char* CancelPath = "BackGround/BtnPanel/Cancel";
+constexpr const char* ConfirmPath = "BackGround/BtnPanel/Confirm";
+/// Texts of both languages are children named with these suffixes; the title's language picks one.
+constexpr const char* EnglishSuffix = "_EN";
+constexpr const char* ChineseSuffix = "_CN";
+constexpr const char* StorePageSetting = "rateUrl";
+constexpr float PopSeconds = 0.25f;
+constexpr float PopFrom = 0.6f;
+
+void ShowLanguageOf(engine::Node& node, bool english) {
+    const std::string& name = node.Name();
+    const auto endsWith = [&](const char* suffix) {
+        const std::string s = suffix;
+        return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+    };
+    if (endsWith(EnglishSuffix)) node.SetActive(english);
+    if (endsWith(ChineseSuffix)) node.SetActive(!english);
+    for (const auto& child : node.Children())
+        ShowLanguageOf(*child, english);
+}
+
+void PlayClick() {
+    // The click sound belongs to the sound service; the buttons' own press feedback plays meanwhile.
+}
+
+}  // namespace
+
+std::string VersionTips::AppUrl() {
+    if (GameManager::GetPlatformType() == PlatformType::iOS) return {};
+    return engine::app().GetSettings().GetString(StorePageSetting);
+}
+
+void VersionTips::OnCreate() {
+    trans_BackGround = Find(BackGroundPath);
+    btn_Cancel = Find(CancelPath);
+    btn_Confirm = Find(ConfirmPath);
+    if (engine::Node* cancel = btn_Cancel.Get())
+        if (auto* button = cancel->Get<engine::Button>()) button->onClick.Add(*this, [this] { OnCancel(); });
+    if (engine::Node* confirm = btn_Confirm.Get())
+        if (auto* button = confirm->Get<engine::Button>()) button->onClick.Add(*this, [this] { OnConfirm(); });
+}
+
+void VersionTips::InitPanel(bool isMandatory) {
+    SetActive(true);
+    ShowLanguage();
+    if (engine::Node* cancel = btn_Cancel.Get()) cancel->SetActive(!isMandatory);
+    if (engine::Node* back = trans_BackGround.Get()) {
+        back->SetLocalScale(PopFrom);
+        engine::Tw::Scale(*back, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack).Play();
+    }
+}
+
+void VersionTips::ShowLanguage() {
+    ShowLanguageOf(GetNode(), GameMain::languageType() == LanguageType::English);
+}
+
+void VersionTips::OnCancel() {
+    PlayClick();
+    engine::Node* back = trans_BackGround.Get();
+    if (!back) return GetNode().Destroy();
+    engine::Tw::Scale(*back, 0.0f, PopSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([node = engine::Ref<engine::Node>(GetNode())] {
+            if (engine::Node* n = node.Get()) {
+                n->SetActive(false);
+                n->Destroy();
+            }
+        })
+        .Play();
+}
+
+void VersionTips::OnConfirm() {
+    PlayClick();
+    engine::app().OpenUrl(AppUrl());
+    GetNode().Destroy();
+}
+
+}  // namespace ladle
