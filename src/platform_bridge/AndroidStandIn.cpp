@@ -49,6 +49,12 @@ std::string LocalTimeText() {
 
 AndroidStandIn::AndroidStandIn() = default;
 
+bool AndroidStandIn::WasCalled(const std::string& method, const std::vector<std::string>& args) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const CallRecord& call) {
+        return call.method == method && (args.empty() || call.args == args);
+    });
+}
+
 std::vector<std::string> AndroidStandIn::Unconsumed() const {
     return ReadList(UnconsumedKey);
 }
@@ -90,7 +96,7 @@ std::vector<NimPlatform::Message> AndroidStandIn::TakeMessages(double realtime) 
 }
 
 std::string AndroidStandIn::Call(const std::string& method, const std::vector<std::string>& args) {
-    calls_.push_back(method);
+    calls_.push_back({method, args});
     const std::string first = args.empty() ? std::string() : args[0];
     if (method == "HasVideo" || method == "HasBanner") return "true";
     if (method == "IsDebug") return engine::app().Config().debug ? "true" : "false";

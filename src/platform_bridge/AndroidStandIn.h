@@ -33,8 +33,14 @@ public:
     void SetNextVideoFinished(bool finished) { nextVideoFinished_ = finished; }
     /// The next purchase ends so; then back to paid.
     void SetNextPurchase(PurchaseOutcome outcome) { nextPurchase_ = outcome; }
+    struct CallRecord {
+        std::string method;
+        std::vector<std::string> args;
+    };
     /// Every static method called so far, oldest first.
-    const std::vector<std::string>& Calls() const { return calls_; }
+    const std::vector<CallRecord>& Calls() const { return calls_; }
+    /// The static method has been called (with these arguments, when given).
+    bool WasCalled(const std::string& method, const std::vector<std::string>& args = {}) const;
 
     static constexpr double LateReplySeconds = 5;
     /// The store's error of a cancelled purchase.
@@ -62,7 +68,7 @@ private:
     double now_ = 0;
     bool nextVideoFinished_ = true;
     PurchaseOutcome nextPurchase_ = PurchaseOutcome::Paid;
-    std::vector<std::string> calls_;
+    std::vector<CallRecord> calls_;
 };
 
 }  // namespace ladle

@@ -123,6 +123,9 @@ public:
     void OnMissingOrder(const std::string& productId);
     void ValidateProductIds();
     void ReStore();
+    /// iOS: answers whether a purchase of `productId` was asked for and not yet answered, and marks it answered.
+    /// The host reports no payment of its own, so only such a reply stands for one.
+    bool ClaimIosRequest(const std::string& productId);
     /// iOS reply of a restore: a code followed by product ids, joined by ",".
     void ReStoreComplete(const std::string& reply);
 
@@ -194,6 +197,7 @@ private:
     std::string purchaseSkuHeld_;
     engine::Ref<const engine::Object> purchaseOwner_;
     bool purchaseOwned_ = false;
+    std::vector<std::string> iosRequests_;
 
     static inline engine::Ref<NimSDK> instance_;
 };

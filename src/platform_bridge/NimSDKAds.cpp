@@ -61,9 +61,10 @@ void NimSDK::ShowVideoAD(const std::string& page, Action callback) {
 }
 
 void NimSDK::OnVideoPlayerFinish(const std::string& text) {
+    // A reply that is not a boolean changes nothing, the last result included.
     const std::optional<bool> finished = ParseBool(text);
-    isVideoPlayFinish = finished.value_or(false);
     if (!finished) return engine::Log::Warning("A video reply that is not a boolean was dropped");
+    isVideoPlayFinish = *finished;
     if (!videoFinish) return;
     engine::Log::Info("videoFinished ");
     PlayerInfo& player = PlayerInfo::Instance();

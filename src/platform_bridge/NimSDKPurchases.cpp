@@ -50,6 +50,7 @@ void NimSDK::Purchase(PURCHASETYPE, const std::string& productId, Action onCompl
     if (OnAndroid()) return void(CallJava("PurchaseItem", {productId}));
     if (OnIos()) {
         if (Debug()) engine::Log::Debug("Type:  购买  SKU:  {}", productId);
+        iosRequests_.push_back(productId);
         VexHost::invokeVex(VexHost::ZK_PURCHASE_PURCHASE_VERIFY, JsonBody({{"productId", productId}}));
         return;
     }
@@ -185,6 +186,13 @@ bool NimSDK::DeliverProduct(const InAppPurchase& product, bool isGameCode) {
     if (product.voucher == FundVoucher) player.IsBuyFund = true;
     if (product.voucher == NoviceVoucher) player.NoviceState = 1;
     game.PruchaseCompleteReward(product.gem_Base, product.voucher, isGameCode);
+    return true;
+}
+
+bool NimSDK::ClaimIosRequest(const std::string& productId) {
+    const auto it = std::find(iosRequests_.begin(), iosRequests_.end(), productId);
+    if (it == iosRequests_.end()) return false;
+    iosRequests_.erase(it);
     return true;
 }
 

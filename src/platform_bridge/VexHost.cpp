@@ -28,10 +28,11 @@ void VexHost::invokeVexCallback(const std::string& message) {
             sdk.OnVideoPlayerFinish(info);
             break;
         case ZK_PURCHASE_PURCHASE_VERIFY: {
-            // The host sends no payment report of its own: a paid reply is one, so that the order is pending
-            // when its completion is handled.
+            // The host sends no payment report of its own: the paid reply to a purchase that was asked for is
+            // one, so that the order is pending when its completion is handled. A repeated reply is not.
             const std::vector<std::string> fields = SplitFields(info, ',');
-            if (fields.size() >= 3 && ParseInt(fields[0]) == 0) sdk.OnPurchaseSuccess(fields[2]);
+            if (fields.size() >= 3 && sdk.ClaimIosRequest(fields[2]) && ParseInt(fields[0]) == 0)
+                sdk.OnPurchaseSuccess(fields[2]);
             sdk.OnPurchaseItemComplete(info);
             break;
         }
