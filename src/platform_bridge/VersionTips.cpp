@@ -57,6 +57,9 @@ void VersionTips::InitPanel(bool isMandatory) {
     SetActive(true);
     ShowLanguage();
     if (engine::Node* cancel = btn_Cancel.Get()) cancel->SetActive(!isMandatory);
+    // Alone, the confirm button sits in the middle.
+    if (engine::Node* confirm = btn_Confirm.Get(); confirm && isMandatory)
+        confirm->SetAnchoredPosition({0, confirm->AnchoredPosition().y});
     if (engine::Node* back = trans_BackGround.Get()) {
         back->SetLocalScale(PopFrom);
         engine::Tw::Scale(*back, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack).Play();

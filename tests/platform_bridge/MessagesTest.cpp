@@ -1,6 +1,7 @@
 // What the platform layer says back: malformed messages change nothing, videos and the remote configuration,
 // gift codes, the iOS reply routing, and which analytics reach GA.
 #include "foundation/services/EncryptHelper.h"
+#include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
@@ -292,6 +293,24 @@ TEST_F(BridgeTest, APurchaseSendsItsAnalyticsOnce) {
     EXPECT_EQ(packages, 1);
     EXPECT_TRUE(StandIn().WasCalled("CustomEvent", {"q5ne2j", "4.99"}));
     EXPECT_TRUE(StandIn().WasCalled("FaceBookPurchaseEvent", {"ladle.package1", "4.99"}));
+}
+
+}  // namespace
+}  // namespace bridgetest
+
+namespace bridgetest {
+namespace {
+
+TEST_F(BridgeTest, TheFirstMatchingVersionDisarmsTheUpdateCheckEvenAwayFromTheTitle) {
+    Start(ladle::PlatformChoice::Android);
+    Frames(2);
+    const std::string installed = Player().VersionCode;
+    ASSERT_FALSE(installed.empty());
+    Sdk().ReceiveMessage("OnGetFirebaseRemoteConfigValue", "Build_new_S&0.0.1");
+    EXPECT_TRUE(Sdk().showCode);
+    Sdk().ReceiveMessage("OnGetFirebaseRemoteConfigValue", "Build_new_C&" + installed);
+    EXPECT_FALSE(Sdk().showCode);
+    EXPECT_EQ(app_->Scenes().Current().FindOfType<ladle::VersionTips>(true), nullptr);
 }
 
 }  // namespace

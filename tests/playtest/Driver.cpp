@@ -1,3 +1,20 @@
+// The test driver: runs the real game headless on a virtual clock and plays a script against it.
+//
+// A script may start with "# options: ..." giving the game's options it needs (such as --platform android); the
+// driver's main reads them before the command line's. Commands:
+//   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | back
+//   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
+//   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
+//   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+// The Android stand-in (--platform android):
+//   platform video finished|unfinished       how the next rewarded video ends (then: finished)
+//   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
+//                                            lost never answers, so that the order is found by the history query
+//   platform buy PRODUCT                     buys as a store panel does: the reply's callback grants the product's
+//                                            reward when it is a paid in-app reply of that product
+//   platform watch                           asks for a rewarded video, as a video offer does
+//   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
@@ -11,6 +28,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/GameData.h"
+#include "platform_bridge/AndroidStandIn.h"
+#include "platform_bridge/NimSDK.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +104,7 @@ void Driver::Start() {
     config.now = clock_;
     config.assetsDir = LADLE_SOURCE_ASSETS;
     config.generatedAssetsDir = LADLE_BUILD_ASSETS;
+    config.settingsFile = options_.settingsFile;
     app_ = std::make_unique<engine::App>(config);
     app_->Log().SetEcho(std::getenv("PLAYTEST_VERBOSE") != nullptr);
     app_->Log().AddListener([this](engine::LogLevel level, const std::string& text) {
@@ -314,6 +336,42 @@ void Driver::Monkey(int taps) {
     }
 }
 
+// --- the Android stand-in
+
+ladle::AndroidStandIn& Driver::StandIn() {
+    auto* standIn = dynamic_cast<ladle::AndroidStandIn*>(ladle::NimSDK::Instance().Platform());
+    if (!standIn) Fail("no Android stand-in: the script needs \"# options: --platform android\"");
+    return *standIn;
+}
+
+void Driver::Platform(const std::vector<std::string>& w) {
+    using Outcome = ladle::AndroidStandIn::PurchaseOutcome;
+    static const std::map<std::string, Outcome> outcomes = {
+        {"paid", Outcome::Paid}, {"cancelled", Outcome::Cancelled}, {"late", Outcome::Late}, {"lost", Outcome::Lost}};
+    const std::string what = w[1];
+    const std::string arg = w.size() > 2 ? w[2] : std::string();
+    if (what == "video" && (arg == "finished" || arg == "unfinished")) {
+        StandIn().SetNextVideoFinished(arg == "finished");
+    } else if (what == "purchase" && outcomes.contains(arg)) {
+        StandIn().SetNextPurchase(outcomes.at(arg));
+    } else if (what == "buy" && !arg.empty()) {
+        StandIn();
+        ladle::NimSDK::Instance().Purchase(ladle::PURCHASETYPE::PURCHASETYPE_INAPP, arg, [arg] {
+            ladle::NimSDK& sdk = ladle::NimSDK::Instance();
+            if (sdk.result != 0 || sdk.type != ladle::NimSDK::INAPP || sdk.sku != arg) return;
+            if (const ladle::InAppPurchase* product = ladle::GameData::Instance().GetInAppPurchaseDataBySku(arg))
+                ladle::GameManager::Instance().PruchaseCompleteReward(product->gem_Base, product->voucher, false);
+        });
+        Step();
+    } else if (what == "watch" && arg.empty()) {
+        StandIn();
+        ladle::NimSDK::Instance().ShowVideoAD(ladle::ADPAGE::MAIN, [] {});
+        Step();
+    } else {
+        Fail("platform wants video finished|unfinished, purchase paid|cancelled|late|lost, buy PRODUCT or watch");
+    }
+}
+
 // --- the commands
 
 void Driver::Execute(const Line& line) {
@@ -413,6 +471,12 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));
+    } else if (cmd == "platform") {
+        want(1, 2);
+        Platform(w);
+    } else if (cmd == "expect-call") {
+        want(1, 1);
+        if (!StandIn().WasCalled(w[1])) Fail("the game never called " + w[1]);
     } else {
         Fail("unknown command " + cmd);
     }

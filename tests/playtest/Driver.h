@@ -15,6 +15,9 @@
 namespace engine {
 class Node;
 }
+namespace ladle {
+class AndroidStandIn;
+}
 
 namespace playtest {
 
@@ -52,6 +55,8 @@ private:
     void Monkey(int taps);
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;
+    ladle::AndroidStandIn& StandIn();
+    void Platform(const std::vector<std::string>& words);
 
     ladle::Options options_;
     std::filesystem::path dataDir_;

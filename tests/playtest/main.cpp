@@ -1,4 +1,5 @@
-// build/playtest [the game's options] SCRIPT: plays a script against the real game, headless.
+// build/playtest [the game's options] SCRIPT: plays a script against the real game, headless. A script whose first
+// line is "# options: ..." adds those options before the command line's.
 #include "app/Options.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Script.h"
@@ -6,7 +7,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+
+namespace {
+
+/// The options of a first line "# options: ...", split at spaces.
+std::vector<std::string> ScriptOptions(const std::filesystem::path& script) {
+    constexpr std::string_view Marker = "# options:";
+    std::ifstream in(script);
+    std::string first;
+    if (!in || !std::getline(in, first) || !first.starts_with(Marker)) return {};
+    std::istringstream words(first.substr(Marker.size()));
+    std::vector<std::string> options;
+    for (std::string word; words >> word;) {
+        // A settings file is named relative to the script.
+        if (!options.empty() && options.back() == "--settings" && std::filesystem::path(word).is_relative())
+            word = (script.parent_path() / word).string();
+        options.push_back(word);
+    }
+    return options;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -16,10 +40,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path scriptPath = argv[argc - 1];
     std::string message;
     int code = 0;
+    std::vector<std::string> args = ScriptOptions(scriptPath);
+    args.insert(args.end(), argv + 1, argv + argc - 1);
     bool hasDataDir = false;
-    for (int i = 1; i < argc - 1; ++i)
-        hasDataDir |= std::string(argv[i]) == "--data-dir";
-    auto options = ladle::ParseOptions({argv + 1, argv + argc - 1}, message, code);
+    for (const std::string& arg : args)
+        hasDataDir |= arg == "--data-dir";
+    auto options = ladle::ParseOptions(args, message, code);
     if (!options) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return code == 0 ? 0 : 2;
