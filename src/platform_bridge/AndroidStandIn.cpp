@@ -6,6 +6,7 @@
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/tables/GameData.h"
 #include "platform_bridge/BridgeText.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ constexpr const char* UsedCodesKey = "android.usedCodes";
 constexpr const char* ConfigPrefix = "android.remoteConfig.";
 constexpr const char* CodesPrefix = "android.giftCodes.";
 /// Keys the game reads besides those of its AdData table.
-constexpr const char* ExtraConfigKeys[] = {"Build_new_S", "Build_new_C"};
+constexpr const char* ExtraConfigKeys[] = {RemoteKey::RecommendedVersion, RemoteKey::MandatoryVersion};
 constexpr const char* MemoryMegabytes = "256";
 
 std::string Join(const std::vector<std::string>& parts) {

@@ -27,6 +27,9 @@ constexpr int GrowthFundVoucher = 52;
 constexpr const char* SocialPageSetting = "socialUrl";
 constexpr const char* FollowFeature = "facebook";
 
+constexpr const char* StorePageSetting = "rateUrl";
+
+/// The device's local time in the form yyyyMMddHHmmss.
 std::string LocalTimeText() {
     const engine::CivilTime now = engine::app().DeviceNow();
     return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(),
@@ -39,6 +42,10 @@ void OpenSocialPage() {
 }
 
 }  // namespace
+
+std::string NimSDK::RateUrl() {
+    return engine::app().GetSettings().GetString(StorePageSetting);
+}
 
 NimSDK& NimSDK::Instance() {
     NimSDK& sdk = PersistentInstance(instance_);

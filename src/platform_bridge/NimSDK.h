@@ -51,6 +51,8 @@ public:
 
     static constexpr const char* INAPP = "inapp";
     static constexpr const char* Javapath = "com.pannikot.gp.NimPlatform";
+    /// The app's page in the Android app store, a setting of the build; the update prompt opens it.
+    static std::string RateUrl();
 
     // ------------------------------------------------------------------ core (NimSDK.cpp)
 

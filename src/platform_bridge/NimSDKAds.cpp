@@ -6,6 +6,7 @@
 #include "foundation/tables/GameData.h"
 #include "platform_bridge/BridgeText.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "platform_bridge/VersionTipsSystem.h"
 #include "platform_bridge/VexHost.h"
 
@@ -19,8 +20,6 @@ constexpr int VideosForToken = 5;
 constexpr const char* RewardAdsEvent = "RewardAds_Event";
 /// The configuration service has nothing: the table defaults are installed.
 constexpr const char* NoConfiguration = "0";
-constexpr const char* RecommendedVersionKey = "Build_new_S";
-constexpr const char* MandatoryVersionKey = "Build_new_C";
 
 std::string PageBody(const std::string& page) {
     return JsonBody({{"page", page}});
@@ -121,8 +120,8 @@ void NimSDK::CheckVersionPrompt() {
         GameMain* title = GameMain::Instance();
         if (GameManager::Instance().CheckGameStart() && title) VersionTipsSystem::ShowTips(mandatory, title->GetNode());
     };
-    prompt(RecommendedVersionKey, "推荐版本提示===>", false);
-    prompt(MandatoryVersionKey, "强制版本提示===>", true);
+    prompt(RemoteKey::RecommendedVersion, "推荐版本提示===>", false);
+    prompt(RemoteKey::MandatoryVersion, "强制版本提示===>", true);
 }
 
 }  // namespace ladle

@@ -2,10 +2,10 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
-#include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "platform_bridge/NimSDK.h"
 
 namespace ladle {
 
@@ -16,7 +16,6 @@ constexpr const char* ConfirmPath = "BackGround/BtnPanel/Confirm";
 /// Texts of both languages are children named with these suffixes; the title's language picks one.
 constexpr const char* EnglishSuffix = "_EN";
 constexpr const char* ChineseSuffix = "_CN";
-constexpr const char* StorePageSetting = "rateUrl";
 constexpr float PopSeconds = 0.25f;
 constexpr float PopFrom = 0.6f;
 
@@ -40,7 +39,7 @@ void PlayClick() {
 
 std::string VersionTips::AppUrl() {
     if (GameManager::GetPlatformType() == PlatformType::iOS) return {};
-    return engine::app().GetSettings().GetString(StorePageSetting);
+    return NimSDK::RateUrl();
 }
 
 void VersionTips::OnCreate() {

@@ -245,6 +245,7 @@ struct GaCase {
     const char* name;
     const char* parameter;
     const char* ga;  // what GA counts; null: nothing
+    friend void PrintTo(const GaCase& c, std::ostream* out) { *out << c.name << "(" << c.parameter << ")"; }
 };
 
 class GaExclusion : public BridgeTest, public ::testing::WithParamInterface<GaCase> {};

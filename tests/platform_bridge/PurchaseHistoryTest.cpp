@@ -20,6 +20,7 @@ struct History {
     int gems;           // granted
     int callbackCalls;  // of the buyer
     float dollars;      // the dollar total afterwards
+    friend void PrintTo(const History& h, std::ostream* out) { *out << h.name; }
 };
 
 class PurchaseHistory : public BridgeTest, public ::testing::WithParamInterface<History> {};
