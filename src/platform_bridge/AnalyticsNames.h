@@ -65,9 +65,13 @@ inline constexpr const char* BoosterClick = "Booster_click";
 inline constexpr const char* VipButtonClick = "VIPBotton_click";
 inline constexpr const char* ChestShow = "Chest_show";
 inline constexpr const char* VipOpen = "VIP_open";
-/// With the item's number: 23 -> 1, 22 -> 2, 21 -> 3, 11 -> 4, 12 -> 5, 13 -> 6, 14 -> 7.
-inline constexpr const char* PropShopBuy = "prop{0}_shop_buy";
-inline constexpr const char* PropGameBuy = "prop{0}_game_buy";
+/// By the item's number: item 23 -> 1, 22 -> 2, 21 -> 3, 11 -> 4, 12 -> 5, 13 -> 6, 14 -> 7.
+inline constexpr std::array<const char*, 7> PropShopBuy = {"prop1_shop_buy", "prop2_shop_buy", "prop3_shop_buy",
+                                                           "prop4_shop_buy", "prop5_shop_buy", "prop6_shop_buy",
+                                                           "prop7_shop_buy"};
+inline constexpr std::array<const char*, 7> PropGameBuy = {"prop1_game_buy", "prop2_game_buy", "prop3_game_buy",
+                                                           "prop4_game_buy", "prop5_game_buy", "prop6_game_buy",
+                                                           "prop7_game_buy"};
 inline constexpr const char* DeluxeFreeClick = "Deluxe_free_click";
 inline constexpr const char* DeluxeGemsClick = "Deluxe_gems_click";
 inline constexpr const char* LivesShopOpen = "LivesShop_open";
@@ -131,7 +135,13 @@ inline constexpr const char* FestivalRushClaim = "FestivalRush_Claim";
 inline constexpr const char* FestivalCupClaim = "FestivalCup_Claim";
 inline constexpr const char* FestivalBoostersClaim = "FestivalBoosters_Claim";
 inline constexpr const char* FestivalBoostersClaim1st = "FestivalBoosters_Claim1st";
-/// The GA twin of a holiday event: the name followed by this and the number.
+// GA twins of the holiday events, with the number
+inline constexpr const char* StartLevelFestivalsGa = "StartLevel_festivals_{0}";
+inline constexpr const char* FinishLevelFestivalsGa = "FinishLevel_festivals_{0}";
+inline constexpr const char* FestivalSignInGa = "FestivalSignIn_{0}";
+inline constexpr const char* FestivalRushClickGa = "FestivalRush_Click_{0}";
+inline constexpr const char* FestivalRushClaimGa = "FestivalRush_Claim_{0}";
+/// The GA twin of the cup and booster claims: the name followed by this and the number.
 inline constexpr const char* NumberSuffix = "_{0}";
 
 // menu, settings, level info and lose panel

@@ -134,7 +134,7 @@ void NimSDK::OnQueryHistoryInAppComplete(const std::string& ids) {
     if (Debug()) engine::Log::Debug("查询历史订单返回====> {}", ids);
     const std::vector<std::string> missing =
         Tools::HasMissingOrder(SplitFields(ids, ','), PlayerInfo::Instance().GetHistoryPurchaseInfos());
-    if (Debug()) engine::Log::Debug("对比获得的漏单个数======> {}", missing.size());
+    if (Debug()) engine::Log::Debug("对比获得的漏单个数======> {0}", missing.size());
     for (const std::string& id : missing)
         OnMissingOrder(id);
 }

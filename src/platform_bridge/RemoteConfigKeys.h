@@ -29,8 +29,9 @@ inline constexpr const char* InterMagicLvQuit = "Ad_Inter_MagicLvQuit";
 inline constexpr const char* InterHolidayLvWin = "Ad_Inter_HolidayLvWin";
 inline constexpr const char* InterHolidayLvFail = "Ad_Inter_HolidayLvFail";
 inline constexpr const char* InterHolidayLvQuit = "Ad_Inter_HolidayLvQuit";
-/// Each interstitial key followed by this names its rate ("Ad_Inter_WinLeveRate").
+/// Each interstitial key followed by this names its rate, as the first's:
 inline constexpr const char* RateSuffix = "Rate";
+inline constexpr const char* InterWinLevelRate = "Ad_Inter_WinLeveRate";
 
 // the update prompt: versions for which an update is recommended or mandatory
 inline constexpr const char* RecommendedVersion = "Build_new_S";
