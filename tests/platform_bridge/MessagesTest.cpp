@@ -1,7 +1,11 @@
 // What the platform layer says back: malformed messages change nothing, videos and the remote configuration,
 // gift codes, the iOS reply routing, and which analytics reach GA.
 #include "foundation/services/EncryptHelper.h"
+
+#include <fstream>
+#include "engine/ui/Button.h"
 #include "platform_bridge/VersionTips.h"
+#include "platform_bridge/VersionTipsSystem.h"
 #include "platform_bridge/VexHost.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
@@ -312,6 +316,38 @@ TEST_F(BridgeTest, TheFirstMatchingVersionDisarmsTheUpdateCheckEvenAwayFromTheTi
     Sdk().ReceiveMessage("OnGetFirebaseRemoteConfigValue", "Build_new_C&" + installed);
     EXPECT_FALSE(Sdk().showCode);
     EXPECT_EQ(app_->Scenes().Current().FindOfType<ladle::VersionTips>(true), nullptr);
+}
+
+}  // namespace
+}  // namespace bridgetest
+
+namespace bridgetest {
+namespace {
+
+TEST_F(BridgeTest, ThePromptsButtonsCloseItAndConfirmOpensTheStorePage) {
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("ladle-bridge-settings-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(settings) << R"({"rateUrl": "https://store.example/ladle-lane"})";
+    Start(ladle::PlatformChoice::Android, settings);
+    std::filesystem::remove(settings);
+    std::vector<std::string> opened;
+    app_->SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    engine::Node& title = app_->Scenes().Current().CreateRoot("Title");
+    const auto button = [&](const char* path) { return title.Find(path)->Get<engine::Button>(); };
+
+    ladle::VersionTipsSystem::ShowTips(true, title);
+    EXPECT_FALSE(title.Find("VersionTips/BackGround/BtnPanel/Cancel")->ActiveSelf());
+    button("VersionTips/BackGround/BtnPanel/Confirm")->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/ladle-lane"});
+    EXPECT_EQ(title.ChildCount(), 0);
+
+    ladle::VersionTipsSystem::ShowTips(false, title);
+    EXPECT_TRUE(title.Find("VersionTips/BackGround/BtnPanel/Cancel")->ActiveSelf());
+    button("VersionTips/BackGround/BtnPanel/Cancel")->onClick.Invoke();
+    Run(1);
+    EXPECT_EQ(title.ChildCount(), 0);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace
