@@ -18,17 +18,17 @@ namespace ladle {
 
 namespace {
 constexpr const char* Accepted = "0";
-/// The editor refuses every code with this error.
+/// With no platform layer every code is refused with this error.
 constexpr const char* Refused = "1";
 /// Shown when an accepted code cannot be paid out (its product unknown, unreadable or not payable now).
 constexpr const char* Unusable = "2";
-constexpr float EditorReplyDelay = 0.5f;
+constexpr float DesktopReplyDelay = 0.5f;
 constexpr int PiggyType = 7;
 }  // namespace
 
 void NimSDK::QueryGameCode(const std::string& code) {
     if (OnAndroid()) return void(CallJava("QueryGameCode", {code}));
-    if (OnNone()) Invoke([this] { QueryGameCodeComplete(Refused); }, EditorReplyDelay);
+    if (OnNone()) Invoke([this] { QueryGameCodeComplete(Refused); }, DesktopReplyDelay);
 }
 
 void NimSDK::QueryGameCodeComplete(const std::string& text) {
