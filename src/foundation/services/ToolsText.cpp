@@ -60,11 +60,6 @@ int HexByte(std::string_view hex, std::size_t at) {
 
 }  // namespace
 
-TextMeasure& CurrentTextMeasure() {
-    static TextMeasure measure;
-    return measure;
-}
-
 std::vector<std::string> Tools::StringSplit(std::string_view text, std::string_view separator) {
     return SplitCell(text, separator);
 }

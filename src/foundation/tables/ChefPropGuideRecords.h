@@ -90,6 +90,8 @@ struct BuffData {
 /// One prop or reward type.
 struct PropData {
     static constexpr const char* TableName = "PropData";
+    /// What flies to the counter for a prop whose `ResUrl` is empty: a chef's fragment.
+    static constexpr const char* FragmentFlyEffect = "Effect/effect_suipian_fei";
 
     int id = 0;
     int name_id = 0;
@@ -100,7 +102,7 @@ struct PropData {
     std::string icon_1;
     std::string unlock_item;  ///< restaurant,level; "-1" always
     std::string unlock_item_holiday;
-    std::string ResUrl;
+    std::string ResUrl;  ///< empty: FragmentFlyEffect
 };
 
 /// One offer to buy a prop in a pop-up.

@@ -25,6 +25,8 @@ struct ShopActivityData {
 /// One player level of an event run.
 struct LevelActivityData {
     static constexpr const char* TableName = "LevelActivityData";
+    /// The `note` of the highest run level, past which no experience is gained.
+    static constexpr const char* MaxLevelNote = "Lv.MAX";
 
     int id = 0;
     int level = 0;

@@ -1,0 +1,10 @@
+#include "foundation/services/TextMeasure.h"
+
+namespace ladle {
+
+TextMeasure& CurrentTextMeasure() {
+    static TextMeasure measure;
+    return measure;
+}
+
+}  // namespace ladle
