@@ -116,6 +116,11 @@ engine::Routine SoundManager::RestoreAfterUnlock(engine::Ref<engine::Clip> piece
     engine::Ref<engine::Clip> previous = musicBeforeUnlock_;
     musicBeforeUnlock_ = nullptr;
     unlockPiece_ = nullptr;
+    // With no music before it, the piece (which loops as music does) ends here.
+    if (!previous) {
+        bgSource->Stop();
+        co_return;
+    }
     PlayBackSound(previous);
 }
 
