@@ -39,6 +39,10 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(log_.Take(), std::vector<std::string>{}); }
 
+    /// A table row with every field of the record: `fields` (JSON members) over the defaults.
+    static std::string JsonRow(const std::string& defaults, const std::string& fields) {
+        return "{" + fields + ", " + defaults + "}";
+    }
     /// Replaces (or adds) "Table/<name>.json"; call before Tables().
     void Write(const std::string& name, const std::string& json) {
         std::ofstream(dir_.path / "assets" / "Table" / (name + ".json"), std::ios::binary) << json;
@@ -70,6 +74,7 @@ protected:
             std::filesystem::create_directories(path / "assets" / "Table");
             for (const auto& entry : std::filesystem::directory_iterator(source / "Table"))
                 std::filesystem::copy_file(entry.path(), path / "assets" / "Table" / entry.path().filename());
+            std::filesystem::copy_file(source / "settings.json", path / "assets" / "settings.json");
             for (const char* folder : {"templates", "art", "sound", "rigs", "scenes"})
                 if (std::filesystem::exists(source / folder))
                     std::filesystem::create_directory_symlink(source / folder, path / "assets" / folder);
