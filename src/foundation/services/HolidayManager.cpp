@@ -26,6 +26,8 @@ constexpr int WindowDays = 2;
 constexpr int WindowKinds = 3;
 /// Sprint groups 4, 5 and 6 are the windows 0, 1 and 2.
 constexpr int FirstWindowGroup = 4;
+/// Fixed steps of 0.02 s add up to a little under a second in floats; a tick is due this close to it.
+constexpr float TickDue = 1 - 1e-4f;
 
 }  // namespace
 
@@ -120,7 +122,7 @@ void HolidayManager::TickSprint(float dt) {
     }
     if (SprintBackTime <= 0) return;
     sprintDownTimer += dt;
-    if (sprintDownTimer < 1) return;
+    if (sprintDownTimer < TickDue) return;
     sprintDownTimer = 0;
     const int before = SprintBackTime;
     SprintBackTime -= 1;
@@ -145,7 +147,7 @@ void HolidayManager::TickSprint(float dt) {
 void HolidayManager::TickHoliday(float dt) {
     if (HolidayResidueTimer <= 0) return;
     backTimer += dt;
-    if (backTimer < 1) return;
+    if (backTimer < TickDue) return;
     backTimer = 0;
     HolidayResidueTimer -= 1;
     if (!GameManager::Instance().CheckHolidayHalloween()) return;
