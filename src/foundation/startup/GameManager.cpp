@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
+#include "foundation/services/LiveState.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/startup/Persistent.h"
 
@@ -19,6 +20,12 @@ GameManager& GameManager::Instance() {
 
 engine::Node& GameManager::GetObject() {
     return PersistentRoot();
+}
+
+void GameManager::OnCreate() {
+    // The tables and Tools read the language and the kind of play through these.
+    Live().game.languageType.Set([] { return Instance().languageType; });
+    Live().game.CurrentGameType.Set([] { return Instance().GameType; });
 }
 
 bool GameManager::CheckMainScene() const {

@@ -44,6 +44,8 @@ public:
     int ChefId_CurrentTips = 0;
 
 private:
+    void OnCreate() override;
+
     bool gameMusicIsOn_ = true;
     float gameMusicVolume_ = 1;
     bool gameEffectIsOn_ = true;
