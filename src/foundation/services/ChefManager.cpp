@@ -19,7 +19,7 @@ constexpr const char* ReleaseSound = "Common_ReleaseSkill";
 }
 
 ChefManager& ChefManager::Instance() {
-    return PersistentInstance(instance_);
+    return PersistentInstance(_instance);
 }
 
 void ChefManager::Init() {
@@ -33,9 +33,14 @@ void ChefManager::Init() {
     IChefSkill_ = std::make_unique<IChefSkill>(skill);
 }
 
-void ChefManager::Repair(const char* message) {
+void ChefManager::Repair(bool chefMissing) {
     PlayerInfo& player = PlayerInfo::Instance();
-    engine::Log::Info("{}  ====> {}    ===>  {}", message, player.LastChooseChefId.Get(), player.ChefTrialId.Get());
+    const int lastChosen = player.LastChooseChefId;
+    const int trial = player.ChefTrialId;
+    if (chefMissing)
+        engine::Log::Info("获得当前厨师数据时，厨师数据为空  ====> {0}    ===>  {1}", lastChosen, trial);
+    else
+        engine::Log::Info("获得当前厨师技能时，技能为空  ====> {0}    ===>  {1}", lastChosen, trial);
     player.ChefId = FallbackChefId;
     player.LastChooseChefId = 0;
     player.ChefTrialId = 0;
@@ -45,12 +50,12 @@ void ChefManager::Repair(const char* message) {
 }
 
 const ChefData* ChefManager::curChefData() {
-    if (!IChefData) Repair("获得当前厨师数据时，厨师数据为空");
+    if (!IChefData) Repair(true);
     return IChefData;
 }
 
 IChefSkill* ChefManager::curChefSkill() {
-    if (!IChefSkill_) Repair("获得当前厨师技能时，技能为空");
+    if (!IChefSkill_) Repair(false);
     return IChefSkill_.get();
 }
 

@@ -43,14 +43,14 @@ public:
     bool isReleaseSkill = false;
 
 private:
-    /// Clears a broken chef choice and loads the fallback chef.
-    void Repair(const char* message);
+    /// Clears a broken chef choice and loads the fallback chef; `chefMissing` names what was found missing.
+    void Repair(bool chefMissing);
 
     const ChefData* IChefData = nullptr;
     std::unique_ptr<IChefSkill> IChefSkill_;
     std::unique_ptr<IChefSkill> holidayChefSkill_;
 
-    static inline engine::Ref<ChefManager> instance_;
+    static inline engine::Ref<ChefManager> _instance;
 };
 
 }  // namespace ladle

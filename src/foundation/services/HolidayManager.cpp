@@ -102,6 +102,7 @@ void HolidayManager::GetCurrentHolidaySprintDatas() {
     const int daysLeft = d % 2 != 0 ? 1 : 2;
     const engine::CivilTime end = now.Date().AddDays(daysLeft).AddSeconds(-1);
     player.HolidaySprintEndTime = end;
+    holidaySprintEndTime = end;
     SprintBackTime = static_cast<int>(end - now);
     sprintDownTimer = 1;
 }

@@ -52,7 +52,7 @@ public:
     int HolidayShopLevel() const;
     int HolidayShopOrder() const;
     /// Never assigned: the earliest date, 0001-01-01 00:00:00.
-    engine::CivilTime HolidayStartDateTime() const { return holidaStartDateTime_; }
+    engine::CivilTime HolidayStartDateTime() const { return holidaStartDateTime; }
 
     const HolidayData* CurrentHolidayData = nullptr;
     const Holiday_CheckpointData* CurHoliday_CheckpointData = nullptr;
@@ -60,6 +60,8 @@ public:
     /// Prop id -> count: the rewards of the holiday level just won.
     std::map<int, int> CurRewardDic;
     engine::CivilTime holidayEndTime{};
+    /// The end of the sprint window, as saved; kept for readers.
+    engine::CivilTime holidaySprintEndTime{};
     bool startDownTime = false;
     const Sprint* CurSprint = nullptr;
     std::vector<const Sprint*> CurSprintList;
@@ -85,7 +87,7 @@ private:
     engine::CivilTime WebNow() const;
     engine::CivilTime HolidayStart() const;
 
-    engine::CivilTime holidaStartDateTime_{};
+    engine::CivilTime holidaStartDateTime{};
     std::map<int, std::vector<const Sprint*>> holodaySprintDatas_;
     int playProgess = 0;
     float sprintDownTimer = 0;

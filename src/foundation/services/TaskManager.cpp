@@ -44,13 +44,13 @@ std::optional<int> TaskManager::NextLoginStreak(engine::CivilTime now, engine::C
 }
 
 std::vector<AchievementData>& TaskManager::Datas() {
-    if (!achievementDatas_) achievementDatas_ = &PlayerInfo::Instance().GetAchievementData();
-    return *achievementDatas_;
+    if (!achievementDatas) achievementDatas = &PlayerInfo::Instance().GetAchievementData();
+    return *achievementDatas;
 }
 
 void TaskManager::Init() {
     achievements = GameData::Instance().GetAchievements();
-    achievementDatas_ = &PlayerInfo::Instance().GetAchievementData();
+    achievementDatas = &PlayerInfo::Instance().GetAchievementData();
     ClearAchievementsData();
 
     engine::App& app = engine::app();

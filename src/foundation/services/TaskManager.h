@@ -46,7 +46,7 @@ public:
 private:
     std::vector<AchievementData>& Datas();
 
-    std::vector<AchievementData>* achievementDatas_ = nullptr;
+    std::vector<AchievementData>* achievementDatas = nullptr;
     bool isAdd = false;
     engine::CivilTime outLineTime_{};
 

@@ -120,23 +120,36 @@ void AnimTween::ShopButtomScaleTween(engine::Node* target, float size, float dur
     });
 }
 
+namespace {
+
+engine::Tween* FadeGraphic(engine::Graphic& graphic, float alpha, float duration) {
+    const float original = graphic.Alpha();
+    if (std::abs(original - alpha) <= FadeTolerance) return nullptr;
+    engine::Ref<engine::Graphic> ref = graphic;
+    return &engine::Tw::Fade(graphic, alpha, duration).OnKill([ref, original] {
+        if (engine::Graphic* g = ref.Get()) g->SetAlpha(original);
+    });
+}
+
+}  // namespace
+
+engine::Tween* AnimTween::FadeText(engine::Text& text, float alpha, float duration) {
+    return FadeGraphic(text, alpha, duration);
+}
+
+engine::Tween* AnimTween::FadeImage(engine::Image& image, float alpha, float duration) {
+    return FadeGraphic(image, alpha, duration);
+}
+
 engine::Tween* AnimTween::FadeAway(engine::Node& parent, bool fadeIn, float duration) {
     const float target = fadeIn ? 1.0f : 0.0f;
-    auto fadeGraphic = [&](engine::Graphic& graphic) -> engine::Tween* {
-        const float original = graphic.Alpha();
-        if (std::abs(original - target) <= FadeTolerance) return nullptr;
-        engine::Ref<engine::Graphic> ref = graphic;
-        return &engine::Tw::Fade(graphic, target, duration).OnKill([ref, original] {
-            if (engine::Graphic* g = ref.Get()) g->SetAlpha(original);
-        });
-    };
     for (engine::Text* text : parent.GetAllInChildren<engine::Text>(true))
-        fadeGraphic(*text);
+        FadeText(*text, target, duration);
     for (GraphicText* gradient : parent.GetAllInChildren<GraphicText>(true))
         gradient->FadeColors(target, duration);
     engine::Tween* first = nullptr;
     for (engine::Image* image : parent.GetAllInChildren<engine::Image>(true)) {
-        engine::Tween* fade = fadeGraphic(*image);
+        engine::Tween* fade = FadeImage(*image, target, duration);
         if (!first) first = fade;
     }
     return first;

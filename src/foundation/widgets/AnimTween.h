@@ -10,6 +10,7 @@ namespace engine {
 class Image;
 class Node;
 class Sequence;
+class Text;
 class Tween;
 }  // namespace engine
 
@@ -45,6 +46,10 @@ public:
     /// Fades every text, gradient text and image below parent in or out, putting each alpha back when done.
     /// The first image's fade, or null when no image needs one.
     static engine::Tween* FadeAway(engine::Node& parent, bool fadeIn, float duration);
+    /// One text's or image's fade to `alpha`, its own alpha put back when the fade ends; null when it is
+    /// already within 0.04 of it.
+    static engine::Tween* FadeText(engine::Text& text, float alpha, float duration);
+    static engine::Tween* FadeImage(engine::Image& image, float alpha, float duration);
 };
 
 }  // namespace ladle

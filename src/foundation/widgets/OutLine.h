@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace ladle {
 
 class OutLine final : public engine::Component {
@@ -13,6 +15,8 @@ public:
 
     /// Hands the outline to the text.
     void Apply();
+    /// The eight offsets of the outline's copies, in drawing order (all beneath the glyphs).
+    std::array<engine::vec2, 8> ModifyVertices() const;
 
     void Fields(engine::FieldVisitor& f) override;
 
