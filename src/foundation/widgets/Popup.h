@@ -47,6 +47,7 @@ public:
     bool IsOpen() const { return IsActive() && !closing_; }
     bool IsClosing() const { return closing_; }
 
+    /// Polls the back key; a panel that overrides this calls it first.
     void OnFrame(float dt) override;
 
 protected:
