@@ -2,7 +2,26 @@
 
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "foundation/services/EncryptHelper.h"
+#include "foundation/widgets/ButtonScaleTweener.h"
+#include "foundation/widgets/GameNormalTips.h"
+#include "foundation/widgets/GameTips.h"
+#include "foundation/widgets/GameTipsTween.h"
+#include "foundation/widgets/GraphicLoopAnim.h"
+#include "foundation/widgets/GraphicText.h"
+#include "foundation/widgets/IrregulaButton.h"
+#include "foundation/widgets/JumpingNumber.h"
+#include "foundation/widgets/Moves.h"
+#include "foundation/widgets/Multilingual.h"
+#include "foundation/widgets/OutLine.h"
+#include "foundation/widgets/RotateSelf.h"
+#include "foundation/widgets/ScaleTweener.h"
+#include "foundation/widgets/ShopButtonScaleTweenr.h"
+#include "foundation/widgets/SkeletonDelayAnim.h"
+#include "foundation/widgets/TranslateAdButton.h"
+#include "foundation/widgets/TranslateLanguage.h"
+#include "store/GiftCodeTips.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +30,34 @@
 
 namespace ladle {
 
-void SetUpGame(engine::App&, const Options&) {}
+namespace {
+
+void RegisterWidgets(engine::ComponentRegistry& r) {
+    r.Register<ButtonScaleTweener>("ButtonScaleTweener");
+    r.Register<ShopButtonScaleTweenr>("ShopButtonScaleTweenr");
+    r.Register<ScaleTweener>("ScaleTweener");
+    r.Register<RotateSelf>("RotateSelf");
+    r.Register<GraphicLoopAnim>("GraphicLoopAnim");
+    r.Register<SkeletonDelayAnim>("SkeletonDelayAnim");
+    r.Register<IrregulaButton>("IrregulaButton");
+    r.Register<GraphicText>("GraphicText");
+    r.Register<OutLine>("OutLine");
+    r.Register<Moves>("Moves");
+    r.Register<Multilingual>("Multilingual");
+    r.Register<TranslateLanguage>("TranslateLanguage");
+    r.Register<TranslateAdButton>("TranslateAdButton");
+    r.Register<JumpingNumber>("JumpingNumber");
+    r.Register<GameTips>("GameTips");
+    r.Register<GameNormalTips>("GameNormalTips");
+    r.Register<GameTipsTween>("GameTipsTween");
+    r.Register<GiftCodeTips>("GiftCodeTips");
+}
+
+}  // namespace
+
+void SetUpGame(engine::App& app, const Options&) {
+    RegisterWidgets(app.Components());
+}
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
     engine::PrefStore* prefs = app.Prefs();

@@ -1,13 +1,19 @@
 #include "menu/MainMenuPanel.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
 namespace ladle {
 
-// The menu bar work finds the panel under the menu's UI manager.
 MainMenuPanel* MainMenuPanel::Instance() {
-    return nullptr;
+    return engine::app().Scenes().Current().FindOfType<MainMenuPanel>(true);
 }
 
 // The menu bar work shows the hint mark.
 void MainMenuPanel::ChangeChefHint() {}
+
+// The menu bar work rolls its counters to the saved balances.
+void MainMenuPanel::ChangePlayerCoin() {}
+void MainMenuPanel::ChangePlayerGem() {}
 
 }  // namespace ladle

@@ -12,6 +12,9 @@ public:
 
     /// Shows the chef button's hint when a chef can be acquired or advanced.
     void ChangeChefHint();
+    /// The coin and gem counters roll to the balances.
+    void ChangePlayerCoin();
+    void ChangePlayerGem();
 };
 
 }  // namespace ladle

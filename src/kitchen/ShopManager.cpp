@@ -1,0 +1,12 @@
+#include "kitchen/ShopManager.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
+namespace ladle {
+
+ShopManager* ShopManager::Instance() {
+    return engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+}
+
+}  // namespace ladle

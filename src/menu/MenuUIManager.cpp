@@ -1,0 +1,15 @@
+#include "menu/MenuUIManager.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
+namespace ladle {
+
+MenuUIManager* MenuUIManager::Instance() {
+    return engine::app().Scenes().Current().FindOfType<MenuUIManager>(true);
+}
+
+// The menu work swaps the map background and music for the holiday's.
+void MenuUIManager::ChangeMapBgByHoliday() {}
+
+}  // namespace ladle
