@@ -200,10 +200,10 @@ public:
     void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
 
     /// Seconds per life.
-    float oneLifeRecoveryTime = 1800;
+    double oneLifeRecoveryTime = 1800;
     bool runTimer = false;
     bool isSubExitTime = true;
-    float exitGameDur = 0;
+    double exitGameDur = 0;
     /// Set at the end of the first scene load; lives regenerate only from then on.
     bool StartRenewPlayerLift = false;
 
