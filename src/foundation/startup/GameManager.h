@@ -137,6 +137,9 @@ public:
     /// Boosters (ids 11 to 14) chosen for the next level.
     std::vector<int> SelectPropIds;
 
+    /// The system language by name: "English", "Chinese", "ChineseSimplified", "ChineseTraditional".
+    static std::string SystemLanguageName();
+    static bool SystemIsChinese();
     /// The plain settings: read from the store on every access, written on every set.
     LanguageType languageType() const;
     void SetLanguageType(LanguageType language);
@@ -274,6 +277,8 @@ private:
     void StepMissingOrders(float dt);
     void StepRemoteConfig(float dt);
     void StepSprint(float dt);
+    /// The app went to the background in a level: its pause panel opens.
+    void PauseLevel();
 
     int shopLevel_ = -1;
     int developedShops_ = 0;

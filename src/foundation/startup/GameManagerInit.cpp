@@ -7,6 +7,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "foundation/tutorial/GuideManager.h"
 #include "platform_bridge/NimSDK.h"
 
 #include <cmath>
@@ -40,6 +41,7 @@ bool GameManager::Init() {
     player.Init();
     // On the desktop the game keeps running in the background; the engine never stops it there.
     InitLift();
+    GuideManager::Instance().Init();
     InitNoviceTime();
     player.SetGuideFireBaseEvent("UserOpen_New");
     ChargeKilledLevel();
