@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,32 @@ struct DataDir {
         std::filesystem::remove_all(path, ignored);
     }
     std::filesystem::path path;
+};
+
+/// The shipped assets with some tables replaced, in a folder of its own (removed with it).
+class AssetsWith {
+public:
+    explicit AssetsWith(const std::map<std::string, std::string>& tables)
+        : dir_(std::filesystem::temp_directory_path() / ("ladle-assets-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const std::filesystem::path shipped = LADLE_SOURCE_ASSETS;
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "Table")
+                std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+        std::filesystem::copy(shipped / "Table", dir_ / "Table");
+        for (const auto& [name, text] : tables)
+            std::ofstream(dir_ / "Table" / (name + ".json")) << text;
+    }
+    ~AssetsWith() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    /// A configuration that reads them.
+    engine::AppConfig Config() const;
+
+private:
+    std::filesystem::path dir_;
 };
 
 /// One run of the game, headless.
@@ -92,5 +120,11 @@ private:
     DataDir dir_;  // first: it outlives the App
     engine::App app_;
 };
+
+inline engine::AppConfig AssetsWith::Config() const {
+    engine::AppConfig config = GameRun::Config();
+    config.assetsDir = dir_;
+    return config;
+}
 
 }  // namespace startuptest

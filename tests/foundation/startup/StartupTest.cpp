@@ -7,8 +7,7 @@
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
-
-#include <fstream>
+#include "tests/foundation/TableRows.h"
 
 namespace {
 
@@ -60,32 +59,48 @@ TEST(Startup, DebugModeSendsEveryPlayerToTheMenu) {
 }
 
 TEST(Startup, AMalformedTableStopsTheStartWithItsFileAndRow) {
-    // The shipped assets, with one table broken.
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ladle-broken-assets-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path shipped = LADLE_SOURCE_ASSETS;
-    for (const auto& entry : std::filesystem::directory_iterator(shipped))
-        if (entry.path().filename() != "Table")
-            std::filesystem::create_directory_symlink(entry.path(), dir / entry.path().filename());
-    std::filesystem::copy(shipped / "Table", dir / "Table");
-    std::ofstream(dir / "Table" / "PropData.json") << "[\n{\"id\": \"eleven\"}\n]\n";
-    {
-        engine::AppConfig config = GameRun::Config();
-        config.assetsDir = dir;
-        GameRun run("", config);
-        OnTitle(run);
-        engine::Node* message = run.App().Scenes().Current().Find("Canvas/StartError");
-        ASSERT_NE(message, nullptr);
-        const std::string shown = message->Get<engine::Text>()->GetText();
-        EXPECT_NE(shown.find("Table/PropData.json row 1"), std::string::npos) << shown;
-        EXPECT_FALSE(run.App().Scenes().Current().Find("Canvas/Start")->ActiveInHierarchy() &&
-                     run.App().Scenes().Current().Find("Canvas/Start")->LocalScale().x > 0)
-            << "no start is offered";
-        EXPECT_FALSE(run.errors.empty());
+    const startuptest::AssetsWith assets(
+        std::map<std::string, std::string>{{"PropData", "[\n{\"id\": \"eleven\"}\n]\n"}});
+    GameRun run("", assets.Config());
+    OnTitle(run);
+    engine::Node* message = run.App().Scenes().Current().Find("Canvas/StartError");
+    ASSERT_NE(message, nullptr);
+    const std::string shown = message->Get<engine::Text>()->GetText();
+    EXPECT_NE(shown.find("Table/PropData.json row 1"), std::string::npos) << shown;
+    EXPECT_EQ(run.App().Scenes().Current().Find("Canvas/Start")->LocalScale().x, 0) << "no start is offered";
+    EXPECT_FALSE(run.errors.empty());
+}
+
+TEST(Startup, APlayerWhoFinishedAnOlderBuildGetsEveryNewRestaurant) {
+    using foundationtest::Row;
+    using foundationtest::Rows;
+    const startuptest::AssetsWith assets({
+        {"ShopData", Rows({Row<ladle::ShopData>({{"id", 2}, {"key_max", 10}})})},
+        {"Chapter_2", Rows({Row<ladle::Chapter>({{"ID", 1}, {"Level", 1}, {"Orde", 1}, {"Group", 1}}),
+                            Row<ladle::Chapter>({{"ID", 2}, {"Level", 2}, {"Orde", 1}, {"Group", 2}})})},
+    });
+    struct Case {
+        const char* what;
+        int opened;
+        int unlockedGroup;
+        int keys;
+        int openedAfter;
+    } const cases[] = {
+        {"past the last group with every key", 2, 3, 10, 7},
+        {"a key short", 2, 3, 9, 2},
+        {"still in the last group", 2, 2, 10, 2},
+        {"already at the build's last restaurant", 7, 3, 10, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run("", assets.Config());
+        run.Store().SetInt(ladle::PlainKey::OpenedShop, c.opened);
+        run.Player().SetUnLockGroup(2, c.unlockedGroup);
+        run.Player().SetGroupKey(2, 1, c.keys);
+        run.Start();
+        EXPECT_EQ(run.Game().OpenedShop(), c.openedAfter);
+        EXPECT_TRUE(run.errors.empty()) << run.errors.front();
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Startup, AnInterruptedEventRestaurantIsResetAndOnlyThatOne) {
