@@ -219,6 +219,8 @@ public:
     void CheckCanDownChefTrialShowTime();
     void ChefTrialDownTimeZero();
     void ChangeSprintBackTime(int hour, int min, int seconds);
+    /// Slides the developer test panel in, or out again (GameManagerDebug.cpp).
+    void ActiveGameText();
 
     float mTimerSixSecond = 0;
     int ChefTrialTimer = 0;
@@ -235,6 +237,8 @@ public:
     float SprintBackTime = 0;
     float sprintTimer = 0.8f;
     int sprint_Hour = 0, sprint_Min = 0, sprint_Scenced = 0;
+    /// The developer test panel, once made.
+    engine::Ref<engine::Node> gameTest;
 
     // ------------------------------------------------------------------ global services (GameManagerServices.cpp)
 
@@ -265,6 +269,8 @@ private:
     void ResetInterruptedActivityShop();
     void CatchUpOpenedShops();
     void ReadBurnTimes();
+    /// Debug mode's button that opens the developer test panel (GameManagerDebug.cpp).
+    void CreateDebugButton();
 
     // Lives helpers (GameManagerLives.cpp).
     /// The first regeneration step's work on the time spent away: done once per run, before any life is taken.

@@ -54,6 +54,7 @@ TEST(Startup, DebugModeSendsEveryPlayerToTheMenu) {
     GameRun run("", config);
     OnTitle(run);
     EXPECT_TRUE(run.Game().IsDebug);
+    EXPECT_NE(run.App().Scenes().Persistent().Find("GameDebug/Btn_Test"), nullptr) << "the test panel's button";
     ladle::GameMain::Instance()->GameStart();
     EXPECT_EQ(SceneName::TargetScene, SceneName::GameMenu);
 }
