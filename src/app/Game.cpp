@@ -4,6 +4,9 @@
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "foundation/services/EncryptHelper.h"
+#include "foundation/startup/GameLoading.h"
+#include "foundation/startup/GameMain.h"
+#include "foundation/startup/GameManager.h"
 #include "foundation/widgets/ButtonScaleTweener.h"
 #include "foundation/widgets/GameNormalTips.h"
 #include "foundation/widgets/GameTips.h"
@@ -23,10 +26,8 @@
 #include "foundation/widgets/TranslateLanguage.h"
 #include "store/GiftCodeTips.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
-#include <limits>
+#include <climits>
 
 namespace ladle {
 
@@ -53,25 +54,51 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
     r.Register<GiftCodeTips>("GiftCodeTips");
 }
 
+PlatformType ToPlatform(PlatformChoice choice) {
+    switch (choice) {
+        case PlatformChoice::Android:
+            return PlatformType::Android;
+        case PlatformChoice::Ios:
+            return PlatformType::iOS;
+        case PlatformChoice::None:
+            break;
+    }
+    return PlatformType::None;
+}
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
 }  // namespace
 
-void SetUpGame(engine::App& app, const Options&) {
-    RegisterWidgets(app.Components());
+void SetUpGame(engine::App& app, const Options& options) {
+    GameManager::SetHostPlatform(ToPlatform(options.platform));
+    engine::ComponentRegistry& components = app.Components();
+    components.Register<GameMain>("GameMain");
+    components.Register<GameLoading>("GameLoading");
+    RegisterWidgets(components);
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
     engine::PrefStore* prefs = app.Prefs();
     if (!prefs || !prefs->HasKey(key)) return std::nullopt;
-    // Plain numbers (settings, lives) read as they are; texts are encrypted progress unless they fail to decrypt.
-    constexpr const char* NotText = "\x01";
-    const std::string stored = prefs->GetString(key, NotText);
-    if (stored == NotText) {
-        constexpr int NotInt = std::numeric_limits<int>::min();
-        const int whole = prefs->GetInt(key, NotInt);
-        return whole != NotInt ? std::to_string(whole) : fmt::format("{}", prefs->GetFloat(key));
+    // The store keeps integers, floats and texts apart; a sentinel default tells which one the key holds.
+    static constexpr const char* NotText = "\x01";
+    const std::string text = prefs->GetString(key, NotText);
+    if (text != NotText) {
+        // Saved progress is encrypted; plain settings and lives read as they are.
+        std::string clear = EncryptHelper::AesDecrypt(text);
+        return clear.empty() ? text : clear;
     }
-    const std::string clear = EncryptHelper::AesDecrypt(stored);
-    return clear.empty() ? stored : clear;
+    if (const int whole = prefs->GetInt(key, INT_MIN); whole != INT_MIN) return std::to_string(whole);
+    const float number = prefs->GetFloat(key);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
 void WriteSaved(engine::App& app, const std::string& key, const std::string& value) {
@@ -81,17 +108,15 @@ void WriteSaved(engine::App& app, const std::string& key, const std::string& val
 void WritePlain(engine::App& app, const std::string& key, const std::string& value) {
     engine::PrefStore* prefs = app.Prefs();
     if (!prefs) return;
-    // Plain values keep the type the game reads them with: whole numbers, decimals, or text.
+    // Lives and settings are stored as the game reads them: integers, floats or texts.
     int whole = 0;
-    float decimal = 0;
-    const char* end = value.data() + value.size();
-    if (auto [p, ec] = std::from_chars(value.data(), end, whole); ec == std::errc() && p == end && !value.empty()) {
+    float number = 0;
+    if (ParseWhole(value, whole))
         prefs->SetInt(key, whole);
-    } else if (auto [q, ec2] = std::from_chars(value.data(), end, decimal); ec2 == std::errc() && q == end) {
-        prefs->SetFloat(key, decimal);
-    } else {
+    else if (ParseWhole(value, number))
+        prefs->SetFloat(key, number);
+    else
         prefs->SetString(key, value);
-    }
 }
 
 }  // namespace ladle

@@ -12,4 +12,9 @@ GameUIManager* GameUIManager::Instance() {
 // The level HUD work empties its energy bar.
 void GameUIManager::RefreshEnergyState() {}
 
+// The level screens' work knows which of their panels are open.
+bool GameUIManager::HadPanelShow() const {
+    return false;
+}
+
 }  // namespace ladle

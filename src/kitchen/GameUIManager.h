@@ -12,6 +12,8 @@ public:
 
     /// Empties the energy bar after the chef's skill fired.
     void RefreshEnergyState();
+    /// A panel of the level is open.
+    bool HadPanelShow() const;
 };
 
 }  // namespace ladle

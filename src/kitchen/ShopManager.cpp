@@ -9,4 +9,9 @@ ShopManager* ShopManager::Instance() {
     return engine::app().Scenes().Current().FindOfType<ShopManager>(true);
 }
 
+// The kitchen work tells its customers, plates and machines.
+void ShopManager::GamePauseRestart(bool pause) {
+    GamePause = pause;
+}
+
 }  // namespace ladle

@@ -14,6 +14,8 @@ public:
     bool GameSettlement = false;
     /// The level stands still.
     bool GamePause = false;
+    /// Pauses (true) or resumes the level: customers, plates and machines hold still.
+    void GamePauseRestart(bool pause);
 };
 
 }  // namespace ladle

@@ -1,9 +1,13 @@
 #pragma once
-// The menu bar panel "MainMenuPanel". Only what the saved progress calls is here so far.
+// The menu bar panel "MainMenuPanel". Only what the foundation calls is here so far.
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace ladle {
+
+class DailyTask;
 
 class MainMenuPanel final : public engine::Component {
 public:
@@ -15,6 +19,19 @@ public:
     /// The coin and gem counters roll to the balances.
     void ChangePlayerCoin();
     void ChangePlayerGem();
+    /// Lives, the next-life countdown and the unlimited-lives state.
+    void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
+    /// The time left of the daily tasks' day.
+    void ChangeDailyTimer(const std::string& text);
+    /// The daily-task component of the menu bar, or null.
+    DailyTask* GetDailyTask();
+    void ChangePiggyHasGem();
+    /// The beginner pack's days and hours left; -1, -1 when the offer has just ended.
+    void ChangeNoviceTime(int days, int hours);
+    bool ChefTrialTipsShown() const;
+    void ShowChefTrialTips(bool show);
+    void ChangeChefGraphic(bool isTrial);
+    void ChangeSprintBackTime(int hour, int min);
 };
 
 }  // namespace ladle

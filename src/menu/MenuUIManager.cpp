@@ -12,4 +12,7 @@ MenuUIManager* MenuUIManager::Instance() {
 // The menu work swaps the map background and music for the holiday's.
 void MenuUIManager::ChangeMapBgByHoliday() {}
 
+// The menu work opens the queued pop-ups one at a time.
+void MenuUIManager::ShowGamePopView(bool) {}
+
 }  // namespace ladle

@@ -12,6 +12,8 @@ public:
 
     /// The holiday's map background and music.
     void ChangeMapBgByHoliday();
+    /// Opens the next queued pop-up.
+    void ShowGamePopView(bool first);
 };
 
 }  // namespace ladle

@@ -12,4 +12,7 @@ GameStorePanel* GameStorePanel::Instance() {
 // The store panel work redraws its gem counter.
 void GameStorePanel::ChangePlayerGem() {}
 
+// The store work redraws its lives counter.
+void GameStorePanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
+
 }  // namespace ladle

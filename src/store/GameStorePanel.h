@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace ladle {
 
 class GameStorePanel final : public engine::Component {
@@ -12,6 +14,8 @@ public:
 
     /// The gem counter shows the saved balance.
     void ChangePlayerGem();
+    /// The lives counter shows the lives, the countdown and whether they are unlimited.
+    void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
 };
 
 }  // namespace ladle

@@ -89,7 +89,7 @@ engine::Ref<engine::RigData> ResourcesManager::GetSkeletonData(std::string_view 
 }
 
 engine::Ref<engine::Sprite> ResourcesManager::GetSpriteByLang(std::string_view path) const {
-    const bool chinese = GameManager::Instance().languageType == LanguageType::Chinese;
+    const bool chinese = GameManager::Instance().languageType() == LanguageType::Chinese;
     return engine::app().GetAssets().GetSprite(std::string(path) + (chinese ? "_CN" : "_EN"));
 }
 

@@ -8,6 +8,9 @@ GuideManager& GuideManager::Instance() {
     return PersistentInstance(instance_);
 }
 
+// The tutorial work loads the groups and runs them; until then no tutorial is ever running.
+void GuideManager::Init() {}
+
 // The tutorial work answers from its running group.
 bool GuideManager::CheckGuideNode() const {
     return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial engine. Only what the services call is here so far.
+// The tutorial engine, a component of the persistent root. Only what start-up, the services, the back key and the
+// app's pause ask is here so far.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,8 @@ namespace ladle {
 class GuideManager final : public engine::Component {
 public:
     static GuideManager& Instance();
+    /// At start-up: the tutorial groups and the player's progress through them.
+    void Init();
 
     /// A tutorial group is running.
     bool CheckGuideNode() const;

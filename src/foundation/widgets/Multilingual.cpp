@@ -13,12 +13,12 @@ constexpr std::string_view LineBreakMark = "[~Enter~]";
 }
 
 void Multilingual::OnStart() {
-    languageType = GameManager::Instance().languageType;
+    languageType = GameManager::Instance().languageType();
     TranslateLanguage();
 }
 
 void Multilingual::OnFrame(float) {
-    const LanguageType now = GameManager::Instance().languageType;
+    const LanguageType now = GameManager::Instance().languageType();
     if (now == languageType) return;
     languageType = now;
     TranslateLanguage();

@@ -16,7 +16,7 @@ void TranslateAdButton::OnCreate() {
 }
 
 void TranslateAdButton::OnEnable() {
-    const bool english = GameManager::Instance().languageType == LanguageType::English;
+    const bool english = GameManager::Instance().languageType() == LanguageType::English;
     try {
         if (engine::Rig* rig = skeleton.Get()) {
             const char* skin = english ? "en" : "cn";

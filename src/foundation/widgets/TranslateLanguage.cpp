@@ -16,12 +16,12 @@ void TranslateLanguage::OnStart() {
     }
     // Without a base name the image stays as it is, now and later.
     noBase_ = spriteName.empty();
-    languageType = GameManager::Instance().languageType;
+    languageType = GameManager::Instance().languageType();
     ChangeLanguage();
 }
 
 void TranslateLanguage::OnFrame(float) {
-    const LanguageType now = GameManager::Instance().languageType;
+    const LanguageType now = GameManager::Instance().languageType();
     if (now == languageType) return;
     languageType = now;
     ChangeLanguage();

@@ -95,7 +95,7 @@ TEST_F(Tips, PicturesInBothLanguages) {
     };
     for (const Case& c : {Case{LanguageType::English, "en", "Your lives are full again. Enjoy the kitchen!"},
                           Case{LanguageType::Chinese, "cn", "体力已经恢复满了，快去厨房吧！"}}) {
-        GameManager::Instance().languageType = c.language;
+        GameManager::Instance().SetLanguageType(c.language);
         TipsSystem::ShowGameNormalTips(*canvas, c.message);
         Run(0.5f);
         Shot(std::string("GameNormalTips_") + c.suffix);

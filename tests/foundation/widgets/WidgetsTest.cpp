@@ -91,7 +91,7 @@ TEST_F(Widgets, LanguageTextsFollowTheLanguageAndMinusOneKeepsTheTemplatesText) 
     b.Add<Multilingual>();
     Run(0.05f);
     EXPECT_EQ(ok.GetText(), "OK");
-    GameManager::Instance().languageType = LanguageType::Chinese;
+    GameManager::Instance().SetLanguageType(LanguageType::Chinese);
     Run(0.05f);
     EXPECT_EQ(ok.GetText(), "确定");
     EXPECT_EQ(typed.GetText(), "Typed");
