@@ -45,10 +45,7 @@ void GameManager::CreateDebugButton() {
     label.SetAnchors({0, 0}, {1, 1});
     engine::Text& text = label.Add<engine::Text>();
     text.SetRich(true);
-    // The engine's rich text writes a colour with a '#'.
-    std::string shown = ButtonLabel;
-    shown.replace(shown.find("color=") + 6, 0, "#");
-    text.SetText(shown);
+    text.SetText(ButtonLabel);
 }
 
 void GameManager::ActiveGameText() {
