@@ -7,10 +7,28 @@
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/widgets/ButtonScaleTweener.h"
+#include "foundation/widgets/GameNormalTips.h"
+#include "foundation/widgets/GameTips.h"
+#include "foundation/widgets/GameTipsTween.h"
+#include "foundation/widgets/GraphicLoopAnim.h"
+#include "foundation/widgets/GraphicText.h"
+#include "foundation/widgets/IrregulaButton.h"
+#include "foundation/widgets/JumpingNumber.h"
+#include "foundation/widgets/Moves.h"
+#include "foundation/widgets/Multilingual.h"
+#include "foundation/widgets/OutLine.h"
+#include "foundation/widgets/RotateSelf.h"
+#include "foundation/widgets/ScaleTweener.h"
+#include "foundation/widgets/ShopButtonScaleTweenr.h"
+#include "foundation/widgets/SkeletonDelayAnim.h"
+#include "foundation/widgets/TranslateAdButton.h"
+#include "foundation/widgets/TranslateLanguage.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "store/GiftCodeTips.h"
 
 #include <charconv>
 #include <climits>
@@ -18,6 +36,27 @@
 namespace ladle {
 
 namespace {
+
+void RegisterWidgets(engine::ComponentRegistry& r) {
+    r.Register<ButtonScaleTweener>("ButtonScaleTweener");
+    r.Register<ShopButtonScaleTweenr>("ShopButtonScaleTweenr");
+    r.Register<ScaleTweener>("ScaleTweener");
+    r.Register<RotateSelf>("RotateSelf");
+    r.Register<GraphicLoopAnim>("GraphicLoopAnim");
+    r.Register<SkeletonDelayAnim>("SkeletonDelayAnim");
+    r.Register<IrregulaButton>("IrregulaButton");
+    r.Register<GraphicText>("GraphicText");
+    r.Register<OutLine>("OutLine");
+    r.Register<Moves>("Moves");
+    r.Register<Multilingual>("Multilingual");
+    r.Register<TranslateLanguage>("TranslateLanguage");
+    r.Register<TranslateAdButton>("TranslateAdButton");
+    r.Register<JumpingNumber>("JumpingNumber");
+    r.Register<GameTips>("GameTips");
+    r.Register<GameNormalTips>("GameNormalTips");
+    r.Register<GameTipsTween>("GameTipsTween");
+    r.Register<GiftCodeTips>("GiftCodeTips");
+}
 
 PlatformType ToPlatform(PlatformChoice choice) {
     switch (choice) {
@@ -45,6 +84,7 @@ void SetUpGame(engine::App& app, const Options& options) {
     engine::ComponentRegistry& components = app.Components();
     components.Register<GameMain>("GameMain");
     components.Register<GameLoading>("GameLoading");
+    RegisterWidgets(components);
     components.Register<VersionTips>("VersionTips");
     components.Register<VexHost>("VexHost");
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.

@@ -1,10 +1,12 @@
 #include "menu/MainMenuPanel.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
 namespace ladle {
 
-// The menu bar work finds the panel under the menu's UI manager.
 MainMenuPanel* MainMenuPanel::Instance() {
-    return nullptr;
+    return engine::app().Scenes().Current().FindOfType<MainMenuPanel>(true);
 }
 
 // The menu bar work fills in what these show.
@@ -22,5 +24,9 @@ bool MainMenuPanel::ChefTrialTipsShown() const {
 void MainMenuPanel::ShowChefTrialTips(bool) {}
 void MainMenuPanel::ChangeChefGraphic(bool) {}
 void MainMenuPanel::ChangeSprintBackTime(int, int) {}
+
+// The menu bar work rolls its counters to the saved balances.
+void MainMenuPanel::ChangePlayerCoin() {}
+void MainMenuPanel::ChangePlayerGem() {}
 
 }  // namespace ladle

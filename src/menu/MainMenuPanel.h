@@ -16,6 +16,9 @@ public:
 
     /// Shows the chef button's hint when a chef can be acquired or advanced.
     void ChangeChefHint();
+    /// The coin and gem counters roll to the balances.
+    void ChangePlayerCoin();
+    void ChangePlayerGem();
     /// Lives, the next-life countdown and the unlimited-lives state.
     void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
     /// The time left of the daily tasks' day.

@@ -1,11 +1,18 @@
 #include "menu/MenuUIManager.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
 namespace ladle {
 
-// The menu work finds its manager in the menu scene and opens the queued pop-ups.
 MenuUIManager* MenuUIManager::Instance() {
-    return nullptr;
+    return engine::app().Scenes().Current().FindOfType<MenuUIManager>(true);
 }
+
+// The menu work swaps the map background and music for the holiday's.
+void MenuUIManager::ChangeMapBgByHoliday() {}
+
+// The menu work opens the queued pop-ups one at a time.
 void MenuUIManager::ShowGamePopView(bool) {}
 
 }  // namespace ladle

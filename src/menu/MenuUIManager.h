@@ -1,14 +1,17 @@
 #pragma once
-// The menu scene's UI manager. Only what the foundation calls is here so far.
+// The UI manager of the menu scene. Only what the foundation calls is here so far.
 
-#include "engine/scene/Component.h"
+#include "foundation/widgets/UIManagerBase.h"
 
 namespace ladle {
 
-class MenuUIManager final : public engine::Component {
+class MenuUIManager final : public UIManagerBase {
 public:
-    /// The manager of the menu scene, or null outside it.
+    /// The menu's UI manager, or null outside the menu.
     static MenuUIManager* Instance();
+
+    /// The holiday's map background and music.
+    void ChangeMapBgByHoliday();
     /// Opens the next queued pop-up.
     void ShowGamePopView(bool first);
 };

@@ -1,11 +1,18 @@
 #include "store/GameStorePanel.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
 namespace ladle {
 
-// The store work finds its panel and shows the lives.
 GameStorePanel* GameStorePanel::Instance() {
-    return nullptr;
+    return engine::app().Scenes().Current().FindOfType<GameStorePanel>(true);
 }
+
+// The store panel work redraws its gem counter.
+void GameStorePanel::ChangePlayerGem() {}
+
+// The store work redraws its lives counter.
 void GameStorePanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
 
 }  // namespace ladle

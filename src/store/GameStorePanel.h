@@ -1,5 +1,5 @@
 #pragma once
-// The store panel. Only what the foundation calls is here so far.
+// The store panel of the menu. Only what the foundation calls is here so far.
 
 #include "engine/scene/Component.h"
 
@@ -9,8 +9,12 @@ namespace ladle {
 
 class GameStorePanel final : public engine::Component {
 public:
-    /// The store panel of the menu, or null.
+    /// The panel in the menu scene, or null outside it.
     static GameStorePanel* Instance();
+
+    /// The gem counter shows the saved balance.
+    void ChangePlayerGem();
+    /// The lives counter shows the lives, the countdown and whether they are unlimited.
     void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
 };
 

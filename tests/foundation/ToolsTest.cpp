@@ -92,14 +92,15 @@ TEST_F(ToolsTest, GreyingReachesHiddenGraphicsAndComesBack) {
 
 TEST_F(ToolsTest, TextWidthSumsEachCharacterAdvance) {
     Shape& text = Root().Add<Shape>();
-    EXPECT_EQ(Tools::CalculateLengthOfText("abc", text), 0);
-    EXPECT_EQ(log_.Take().size(), 1u);  // no measure yet
+    EXPECT_EQ(Tools::CalculateLengthOfText("abc", text), 0) << "a graphic that sets no text has no width";
 
     // Latin letters 10.4 wide, anything else 24: one Chinese character is one advance, not three bytes.
+    const auto engineMeasure = CurrentTextMeasure().advance;
     CurrentTextMeasure().advance = [](const engine::Graphic&, char32_t c) { return c < 0x80 ? 10.4f : 24.0f; };
     EXPECT_EQ(Tools::CalculateLengthOfText("abc", text), 31);
     EXPECT_EQ(Tools::CalculateLengthOfText("汤勺", text), 48);
     EXPECT_EQ(Tools::CalculateLengthOfText("", text), 0);
+    CurrentTextMeasure().advance = engineMeasure;
 }
 
 TEST_F(ToolsTest, NumbersColoursAndPatterns) {

@@ -22,6 +22,9 @@ xvfb_pid=$!
 read -r -t 10 display <&"$fd"
 export DISPLAY=":$display"
 
+# The display's GL driver keeps allocations for the life of the process; leaks are checked by the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 shot() { import -window root "$out/$1.png"; }
 
 "$game" --data-dir "$data" --size 1280x720 >"$out/game.log" 2>&1 &

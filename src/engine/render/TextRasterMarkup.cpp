@@ -2,6 +2,8 @@
 
 #include "engine/render/TextRaster.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -43,8 +45,13 @@ int HexValue(char c) {
 std::optional<std::uint32_t> ParseTagColor(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    if (value.starts_with('#')) {
-        value.remove_prefix(1);
+    // "#rrggbb", "#rrggbbaa", or the same digits without the '#', as designers also write them.
+    const bool hashed = value.starts_with('#');
+    const std::string_view digits = hashed ? value.substr(1) : value;
+    const bool allHex = (digits.size() == 6 || digits.size() == 8) &&
+                        std::all_of(digits.begin(), digits.end(), [](char c) { return HexValue(c) >= 0; });
+    if (hashed || allHex) {
+        value = digits;
         if (value.size() != 6 && value.size() != 8) return std::nullopt;
         std::uint32_t v = 0;
         for (char c : value) {

@@ -88,11 +88,11 @@ public:
     // The lives state: kept in memory here, saved by the lives code in its own plain keys.
     static constexpr int MaxLife = 8;
     int Life = 0;
-    float Timer = 0;  ///< seconds until the next life
+    double Timer = 0;  ///< seconds until the next life (a long countdown: a double, so fixed steps do not drift)
     int LifeRecoveryMinute = 30;
     int LifeRecoverySecond = 0;
-    float InfiniteStrength = 0;  ///< seconds of unlimited lives left
-    std::string ExitDateTime;    ///< the last life change or exit, MM/dd/yyyy HH:mm:ss
+    double InfiniteStrength = 0;  ///< seconds of unlimited lives left
+    std::string ExitDateTime;     ///< the last life change or exit, MM/dd/yyyy HH:mm:ss
 
     // ------------------------------------------------------------------ restaurant progress
     // PlayerInfoShops.cpp

@@ -14,7 +14,7 @@ namespace ladle {
 
 namespace {
 
-constexpr float SecondsPerMinute = 60;
+constexpr double SecondsPerMinute = 60;
 
 // Sent when gems are spent: the first every time, the other two once per install.
 constexpr const char* GemsSpentToken = "ug5cy3";
@@ -38,7 +38,9 @@ void PlayerInfo::ChangePropCount(int propType, int propCount) {
     } else if (IsStockItem(propType)) {
         SetPropNum(propType, propCount);
     } else if (propType == Reward::UnlimitedLivesMinutes) {
-        InfiniteStrength += static_cast<float>(propCount) * SecondsPerMinute;
+        InfiniteStrength += propCount * SecondsPerMinute;
+        // Stored at once, so that a kill cannot take the bought time back.
+        GameManager::Instance().SaveLifeState();
     } else {
         SetChefDebris(propType, propCount);
     }

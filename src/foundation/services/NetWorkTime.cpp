@@ -19,7 +19,7 @@ constexpr const char* AddressSetting = "webTime.address";
 constexpr const char* TokenSetting = "webTime.token";
 constexpr std::size_t MaxAnswerBytes = 256;
 constexpr std::int64_t TicksPerSecond = 10'000'000;
-constexpr std::size_t TimeTextLength = 19;  // "yyyy-MM-dd HH:mm:ss"
+constexpr std::string_view TimeForm = "yyyy-MM-dd HH:mm:ss";  // the only form the server answers in
 
 /// Letters, digits and -._~ as they are; every other byte as %XX, so that a token can never change the address.
 std::string PercentEncoded(std::string_view text) {
@@ -115,7 +115,7 @@ void NetWorkTime::TakeAnswer(const std::string& body) {
         return;
     }
     const std::optional<engine::CivilTime> t =
-        body.size() == TimeTextLength ? engine::CivilTime::ParseIso(body) : std::nullopt;
+        body.size() == TimeForm.size() ? engine::CivilTime::ParseIso(body) : std::nullopt;
     if (!t) {
         engine::Log::Warning("The web time answered something that is not a time ({} bytes)", body.size());
         return;

@@ -1,6 +1,5 @@
 #pragma once
-// How wide characters are set. The text module connects this when it starts; until then a measure logs an
-// error and counts nothing.
+// How wide characters are set: by default the engine's text widget measures them; tests may put their own in.
 
 #include <functional>
 

@@ -132,6 +132,12 @@ public:
     static const Sprint* GetCurHolidaySprintData(const std::vector<const Sprint*>& sprints);
     static int GetMaxTargetNum(const std::vector<const Sprint*>& sprints);
 
+    // --- counters (ToolsRefresh.cpp)
+
+    /// Brings the coin and gem counters on screen up to date after a grant from outside a screen's own flow;
+    /// in a level, the title or the loading scene nothing is shown that would need it.
+    static void FreshGameGem();
+
     // --- the platform (ToolsPlatform.cpp)
 
     /// The remote ad rate of a key: percent, the most per day and the condition; 0, 0 and "" when absent.

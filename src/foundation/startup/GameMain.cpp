@@ -61,7 +61,7 @@ LanguageType GameMain::languageType() {
     engine::PrefStore* store = app.Prefs();
     if (store && store->HasKey(PlainKey::Language))
         return store->GetInt(PlainKey::Language) == 1 ? LanguageType::English : LanguageType::Chinese;
-    return app.Config().systemLanguage == "zh" ? LanguageType::Chinese : LanguageType::English;
+    return GameManager::SystemIsChinese() ? LanguageType::Chinese : LanguageType::English;
 }
 
 void GameMain::OnCreate() {
@@ -195,7 +195,7 @@ void GameMain::GameStart() {
         game.SetShopLevel(1);
         game.Checkpoint = 1;
         player.SetOpenedLv(1, 1);
-        SceneName::LoadGame(SceneName::GameShop(1));
+        SceneName::LoadGame(SceneName::GameShop1);
     }
     player.SetGuideFireBaseEvent("LoadingStart_Newuser");
 }

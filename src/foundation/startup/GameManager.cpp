@@ -1,6 +1,8 @@
 // The instance, the state of the run, the plain settings and the small helpers.
 #include "foundation/startup/GameManager.h"
 
+#include "foundation/services/SoundManager.h"
+
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +12,7 @@
 #include "foundation/services/Tools.h"
 #include "foundation/startup/Persistent.h"
 #include "foundation/startup/SceneName.h"
+#include "foundation/tutorial/GuideManager.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/NimSDK.h"
 
@@ -45,11 +48,6 @@ float ReadVolume(const char* key) {
 
 void WriteVolume(const char* key, float volume) {
     if (engine::PrefStore* store = Store()) store->SetFloat(key, volume);
-}
-
-/// The system language is Chinese: the host reports "zh".
-bool SystemIsChinese() {
-    return engine::app().Config().systemLanguage == "zh";
 }
 
 const std::string& ActiveScene() {
@@ -112,6 +110,16 @@ void GameManager::ConnectLiveState() {
     hooks.UnlockAllActivity.Set([] { return Instance().UnlockAllActivity; });
 }
 
+std::string GameManager::SystemLanguageName() {
+    // The host reports a language code; Chinese ones name the simplified script, the only one shipped.
+    return engine::app().Config().systemLanguage == "zh" ? "ChineseSimplified" : "English";
+}
+
+bool GameManager::SystemIsChinese() {
+    const std::string name = SystemLanguageName();
+    return name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional";
+}
+
 // ------------------------------------------------------------------ clamped state
 
 int GameManager::ShopLevel() {
@@ -151,8 +159,8 @@ bool GameManager::GameMusicIsOn() const {
 }
 
 void GameManager::SetGameMusicIsOn(bool on) {
-    // The sound manager fades the music in or out when it reads the switch next.
     WriteSwitch(PlainKey::MusicOn, on);
+    SoundManager::Instance().ChangeBackSound();  // fades the music in or out
 }
 
 float GameManager::GameMusicVolume() const {
@@ -202,7 +210,7 @@ bool GameManager::CheckPlayGame() const {
 }
 
 bool GameManager::CheckShop1() const {
-    return ActiveScene() == SceneName::GameShop(1);
+    return ActiveScene() == SceneName::GameShop1;
 }
 
 bool GameManager::CheckActivityGame() const {
@@ -225,7 +233,7 @@ void GameManager::SetHostPlatform(PlatformType platform) {
 
 bool GameManager::CheckGameRevert() {
     engine::App& app = engine::app();
-    if (!app.Events().BackPressed()) return false;
+    if (!app.Events().BackPressed() || GuideManager::Instance().CheckGuideNode()) return false;
     // One press closes one panel: the first asker of the frame records it, so the others see it too recent.
     const double now = app.GetTime().realtime;
     if (revertTimer1 > 0 && now - revertTimer1 < doubleClickTimer) return false;

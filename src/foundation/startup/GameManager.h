@@ -137,6 +137,9 @@ public:
     /// Boosters (ids 11 to 14) chosen for the next level.
     std::vector<int> SelectPropIds;
 
+    /// The system language by name: "English", "Chinese", "ChineseSimplified", "ChineseTraditional".
+    static std::string SystemLanguageName();
+    static bool SystemIsChinese();
     /// The plain settings: read from the store on every access, written on every set.
     LanguageType languageType() const;
     void SetLanguageType(LanguageType language);
@@ -200,10 +203,10 @@ public:
     void ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite);
 
     /// Seconds per life.
-    float oneLifeRecoveryTime = 1800;
+    double oneLifeRecoveryTime = 1800;
     bool runTimer = false;
     bool isSubExitTime = true;
-    float exitGameDur = 0;
+    double exitGameDur = 0;
     /// Set at the end of the first scene load; lives regenerate only from then on.
     bool StartRenewPlayerLift = false;
 
@@ -216,6 +219,8 @@ public:
     void CheckCanDownChefTrialShowTime();
     void ChefTrialDownTimeZero();
     void ChangeSprintBackTime(int hour, int min, int seconds);
+    /// Slides the developer test panel in, or out again (GameManagerDebug.cpp).
+    void ActiveGameText();
 
     float mTimerSixSecond = 0;
     int ChefTrialTimer = 0;
@@ -232,6 +237,8 @@ public:
     float SprintBackTime = 0;
     float sprintTimer = 0.8f;
     int sprint_Hour = 0, sprint_Min = 0, sprint_Scenced = 0;
+    /// The developer test panel, once made.
+    engine::Ref<engine::Node> gameTest;
 
     // ------------------------------------------------------------------ global services (GameManagerServices.cpp)
 
@@ -262,6 +269,8 @@ private:
     void ResetInterruptedActivityShop();
     void CatchUpOpenedShops();
     void ReadBurnTimes();
+    /// Debug mode's button that opens the developer test panel (GameManagerDebug.cpp).
+    void CreateDebugButton();
 
     // Lives helpers (GameManagerLives.cpp).
     /// The first regeneration step's work on the time spent away: done once per run, before any life is taken.
@@ -274,6 +283,8 @@ private:
     void StepMissingOrders(float dt);
     void StepRemoteConfig(float dt);
     void StepSprint(float dt);
+    /// The app went to the background in a level: its pause panel opens.
+    void PauseLevel();
 
     int shopLevel_ = -1;
     int developedShops_ = 0;

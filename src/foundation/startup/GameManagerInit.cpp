@@ -2,11 +2,18 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/PoolManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "foundation/tutorial/GuideManager.h"
 #include "platform_bridge/NimSDK.h"
 
 #include <cmath>
@@ -38,8 +45,15 @@ bool GameManager::Init() {
     NimSDK::Instance().Init();
     PlayerInfo& player = PlayerInfo::Instance();
     player.Init();
+    ChefManager::Instance().Init();
+    TaskManager::Instance().Init();
+    ResourcesManager::Instance().Init();
     // On the desktop the game keeps running in the background; the engine never stops it there.
     InitLift();
+    GuideManager::Instance().Init();
+    PoolManager::Instance().Init(true);
+    SoundManager::Instance().Init();
+    HolidayManager::Instance().Init();
     InitNoviceTime();
     player.SetGuideFireBaseEvent("UserOpen_New");
     ChargeKilledLevel();
@@ -54,6 +68,7 @@ bool GameManager::Init() {
     developedShops_ = GlobalInt(GlableKey::DevelopedMaxShops);
     CatchUpOpenedShops();
     Failure_Guide_number = GlobalInt(GlableKey::FailureGuideNumber);
+    if (IsDebug) CreateDebugButton();
     return true;
 }
 

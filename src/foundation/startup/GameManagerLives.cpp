@@ -18,7 +18,7 @@ namespace ladle {
 
 namespace {
 
-constexpr float SecondsPerMinute = 60;
+constexpr double SecondsPerMinute = 60;
 /// The exit time of a store that has none: the earliest date.
 const engine::CivilTime NoExitTime{};
 
@@ -50,9 +50,9 @@ int ReadWhole(const engine::PrefStore& store, const char* key, int def) {
     return whole != NotWhole ? whole : static_cast<int>(ReadNumber(store, key, static_cast<float>(def)));
 }
 
-std::string MinutesAndSeconds(float seconds) {
+std::string MinutesAndSeconds(double seconds) {
     const int m = static_cast<int>(std::floor(seconds / SecondsPerMinute));
-    const int s = static_cast<int>(std::floor(seconds - SecondsPerMinute * static_cast<float>(m)));
+    const int s = static_cast<int>(std::floor(seconds - SecondsPerMinute * m));
     return fmt::format("{:02}:{:02}", m, s);
 }
 
@@ -69,11 +69,11 @@ void GameManager::InitLift() {
         player.ExitDateTime =
             store ? store->GetString(PlainKey::ExitDateTime, NoExitTime.FormatUs()) : NoExitTime.FormatUs();
         player.Timer = store ? ReadNumber(*store, PlainKey::Timer, 0) : 0;
-        player.InfiniteStrength = std::max(0.0f, store ? ReadNumber(*store, PlainKey::Strength, 0) : 0);
+        player.InfiniteStrength = std::max(0.0, store ? double(ReadNumber(*store, PlainKey::Strength, 0)) : 0.0);
         if (player.InfiniteStrength > 0) isSubExitTime = false;
         player.Life = store ? ReadWhole(*store, PlainKey::Life, PlayerInfo::MaxLife) : PlayerInfo::MaxLife;
     }
-    oneLifeRecoveryTime = static_cast<float>(player.LifeRecoveryMinute * 60 + player.LifeRecoverySecond);
+    oneLifeRecoveryTime = player.LifeRecoveryMinute * 60.0 + player.LifeRecoverySecond;
 }
 
 void GameManager::ReduceLife(int count) {
@@ -100,11 +100,15 @@ void GameManager::CatchUpLives() {
     livesCaughtUp_ = true;
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.InfiniteStrength > 0) {
-        // The time away comes off the unlimited lives once per run.
+        // The time away comes off the unlimited lives once per run; they held the lives full meanwhile.
         if (!isSubExitTime) {
             isSubExitTime = true;
-            exitGameDur = static_cast<float>(SecondsSince(player.ExitDateTime));
-            player.InfiniteStrength = std::max(0.0f, player.InfiniteStrength - exitGameDur);
+            exitGameDur = SecondsSince(player.ExitDateTime);
+            player.InfiniteStrength = std::max(0.0, player.InfiniteStrength - exitGameDur);
+        }
+        if (player.Life < PlayerInfo::MaxLife) {
+            player.Life = PlayerInfo::MaxLife;
+            SaveLifeState();
         }
         return;
     }
@@ -112,14 +116,15 @@ void GameManager::CatchUpLives() {
 }
 
 void GameManager::RenewPlayerLift(float dt) {
-    CatchUpLives();
     PlayerInfo& player = PlayerInfo::Instance();
-    if (player.InfiniteStrength > 0) {
+    const bool unlimited = player.InfiniteStrength > 0;
+    CatchUpLives();
+    if (unlimited) {
         if (player.Life < PlayerInfo::MaxLife) {
             player.Life = PlayerInfo::MaxLife;
             SaveLifeState();
         }
-        player.InfiniteStrength = std::max(0.0f, player.InfiniteStrength - dt);
+        player.InfiniteStrength = std::max(0.0, player.InfiniteStrength - dt);
         ChangePlayerLift("", MinutesAndSeconds(player.InfiniteStrength), true);
         return;
     }
@@ -159,9 +164,9 @@ void GameManager::CalculateTimer(double duration) {
     const double d = std::max(0.0, duration);
     const double R = oneLifeRecoveryTime;
     // No countdown runs yet: one starts now, whatever the span, so a span never grants a life it did not earn.
-    if (player.Timer <= 0) player.Timer = static_cast<float>(R);
+    if (player.Timer <= 0) player.Timer = R;
     if (player.Timer > d) {
-        player.Timer = static_cast<float>(player.Timer - d);
+        player.Timer -= d;
         return;
     }
     int lives = 0;
@@ -183,7 +188,7 @@ void GameManager::CalculateTimer(double duration) {
             timer += R;
         }
     }
-    player.Timer = static_cast<float>(timer);
+    player.Timer = timer;
     AddLife(lives);
 }
 
@@ -191,9 +196,9 @@ void GameManager::SaveLifeState() {
     engine::PrefStore* store = Store();
     if (!store) return;
     const PlayerInfo& player = PlayerInfo::Instance();
-    store->SetFloat(PlainKey::Timer, player.Timer);
+    store->SetFloat(PlainKey::Timer, static_cast<float>(player.Timer));
     store->SetInt(PlainKey::Life, player.Life);
-    store->SetFloat(PlainKey::Strength, player.InfiniteStrength);
+    store->SetFloat(PlainKey::Strength, static_cast<float>(player.InfiniteStrength));
     // Until the catch-up has used it, the stored exit time is what the time away counts from.
     if (livesCaughtUp_ || !store->HasKey(PlainKey::ExitDateTime))
         store->SetString(PlainKey::ExitDateTime, Now().FormatUs());
@@ -223,7 +228,7 @@ void GameManager::ResumeLifeInfo() {
     PlayerInfo& player = PlayerInfo::Instance();
     player.ExitDateTime = store->GetString(PlainKey::ExitDateTime, Now().FormatUs());
     player.Timer = ReadNumber(*store, PlainKey::Timer, 0);
-    player.InfiniteStrength = std::max(0.0f, ReadNumber(*store, PlainKey::Strength, 0));
+    player.InfiniteStrength = std::max(0.0, double(ReadNumber(*store, PlainKey::Strength, 0)));
     player.Life = ReadWhole(*store, PlainKey::Life, PlayerInfo::MaxLife);
     runTimer = false;
 }

@@ -2,6 +2,9 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityUIManager.h"
+#include "event_screens/AvtivityPausePanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/Tools.h"
@@ -9,6 +12,10 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
 #include "foundation/tables/TextIds.h"
+#include "foundation/tutorial/GuideManager.h"
+#include "kitchen/GameUIManager.h"
+#include "kitchen/ShopManager.h"
+#include "level_screens/PauseGamePanel.h"
 #include "menu/CookingSprintPanel.h"
 #include "menu/DailyTask.h"
 #include "menu/MainMenuPanel.h"
@@ -254,7 +261,7 @@ void GameManager::OnAppPause(bool paused) {
     if (paused) {
         SaveLifeInfo();
         if (IsEnterMap) time_Background = app.GetTime().realtime;
-        // The level's own pause panel opens from the level driver, which listens for the same pause.
+        PauseLevel();
         return;
     }
     ResumeLifeInfo();
@@ -275,6 +282,22 @@ void GameManager::OnAppPause(bool paused) {
             chefTrialStarCD = false;
             if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ShowChefTrialTips(true);
         }
+    }
+}
+
+void GameManager::PauseLevel() {
+    // A level with a panel open (the win panel, say) or a tutorial step showing is left as it is.
+    if (GuideManager::Instance().CheckGuideNode()) return;
+    if (CheckPlayGame()) {
+        const GameUIManager* ui = GameUIManager::Instance();
+        if (!ui || ui->HadPanelShow()) return;
+        if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
+        if (PauseGamePanel* panel = PauseGamePanel::Instance()) panel->InitGamePause(true);
+    } else if (CheckActivityGame()) {
+        const ActivityUIManager* ui = ActivityUIManager::Instance();
+        if (!ui || ui->HadPanelShow()) return;
+        if (ActivityManager* shop = ActivityManager::Instance()) shop->GamePauseRestart(true);
+        if (AvtivityPausePanel* panel = AvtivityPausePanel::Instance()) panel->InitAvtivityPause();
     }
 }
 

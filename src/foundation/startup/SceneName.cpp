@@ -9,16 +9,20 @@ namespace ladle {
 
 namespace {
 
-constexpr std::string_view GameShopPrefix = "004-GameShop";
-constexpr std::string_view ActivityShopPrefix = "005-ActivityShop";
+constexpr const char* GameShops[] = {SceneName::GameShop1, SceneName::GameShop2, SceneName::GameShop3,
+                                     SceneName::GameShop4, SceneName::GameShop5, SceneName::GameShop6,
+                                     SceneName::GameShop7, SceneName::GameShop8};
+constexpr const char* ActivityShops[] = {SceneName::ActivityShop1, SceneName::ActivityShop2, SceneName::ActivityShop3,
+                                         SceneName::ActivityShop4, SceneName::ActivityShop5, SceneName::ActivityShop6,
+                                         SceneName::ActivityShop7, SceneName::ActivityShop8};
 constexpr int Slots = 8;
 // Holiday restaurant 200 + y plays in the scene of restaurant y.
 constexpr int FirstHolidayShop = 202, LastHolidayShop = 206, HolidayShopBase = 200;
 
-bool IsNumbered(std::string_view scene, std::string_view prefix) {
-    if (!scene.starts_with(prefix) || scene.size() != prefix.size() + 1) return false;
-    const char digit = scene.back();
-    return digit >= '1' && digit <= '0' + Slots;
+bool IsOneOf(std::string_view scene, const char* const (&names)[Slots]) {
+    for (const char* name : names)
+        if (scene == name) return true;
+    return false;
 }
 
 }  // namespace
@@ -26,19 +30,15 @@ bool IsNumbered(std::string_view scene, std::string_view prefix) {
 std::string SceneName::TargetScene;
 
 std::string SceneName::GameShop(int shop) {
-    return std::string(GameShopPrefix) + std::to_string(shop);
-}
-
-std::string SceneName::ActivityShop(int slot) {
-    return std::string(ActivityShopPrefix) + std::to_string(slot);
+    return shop >= 1 && shop <= Slots ? GameShops[shop - 1] : "";
 }
 
 bool SceneName::IsGameShop(std::string_view scene) {
-    return IsNumbered(scene, GameShopPrefix);
+    return IsOneOf(scene, GameShops);
 }
 
 bool SceneName::IsActivityShop(std::string_view scene) {
-    return IsNumbered(scene, ActivityShopPrefix);
+    return IsOneOf(scene, ActivityShops);
 }
 
 void SceneName::LoadGame(const std::string& targetSceneName) {
@@ -64,9 +64,7 @@ std::string SceneName::GetGameShop(int) {
         if (holidayShop >= FirstHolidayShop && holidayShop <= LastHolidayShop)
             return GameShop(holidayShop - HolidayShopBase);
     }
-    const int shop = game.ShopLevel();
-    if (shop < 1 || shop > Slots) return {};
-    return GameShop(shop);
+    return GameShop(game.ShopLevel());
 }
 
 }  // namespace ladle

@@ -60,6 +60,7 @@ TEST(TextRasterMarkup, ConvertsTagsAndEscapesEverythingElse) {
         {"<3 & <>", "&lt;3 &amp; &lt;&gt;"},
         {"<color=#ff8800>hot</color>", "<span foreground=\"#ff8800\">hot</span>"},
         {"<color=red>x</color>y", "<span foreground=\"#ff0000\">x</span>y"},
+        {"<color=FF0000>bare</color>", "<span foreground=\"#ff0000\">bare</span>"},
         {"<color=\"#00ff0080\">half</color>", "<span foreground=\"#00ff00\" fgalpha=\"50%\">half</span>"},
         {"<size=30>big</size>", "<span size=\"61440\">big</span>"},  // 30 canvas px at scale 2, in 1024ths
         {"<b>bold</b>", "<span weight=\"heavy\">bold</span>"},

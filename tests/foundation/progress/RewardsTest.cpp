@@ -75,9 +75,9 @@ TEST_F(Rewards, SumsSaturate) {
     EXPECT_EQ(Player().PlayerGold, INT_MIN);
 }
 
-TEST_F(Rewards, UnlimitedLivesStoreNothing) {
-    const auto keys = Store().Keys();
+TEST_F(Rewards, UnlimitedLivesAreStoredAtOnce) {
+    // In the plain lives keys, so that a kill right after the grant keeps it.
     Player().ChangePropCount(31, 60);
-    EXPECT_EQ(Player().InfiniteStrength, 3600.0f);
-    EXPECT_EQ(Store().Keys(), keys);
+    EXPECT_EQ(Player().InfiniteStrength, 3600.0);
+    EXPECT_FLOAT_EQ(Store().GetFloat("STRING_STRENGTH"), 3600);
 }

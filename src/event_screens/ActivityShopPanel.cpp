@@ -1,0 +1,15 @@
+#include "event_screens/ActivityShopPanel.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
+namespace ladle {
+
+ActivityShopPanel* ActivityShopPanel::Instance() {
+    return engine::app().Scenes().Current().FindOfType<ActivityShopPanel>(true);
+}
+
+// The event selection work redraws its gem counter.
+void ActivityShopPanel::ChangePlayerGem() {}
+
+}  // namespace ladle

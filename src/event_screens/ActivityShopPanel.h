@@ -1,0 +1,17 @@
+#pragma once
+// The event selection panel of the menu. Only what the foundation calls is here so far.
+
+#include "engine/scene/Component.h"
+
+namespace ladle {
+
+class ActivityShopPanel final : public engine::Component {
+public:
+    /// The panel in the menu scene, or null outside it.
+    static ActivityShopPanel* Instance();
+
+    /// The gem counter shows the saved balance.
+    void ChangePlayerGem();
+};
+
+}  // namespace ladle

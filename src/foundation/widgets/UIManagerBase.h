@@ -1,0 +1,50 @@
+#pragma once
+// What every scene's UI manager does for its panels: they are its children, found by object name, and it owns
+// the dimming mask that lies one sibling below the panel on top.
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace engine {
+class Tween;
+}
+
+namespace ladle {
+
+class UIManagerBase : public engine::Component {
+public:
+    /// The mask's alpha over an open panel, and its fade.
+    static constexpr float MaskAlpha = 112.0f / 255.0f;
+    static constexpr float MaskFade = 0.3f;
+
+    /// The UI manager of the current scene, or null; found on first use and kept until the scene unloads.
+    static UIManagerBase* Current();
+
+    /// The child panel of that name; null, with an error naming it, when there is none.
+    template <class T>
+    T* GetPanelInstance(std::string_view name) const {
+        engine::Node* node = GetNode().Find(name);
+        T* panel = node ? node->Get<T>() : nullptr;
+        if (!panel) LogMissingPanel(name);
+        return panel;
+    }
+    static void LogMissingPanel(std::string_view name);
+
+    /// Puts the mask right below `panel` and fades it in.
+    virtual void ShowMask(engine::Node& panel);
+    /// After a panel closed: the mask moves below the top open panel that is left, or fades out.
+    virtual void HideMask();
+    engine::Node* Mask() const { return mask_.Get(); }
+
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    engine::Ref<engine::Node> mask_;
+    engine::Ref<engine::Tween> maskFade_;
+
+    static inline engine::Ref<UIManagerBase> current_;
+};
+
+}  // namespace ladle

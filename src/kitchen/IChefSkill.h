@@ -1,0 +1,24 @@
+#pragma once
+// A chef's skill in a level. Only what the current-chef service calls is here so far.
+
+namespace ladle {
+
+struct SkillData;
+
+class IChefSkill final {
+public:
+    explicit IChefSkill(int skillId);
+
+    int SkillId() const { return skillId_; }
+    /// The skill's row; null for an id the table lacks.
+    const SkillData* Data() const { return data_; }
+    /// Every buff of the skill can act now.
+    bool JudgeSkillRelease() const;
+    void ReleaseSkill();
+
+private:
+    int skillId_;
+    const SkillData* data_;
+};
+
+}  // namespace ladle

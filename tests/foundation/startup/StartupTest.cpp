@@ -1,0 +1,240 @@
+// The start from the title, the once-per-start repairs, the scene flow through the loading scene, the plain
+// settings and the purchase rewards.
+#include "tests/foundation/startup/StartupFixture.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "foundation/startup/GameMain.h"
+#include "foundation/startup/SceneName.h"
+#include "foundation/tables/GameData.h"
+#include "tests/foundation/TableRows.h"
+
+namespace {
+
+using ladle::GameManager;
+using ladle::InsertAdType;
+using ladle::SceneName;
+using startuptest::GameRun;
+
+/// Frames until the scene is current; false after `seconds` of game time.
+bool FramesUntilScene(GameRun& run, const std::string& scene, float seconds = 20) {
+    for (int i = 0; i < seconds * 60; ++i) {
+        if (run.App().Scenes().Current().Name() == scene) return true;
+        run.Frames(1);
+    }
+    return run.App().Scenes().Current().Name() == scene;
+}
+
+/// The title scene, up to the moment its start button can be pressed.
+void OnTitle(GameRun& run) {
+    run.App().Scenes().Load(SceneName::GameStart);
+    run.Frames(90);
+    ASSERT_NE(ladle::GameMain::Instance(), nullptr);
+}
+
+TEST(Startup, ANewPlayerGoesStraightIntoTheFirstLevelAndOnePressCounts) {
+    GameRun run;
+    OnTitle(run);
+    ladle::GameMain::Instance()->GameStart();
+    ladle::GameMain::Instance()->GameStart();
+    EXPECT_EQ(SceneName::TargetScene, "004-GameShop1");
+    EXPECT_EQ(run.Game().ShopLevel(), 1);
+    EXPECT_EQ(run.Game().Checkpoint, 1);
+    EXPECT_EQ(run.Player().GetOpenedLv(1), 1);
+    EXPECT_EQ(run.Game().GameType, ladle::GameType::NormalGame);
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameLoading, 1));
+    ASSERT_TRUE(FramesUntilScene(run, "004-GameShop1"));
+    EXPECT_EQ(run.App().Scenes().SceneChanges(), 3) << "title, loading, restaurant: nothing more";
+    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+}
+
+TEST(Startup, DebugModeSendsEveryPlayerToTheMenu) {
+    engine::AppConfig config = GameRun::Config();
+    config.debug = true;
+    GameRun run("", config);
+    OnTitle(run);
+    EXPECT_TRUE(run.Game().IsDebug);
+    EXPECT_NE(run.App().Scenes().Persistent().Find("GameDebug/Btn_Test"), nullptr) << "the test panel's button";
+    ladle::GameMain::Instance()->GameStart();
+    EXPECT_EQ(SceneName::TargetScene, SceneName::GameMenu);
+}
+
+TEST(Startup, AMalformedTableStopsTheStartWithItsFileAndRow) {
+    const startuptest::AssetsWith assets(
+        std::map<std::string, std::string>{{"PropData", "[\n{\"id\": \"eleven\"}\n]\n"}});
+    GameRun run("", assets.Config());
+    OnTitle(run);
+    engine::Node* message = run.App().Scenes().Current().Find("Canvas/StartError");
+    ASSERT_NE(message, nullptr);
+    const std::string shown = message->Get<engine::Text>()->GetText();
+    EXPECT_NE(shown.find("Table/PropData.json row 1"), std::string::npos) << shown;
+    EXPECT_EQ(run.App().Scenes().Current().Find("Canvas/Start")->LocalScale().x, 0) << "no start is offered";
+    EXPECT_FALSE(run.errors.empty());
+}
+
+TEST(Startup, APlayerWhoFinishedAnOlderBuildGetsEveryNewRestaurant) {
+    using foundationtest::Row;
+    using foundationtest::Rows;
+    const startuptest::AssetsWith assets({
+        {"ShopData", Rows({Row<ladle::ShopData>({{"id", 2}, {"key_max", 10}})})},
+        {"Chapter_2", Rows({Row<ladle::Chapter>({{"ID", 1}, {"Level", 1}, {"Orde", 1}, {"Group", 1}}),
+                            Row<ladle::Chapter>({{"ID", 2}, {"Level", 2}, {"Orde", 1}, {"Group", 2}})})},
+    });
+    struct Case {
+        const char* what;
+        int opened;
+        int unlockedGroup;
+        int keys;
+        int openedAfter;
+    } const cases[] = {
+        {"past the last group with every key", 2, 3, 10, 7},
+        {"a key short", 2, 3, 9, 2},
+        {"still in the last group", 2, 2, 10, 2},
+        {"already at the build's last restaurant", 7, 3, 10, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run("", assets.Config());
+        run.Store().SetInt(ladle::PlainKey::OpenedShop, c.opened);
+        run.Player().SetUnLockGroup(2, c.unlockedGroup);
+        run.Player().SetGroupKey(2, 1, c.keys);
+        run.Start();
+        EXPECT_EQ(run.Game().OpenedShop(), c.openedAfter);
+        EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    }
+}
+
+TEST(Startup, AnInterruptedEventRestaurantIsResetAndOnlyThatOne) {
+    GameRun run;
+    run.Player().CurrentPlayActivityShopId = 102;
+    run.Player().SetActivityShopProgess(102, 5);
+    run.Player().SetActivityShopProgess(103, 4);
+    run.Start();
+    EXPECT_EQ(run.Player().CurrentPlayActivityShopId.Get(), 0);
+    EXPECT_EQ(run.Player().GetActivityShopProgess(102), 1);
+    EXPECT_EQ(run.Player().GetActivityShopProgess(103), 4);
+}
+
+TEST(Startup, TheBuildSettingsAreRead) {
+    GameRun run;
+    EXPECT_EQ(run.Game().DevelopedShops(), 0) << "until start-up reads them";
+    run.Start();
+    EXPECT_EQ(run.Game().DevelopedShops(), 7);
+    EXPECT_FLOAT_EQ(run.Game().gameBurnUpDur, 8);
+    EXPECT_FLOAT_EQ(run.Game().activityBurnUpDur, 6);
+    EXPECT_EQ(run.Game().Failure_Guide_number, 3);
+    EXPECT_FLOAT_EQ(run.Game().MissingOrderTimer, 50);
+}
+
+TEST(SceneFlow, ALossIsForgottenAtOnceAWinWhenTheTargetArrives) {
+    GameRun run;
+    OnTitle(run);
+    GameManager& game = run.Game();
+    game.LoadingInsertAdType = InsertAdType::GameLose;
+    game.IsVideoProtection = true;
+    SceneName::LoadGame(SceneName::GameMenu);
+    EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::None);
+    EXPECT_FALSE(game.IsVideoProtection);
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameMenu));
+    EXPECT_TRUE(game.StartRenewPlayerLift) << "lives regenerate once the first load has ended";
+
+    game.LoadingInsertAdType = InsertAdType::GameWin;
+    SceneName::LoadGame("004-GameShop1");
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameLoading, 1));
+    run.Frames(10);
+    EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::GameWin);
+    ASSERT_TRUE(FramesUntilScene(run, "004-GameShop1"));
+    EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::None);
+}
+
+TEST(SceneFlow, TheRestaurantSceneFollowsTheChosenRestaurant) {
+    GameRun run;
+    run.Start();
+    struct Case {
+        int shop;
+        const char* scene;
+    } const cases[] = {{1, "004-GameShop1"}, {7, "004-GameShop7"}, {9, "004-GameShop7"}, {-1, ""}, {0, ""}};
+    for (const Case& c : cases) {
+        run.Game().SetShopLevel(c.shop);
+        EXPECT_EQ(SceneName::GetGameShop(), c.scene) << c.shop;
+    }
+}
+
+TEST(Settings, TheLanguageFollowsTheSystemUntilOneIsStored) {
+    struct Case {
+        const char* system;
+        int stored;  // -1 none
+        ladle::LanguageType language;
+        int storedAfter;
+    } const cases[] = {
+        {"zh", -1, ladle::LanguageType::Chinese, 0},
+        {"en", -1, ladle::LanguageType::English, 1},
+        {"en", 2, ladle::LanguageType::Chinese, 2},
+        {"zh", 1, ladle::LanguageType::English, 1},
+    };
+    for (const Case& c : cases) {
+        engine::AppConfig config = GameRun::Config();
+        config.systemLanguage = c.system;
+        GameRun run("", config);
+        if (c.stored >= 0) run.Store().SetInt(ladle::PlainKey::Language, c.stored);
+        EXPECT_EQ(ladle::GameMain::languageType(), c.language);
+        EXPECT_EQ(run.Store().HasKey(ladle::PlainKey::Language), c.stored >= 0) << "the title stores nothing";
+        EXPECT_EQ(run.Game().languageType(), c.language);
+        EXPECT_EQ(run.Store().GetInt(ladle::PlainKey::Language), c.storedAfter);
+    }
+}
+
+TEST(Settings, TheOpenedRestaurantNeverPassesThoseOfTheBuild) {
+    GameRun run;
+    run.Start();
+    run.Game().SetOpenedShop(9);
+    EXPECT_EQ(run.Store().GetInt(ladle::PlainKey::OpenedShop), 7);
+    run.Store().SetInt(ladle::PlainKey::OpenedShop, 8);
+    EXPECT_EQ(run.Game().OpenedShop(), 7);
+    EXPECT_TRUE(run.Game().GameMusicIsOn());
+    EXPECT_EQ(run.Store().GetString(ladle::PlainKey::MusicOn), "True");
+    EXPECT_FALSE(run.Game().GameShockIsOn());
+}
+
+TEST(Helpers, ADoubleTapIsTheSameObjectWithinThreeTenths) {
+    GameRun run;
+    run.Start();
+    GameManager& game = run.Game();
+    const engine::Object plateA, plateB;
+    EXPECT_FALSE(game.DoubleTouchClick(&plateA));
+    run.Frames(15);  // 0.25 s
+    EXPECT_TRUE(game.DoubleTouchClick(&plateA));
+    run.Frames(6);
+    EXPECT_FALSE(game.DoubleTouchClick(&plateA)) << "the pair was used up";
+    run.Frames(30);
+    EXPECT_FALSE(game.DoubleTouchClick(&plateA));
+    EXPECT_FALSE(game.DoubleTouchClick(&plateB));
+}
+
+TEST(PurchaseRewards, TheFirstGemEntryIsDoubledOncePerPack) {
+    struct Case {
+        const char* reward;
+        int iapId;
+        bool giftCode;
+        int gems;
+        int coins;
+        int boosters;
+        bool bonusLeft;
+    } const cases[] = {
+        {"2,100", 23, false, 200, 0, 3, false},     {"2,100", 23, true, 100, 0, 3, true},
+        {"2,50;2,50", 23, false, 150, 0, 3, false}, {"1,500;11,2", 23, false, 0, 500, 5, true},
+        {"2,100", 0, false, 100, 0, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        GameRun run;
+        run.Start();
+        run.Game().PruchaseCompleteReward(c.reward, c.iapId, c.giftCode);
+        EXPECT_EQ(run.Player().PlayerGem.Get(), c.gems);
+        EXPECT_EQ(run.Player().PlayerGold.Get(), c.coins);
+        EXPECT_EQ(run.Player().GetPropNum(11), c.boosters);
+        EXPECT_EQ(ladle::GameData::Instance().IsFirstPurchased(23), c.bonusLeft);
+    }
+}
+
+}  // namespace
