@@ -2,17 +2,13 @@
 // product is delivered like a missing order, without the first-purchase doubling and without bookkeeping.
 #include "engine/core/Log.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/TipsSystem.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/BridgeText.h"
 #include "platform_bridge/NimSDK.h"
-
-#if __has_include("foundation/services/TipsSystem.h")
-#include "foundation/services/TipsSystem.h"
-#define LADLE_HAS_TIPS_SYSTEM 1
-#endif
 
 namespace ladle {
 
@@ -79,10 +75,8 @@ void NimSDK::ShowGiftCodeResult(const std::string& errcode, const InAppPurchase*
     // Results are shown in the menu only.
     if (!GameManager::Instance().CheckMainScene()) return;
     if (OnGiftCodeResult) OnGiftCodeResult(errcode, product);
-#ifdef LADLE_HAS_TIPS_SYSTEM
     if (MenuUIManager* menu = MenuUIManager::Instance())
         TipsSystem::ShowGiftCodeTips(menu->GetNode(), errcode, product);
-#endif
 }
 
 }  // namespace ladle

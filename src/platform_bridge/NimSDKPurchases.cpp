@@ -171,6 +171,7 @@ bool NimSDK::DeliverProduct(const InAppPurchase& product, bool isGameCode) {
         // A gift code pays the full ceiling, a purchase what was saved up to it.
         const int gems = isGameCode ? piggy->ceiling_max : std::min(saved, piggy->ceiling_max);
         game.PruchaseCompleteReward(fmt::format("{},{}", GemsRewardId, gems), product.voucher, isGameCode);
+        Tools::FreshGameGem();
         return true;
     }
     if (product.type == NoAdsType) {
@@ -178,14 +179,19 @@ bool NimSDK::DeliverProduct(const InAppPurchase& product, bool isGameCode) {
         return true;
     }
     if (product.UiType == HolidayPackUiType) {
-        if (const HolidayData* holiday = HolidayManager::Instance().CurrentHolidayData)
-            player.SetHolidayBuyPackageIdDic(holiday->id, product.voucher);
+        HolidayManager& holiday = HolidayManager::Instance();
+        // The holiday pack panel asks for this when it opens; the panel itself is the holiday scene's.
+        holiday.MissOrderPackageId = product.voucher;
+        if (const HolidayData* running = holiday.CurrentHolidayData)
+            player.SetHolidayBuyPackageIdDic(running->id, product.voucher);
         game.PruchaseCompleteReward(product.gem_Base, product.voucher, isGameCode);
+        Tools::FreshGameGem();
         return true;
     }
     if (product.voucher == FundVoucher) player.IsBuyFund = true;
     if (product.voucher == NoviceVoucher) player.NoviceState = 1;
     game.PruchaseCompleteReward(product.gem_Base, product.voucher, isGameCode);
+    Tools::FreshGameGem();
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "platform_bridge/VersionTips.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/ui/Button.h"
+#include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/widgets/AnimTween.h"
 #include "platform_bridge/NimSDK.h"
 
 namespace ladle {
@@ -16,8 +17,6 @@ constexpr const char* ConfirmPath = "BackGround/BtnPanel/Confirm";
 /// Texts of both languages are children named with these suffixes; the title's language picks one.
 constexpr const char* EnglishSuffix = "_EN";
 constexpr const char* ChineseSuffix = "_CN";
-constexpr float PopSeconds = 0.25f;
-constexpr float PopFrom = 0.6f;
 
 void ShowLanguageOf(engine::Node& node, bool english) {
     const std::string& name = node.Name();
@@ -32,7 +31,7 @@ void ShowLanguageOf(engine::Node& node, bool english) {
 }
 
 void PlayClick() {
-    // The click sound belongs to the sound service; the buttons' own press feedback plays meanwhile.
+    SoundManager::Instance().Click();
 }
 
 }  // namespace
@@ -59,10 +58,7 @@ void VersionTips::InitPanel(bool isMandatory) {
     // Alone, the confirm button sits in the middle.
     if (engine::Node* confirm = btn_Confirm.Get(); confirm && isMandatory)
         confirm->SetAnchoredPosition({0, confirm->AnchoredPosition().y});
-    if (engine::Node* back = trans_BackGround.Get()) {
-        back->SetLocalScale(PopFrom);
-        engine::Tw::Scale(*back, 1.0f, PopSeconds).SetEase(engine::Ease::OutBack).Play();
-    }
+    if (engine::Node* back = trans_BackGround.Get()) AnimTween::WindowPopUp(*back);
 }
 
 void VersionTips::ShowLanguage() {
@@ -73,15 +69,12 @@ void VersionTips::OnCancel() {
     PlayClick();
     engine::Node* back = trans_BackGround.Get();
     if (!back) return GetNode().Destroy();
-    engine::Tw::Scale(*back, 0.0f, PopSeconds)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([node = engine::Ref<engine::Node>(GetNode())] {
-            if (engine::Node* n = node.Get()) {
-                n->SetActive(false);
-                n->Destroy();
-            }
-        })
-        .Play();
+    AnimTween::WindowPopDown(*back, [node = engine::Ref<engine::Node>(GetNode())] {
+        if (engine::Node* n = node.Get()) {
+            n->SetActive(false);
+            n->Destroy();
+        }
+    });
 }
 
 void VersionTips::OnConfirm() {

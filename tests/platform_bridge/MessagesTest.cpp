@@ -1,6 +1,9 @@
 // What the platform layer says back: malformed messages change nothing, videos and the remote configuration,
 // gift codes, the iOS reply routing, and which analytics reach GA.
 #include "foundation/services/EncryptHelper.h"
+#include "foundation/services/TipsSystem.h"
+#include "menu/MenuUIManager.h"
+#include "store/GiftCodeTips.h"
 
 #include <fstream>
 #include "engine/ui/Button.h"
@@ -128,9 +131,12 @@ TEST_F(Messages, OnTheDesktopVideosAndTheDefaultsAnswerAtOnce) {
 class GiftCodes : public BridgeTest {
 protected:
     void StartInMenu() {
+        ladle::TipsSystem::isShowGiftCodeTip = false;  // a process-wide flag of the result pop-up
         Start(ladle::PlatformChoice::Android);
         app_->Scenes().Load("002-GameMenu");
         Frames(3);
+        // The menu scene does not carry its UI manager yet; the result pop-up goes under it.
+        app_->Scenes().Current().CreateRoot("UIManager").Add<ladle::MenuUIManager>();
         Sdk().OnGiftCodeResult = [this](const std::string& err, const ladle::InAppPurchase* product) {
             results.push_back(err + (product ? ":" + product->Anroid_Product_Id : ""));
         };
@@ -146,6 +152,7 @@ TEST_F(GiftCodes, ACodeFromTheSettingsGivesItsProductOnceAndIsRememberedAcrossRu
     Frames(2);
     EXPECT_EQ(Player().PlayerGem - gems, 80);  // no first-purchase doubling for a code
     EXPECT_EQ(results, std::vector<std::string>{"0:ladle.gems1"});
+    EXPECT_NE(app_->Scenes().Current().FindOfType<ladle::GiftCodeTips>(true), nullptr) << "the result pop-up shows";
     EXPECT_TRUE(Codes().empty());
     EXPECT_FLOAT_EQ(Player().PurchaseHistory, 0);
     Frames(2);
