@@ -48,13 +48,14 @@ std::string NimSDK::RateUrl() {
 }
 
 NimSDK& NimSDK::Instance() {
-    NimSDK& sdk = PersistentInstance(instance_);
+    return PersistentInstance(instance_);
+}
+
+void NimSDK::OnCreate() {
+    // What the tables and helpers read of the bridge.
     LiveState::Bridge& hooks = Live().bridge;
-    if (!hooks.platformType.Connected()) {
-        hooks.platformType.Set([] { return Instance().platformType; });
-        hooks.TrygetConfigValue.Set([](const std::string& key) { return Instance().TrygetConfigValue(key); });
-    }
-    return sdk;
+    hooks.platformType.Set([] { return Instance().platformType; });
+    hooks.TrygetConfigValue.Set([](const std::string& key) { return Instance().TrygetConfigValue(key); });
 }
 
 void NimSDK::ConnectPlatform(std::unique_ptr<NimPlatform> platform) {

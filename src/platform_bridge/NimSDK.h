@@ -176,6 +176,7 @@ public:
     void OnFrame(float dt) override;
 
 private:
+    void OnCreate() override;
     bool OnAndroid() const { return platformType == PlatformType::Android; }
     bool OnIos() const { return platformType == PlatformType::iOS; }
     bool OnNone() const { return platformType == PlatformType::None; }
