@@ -34,6 +34,9 @@ std::vector<std::string> PromisedClips(const std::string& path) {
         return clips;
     }
     if (name == "Machine") return {"idle", "work", "done", "burnt"};
+    // Restaurant 1: the drink machine ready and making a drink; a roaster pot empty, roasting, done and burnt.
+    if (name.starts_with("BubbleMachine")) return {"idle", "idle2"};
+    if (name.starts_with("RoasterAnim")) return {"idle", "kao1", "kao2", "kao3"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
     return {};
