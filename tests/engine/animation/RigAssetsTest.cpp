@@ -36,6 +36,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "Machine") return {"idle", "work", "done", "burnt"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
+    if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};
 }
 
