@@ -60,6 +60,9 @@ void GameLoading::OnCreate() {
     ChooseLook();
     if (engine::Rig* rig = loadingSpine.Get()) rig->Initialize(true);
     SetProgress(0);
+    // The first text, as the count would write it.
+    if (engine::Text* text = progress.Get())
+        text->SetText("<size=25>" + GameData::Instance().GetLanguage(TextId::Loading) + "</size>0%");
     PlayMusic();
     isDelity = GameManager::Instance().IsFirstEnterGame;
 }

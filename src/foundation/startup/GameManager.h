@@ -75,8 +75,10 @@ inline constexpr const char* OutlineTime = "OUTLINETIME";
 class GameManager final : public engine::Component {
 public:
     static GameManager& Instance();
-    /// The persistent root object that carries the single instances.
+    /// The persistent root object that carries the single instances; made on first use.
     static engine::Node& GetObject();
+    /// That object, once made; reads null after the App that made it has ended.
+    static inline engine::Ref<engine::Node> gameManagerObj;
 
     // ------------------------------------------------------------------ start-up (GameManagerInit.cpp)
 
