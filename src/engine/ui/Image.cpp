@@ -37,14 +37,16 @@ struct SliceAxis {
         uv[2] = 1 - hi / spriteLength;
         uv[3] = 1;
     }
-    /// Moves the two inner cuts onto whole window pixels, for an axis that maps to the window as
-    /// `scale * p + offset`; slices that meet between two pixels leave a faint seam at scales that are not whole.
+    /// Moves the cuts onto whole window pixels, for an axis that maps to the window as `scale * p + offset`.
+    /// Slices that meet between two pixels leave a faint seam at scales that are not whole, and the software
+    /// back end draws each slice as a rectangle whose position and width it rounds down apart, so the outer
+    /// edges go onto the grid too.
     void Snap(float scale, float offset) {
         if (std::fabs(scale) < 1e-6f) return;
-        for (int k = 1; k <= 2; ++k)
-            pos[k] = (std::round(scale * pos[k] + offset) - offset) / scale;
-        pos[1] = std::clamp(pos[1], pos[0], pos[3]);
-        pos[2] = std::clamp(pos[2], pos[1], pos[3]);
+        for (float& p : pos)
+            p = (std::round(scale * p + offset) - offset) / scale;
+        for (int k = 1; k < 4; ++k)
+            pos[k] = std::max(pos[k], pos[k - 1]);
     }
     /// Where a point of the rectangle falls on the sprite (0..1).
     float Invert(float p) const {
