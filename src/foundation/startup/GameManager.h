@@ -258,6 +258,8 @@ public:
     std::vector<const Sprint*> CurSprintList;
 
     void OnFixedStep(float dt) override;
+    /// In debug mode, the on-screen button that opens the developer test panel (GameManagerDebug.cpp).
+    void OnFrame(float dt) override;
     void OnAppPause(bool paused) override;
     void OnQuit() override;
 
@@ -271,8 +273,6 @@ private:
     void ResetInterruptedActivityShop();
     void CatchUpOpenedShops();
     void ReadBurnTimes();
-    /// Debug mode's button that opens the developer test panel (GameManagerDebug.cpp).
-    void CreateDebugButton();
 
     // Lives helpers (GameManagerLives.cpp).
     /// The first regeneration step's work on the time spent away: done once per run, before any life is taken.

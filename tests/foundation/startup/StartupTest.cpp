@@ -59,7 +59,10 @@ TEST(Startup, DebugModeSendsEveryPlayerToTheMenu) {
     GameRun run("", config);
     OnTitle(run);
     EXPECT_TRUE(run.Game().IsDebug);
-    EXPECT_NE(run.App().Scenes().Persistent().Find("GameDebug/Btn_Test"), nullptr) << "the test panel's button";
+    const engine::Node* button = run.App().Scenes().Persistent().Find("DebugGui/DebugButton");
+    ASSERT_NE(button, nullptr) << "the test panel's button";
+    EXPECT_TRUE(button->ActiveSelf()) << "drawn every frame";
+    EXPECT_NE(button->Find("Label")->Get<engine::Text>()->GetText().find("测试(Open/Close)"), std::string::npos);
     ladle::GameMain::Instance()->GameStart();
     EXPECT_EQ(SceneName::TargetScene, SceneName::GameMenu);
     ASSERT_TRUE(FramesUntilScene(run, SceneName::GameMenu));
