@@ -109,6 +109,7 @@ DebugGui::Entry& DebugGui::Find(const std::string& label) {
     Node& caption = node.AddChild("Label");
     caption.SetAnchors({0, 0}, {1, 1});
     auto& text = caption.Add<Text>();
+    text.SetRich(true);  // labels may carry size and colour tags
     text.SetText(label);
     entries_.push_back({label, &node});
     const std::size_t index = entries_.size() - 1;

@@ -37,6 +37,17 @@ struct SliceAxis {
         uv[2] = 1 - hi / spriteLength;
         uv[3] = 1;
     }
+    /// Moves the cuts onto whole window pixels, for an axis that maps to the window as `scale * p + offset`.
+    /// Slices that meet between two pixels leave a faint seam at scales that are not whole, and the software
+    /// back end draws each slice as a rectangle whose position and width it rounds down apart, so the outer
+    /// edges go onto the grid too.
+    void Snap(float scale, float offset) {
+        if (std::fabs(scale) < 1e-6f) return;
+        for (float& p : pos)
+            p = (std::round(scale * p + offset) - offset) / scale;
+        for (int k = 1; k < 4; ++k)
+            pos[k] = std::max(pos[k], pos[k - 1]);
+    }
     /// Where a point of the rectangle falls on the sprite (0..1).
     float Invert(float p) const {
         for (int i = 0; i < 3; ++i) {
@@ -131,14 +142,14 @@ Rect Image::DrawRect() const {
     return r;
 }
 
-void Image::BuildMesh(Mesh& out) const {
+void Image::BuildMesh(Mesh& out, const Affine* toWindow) const {
     out.Clear();
     const Sprite* s = GetSprite();
     if (!spriteName_.empty() && !s) return;
     const Rect r = DrawRect();
     if (r.w <= 0 || r.h <= 0) return;
     if (type_ == Type::Sliced && s && s->HasBorder()) {
-        BuildSliced(out, r, *s);
+        BuildSliced(out, r, *s, toWindow);
     } else if (type_ == Type::Filled) {
         BuildFilled(out, r);
     } else {
@@ -146,9 +157,14 @@ void Image::BuildMesh(Mesh& out) const {
     }
 }
 
-void Image::BuildSliced(Mesh& out, Rect r, const Sprite& sprite) const {
-    const SliceAxis x(r.x, r.w, sprite.border.x, sprite.border.z, sprite.size.x);
-    const SliceAxis y(r.y, r.h, sprite.border.y, sprite.border.w, sprite.size.y);
+void Image::BuildSliced(Mesh& out, Rect r, const Sprite& sprite, const Affine* toWindow) const {
+    SliceAxis x(r.x, r.w, sprite.border.x, sprite.border.z, sprite.size.x);
+    SliceAxis y(r.y, r.h, sprite.border.y, sprite.border.w, sprite.size.y);
+    // Only an unrotated image has cuts that can lie on pixel edges.
+    if (toWindow && toWindow->b == 0 && toWindow->c == 0) {
+        x.Snap(toWindow->a, toWindow->tx);
+        y.Snap(toWindow->d, toWindow->ty);
+    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const float w = x.pos[i + 1] - x.pos[i], h = y.pos[j + 1] - y.pos[j];
@@ -257,7 +273,8 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
 }
 
 void Image::Draw(DrawList& list) {
-    BuildMesh(mesh_);
+    const Affine toWindow = list.WorldToWindow() * GetNode().LocalToWorld();
+    BuildMesh(mesh_, &toWindow);
     DrawMesh(list, mesh_);
 }
 

@@ -81,8 +81,9 @@ public:
         void Quad(Rect local, Rect sprite);
         void Clear();
     };
-    /// The mesh this image draws now (empty when nothing shows).
-    void BuildMesh(Mesh& out) const;
+    /// The mesh this image draws now (empty when nothing shows). Given the local-to-window transform, the
+    /// inner cuts of a nine-slice lie on whole window pixels.
+    void BuildMesh(Mesh& out, const Affine* toWindow = nullptr) const;
 
 protected:
     /// The rectangle the sprite is drawn in: the node's, narrowed when keeping the aspect.
@@ -91,7 +92,7 @@ protected:
     void DrawMesh(DrawList& list, const Mesh& mesh) const;
 
 private:
-    void BuildSliced(Mesh& out, Rect r, const Sprite& sprite) const;
+    void BuildSliced(Mesh& out, Rect r, const Sprite& sprite, const Affine* toWindow) const;
     void BuildFilled(Mesh& out, Rect r) const;
     void BuildRadial(Mesh& out, Rect r) const;
 

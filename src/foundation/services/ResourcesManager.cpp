@@ -1,6 +1,7 @@
 #include "foundation/services/ResourcesManager.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigCache.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
@@ -18,6 +19,7 @@ namespace ladle {
 namespace {
 
 constexpr std::string_view TemplatesFolder = "templates/";
+constexpr std::string_view RigsFolder = "rigs/";
 constexpr int CustomersLimited = -1;
 constexpr int FirstTarget = 1;
 constexpr int SpecialTarget = 2;
@@ -78,6 +80,12 @@ engine::Ref<engine::Sprite> ResourcesManager::GetSprite(std::string_view name) c
 
 engine::Ref<engine::RigData> ResourcesManager::GetSkeletonData(std::string_view name) const {
     std::optional<std::string> path = PathOf(name);
+    // A rig file is its own data; a template lends the data of its first rig.
+    if (path && path->starts_with(RigsFolder)) {
+        engine::Ref<engine::RigData> data = engine::app().GetAssets().GetRig(*path);
+        if (!data) engine::Log::Error("ResourcesManager GetSkeletonData Is Null:{}", name);
+        return data;
+    }
     std::unique_ptr<engine::Node> copy = path ? InstantiatePath(*path) : nullptr;
     if (!copy) {
         engine::Log::Error("ResourcesManager GetSkeletonData Is Null:{}", name);

@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::Sprite> GetSprite(std::string_view name) const;
     engine::Ref<engine::Sprite> GetTexture(std::string_view name) const { return GetSprite(name); }
     engine::Ref<engine::Sprite> GetRawImage(std::string_view name) const { return GetSprite(name); }
-    /// The rig data of the first rig in the named template; null, with an error, for an unknown name.
+    /// The data of the named rig, or of the first rig in the named template; null, with an error, for an
+    /// unknown name.
     engine::Ref<engine::RigData> GetSkeletonData(std::string_view name) const;
     /// The sprite at a resource path (not a table name) followed by "_CN" or "_EN" for the language.
     engine::Ref<engine::Sprite> GetSpriteByLang(std::string_view path) const;

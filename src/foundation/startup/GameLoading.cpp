@@ -1,12 +1,16 @@
 #include "foundation/startup/GameLoading.h"
 
-#include "engine/animation/Tween.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/startup/LanguageType.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
@@ -30,12 +34,10 @@ constexpr float EventRestaurantWait = 2;
 constexpr int StepWaitPercent = 80;  // four steps in five wait for the next frame
 constexpr float MinBarWidth = 40;    // the rounded ends of the bar's fill
 
-// The pot: the lid rattles, bubbles rise out of it.
-constexpr float LidTilt = 5;
-constexpr float LidLift = 10;
-constexpr float LidBeat = 0.16f;
-constexpr float BubbleRise = 150;
-constexpr float BubbleSeconds = 1.6f;
+constexpr const char* RestaurantLookPrefix = "loading";  // + the restaurant's number: a global setting
+constexpr const char* ActivityLook = "loading_ Activity";
+constexpr const char* HolidayLook = "loading_ Holiday";
+constexpr const char* MenuMusic = "GameMenu_BgSound";
 
 }  // namespace
 
@@ -49,20 +51,46 @@ void GameLoading::OnCreate() {
     progress = Tools::Find<engine::Text>(node, ProgressTextPath);
     tips = Tools::Find<engine::Text>(node, TipsPath);
     progressImg = Tools::Find<engine::Image>(node, BarPath);
-    loadingSpine = Find(PotPath);
+    loadingSpine = Tools::Find<engine::Rig>(node, PotPath);
     obj_BackGround1 = Find("BackGround1");
     obj_BackGround2 = Find("BackGround2");
     obj_BackGround3 = Find("BackGround3");
     if (engine::Image* bar = progressImg.Get()) barWidth_ = bar->GetNode().Size().x;
     ShowTip();
     ChooseLook();
+    if (engine::Rig* rig = loadingSpine.Get()) rig->Initialize(true);
     SetProgress(0);
+    // The first text, as the count would write it.
+    if (engine::Text* text = progress.Get())
+        text->SetText("<size=25>" + GameData::Instance().GetLanguage(TextId::Loading) + "</size>0%");
+    PlayMusic();
     isDelity = GameManager::Instance().IsFirstEnterGame;
 }
 
 void GameLoading::OnStart() {
-    AnimatePot();
+    PlayLoadingAnimation();
     StartRoutine(LoadScene());
+}
+
+void GameLoading::PlayMusic() {
+    const std::string& target = SceneName::TargetScene;
+    const HolidayData* holiday = HolidayManager::Instance().CurrentHolidayData;
+    if (target == SceneName::GameMenu)
+        SoundManager::Instance().PlayBackSound(holiday && !holiday->mapBgm.empty() ? holiday->mapBgm : MenuMusic);
+    else if (target == SceneName::HolidayHolloween && holiday)
+        SoundManager::Instance().PlayBackSound(holiday->mapBgm);
+}
+
+void GameLoading::PlayLoadingAnimation() {
+    engine::Rig* rig = loadingSpine.Get();
+    if (!rig || !rig->Data()) return;
+    rig->SetAnimation(0, animationName[0], false);
+    rig->Complete.Add(*this, [this](const std::string& clip) {
+        // Only restaurant 1's picture goes on boiling; the others stay on their last frame.
+        GameManager& game = GameManager::Instance();
+        if (game.GameType != GameType::NormalGame || clip != animationName[0] || game.ShopLevel() != 1) return;
+        if (engine::Rig* shown = loadingSpine.Get()) shown->SetAnimation(0, animationName[1], true);
+    });
 }
 
 void GameLoading::ShowTip() {
@@ -77,54 +105,37 @@ void GameLoading::ShowTip() {
 
 void GameLoading::ChooseLook() {
     GameManager& game = GameManager::Instance();
+    const int shop = game.ShopLevel() > 0 ? game.ShopLevel() : game.OpenedShop();
     engine::Node* restaurant = obj_BackGround1.Get();
     engine::Node* holiday = obj_BackGround3.Get();
-    if (game.IsFirstEnterGame) return ShowOnly(Tools::GetHolidayDataByLocalTime() ? holiday : restaurant);
-    if (game.IsMapEnterHoliday || game.IsHolidayEnterMap) return ShowOnly(holiday);
+    const std::string restaurantLook =
+        GameData::Instance().GetGlableDateValue(RestaurantLookPrefix + std::to_string(shop));
+    if (game.IsFirstEnterGame) {
+        if (Tools::GetHolidayDataByLocalTime()) return ShowLook(holiday, HolidayLook);
+        return ShowLook(restaurant, restaurantLook);
+    }
+    if (game.IsMapEnterHoliday || game.IsHolidayEnterMap) return ShowLook(holiday, HolidayLook);
     switch (game.GameType) {
         case GameType::NormalGame:
-            return ShowOnly(restaurant);
+            return ShowLook(restaurant, restaurantLook);
         case GameType::ActivityGame:
-            return ShowOnly(obj_BackGround2.Get());
+            ShowLook(obj_BackGround2.Get(), ActivityLook);
+            if (engine::Rig* rig = loadingSpine.Get())
+                rig->SetSkin(game.languageType() == LanguageType::English ? "en" : "cn");
+            return;
         case GameType::Holiday:
-            return ShowOnly(holiday);
+            return ShowLook(holiday, HolidayLook);
         case GameType::None:
             return;  // as the scene was built
     }
 }
 
-void GameLoading::ShowOnly(engine::Node* background) {
+void GameLoading::ShowLook(engine::Node* background, const std::string& rigName) {
     for (engine::Node* each : {obj_BackGround1.Get(), obj_BackGround2.Get(), obj_BackGround3.Get()})
         if (each) each->SetActive(each == background);
-}
-
-void GameLoading::AnimatePot() {
-    engine::Node* pot = loadingSpine.Get();
-    if (!pot) return;
-    if (engine::Node* lid = pot->Find("PotLid")) {
-        const engine::vec2 rest = lid->AnchoredPosition();
-        lid->SetLocalRotation(-LidTilt);
-        engine::Tw::Rotate(*lid, LidTilt, LidBeat)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo);
-        engine::Tw::AnchorPosY(*lid, rest.y + LidLift, LidBeat * 1.5f)
-            .SetEase(engine::Ease::OutQuad)
-            .SetLoops(-1, engine::LoopType::Yoyo);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        engine::Node* bubble = pot->Find("Bubble" + std::to_string(i));
-        auto* image = bubble ? bubble->Get<engine::Image>() : nullptr;
-        if (!image) continue;
-        const float delay = BubbleSeconds * static_cast<float>(i - 1) / 3;
-        engine::Tw::AnchorPosY(*bubble, bubble->AnchoredPosition().y + BubbleRise, BubbleSeconds)
-            .SetDelay(delay)
-            .SetEase(engine::Ease::OutSine)
-            .SetLoops(-1, engine::LoopType::Restart);
-        engine::Tw::Fade(*image, 0, BubbleSeconds)
-            .SetDelay(delay)
-            .SetEase(engine::Ease::InQuad)
-            .SetLoops(-1, engine::LoopType::Restart);
-    }
+    engine::Rig* rig = loadingSpine.Get();
+    if (!rig) return;
+    if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(rigName)) rig->SetData(data);
 }
 
 void GameLoading::SetProgress(int percent) {

@@ -1,5 +1,5 @@
 #pragma once
-// The loading scene "003-GameLoading": a background and a bubbling pot that fit where the player is going, a
+// The loading scene "003-GameLoading": a background and a loading picture that fit where the player is going, a
 // random tip, and a bar that fills as the target scene loads behind it; the target replaces the loading scene
 // when the bar is full. The first loads of a run wait a little longer.
 
@@ -9,6 +9,7 @@
 
 namespace engine {
 class Image;
+class Rig;
 class Text;
 }  // namespace engine
 
@@ -25,7 +26,10 @@ private:
     void ShowTip();
     void ChooseLook();
     void ShowOnly(engine::Node* background);
-    void AnimatePot();
+    /// Shows only this background and gives the loading picture the named rig data.
+    void ShowLook(engine::Node* background, const std::string& rigName);
+    void PlayMusic();
+    void PlayLoadingAnimation();
     void SetProgress(int percent);
     engine::Routine LoadScene();
 
@@ -35,7 +39,9 @@ private:
     engine::Ref<engine::Text> progress;
     engine::Ref<engine::Text> tips;
     engine::Ref<engine::Image> progressImg;
-    engine::Ref<engine::Node> loadingSpine;
+    engine::Ref<engine::Rig> loadingSpine;
+    /// The loading animation, and the loop that follows it in restaurant 1.
+    std::string animationName[2] = {"animation", "animation2"};
     engine::Ref<engine::Node> obj_BackGround1, obj_BackGround2, obj_BackGround3;
     bool isDelity = false;
     float barWidth_ = 0;

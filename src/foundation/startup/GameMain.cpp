@@ -3,16 +3,16 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
-#include "foundation/services/SoundData.h"
+#include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
@@ -23,15 +23,16 @@ namespace {
 
 // What the scene names.
 constexpr const char* StartPath = "Start";
-constexpr const char* ButtonPath = "Start/BtnStart";
+constexpr const char* ButtonPath = "Start/Btn_Start";
 constexpr const char* GlowPath = "Start/StartGlow";
 constexpr const char* BackgroundRigPath = "BG";
 constexpr const char* EffectPath = "Logo/Steam";
-constexpr const char* TitleEnPath = "Start/BtnStart/Title_EN";
-constexpr const char* TitleCnPath = "Start/BtnStart/Title_CN";
+constexpr const char* TitleEnPath = "Start/Btn_Start/Title_EN";
+constexpr const char* TitleCnPath = "Start/Btn_Start/Title_CN";
 constexpr const char* VersionPath = "txt_VersionCode";
 constexpr const char* LogoPath = "Logo";
-constexpr const char* ClickSound = "Common_All_Click";
+constexpr const char* TitleMusic = "GameStart_BgSound";
+constexpr const char* DebugConsoleTemplate = "DebugConsole";
 
 // The intro and the idle motion.
 constexpr float LogoDrop = 420;       // canvas pixels above its place where the logo starts
@@ -70,7 +71,6 @@ void GameMain::OnCreate() {
     btn_Start = Tools::Find<engine::Button>(node, ButtonPath);
     skeleton_Bg = Tools::Find<engine::Rig>(node, BackgroundRigPath);
     par = Tools::Find<engine::Particles>(node, EffectPath);
-    audioSource = Get<engine::AudioSource>();
     trans_PlayTitle_EN = Find(TitleEnPath);
     trans_PlayTitle_CN = Find(TitleCnPath);
     txt_VersionCode = Tools::Find<engine::Text>(node, VersionPath);
@@ -103,11 +103,7 @@ void GameMain::ShowStartError(const std::string& message) {
 
 void GameMain::OnStart() {
     if (!started_) return;
-    if (playMusic)
-        if (engine::AudioSource* music = audioSource.Get()) {
-            music->SetVolume(GameManager::Instance().GameMusicVolume());
-            music->Play();
-        }
+    if (playMusic) SoundManager::Instance().PlayBackSound(TitleMusic);
     StartRoutine(PlayIntro());
     if (engine::Text* version = txt_VersionCode.Get()) version->SetText("V " + PlayerInfo::Instance().VersionCode);
 }
@@ -179,6 +175,14 @@ void GameMain::StartIdle() {
     }
 }
 
+void GameMain::CreateDebugConsole() {
+    // The log console outlives the title: it sits on the persistent scene, once per run.
+    engine::App& app = engine::app();
+    engine::Scene& persistent = app.Scenes().Persistent();
+    if (persistent.Find(DebugConsoleTemplate)) return;
+    persistent.AdoptRoot(app.Builder().Instantiate(DebugConsoleTemplate));
+}
+
 void GameMain::GameStart() {
     if (!canEnter) return;
     canEnter = false;
@@ -188,7 +192,8 @@ void GameMain::GameStart() {
     PlayerInfo& player = PlayerInfo::Instance();
     GameManager& game = GameManager::Instance();
     player.SetGuideFireBaseEvent("play_click_New");
-    if (playSound) engine::app().GetAudio().PlayOneShot(SoundData::GetGameClip(ClickSound), game.GameEffectVolume());
+    if (playSound) SoundManager::Instance().Click();
+    if (game.IsDebug) CreateDebugConsole();
     if (player.GetFinishOrde(1, 1) > 0 || game.IsDebug) {
         SceneName::LoadGame(SceneName::GameMenu);
     } else {

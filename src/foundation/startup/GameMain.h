@@ -8,7 +8,6 @@
 #include "foundation/startup/LanguageType.h"
 
 namespace engine {
-class AudioSource;
 class Button;
 class Particles;
 class Rig;
@@ -40,12 +39,13 @@ private:
     void ShowStartError(const std::string& message);
     engine::Routine PlayIntro();
     void StartIdle();
+    /// Debug mode's log console, on the persistent scene.
+    void CreateDebugConsole();
 
     engine::Ref<engine::Rig> skeleton_Bg;
     engine::Ref<engine::Button> btn_Start;
     engine::Ref<engine::Tween> tweener_play;
     engine::Ref<engine::Particles> par;
-    engine::Ref<engine::AudioSource> audioSource;
     bool playMusic = true;
     bool playSound = true;
     engine::Ref<engine::Node> trans_PlayTitle_EN, trans_PlayTitle_CN;

@@ -92,7 +92,10 @@ GameManager& GameManager::Instance() {
 }
 
 engine::Node& GameManager::GetObject() {
-    return PersistentRoot();
+    if (engine::Node* root = gameManagerObj.Get()) return *root;
+    engine::Node& root = PersistentRoot();
+    gameManagerObj = &root;
+    return root;
 }
 
 void GameManager::OnCreate() {

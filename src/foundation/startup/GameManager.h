@@ -75,8 +75,10 @@ inline constexpr const char* OutlineTime = "OUTLINETIME";
 class GameManager final : public engine::Component {
 public:
     static GameManager& Instance();
-    /// The persistent root object that carries the single instances.
+    /// The persistent root object that carries the single instances; made on first use.
     static engine::Node& GetObject();
+    /// That object, once made; reads null after the App that made it has ended.
+    static inline engine::Ref<engine::Node> gameManagerObj;
 
     // ------------------------------------------------------------------ start-up (GameManagerInit.cpp)
 
@@ -256,6 +258,8 @@ public:
     std::vector<const Sprint*> CurSprintList;
 
     void OnFixedStep(float dt) override;
+    /// In debug mode, the on-screen button that opens the developer test panel (GameManagerDebug.cpp).
+    void OnFrame(float dt) override;
     void OnAppPause(bool paused) override;
     void OnQuit() override;
 
@@ -269,8 +273,6 @@ private:
     void ResetInterruptedActivityShop();
     void CatchUpOpenedShops();
     void ReadBurnTimes();
-    /// Debug mode's button that opens the developer test panel (GameManagerDebug.cpp).
-    void CreateDebugButton();
 
     // Lives helpers (GameManagerLives.cpp).
     /// The first regeneration step's work on the time spent away: done once per run, before any life is taken.

@@ -5,22 +5,18 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/DebugConsole.h"
 #include "foundation/startup/GameManager.h"
 
 namespace ladle {
 
 namespace {
 
-constexpr const char* DebugRootName = "GameDebug";
 constexpr const char* TestPanelTemplate = "GameTest/TestPanel";
 constexpr const char* LevelCanvas = "UICanvas";
 constexpr const char* SceneCanvas = "Canvas";
 constexpr const char* ButtonLabel = "<size=40><color=FF0000>测试(Open/Close)</color></size>";
-// The button's left edge is 50 px in from the right of the screen, its top at half the height.
+// The button's left edge is 50 window pixels in from the right of the screen, its top at half the height.
 constexpr float ButtonInset = 50;
 const engine::vec2 ButtonSize{340, 100};
 constexpr float PanelSlide = 0.3f;
@@ -29,23 +25,12 @@ constexpr float PanelOversize = 500;  // wider and higher than the screen
 
 }  // namespace
 
-void GameManager::CreateDebugButton() {
-    engine::Scene& persistent = engine::app().Scenes().Persistent();
-    if (persistent.Find(DebugRootName)) return;
-    engine::Node& root = persistent.CreateRoot(DebugRootName);
-    root.Add<engine::Canvas>();
-    engine::Node& node = root.AddChild("Btn_Test");
-    node.SetAnchors({1, 0.5f});
-    node.SetPivot({0, 1});
-    node.SetAnchoredPosition({-ButtonInset, 0});
-    node.SetSize(ButtonSize);
-    node.Add<engine::Image>().SetColor(engine::Color::Bytes(255, 255, 255, 220));
-    node.Add<engine::Button>().onClick.Add(*this, [this] { ActiveGameText(); });
-    engine::Node& label = node.AddChild("Label");
-    label.SetAnchors({0, 0}, {1, 1});
-    engine::Text& text = label.Add<engine::Text>();
-    text.SetRich(true);
-    text.SetText(ButtonLabel);
+void GameManager::OnFrame(float) {
+    if (!IsDebug) return;
+    // Drawn afresh each frame, in window pixels from the top-left: its left edge just inside the right side.
+    const engine::vec2 window = engine::app().GetScreen().WindowPixels();
+    if (engine::DebugGui::Button(ButtonLabel, {window.x - ButtonInset, window.y / 2, ButtonSize.x, ButtonSize.y}))
+        ActiveGameText();
 }
 
 void GameManager::ActiveGameText() {

@@ -68,7 +68,6 @@ bool GameManager::Init() {
     developedShops_ = GlobalInt(GlableKey::DevelopedMaxShops);
     CatchUpOpenedShops();
     Failure_Guide_number = GlobalInt(GlableKey::FailureGuideNumber);
-    if (IsDebug) CreateDebugButton();
     return true;
 }
 

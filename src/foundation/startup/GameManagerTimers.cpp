@@ -6,6 +6,7 @@
 #include "event_screens/ActivityUIManager.h"
 #include "event_screens/AvtivityPausePanel.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
@@ -198,7 +199,7 @@ void GameManager::ChefTrialDownTimeZero() {
     if (previous == 0) return;
     player.ChefTrialId = 0;
     // The chef in use before the trial is current again.
-    player.ChefId = previous;
+    ChefManager::Instance().ChangeChefDate(previous);
     player.LastChooseChefId = 0;
     if (!CheckMainScene()) return;
     if (MainMenuPanel* menu = MainMenuPanel::Instance()) menu->ChangeChefGraphic(false);

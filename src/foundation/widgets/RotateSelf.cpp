@@ -1,5 +1,6 @@
 #include "foundation/widgets/RotateSelf.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@ namespace ladle {
 namespace {
 constexpr float RevealSeconds = 0.5f;
 constexpr float StartScale = 5;
+constexpr const char* RotateClip = "IsRotate";
 }  // namespace
 
 void RotateSelf::Rotate(float delaySeconds) {
@@ -27,6 +29,9 @@ void RotateSelf::Rotate(float delaySeconds) {
                     engine::Tw::Fade(*graphic, 1, RevealSeconds).SetEase(engine::Ease::Flash);
             GetNode().SetLocalScale(StartScale);
             engine::Tw::Scale(GetNode(), 1, RevealSeconds);
+            // An item that carries its own animation plays its turn.
+            if (engine::Rig* rig = Get<engine::Rig>(); rig && rig->HasClip(RotateClip))
+                rig->SetAnimation(0, RotateClip, false);
         },
         delay);
 }

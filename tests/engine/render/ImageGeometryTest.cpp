@@ -101,6 +101,41 @@ TEST_F(ImageGeometry, NineSliceBordersShrinkWhenWiderThanTheRectangle) {
     EXPECT_TRUE(Near(Xs(mesh.positions), {-6, -1, 6}));
 }
 
+// At a scale that is not whole, slices meeting between two pixels show a seam: every cut lands on a whole
+// window pixel, within half a pixel of where the borders put it, and the slices still share their edges.
+TEST_F(ImageGeometry, NineSliceCutsLieOnWholeWindowPixels) {
+    Image& image = Make("test/Frame");
+    image.SetType(Image::Type::Sliced);
+    // 1.3 window pixels a canvas pixel at scale 1, y down, the canvas centre off the pixel grid.
+    const float k = 1.3f / image.GetNode().LocalToWorld().a;
+    for (const float scale : {1.0f, 1.037f, 0.61f, 1.5f}) {
+        image.GetNode().SetLocalScale(scale);
+        const Affine toWindow = Affine::Trs({640.3f, 360.7f}, 0, {k, -k}) * image.GetNode().LocalToWorld();
+        image.BuildMesh(mesh, &toWindow);
+        ASSERT_EQ(mesh.indices.size(), 9u * 6);
+        std::vector<vec2> window;
+        for (vec2 p : mesh.positions)
+            window.push_back(toWindow.Apply(p));
+        const std::vector<float> xs = Xs(window), ys = Ys(window);
+        ASSERT_EQ(xs.size(), 4u) << "the slices share their cuts";
+        ASSERT_EQ(ys.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(xs[k], std::round(xs[k]), 1e-3f) << scale;
+            EXPECT_NEAR(ys[k], std::round(ys[k]), 1e-3f) << scale;
+        }
+        const vec2 corner = toWindow.Apply({-50, -25}), cut = toWindow.Apply({-40, -9});
+        EXPECT_LE(std::fabs(xs[0] - corner.x), 0.5f);
+        EXPECT_LE(std::fabs(xs[1] - cut.x), 0.5f);
+        EXPECT_LE(std::fabs(ys[3] - corner.y), 0.5f) << "y runs down the window";
+        EXPECT_LE(std::fabs(ys[2] - cut.y), 0.5f);
+        // A rotated image keeps its cuts where the borders put them.
+        const Affine turned = Affine::Trs({640.3f, 360.7f}, 30, {1.3f, 1.3f});
+        image.BuildMesh(mesh, &turned);
+        EXPECT_TRUE(Near(Xs(mesh.positions), {-50, -40, 36, 50}));
+    }
+    image.GetNode().SetLocalScale(1);
+}
+
 TEST_F(ImageGeometry, FillsCoverTheRightPart) {
     using M = Image::FillMethod;
     struct Case {

@@ -2,8 +2,13 @@
 // settings and the purchase rewards.
 #include "tests/foundation/startup/StartupFixture.h"
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Clip.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
@@ -54,9 +59,28 @@ TEST(Startup, DebugModeSendsEveryPlayerToTheMenu) {
     GameRun run("", config);
     OnTitle(run);
     EXPECT_TRUE(run.Game().IsDebug);
-    EXPECT_NE(run.App().Scenes().Persistent().Find("GameDebug/Btn_Test"), nullptr) << "the test panel's button";
+    const engine::Node* button = run.App().Scenes().Persistent().Find("DebugGui/DebugButton");
+    ASSERT_NE(button, nullptr) << "the test panel's button";
+    EXPECT_TRUE(button->ActiveSelf()) << "drawn every frame";
+    EXPECT_NE(button->Find("Label")->Get<engine::Text>()->GetText().find("测试(Open/Close)"), std::string::npos);
     ladle::GameMain::Instance()->GameStart();
     EXPECT_EQ(SceneName::TargetScene, SceneName::GameMenu);
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameMenu));
+    EXPECT_NE(run.App().Scenes().Persistent().Find("DebugConsole/Panel"), nullptr) << "the log console stays";
+}
+
+TEST(Startup, TheTitleAndTheMenuPlayTheirMusicThroughTheSoundService) {
+    GameRun run;
+    OnTitle(run);
+    auto music = [] {
+        engine::AudioSource* source = ladle::SoundManager::Instance().BgSource();
+        return source && source->Clip() ? source->Clip()->Path() : std::string();
+    };
+    EXPECT_EQ(music(), "sound/music/Title");
+    SceneName::LoadGame(SceneName::GameMenu);
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameLoading, 1));
+    EXPECT_EQ(music(), "sound/music/Menu") << "the loading scene starts the menu's music";
+    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
 }
 
 TEST(Startup, AMalformedTableStopsTheStartWithItsFileAndRow) {
@@ -145,6 +169,46 @@ TEST(SceneFlow, ALossIsForgottenAtOnceAWinWhenTheTargetArrives) {
     EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::GameWin);
     ASSERT_TRUE(FramesUntilScene(run, "004-GameShop1"));
     EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::None);
+}
+
+TEST(SceneFlow, TheLoadingPictureFitsWhereThePlayerIsGoing) {
+    GameRun run;
+    OnTitle(run);
+    struct Case {
+        ladle::GameType type;
+        int shop;
+        const char* background;
+        const char* rig;
+        const char* skin;
+        const char* clipAfter;  // on track 0, once "animation" has ended
+    } const cases[] = {
+        {ladle::GameType::NormalGame, 1, "BackGround1", "rigs/LoadingPot", "", "animation2"},
+        {ladle::GameType::NormalGame, 2, "BackGround1", "rigs/LoadingPot", "", "animation"},
+        {ladle::GameType::ActivityGame, 1, "BackGround2", "rigs/loading_ Activity", "en", "animation"},
+        {ladle::GameType::Holiday, 1, "BackGround3", "rigs/loading_ Holiday", "", "animation"},
+    };
+    for (const Case& c : cases) {
+        GameManager& game = run.Game();
+        game.IsFirstEnterGame = false;
+        game.GameType = c.type;
+        game.SetShopLevel(c.shop);
+        SceneName::LoadGame(SceneName::GameMenu);
+        ASSERT_TRUE(FramesUntilScene(run, SceneName::GameLoading, 1));
+        run.Frames(50);
+        const engine::Scene& loading = run.App().Scenes().Current();
+        for (const char* each : {"BackGround1", "BackGround2", "BackGround3"})
+            EXPECT_EQ(loading.Find(std::string("Canvas/") + each)->ActiveSelf(), std::string(each) == c.background)
+                << c.rig << " " << each;
+        const engine::Node* spine = loading.Find("Canvas/LoadingSpine");
+        ASSERT_NE(spine, nullptr);
+        const auto* rig = spine->Get<engine::Rig>();
+        ASSERT_TRUE(rig && rig->Data());
+        EXPECT_EQ(rig->Data()->Path(), c.rig);
+        EXPECT_EQ(rig->Skin(), c.skin) << c.rig;
+        EXPECT_EQ(rig->CurrentClip(0), c.clipAfter) << c.rig << " in restaurant " << c.shop;
+        ASSERT_TRUE(FramesUntilScene(run, SceneName::GameMenu));
+    }
+    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
 }
 
 TEST(SceneFlow, TheRestaurantSceneFollowsTheChosenRestaurant) {

@@ -111,13 +111,18 @@ TEST_F(Widgets, PicturesByLanguageAndTheLevelIcons) {
 }
 
 TEST_F(Widgets, PoolsAreFilledFromTheTableAtStart) {
+    // A key that names no resource, and one that names a picture rather than a template, are skipped; only
+    // the first says so, as a configuration error.
     Write("ObjectPoolData", R"([
-{"keyName": "GreenButton", "defaultCount": 2, "Des": "a test pool"}
+{"keyName": "NoSuchTemplate", "defaultCount": 3, "Des": "not a resource"},
+{"keyName": "GreenButton", "defaultCount": 2, "Des": "a test pool"},
+{"keyName": "Coin", "defaultCount": 3, "Des": "a picture"}
 ])");
     Tables();
     PoolManager& pool = PoolManager::Instance();
     pool.Init(true);
     pool.Init(true);  // once
+    EXPECT_EQ(log_.Take(), std::vector<std::string>{"ResourcesManager GetObjectPath Is Null:NoSuchTemplate"});
     EXPECT_EQ(pool.Count(), 2);
     engine::Node* copy = pool.GetObject("GreenButton");
     ASSERT_NE(copy, nullptr);
