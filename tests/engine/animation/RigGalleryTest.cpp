@@ -122,8 +122,8 @@ TEST_F(RigGallery, KitchenMachinesDrawEveryPartTheyShow) {
     Draw("bubble-idle", drinks, "", {"idle", "", 0.5f});
     Draw("bubble-idle2", drinks, "", {"idle2", "", 0.2f});
     Draw("bubble-idle2-blink", drinks, "", {"idle2", "", 0.4f});
-    for (const auto& [clip, at] : std::vector<std::pair<std::string, float>>{
-             {"idle", 0.2f}, {"kao1", 0.4f}, {"kao2", 0.16f}, {"kao3", 0.25f}})
+    for (const auto& [clip, at] :
+         std::vector<std::pair<std::string, float>>{{"idle", 0.2f}, {"kao1", 0.4f}, {"kao2", 0.16f}, {"kao3", 0.25f}})
         Draw("roaster-" + clip, pots, "", {clip, "", at});
 }
 
