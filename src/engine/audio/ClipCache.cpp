@@ -30,17 +30,17 @@ Mix_Chunk* Decode(const std::filesystem::path& file) {
 /// A clip's length without a device: a WAV's header through SDL, anything else through a silent mixer.
 std::optional<float> LengthWithoutDevice(Audio& audio, const std::filesystem::path& file) {
     if (file.extension() == ".wav") {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
+        if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &bytes)) {
             Log::Error("{}: not a readable sound ({})", file.string(), SDL_GetError());
             return std::nullopt;
         }
         SDL_FreeWAV(buffer);
-        const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        if (bytesPerFrame <= 0 || spec.freq <= 0) return 0.0f;
-        return static_cast<float>(static_cast<double>(bytes) / bytesPerFrame / spec.freq);
+        const int bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+        if (bytesPerFrame <= 0 || format.freq <= 0) return 0.0f;
+        return static_cast<float>(static_cast<double>(bytes) / bytesPerFrame / format.freq);
     }
     if (!audio.OpenDecoder()) return 0.0f;
     Mix_Chunk* chunk = Decode(file);
