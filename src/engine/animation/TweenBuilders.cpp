@@ -25,6 +25,27 @@ Tween& OnNode(Node& node, T to, float duration, Get get, Set set) {
         &node, [n, get] { return get(*n); }, [n, set](const T& v) { set(*n, v); }, to, duration);
 }
 
+/// A tween of one axis of a node's vector property: the other axes are left as they are at each step.
+template <class Get, class Set>
+Tween& OnAxis(Node& node, int axis, float to, float duration, Get get, Set set) {
+    return OnNode(
+        node, to, duration, [get, axis](Node& n) { return get(n)[axis]; },
+        [get, set, axis](Node& n, float v) {
+            auto value = get(n);
+            value[axis] = v;
+            set(n, value);
+        });
+}
+
+constexpr auto WorldPosition = [](Node& n) { return n.Position(); };
+constexpr auto SetWorldPosition = [](Node& n, vec3 v) { n.SetPosition(v); };
+constexpr auto LocalPosition = [](Node& n) { return n.LocalPosition(); };
+constexpr auto SetLocalPosition = [](Node& n, vec3 v) { n.SetLocalPosition(v); };
+constexpr auto Anchored = [](Node& n) { return n.AnchoredPosition(); };
+constexpr auto SetAnchored = [](Node& n, vec2 v) { n.SetAnchoredPosition(v); };
+constexpr auto LocalScale = [](Node& n) { return n.LocalScale(); };
+constexpr auto SetLocalScale = [](Node& n, vec3 v) { n.SetLocalScale(v); };
+
 /// Follows a polyline at constant speed.
 class PathTween final : public Tween {
 public:
@@ -170,84 +191,43 @@ Tween& AddTween(std::unique_ptr<T> tween) {
 }  // namespace
 
 Tween& Move(Node& node, vec3 to, float duration) {
-    return OnNode(
-        node, to, duration, [](Node& n) { return n.Position(); }, [](Node& n, vec3 v) { n.SetPosition(v); });
+    return OnNode(node, to, duration, WorldPosition, SetWorldPosition);
 }
 Tween& MoveX(Node& node, float x, float duration) {
-    return OnNode(
-        node, x, duration, [](Node& n) { return n.Position().x; },
-        [](Node& n, float v) { n.SetPosition(vec3(v, n.Position().y, n.Position().z)); });
+    return OnAxis(node, 0, x, duration, WorldPosition, SetWorldPosition);
 }
 Tween& MoveY(Node& node, float y, float duration) {
-    return OnNode(
-        node, y, duration, [](Node& n) { return n.Position().y; },
-        [](Node& n, float v) { n.SetPosition(vec3(n.Position().x, v, n.Position().z)); });
+    return OnAxis(node, 1, y, duration, WorldPosition, SetWorldPosition);
 }
 Tween& LocalMove(Node& node, vec3 to, float duration) {
-    return OnNode(
-        node, to, duration, [](Node& n) { return n.LocalPosition(); }, [](Node& n, vec3 v) { n.SetLocalPosition(v); });
+    return OnNode(node, to, duration, LocalPosition, SetLocalPosition);
 }
 Tween& LocalMoveX(Node& node, float x, float duration) {
-    return OnNode(
-        node, x, duration, [](Node& n) { return n.LocalPosition().x; },
-        [](Node& n, float v) {
-            vec3 p = n.LocalPosition();
-            p.x = v;
-            n.SetLocalPosition(p);
-        });
+    return OnAxis(node, 0, x, duration, LocalPosition, SetLocalPosition);
 }
 Tween& LocalMoveY(Node& node, float y, float duration) {
-    return OnNode(
-        node, y, duration, [](Node& n) { return n.LocalPosition().y; },
-        [](Node& n, float v) {
-            vec3 p = n.LocalPosition();
-            p.y = v;
-            n.SetLocalPosition(p);
-        });
+    return OnAxis(node, 1, y, duration, LocalPosition, SetLocalPosition);
 }
 Tween& AnchorPos(Node& node, vec2 to, float duration) {
-    return OnNode(
-        node, to, duration, [](Node& n) { return n.AnchoredPosition(); },
-        [](Node& n, vec2 v) { n.SetAnchoredPosition(v); });
+    return OnNode(node, to, duration, Anchored, SetAnchored);
 }
 Tween& AnchorPosX(Node& node, float x, float duration) {
-    return OnNode(
-        node, x, duration, [](Node& n) { return n.AnchoredPosition().x; },
-        [](Node& n, float v) {
-            n.SetAnchoredPosition({v, n.AnchoredPosition().y});
-        });
+    return OnAxis(node, 0, x, duration, Anchored, SetAnchored);
 }
 Tween& AnchorPosY(Node& node, float y, float duration) {
-    return OnNode(
-        node, y, duration, [](Node& n) { return n.AnchoredPosition().y; },
-        [](Node& n, float v) {
-            n.SetAnchoredPosition({n.AnchoredPosition().x, v});
-        });
+    return OnAxis(node, 1, y, duration, Anchored, SetAnchored);
 }
 Tween& Scale(Node& node, vec3 to, float duration) {
-    return OnNode(
-        node, to, duration, [](Node& n) { return n.LocalScale(); }, [](Node& n, vec3 v) { n.SetLocalScale(v); });
+    return OnNode(node, to, duration, LocalScale, SetLocalScale);
 }
 Tween& Scale(Node& node, float to, float duration) {
     return Scale(node, vec3(to), duration);
 }
 Tween& ScaleX(Node& node, float x, float duration) {
-    return OnNode(
-        node, x, duration, [](Node& n) { return n.LocalScale().x; },
-        [](Node& n, float v) {
-            vec3 s = n.LocalScale();
-            s.x = v;
-            n.SetLocalScale(s);
-        });
+    return OnAxis(node, 0, x, duration, LocalScale, SetLocalScale);
 }
 Tween& ScaleY(Node& node, float y, float duration) {
-    return OnNode(
-        node, y, duration, [](Node& n) { return n.LocalScale().y; },
-        [](Node& n, float v) {
-            vec3 s = n.LocalScale();
-            s.y = v;
-            n.SetLocalScale(s);
-        });
+    return OnAxis(node, 1, y, duration, LocalScale, SetLocalScale);
 }
 Tween& Rotate(Node& node, float degrees, float duration) {
     return OnNode(

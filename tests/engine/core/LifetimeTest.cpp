@@ -240,3 +240,45 @@ TEST_F(Lifetime, EventListenersKeepTheirOwnStateAndMayRemoveThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifetime, SingleAxisTweensMoveOneAxisAndLeaveTheOthers) {
+    struct Case {
+        const char* name;
+        std::function<Tween&(Node&)> start;
+        std::function<vec3(Node&)> read;
+        vec3 expected;
+    };
+    const std::vector<Case> cases = {
+        {"MoveX",
+         [](Node& n) -> Tween& { return Tw::MoveX(n, 5, 0.2f); },
+         [](Node& n) { return n.Position(); },
+         {5, 2, 0}},
+        {"MoveY",
+         [](Node& n) -> Tween& { return Tw::MoveY(n, 6, 0.2f); },
+         [](Node& n) { return n.Position(); },
+         {1, 6, 0}},
+        {"LocalMoveY",
+         [](Node& n) -> Tween& { return Tw::LocalMoveY(n, 7, 0.2f); },
+         [](Node& n) { return n.LocalPosition(); },
+         {1, 7, 0}},
+        {"AnchorPosX",
+         [](Node& n) -> Tween& { return Tw::AnchorPosX(n, 8, 0.2f); },
+         [](Node& n) { return vec3(n.AnchoredPosition(), 0); },
+         {8, 2, 0}},
+        {"ScaleY",
+         [](Node& n) -> Tween& { return Tw::ScaleY(n, 3, 0.2f); },
+         [](Node& n) { return n.LocalScale(); },
+         {1, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        Node& n = Root(c.name);
+        n.SetLocalPosition(vec3(1, 2, 0));
+        c.start(n);
+        Seconds(0.3f);
+        EXPECT_EQ(c.read(n), c.expected) << c.name;
+    }
+}
+
+}  // namespace
