@@ -1,21 +1,201 @@
 #pragma once
-// The restaurant level driver. Only what the services read is here so far.
+// The driver of one restaurant level: its set-up, clock, energy, boosters, continues and settlement. Every
+// restaurant scene holds one, a restaurant's subclass (Shop1Manager ...), on its level root. Its topics live in
+// ShopManager.cpp (set-up), ShopManagerPlay.cpp (clock, energy, settlement), ShopManagerProps.cpp (boosters,
+// continues, special targets), ShopManagerFood.cpp (spawned and tutorial food), ShopManagerBuffs.cpp (chef buffs).
 
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "kitchen/KitchenLevel.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class Node;
+class Rig;
+class Sprite;
+}  // namespace engine
 
 namespace ladle {
 
-class ShopManager : public engine::Component {
+struct Chapter;
+struct Chapter_target;
+struct FoodData;
+struct HolidayData;
+struct ShopBgData;
+struct ShopUpgradeData;
+class BaseFoodPlate;
+class BaseMachineController;
+class BaseMachineTools;
+class GuestCtrl;
+
+/// A dish the spawn-dishes buff may make, with the patience left of the customer who waits for it.
+struct GenerateFoodData {
+    int foodId = 0;
+    float patienceRate = 0;
+};
+
+class ShopManager : public engine::Component, public KitchenLevel {
 public:
-    /// The level driver of the current scene, or null outside a level.
+    using GamePauseDelegate = std::function<void(bool isGamePaused)>;
+
+    /// The level driver of the current scene, or null (logged) outside a restaurant level.
     static ShopManager* Instance();
 
-    /// The level is settled (won or lost).
+    // --- KitchenLevel
+    bool IsPaused() const override { return GamePause; }
+    bool IsSettled() const override { return GameSettlement; }
+    engine::Event<bool>& PauseEvent() override { return GamePauseEvent; }
+    const GameData::List<FoodData>& Foods() const override { return FoodDatas; }
+    const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
+
+    // --- pause and settlement
+    /// Pauses (true) or resumes play and tells every customer, plate and machine.
+    void GamePauseRestart(bool isGamePaused);
+    virtual void ChangeGameStatus(bool gameSettlement) { GameSettlement = gameSettlement; }
+    /// Starts play once the player has agreed to the privacy notice.
+    void ShopStart();
+
+    // --- restaurant-specific operations (each restaurant overrides them and runs the base body)
+    virtual void InitMachineTools() {}
+    virtual void PropDoubleIntegral(bool doubleIntegral);
+    virtual void PropThermostat(bool thermostat);
+    virtual void BuffThermostat(const std::string& /*skillIcon*/, int /*targetCount*/, float /*totalTime*/) {}
+    virtual void CheckThermostat() {}
+    virtual void BuffImmediateCompletion(const std::string& /*skillIcon*/, int /*targetCount*/) {}
+    virtual void CheckImmediateCompletion() {}
+    virtual void GetAutomaticPoints() {}
+    virtual void GetAllFoodDatas() { allFoodDatas.clear(); }
+    virtual void GetMachineToolsPointIsFull() {}
+    virtual void GetHasTimeBackShow() {}
+    /// Refills the drink machine after a serving, and when a level tutorial ends.
+    virtual void CreateFood() {}
+    virtual void GetFoodMatureDatas() {
+        allFoodDatas.clear();
+        allMachineTools.clear();
+    }
+    /// Sets `foodBuffContainer` to a free serving point for the dish, or leaves it.
+    virtual void GetFoodContainer(const FoodData* /*foodData*/) {}
+
+    bool CheckThermostatBuff() {
+        CheckThermostat();
+        return isCheckThermostat;
+    }
+    bool CheckImmediateCompletionBuff() {
+        CheckImmediateCompletion();
+        return isCheckImmediateCompletion;
+    }
+
+    /// The upgrade levels a station or machine starts with; 0 and 0 when it is not unlocked yet.
+    void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
+    void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
+    /// The scene object a tutorial step below 501 points at, or null.
+    engine::Node* GetUIMapTarget(int mapID);
+
+    // --- clock, energy and settlement
+    void RefreshEnergy(int energy);
+    engine::Routine WaitTimeCheckWin(float timer);
+    void CheckGameWin();
+    /// Counts progress: 1 coins, 2 dishes served, 3 thumbs-up.
+    void AchievingSchedule(int type, int num);
+    int GetEarn() const { return mEarn; }
+    void SetEarn(int earn) { mEarn = earn; }
+    void CheckAchievementData(int type, bool isClear);
+    /// Food thrown into the trash: charges its value and opens the lid.
+    void ReduceGold(int value);
+    engine::vec3 GetTrashPoint() const;
+    void LoadHandTips();
+    void UnloadHandTips();
+    engine::Node* GetHandTagretPoint();
+
+    // --- boosters, continues and special targets
+    void PropFastCooker(bool quickCooker);
+    void PropAutomaticService(bool automaticService, bool isProp);
+    /// A special target (101 no burnt food, 102 nothing thrown away, 103 no customer leaving) is in play.
+    bool CheckChapter_Target(int id) const;
+    /// A special target broke: ends the level with its hint (failure process 13, 14 or 15).
+    void ChapterTargetHint(int failureId);
+    void RetryBurnUp();
+    void CheckNext();
+
+    // --- food made by buffs and by the tutorial
+    bool CheckSpawnFood();
+    void CreateGuideFood(const std::string& foods);
+
+    // --- chef buffs
+    bool CheckBuff(int buffType);
+    void ReleaseBuff(int buffType, const std::string& skillIcon, int targetCount, float totalTime);
+
+    // --- state read by customers, plates, machines, the HUD and the level screens
+    engine::Event<bool> GamePauseEvent;
     bool GameSettlement = false;
-    /// The level stands still.
     bool GamePause = false;
-    /// Pauses (true) or resumes the level: customers, plates and machines hold still.
-    void GamePauseRestart(bool pause);
+    GameData::List<FoodData> FoodDatas;
+    std::array<engine::Ref<engine::Sprite>, 2> trashSprites;
+    engine::Ref<engine::Image> trash;
+    float Timer = 0;
+    const Chapter* chapter = nullptr;
+    float gameRestTime = 0;
+    int targetNum = 0;
+    int mEarn = 0;
+    int allComboEarn = 0;
+    bool doubleIntegral = false;
+    bool quickCooker = false;
+    bool thermostat = false;
+    bool gameRunGuest = false;
+    bool gameNotBurnFood = false;
+    bool gameNotDiscard = false;
+    bool automaticService = false;
+    std::vector<engine::Ref<engine::Node>> automaticPoints;
+    std::vector<engine::Ref<BaseFoodPlate>> allFoodDatas;
+    std::vector<engine::Ref<BaseMachineTools>> allMachineTools;
+    engine::Ref<BaseMachineController> machineController1, machineController2;
+    engine::Ref<BaseMachineTools> machineTools1, machineTools2, machineTools3, machineTools4, machineTools5,
+        machineTools6, machineTools7, machineTools8, machineTools9;
+    GameData::List<ShopUpgradeData> shopUpgradeDatas;
+    int allEnergy = 0;
+    bool isCheckThermostat = false;
+    bool isCheckImmediateCompletion = false;
+    float energyTimer = 0;
+    float timeAddEnergy = 0;
+    engine::Ref<engine::Node> foodBuffContainer;
+    float HandHitLimitTimer = 5;
+    float HandHitCurrentTimer = 0;
+    engine::Ref<engine::Rig> HandTips;
+    bool startDownTime = false;
+    bool timeBackIsShow = false;
+    const Chapter_target* Chapter_Target = nullptr;
+    std::vector<int> ChepterTargetIdList;
+    bool MachineToolsPointIsFull = false;
+    bool IsRestTime = false;
+    bool IsUsedAdChanse = false;
+    engine::Ref<engine::Image> rawimg_Bg, rawimg_Desk;
+    const ladle::ShopBgData* ShopBgData() const { return shopBgData_; }
+    const HolidayData* CurHolidayData = nullptr;
+    /// Upgrade groups whose plates a double tap may throw away.
+    std::vector<int> CanDropLitterUpgradeIds{2, 4, 22, 32, 37, 48, 57, 65, 72, 78, 85, 87, 95, 99, 103};
+    engine::Ref<engine::Node> guideTarget;
+    float checkTimer = 0;
+    int triggerEnergy = 0;
+
+    void SetTimeBackIsShow(bool show) {
+        timeBackIsShow = show;
+        if (show) HandHitCurrentTimer = 0;
+    }
+
+protected:
+    void OnCreate() override;
+    void OnFrame(float dt) override;
+
+private:
+    bool IsUnLock(int group, int level) const;
+    const ladle::ShopBgData* shopBgData_ = nullptr;
+    void SetShopBg();
 };
 
 }  // namespace ladle
