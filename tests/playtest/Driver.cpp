@@ -7,6 +7,8 @@
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+//   autoplay [TAPS_PER_SECOND]   plays the level on screen to its result by taps alone (2.5 a second, each
+//                                tap 0.4 s after the look that chose it), following a tutorial's hand
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
 //   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
@@ -32,6 +34,7 @@
 #include "foundation/tables/GameData.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
+#include "tests/playtest/AutoPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -336,6 +339,36 @@ void Driver::Monkey(int taps) {
     }
 }
 
+void Driver::AutoPlay(float tapsPerSecond) {
+    constexpr float ReactionSeconds = 0.4f;  // from seeing what to do to the finger landing
+    constexpr float LookSeconds = 0.1f;      // how often an idle player looks again
+    constexpr float LimitSeconds = 600;      // no level lasts this long
+    if (tapsPerSecond <= 0) Fail("autoplay wants a positive number of taps a second");
+    const int reaction = static_cast<int>(ReactionSeconds / FrameSeconds + 0.5f);
+    const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
+    float played = 0;
+    while (!AutoPlayFinished(*app_)) {
+        if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
+        std::optional<AutoTap> next = NextAutoTap(*app_);
+        if (!next) {
+            Step(static_cast<int>(LookSeconds / FrameSeconds));
+            played += LookSeconds;
+            continue;
+        }
+        engine::Ref<engine::Node> target = next->node;
+        Step(reaction);
+        for (int i = 0; i < next->taps && target; ++i) {
+            engine::vec2 p;
+            if (!TapObstacle(*target, p).empty()) break;
+            if (std::getenv("PLAYTEST_VERBOSE"))
+                std::printf("autoplay: %s (%s)\n", next->why.c_str(), target->Path().c_str());
+            TapAt(p);
+        }
+        Step(gap);
+        played += (reaction + gap + 2 * next->taps) * FrameSeconds;
+    }
+}
+
 // --- the Android stand-in
 
 ladle::AndroidStandIn& Driver::StandIn() {
@@ -471,6 +504,9 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));
+    } else if (cmd == "autoplay") {
+        want(0, 1);
+        AutoPlay(w.size() > 1 ? number(1) : 2.5f);
     } else if (cmd == "platform") {
         want(1, 2);
         Platform(w);

@@ -53,6 +53,7 @@ private:
     void Tap(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
     void Monkey(int taps);
+    void AutoPlay(float tapsPerSecond);
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();

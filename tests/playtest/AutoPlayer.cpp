@@ -1,0 +1,183 @@
+#include "tests/playtest/AutoPlayer.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "foundation/tables/CellFormat.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideManager.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestManager.h"
+#include "kitchen/ShopManager.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace playtest {
+
+namespace {
+
+using Groups = std::set<int>;
+
+constexpr int GuestWaiting = 2;  // GuestState::Wait
+
+Groups ListGroups(const std::string& cell) {
+    Groups out;
+    if (auto list = ladle::ParseIntList(cell))
+        for (int g : *list)
+            if (g > 0) out.insert(g);
+    return out;
+}
+
+/// Every group a finished dish holds: its container, its ingredients and its toppings.
+Groups DishGroups(const ladle::FoodData& food) {
+    Groups all = ListGroups(food.group_container);
+    all.merge(ListGroups(food.ingredients_group1));
+    all.merge(ListGroups(food.ingredients_group2));
+    return all;
+}
+
+Groups PlateGroups(const ladle::BaseFoodPlate& plate) {
+    Groups out;
+    for (const ladle::ShopUpgradeData* row : plate.groupList)
+        if (row) out.insert(row->group_id);
+    return out;
+}
+
+bool Takeable(const ladle::BaseFoodPlate& plate) {
+    return plate.matureType == ladle::MatureType::None || plate.matureType == ladle::MatureType::Mature;
+}
+
+struct Kitchen {
+    ladle::ShopManager* shop = nullptr;
+    std::vector<const ladle::FoodData*> wanted;  // one entry per unserved dish of every waiting customer
+    std::vector<ladle::BaseFoodPlate*> plates;   // every live plate of the level
+    std::vector<ladle::BaseMachineTools*> stations;
+    std::vector<ladle::BaseMachineController*> groups;
+};
+
+Kitchen Look(engine::App& app) {
+    Kitchen k;
+    engine::SceneManager& scenes = app.Scenes();
+    k.shop = scenes.FindOfType<ladle::ShopManager>();
+    if (!k.shop) return k;
+    if (auto* guests = scenes.FindOfType<ladle::GuestManager>()) {
+        for (const auto& ref : guests->mOnlineGuest) {
+            const ladle::GuestCtrl* guest = ref.Get();
+            if (!guest || guest->mState != GuestWaiting || !guest->IsShowNeed) continue;
+            for (int id : guest->mFoodList) {
+                if (id < 0) continue;
+                for (const ladle::FoodData* food : k.shop->FoodDatas)
+                    if (food->id == id) k.wanted.push_back(food);
+            }
+        }
+    }
+    for (ladle::BaseFoodPlate* plate : scenes.Current().FindAllOfType<ladle::BaseFoodPlate>())
+        if (plate->IsActive()) k.plates.push_back(plate);
+    for (ladle::BaseMachineTools* tools : scenes.Current().FindAllOfType<ladle::BaseMachineTools>())
+        if (tools->IsActive() && tools->gradeData) k.stations.push_back(tools);
+    for (ladle::BaseMachineController* group : scenes.Current().FindAllOfType<ladle::BaseMachineController>())
+        if (group->IsActive() && group->Level > 0) k.groups.push_back(group);
+    return k;
+}
+
+/// A plate that sits on a pot of a machine group (it must be moved before it can be finished).
+ladle::BaseMachineTools* PotOf(const Kitchen& k, const ladle::BaseFoodPlate& plate) {
+    for (ladle::BaseMachineController* group : k.groups)
+        for (const auto& pot : group->MachineToolses)
+            if (pot.Get() && plate.GetNode().Parent() == &pot->GetNode()) return pot.Get();
+    return nullptr;
+}
+
+std::optional<AutoTap> Serve(const Kitchen& k) {
+    for (const ladle::FoodData* dish : k.wanted) {
+        const Groups want = DishGroups(*dish);
+        for (ladle::BaseFoodPlate* plate : k.plates)
+            if (Takeable(*plate) && !PotOf(k, *plate) && PlateGroups(*plate) == want)
+                return AutoTap{&plate->GetNode(), 1, "serve " + dish->foodname};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoTap> Finish(const Kitchen& k) {
+    // Add what a started dish still lacks from a station that gives it.
+    for (const ladle::FoodData* dish : k.wanted) {
+        const Groups want = DishGroups(*dish);
+        for (ladle::BaseFoodPlate* plate : k.plates) {
+            if (plate->matureType != ladle::MatureType::None || PotOf(k, *plate)) continue;
+            const Groups have = PlateGroups(*plate);
+            if (have.empty() || !std::includes(want.begin(), want.end(), have.begin(), have.end())) continue;
+            for (ladle::BaseMachineTools* station : k.stations)
+                if (want.contains(station->gradeData->group_id) && !have.contains(station->gradeData->group_id))
+                    return AutoTap{&station->GetNode(), 1, "add to " + dish->foodname};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoTap> Cook(const Kitchen& k) {
+    Groups needed;
+    for (const ladle::FoodData* dish : k.wanted)
+        needed.merge(DishGroups(*dish));
+    int cooking = 0;
+    for (ladle::BaseFoodPlate* plate : k.plates) {
+        ladle::BaseMachineTools* pot = PotOf(k, *plate);
+        if (!pot) continue;
+        if (plate->matureType == ladle::MatureType::Pasty) return AutoTap{&pot->GetNode(), 2, "throw away burnt food"};
+        if (plate->matureType == ladle::MatureType::Mature) return AutoTap{&pot->GetNode(), 1, "take cooked food"};
+        ++cooking;
+    }
+    for (ladle::BaseMachineController* group : k.groups) {
+        if (!needed.contains(group->groupId)) continue;
+        int onBoard = 0;
+        for (ladle::BaseFoodPlate* plate : k.plates)
+            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(group->groupId)) ++onBoard;
+        const int want = static_cast<int>(std::count_if(
+            k.wanted.begin(), k.wanted.end(), [&](auto* dish) { return DishGroups(*dish).contains(group->groupId); }));
+        if (cooking + onBoard < want && group->GetUseMachineTools(group->checkFreeNum))
+            return AutoTap{&group->GetNode(), 1, "start cooking"};
+    }
+    return std::nullopt;
+}
+
+engine::Node* FindActive(engine::Node& node, const std::string& name) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (auto& child : node.Children())
+        if (engine::Node* found = FindActive(*child, name)) return found;
+    return nullptr;
+}
+
+engine::Node* GuideTarget(engine::App& app) {
+    // The tutorial's pointing hand shows where its step wants the tap.
+    for (engine::Scene* scene : app.Scenes().LiveScenes())
+        for (auto& root : scene->Roots())
+            if (engine::Node* hand = FindActive(*root, "GuideHand")) return hand;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<AutoTap> NextAutoTap(engine::App& app) {
+    if (ladle::GuideManager::Instance().CheckGuideNode()) {
+        if (engine::Node* hand = GuideTarget(app)) return AutoTap{hand, 1, "follow the tutorial's hand"};
+        return std::nullopt;
+    }
+    const Kitchen k = Look(app);
+    if (!k.shop || k.shop->GamePause || k.shop->GameSettlement) return std::nullopt;
+    if (auto tap = Serve(k)) return tap;
+    if (auto tap = Finish(k)) return tap;
+    return Cook(k);
+}
+
+bool AutoPlayFinished(engine::App& app) {
+    auto* shop = app.Scenes().FindOfType<ladle::ShopManager>();
+    return !shop || (shop->GameSettlement && shop->GamePause);
+}
+
+}  // namespace playtest
