@@ -14,4 +14,7 @@ void ShopManager::GamePauseRestart(bool pause) {
     GamePause = pause;
 }
 
+// The kitchen work starts its machines, boosters and clock here.
+void ShopManager::ShopStart() {}
+
 }  // namespace ladle

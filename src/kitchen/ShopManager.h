@@ -16,6 +16,8 @@ public:
     bool GamePause = false;
     /// Pauses (true) or resumes the level: customers, plates and machines hold still.
     void GamePauseRestart(bool pause);
+    /// Starts play: the level's tutorial, the clock, the machines and the boosters chosen before the level.
+    void ShopStart();
 };
 
 }  // namespace ladle

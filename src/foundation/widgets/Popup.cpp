@@ -24,7 +24,7 @@ void Popup::Open() {
     SetActive(true);
     if (UsesMask())
         if (UIManagerBase* host = Host()) host->ShowMask(GetNode());
-    popUp_ = AnimTween::WindowPopUp(PopTarget());
+    popUp_ = AnimTween::WindowPopUp(PopTarget(), [this] { OnPoppedUp(); });
 }
 
 void Popup::Close(std::function<void()> then) {
