@@ -34,10 +34,11 @@ function(ladle_add_generated_tables TARGET)
   foreach(recipe IN LISTS recipes)
     string(REGEX MATCH "Levels_([0-9]+)\\.txt$" _ "${recipe}")
     set(shop "${CMAKE_MATCH_1}")
-    set(made "${CMAKE_BINARY_DIR}/assets/Table/Chapter_${shop}.json" "${CMAKE_BINARY_DIR}/assets/Table/Mission_${shop}.json")
+    set(out "${CMAKE_BINARY_DIR}/assets/Table")
+    set(made "${out}/Chapter_${shop}.json" "${out}/Mission_${shop}.json")
     add_custom_command(
       OUTPUT ${made}
-      COMMAND Python3::Interpreter "${LADLE_MAKE_LEVELS}" "${recipe}" "${assets}/Table" "${CMAKE_BINARY_DIR}/assets/Table"
+      COMMAND Python3::Interpreter "${LADLE_MAKE_LEVELS}" "${recipe}" "${assets}/Table" "${out}"
       DEPENDS "${recipe}" "${assets}/Table/FoodData.json" "${assets}/Table/ShopUpgradeData.json" "${LADLE_MAKE_LEVELS}"
       COMMENT "Tables Chapter_${shop} and Mission_${shop}"
       VERBATIM)

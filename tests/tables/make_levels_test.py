@@ -58,7 +58,7 @@ class MakeLevels(unittest.TestCase):
 
     def test_faults_are_refused_with_their_line(self):
         cases = [
-            ("1.2 key dishes=5   customers=4 menu=tea", "1.3 key dishes=5   customers=4 menu=tea", "where 1.2 comes next"),
+            ("1.2 key dishes=5", "1.3 key dishes=5", "where 1.2 comes next"),
             ("group 2 award=2,5", "group 3 award=2,5", "group 3 follows group 1"),
             ("1.2 key dishes=5", "1.2 -   dishes=5", "the last level of group 1 earns no key"),
             ("menu=tea,bread first", "menu=tea,berry first", "dish 23 is not open yet at level 1"),
@@ -67,6 +67,9 @@ class MakeLevels(unittest.TestCase):
             ("menu=tea,bread", "menu=tea,bred", "no dish named 'bred'"),
             ("first=tea;bread+tea", "first=tea;bread+tea+tea+bread", "more than 3 dishes"),
             ("clock=60", "clok=60", "no option 'clok'"),
+            ("group 2 award=2,5\n2.1", "group 2 award=2,5\n1.3", "level 1 lies in two groups"),
+            ("special=leave\n", "special=leave\n" + "".join(f"2.{n} - dishes=1 customers=4 menu=tea\n" for n in (2, 3, 4)),
+             "at most 3 orders"),
         ]
         for old, new, message in cases:
             with self.subTest(message):

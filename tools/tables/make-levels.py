@@ -210,6 +210,10 @@ def build(recipe, kitchen):
                 else (last_level + 1, 1)
             if (level, orde) != expected:
                 raise RecipeError(f"{where}: level {level}.{orde} where {expected[0]}.{expected[1]} comes next")
+            if orde > 3:
+                raise RecipeError(f"{where}: a level has at most 3 orders")
+            if orde > 1 and chapters[-1]["Group"] != group:
+                raise RecipeError(f"{where}: level {level} lies in two groups")
             last_level = level
             people, arrivals = customers_of(recipe, kitchen, order)
             if len(people) < 4:
@@ -231,7 +235,8 @@ def build(recipe, kitchen):
                 "Target_1_Num": target_amount(recipe, kitchen, order, people),
                 "Target_2": SPECIALS.get(special, -1), "ColdDown": clock,
                 "WaitTime": number(opts.get("wait", "40"), where), "ItemRecommend": opts.get("boosters", "-1"),
-                "ShopUpgrade_level": opts.get("upgrades", "-1"), "ChefRecommend": number(opts.get("chef", "100"), where),
+                "ShopUpgrade_level": opts.get("upgrades", "-1"),
+                "ChefRecommend": number(opts.get("chef", "100"), where),
                 "EnergyInitial": str(number(opts.get("energy", "0"), where)),
                 "time_energy": str(number(opts.get("every", "1.5"), where, float)), "random_reward1": "-1",
                 "random_reward2": "-1", "Golds": 0, "reward_item": "-1"})
