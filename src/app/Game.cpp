@@ -24,6 +24,7 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
+#include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
@@ -86,6 +87,7 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<GameLoading>("GameLoading");
     RegisterWidgets(components);
     components.Register<VersionTips>("VersionTips");
+    components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     components.Register<VexHost>("VexHost");
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)

@@ -18,7 +18,6 @@ void GameUIManager::EnableGameTitle(bool) {}
 void GameUIManager::SetSiblingIndex(int) {}
 void GameUIManager::ShowMask() {}
 void GameUIManager::ShowMaskClick() {}
-void GameUIManager::HideMask() {}
 bool GameUIManager::HadPanelShow() const {
     return false;
 }

@@ -34,9 +34,9 @@ public:
     void OnGamePauseClick();
     void EnableGameTitle(bool show);
     void SetSiblingIndex(int index);
+    using UIManagerBase::ShowMask;
     void ShowMask();
     void ShowMaskClick();
-    void HideMask();
     /// A panel of the level is open.
     bool HadPanelShow() const;
     bool CheckOnceTitleActive() const;

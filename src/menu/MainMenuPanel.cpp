@@ -24,6 +24,8 @@ bool MainMenuPanel::ChefTrialTipsShown() const {
 void MainMenuPanel::ShowChefTrialTips(bool) {}
 void MainMenuPanel::ChangeChefGraphic(bool) {}
 void MainMenuPanel::ChangeSprintBackTime(int, int) {}
+// The menu bar work slides the bar away while a pop-up is open.
+void MainMenuPanel::CheckHoldPanel() {}
 
 // The menu bar work rolls its counters to the saved balances.
 void MainMenuPanel::ChangePlayerCoin() {}

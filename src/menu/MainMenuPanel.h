@@ -32,6 +32,8 @@ public:
     void ShowChefTrialTips(bool show);
     void ChangeChefGraphic(bool isTrial);
     void ChangeSprintBackTime(int hour, int min);
+    /// Slides the bar away while a pop-up is open, and back once none is.
+    void CheckHoldPanel();
 };
 
 }  // namespace ladle

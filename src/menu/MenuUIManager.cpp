@@ -15,4 +15,7 @@ void MenuUIManager::ChangeMapBgByHoliday() {}
 // The menu work opens the queued pop-ups one at a time.
 void MenuUIManager::ShowGamePopView(bool) {}
 
+// The menu work runs the rest of its start here.
+void MenuUIManager::GameStart() {}
+
 }  // namespace ladle

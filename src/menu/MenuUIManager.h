@@ -14,6 +14,8 @@ public:
     void ChangeMapBgByHoliday();
     /// Opens the next queued pop-up.
     void ShowGamePopView(bool first);
+    /// The menu start after the privacy gate: music, map, the first pop-ups.
+    void GameStart();
 };
 
 }  // namespace ladle

@@ -127,7 +127,7 @@ TEST_F(GameDataTest, MissesLogTheirOwnWords) {
     EXPECT_EQ(data.GetGlableDataByKey("NoSuchKey"), nullptr);
     EXPECT_EQ(data.GetHolidayGlableDateValue("NoSuchKey"), "");
     EXPECT_EQ(data.GetVersionCodeIdByKey("9.9.9"), 0);
-    EXPECT_EQ(data.GetProp(1), nullptr);
+    EXPECT_EQ(data.GetProp(9999), nullptr);
     EXPECT_TRUE(log_.Take().empty());
 }
 

@@ -12,8 +12,9 @@ A resource name is what code and tables call a resource; its path is what the as
 
 Sounds go by their path: the sound-name table gives them their names, and a short name would clash with the
 icons (ui/Coin and sound/ui/Coin). A short name that two resources share names neither: it is left out with a
-note, and those resources are reached by their paths. The rows are sorted by name, one row a line, and the file
-is rewritten only when it changes.
+note. Every resource is also named by its path, so a table can always name one plainly: shop1/Drink_1,
+although shop2 has a Drink_1 too, or rigs/Guest1. The rows are sorted by name, one row a line, and the file is
+rewritten only when it changes.
 """
 import json
 import sys
@@ -56,6 +57,9 @@ def collect(assets):
         else:
             notes.append(f"make-resources: the name {name} is shared by {', '.join(p for p, _ in places)}; "
                          f"left out, use the paths")
+    for places in named.values():
+        for path, _ in places:
+            rows[path] = path
     for _, path in files(assets, "sound", SOUND_SUFFIXES):
         rows[path] = path
     return rows, notes

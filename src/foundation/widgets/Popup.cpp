@@ -24,7 +24,9 @@ void Popup::Open() {
     SetActive(true);
     if (UsesMask())
         if (UIManagerBase* host = Host()) host->ShowMask(GetNode());
-    popUp_ = AnimTween::WindowPopUp(PopTarget());
+    popUp_ = AnimTween::WindowPopUp(PopTarget(), [self = engine::Ref<Popup>(*this)] {
+        if (Popup* panel = self.Get()) panel->OnPoppedUp();
+    });
 }
 
 void Popup::Close(std::function<void()> then) {

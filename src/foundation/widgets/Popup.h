@@ -59,6 +59,8 @@ protected:
     virtual bool TakesBackKey() const { return true; }
     /// Whether opening lays the mask under the panel.
     virtual bool UsesMask() const { return true; }
+    /// The pop-up has finished growing to its full size.
+    virtual void OnPoppedUp() {}
     /// Wires a button to a handler that a closing or hidden panel ignores.
     void Bind(engine::Button* button, std::function<void()> handler);
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The level generator: what it makes of a small recipe, and the recipe faults it refuses, naming the line."""
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+TOOL = ROOT / "tools" / "tables" / "make-levels.py"
+TABLES = ROOT / "assets" / "Table"
+
+SMALL = """restaurant 1
+dishes tea=21 bread=22 berry=23
+start 21=1 22=2 23=2
+defaults wait=40 tip=2 gems=1 piggy=2
+group 1 award=1,100
+1.1 -   coins=50%  customers=4 menu=tea,bread first=tea;bread+tea
+1.2 key dishes=5   customers=4 menu=tea
+group 2 award=2,5
+2.1 key thumbs=75% clock=60 customers=4 menu=tea special=leave
+"""
+
+
+def run(recipe_text):
+    with tempfile.TemporaryDirectory() as out:
+        recipe = Path(out) / "Levels_1.txt"
+        recipe.write_text(recipe_text, encoding="utf-8")
+        done = subprocess.run([sys.executable, str(TOOL), str(recipe), str(TABLES), out],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            return None, None, done.stderr
+        read = lambda name: json.loads((Path(out) / name).read_text(encoding="utf-8"))
+        return read("Chapter_1.json"), read("Mission_1.json"), ""
+
+
+class MakeLevels(unittest.TestCase):
+    def test_a_small_recipe(self):
+        chapters, missions, error = run(SMALL)
+        self.assertEqual(error, "")
+        self.assertEqual([(c["ID"], c["Level"], c["Orde"], c["Group"]) for c in chapters],
+                         [(1, 1, 1, 1), (2, 1, 2, 1), (3, 2, 1, 2)])
+        self.assertEqual([c["NeedKey"] for c in chapters], [1, 1, 1])
+        self.assertEqual([c["Award"] for c in chapters], ["-1", "1,100", "2,5"])
+        self.assertEqual([c["CanGetkey"] for c in chapters], [-1, 1, 1])
+        self.assertEqual([c["Gems"] for c in chapters], [1, 2, 2])  # one more on key orders
+        self.assertEqual([(c["ColdDown"], c["Target_2"]) for c in chapters], [(-1, -1), (-1, -1), (60, 3)])
+        first = [m for m in missions if (m["id"], m["orde"]) == (1, 1)]
+        self.assertEqual([(m["food1"], m["food2"]) for m in first[:2]], [(21, -1), (22, 21)])
+        # Half the coins of the order's dishes at a new player's prices, in fives.
+        prices = {21: 8, 22: 12}
+        most = sum(prices[m[f]] for m in first for f in ("food1", "food2", "food3") if m[f] != -1)
+        self.assertEqual(chapters[0]["Target_1_Num"], max(5, int(most * 0.5 / 5) * 5))
+        self.assertEqual(chapters[1]["Target_1_Num"], 5)
+        self.assertEqual(chapters[2]["Target_1_Num"], 3)  # three of four customers' thumbs
+        self.assertEqual(run(SMALL)[1], missions, "the same recipe makes the same rows")
+
+    def test_faults_are_refused_with_their_line(self):
+        cases = [
+            ("1.2 key dishes=5", "1.3 key dishes=5", "where 1.2 comes next"),
+            ("group 2 award=2,5", "group 3 award=2,5", "group 3 follows group 1"),
+            ("1.2 key dishes=5", "1.2 -   dishes=5", "the last level of group 1 earns no key"),
+            ("menu=tea,bread first", "menu=tea,berry first", "dish 23 is not open yet at level 1"),
+            ("customers=4 menu=tea special", "customers=3 menu=tea special", "at least 4 customers"),
+            ("special=leave", "special=smile", "no special target 'smile'"),
+            ("menu=tea,bread", "menu=tea,bred", "no dish named 'bred'"),
+            ("first=tea;bread+tea", "first=tea;bread+tea+tea+bread", "more than 3 dishes"),
+            ("clock=60", "clok=60", "no option 'clok'"),
+            ("group 2 award=2,5\n2.1", "group 2 award=2,5\n1.3", "level 1 lies in two groups"),
+            ("special=leave\n", "special=leave\n" + "".join(f"2.{n} - dishes=1 customers=4 menu=tea\n" for n in (2, 3, 4)),
+             "at most 3 orders"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.assertIn(old, SMALL)
+                _, _, error = run(SMALL.replace(old, new, 1))
+                self.assertIn(message, error)
+                self.assertRegex(error, r"Levels_1\.txt")
+
+
+if __name__ == "__main__":
+    unittest.main()
