@@ -12,6 +12,7 @@ namespace ladle {
 
 struct ShopUpgradeData;
 class BaseMachineTools;
+class BaseFoodPlate;
 
 class BaseMachineController : public engine::Component {
 public:
@@ -27,6 +28,8 @@ public:
     bool JudgeFoodProduction() const;
     int ImmediateCompletion(const std::string& skillIcon, int targetCount);
     void CheckNewGoods();
+    /// The plates cooking on the unlocked pots (a pot holding one plate named preName).
+    std::vector<BaseFoodPlate*> CookingPlates() const;
 
     int groupId = -1;
     int Level = 0;
@@ -36,6 +39,10 @@ public:
     std::string preName;
 
     void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    /// How many pots are unlocked: the `number` of the pots' row at the group's level.
+    int UnlockedCount() const;
 };
 
 }  // namespace ladle
