@@ -24,13 +24,11 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
-#include "kitchen/SendEvent.h"
+#include "kitchen/MachineComponents.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
-#include "restaurants/Shop1Kitchen.h"
-#include "restaurants/Shop1Manager.h"
 #include "store/GiftCodeTips.h"
 
 #include <charconv>
@@ -90,14 +88,7 @@ void SetUpGame(engine::App& app, const Options& options) {
     RegisterWidgets(components);
     components.Register<VersionTips>("VersionTips");
     components.Register<VexHost>("VexHost");
-    // Machines, plates' tap areas and restaurant 1's kitchen.
-    components.Register<SendEventClick>("SendEventClick");
-    components.Register<SendEventTarget>("SendEventTarget");
-    components.Register<SendEventTools>("SendEventTools");
-    components.Register<SendEventShop5Tools>("SendEventShop5Tools");
-    components.Register<Shop1MachineTools>("Shop1MachineTools");
-    components.Register<Shop1MachineController>("Shop1MachineController");
-    components.Register<Shop1Manager>("Shop1Manager");
+    RegisterMachineComponents(components);
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());
