@@ -3,6 +3,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/App.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -40,14 +41,6 @@ std::string JoinCells(std::initializer_list<const std::string*> cells) {
     return out;
 }
 
-/// A sprite by table name, or by "sheet/Cell" path.
-void ShowSprite(engine::Image& image, const std::string& name) {
-    if (name.find('/') != std::string::npos)
-        image.SetSprite(name);
-    else
-        image.SetSprite(ResourcesManager::Instance().GetSprite(name));
-}
-
 /// The sprite pattern with the level put into its first placeholder ("{0}").
 std::string WithLevel(const std::string& pattern, int level) {
     const auto open = pattern.find('{');
@@ -57,6 +50,16 @@ std::string WithLevel(const std::string& pattern, int level) {
 }
 
 }  // namespace
+
+bool BaseFoodPlate::ShowSprite(engine::Image& image, const std::string& name) {
+    if (IsNone(name)) return false;
+    engine::Ref<engine::Sprite> sprite = ResourcesManager::Instance().GetSprite(name);
+    if (!sprite && name.find('/') != std::string::npos) sprite = engine::app().GetAssets().GetSprite(name);
+    // A name the art lacks keeps the picture there is rather than drawing a blank card.
+    if (!sprite) return false;
+    image.SetSprite(sprite);
+    return true;
+}
 
 void BaseFoodPlate::Init() {
     engine::Node& node = GetNode();
@@ -216,10 +219,9 @@ void BaseFoodPlate::TimerSetState(int state) {
     const char* bar = state == 1 ? "NormalScrollBar" : frozen ? "FrozenScrollBar" : "BurningScrollBar";
     const char* light = state == 1 ? "NormalTimeScale" : frozen ? "FrozenTimeScale" : "BurningTimeScale";
     if (state < 1 || state > 3) return;
-    ResourcesManager& resources = ResourcesManager::Instance();
-    imgTimeBack->SetSprite(resources.GetSprite(frame));
-    if (imgTime) imgTime->SetSprite(resources.GetSprite(bar));
-    if (imgTimerLight) imgTimerLight->SetSprite(resources.GetSprite(light));
+    ShowSprite(*imgTimeBack, frame);
+    if (imgTime) ShowSprite(*imgTime, bar);
+    if (imgTimerLight) ShowSprite(*imgTimerLight, light);
     if (state >= 2) SoundManager::Instance().PlayEffectSound("Shop2_CookingOver");
     if (state == 3)
         burnReminderAnim =

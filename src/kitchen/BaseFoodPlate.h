@@ -54,6 +54,9 @@ public:
     void ChangeSprite(const FoodData* food, const std::vector<const ShopUpgradeData*>& rows);
     engine::Routine _ChangeSprit(float timer, const FoodData* foodData);
     void ShopGamePauseEvent(bool isGamePaused);
+    /// Shows a sprite named in a table (a resource name or a "sheet/Cell" path); false, leaving the image as
+    /// it is, for none or a name the art lacks.
+    static bool ShowSprite(engine::Image& image, const std::string& name);
 
     const ShopUpgradeData* upgradeData = nullptr;
     MatureType matureType = MatureType::None;

@@ -28,7 +28,7 @@ void BaseMachineController::Init(int level, int foodLevel) {
         button->onClick.Add(*this, [this] { OnClick(); });
     }
     if (auto* image = Get<engine::Image>(); image && Upgrade && Upgrade->img_idle != "-1")
-        image->SetSprite(ResourcesManager::Instance().GetSprite(Upgrade->img_idle));
+        BaseFoodPlate::ShowSprite(*image, Upgrade->img_idle);
     if (IsActive()) CheckNewGoods();
 }
 

@@ -235,11 +235,11 @@ void BaseMachineTools::FinishOwnCooking() {
 
 void BaseMachineTools::SetTimerLook(bool frozen) {
     if (!imgTimeBack) return;
-    imgTimeBack->SetSprite(ResourcesManager::Instance().GetSprite(frozen ? "FrozenTimer" : "BurningTimer"));
+    BaseFoodPlate::ShowSprite(*imgTimeBack, frozen ? "FrozenTimer" : "BurningTimer");
     if (imgTime)
-        imgTime->SetSprite(ResourcesManager::Instance().GetSprite(frozen ? "FrozenScrollBar" : "BurningScrollBar"));
+        BaseFoodPlate::ShowSprite(*imgTime, frozen ? "FrozenScrollBar" : "BurningScrollBar");
     if (auto* light = Tools::Find<engine::Image>(&imgTimeBack->GetNode(), "TimerLight"))
-        light->SetSprite(ResourcesManager::Instance().GetSprite(frozen ? "FrozenTimeScale" : "BurningTimeScale"));
+        BaseFoodPlate::ShowSprite(*light, frozen ? "FrozenTimeScale" : "BurningTimeScale");
 }
 
 void BaseMachineTools::Fields(engine::FieldVisitor& v) {
@@ -262,12 +262,11 @@ void BaseMachineTools::FollowPause() {
 
 void BaseMachineTools::StationTimerSetState(int state) {
     if (!imgTimeBack) return;
-    ResourcesManager& resources = ResourcesManager::Instance();
     auto* light = Tools::Find<engine::Image>(&imgTimeBack->GetNode(), "TimerLight");
     if (state == 1) {
-        imgTimeBack->SetSprite(resources.GetSprite("NormalTimer"));
-        if (imgTime) imgTime->SetSprite(resources.GetSprite("NormalScrollBar"));
-        if (light) light->SetSprite(resources.GetSprite("NormalTimeScale"));
+        BaseFoodPlate::ShowSprite(*imgTimeBack, "NormalTimer");
+        if (imgTime) BaseFoodPlate::ShowSprite(*imgTime, "NormalScrollBar");
+        if (light) BaseFoodPlate::ShowSprite(*light, "NormalTimeScale");
         return;
     }
     if (state != 2 && state != 3) return;

@@ -74,7 +74,7 @@ void SendEventTools::OnEnable() {
     targeTools = parent ? parent->GetInChildren<BaseMachineTools>() : nullptr;
     if (targeTools && targeTools->gradeData && targeTools->gradeData->img_idle != "-1")
         if (auto* image = Get<engine::Image>())
-            image->SetSprite(ResourcesManager::Instance().GetSprite(targeTools->gradeData->img_idle));
+            BaseFoodPlate::ShowSprite(*image, targeTools->gradeData->img_idle);
 }
 
 void SendEventTools::OnClick() {

@@ -72,7 +72,6 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
     BaseMachineTools::Init(newLevel, newFoodLevel);
     if (level <= 0) return;
     const int group = gradeData ? gradeData->group_id : groupId;
-    ResourcesManager& resources = ResourcesManager::Instance();
     if (group == shop1::DrinkMachine) {
         preName = shop1::DrinkPlate;
         points.clear();
@@ -105,7 +104,7 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
             if (!point) continue;
             point->SetActive(i <= shown);
             if (auto* image = point->Get<engine::Image>(); image && gradeData && gradeData->img_idle != "-1") {
-                image->SetSprite(resources.GetSprite(gradeData->img_idle));
+                BaseFoodPlate::ShowSprite(*image, gradeData->img_idle);
                 image->SetNativeSize();
             }
         }
@@ -113,7 +112,7 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
         points = Shop1BreadBoxPoints(GetNode());
         if (auto* image = Tools::Find<engine::Image>(&GetNode(), "Image");
             image && gradeData && gradeData->img_idle != "-1") {
-            image->SetSprite(resources.GetSprite(gradeData->img_idle));
+            BaseFoodPlate::ShowSprite(*image, gradeData->img_idle);
             image->SetNativeSize();
         }
     }
@@ -225,25 +224,24 @@ void Shop1FoodPlate::SetFoodPlateState(MatureType state) {
     const engine::Ref<engine::Rig> rig = machineTools ? machineTools->currentSkeleton : nullptr;
     KitchenLevel* kitchen = KitchenLevel::Current();
     auto* image = Find<engine::Image>("imgFood");
-    ResourcesManager& resources = ResourcesManager::Instance();
     switch (state) {
         case MatureType::Production:
             if (group == shop1::Drink) {
-                if (image) image->SetSprite(resources.GetSprite(upgradeData->img_raw));
+                if (image) ShowSprite(*image, upgradeData->img_raw);
                 PlayLoop(rig, "idle2");
                 SoundManager::Instance().PlayEffectSound("Shop1-3-DrinksMake");
             } else {
-                if (image) image->SetSprite(resources.GetSprite(upgradeData->img_raw));
+                if (image) ShowSprite(*image, upgradeData->img_raw);
                 SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
                 PlayLoop(rig, "kao1");
             }
             break;
         case MatureType::Mature:
             if (group == shop1::Drink) {
-                if (image) image->SetSprite(resources.GetSprite(upgradeData->img_cooked));
+                if (image) ShowSprite(*image, upgradeData->img_cooked);
                 PlayLoop(rig, "idle");
             } else {
-                if (image) image->SetSprite(resources.GetSprite(upgradeData->img_cooked));
+                if (image) ShowSprite(*image, upgradeData->img_cooked);
                 for (int i = 1; i < GetNode().ChildCount(); ++i)
                     GetNode().Child(i).SetActive(false);
                 PlayLoop(rig, "kao2");
@@ -252,7 +250,7 @@ void Shop1FoodPlate::SetFoodPlateState(MatureType state) {
             break;
         case MatureType::Pasty:
             if (group == shop1::Bread) {
-                if (image) image->SetSprite(resources.GetSprite(upgradeData->img_burned));
+                if (image) ShowSprite(*image, upgradeData->img_burned);
                 PlayLoop(rig, "kao3");
             }
             break;

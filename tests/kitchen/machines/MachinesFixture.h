@@ -97,22 +97,24 @@ protected:
     }
 
     /// A row of group `group` at `level` of restaurant 1 over the record's defaults.
-    static std::string Row(int id, int group, int level, int produce, int number, int seconds, int price, int burning) {
+    static std::string Row(int id, int group, int level, int produce, int number, int seconds, int price, int burning,
+                           const std::string& raw = "shop1/Bread_Raw", const std::string& cooked = "shop1/Bread_Done") {
         return fmt::format(
             R"({{"id": {}, "chapter_id": 1, "chapter_activity_id": 0, "chapter_holiday_id": 0, "group_id": {},)"
             R"( "name_id": 0, "name_note": "", "type": 1, "produceId": {}, "level_max": 3, "level": {}, "price": {},)"
             R"( "upgrade_gold": 0, "number": {}, "seconds": {}, "seconds_activity": 0, "number1": 0, "seconds1": 0,)"
-            R"( "clicks": 0, "burning": {}, "img_idle": "-1", "img_raw": "shop1/Bread_Raw",)"
-            R"( "img_cooked": "shop1/Bread_Done", "img_burned": "shop1/Bread_Burnt", "img_FoodProcessing_1": "",)"
+            R"( "clicks": 0, "burning": {}, "img_idle": "-1", "img_raw": "{}",)"
+            R"( "img_cooked": "{}", "img_burned": "shop1/Bread_Burnt", "img_FoodProcessing_1": "",)"
             R"( "img_FoodProcessing_2": "", "img_food": "", "img_upgrade": "", "unlock_conditions": 0,)"
             R"( "unlock_activity_conditions": 0, "unlock_holiday_conditions": 0, "effect_id": "", "Audio_id": ""}})",
-            id, group, produce, level, price, number, seconds, burning);
+            id, group, produce, level, price, number, seconds, burning, raw, cooked);
     }
     static std::string UpgradeRows() {
         std::vector<std::string> rows;
         int id = 1;
         for (int level = 1; level <= 3; ++level) {
-            rows.push_back(Row(id++, 21, level, 0, 0, 0, 4, 0));  // drink
+            rows.push_back(
+                Row(id++, 21, level, 0, 0, 0, 4, 0, "shop1/Drink_Cup_Empty", fmt::format("shop1/Drink_{}", level)));
             rows.push_back(Row(id++, 22, level, 0, 0, 0, 7, 1));  // bread: burns
             for (int topping = 23; topping <= 26; ++topping)
                 rows.push_back(Row(id++, topping, level, 0, 0, 0, 5, 0));

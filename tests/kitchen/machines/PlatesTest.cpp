@@ -41,7 +41,7 @@ TEST_F(ToppingTest, AToppingGoesToTheFirstBreadThatAcceptsItInPointOrder) {
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point2")), std::vector<int>{22});
     Station("Strawberry").OnClick();  // the first bread has it already: the second one takes it
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point2")), (std::vector<int>{22, 23}));
-    Station("Strawberry").OnClick();  // nobody takes a third
+    Station("Strawberry").OnClick();     // nobody takes a third
     Station("StrawberryJam").OnClick();  // jam goes with no dish that already has strawberry
     Station("Chocolates").OnClick();     // in no dish at all
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point1")), (std::vector<int>{22, 23}));
