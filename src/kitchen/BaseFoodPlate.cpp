@@ -96,6 +96,24 @@ void BaseFoodPlate::Init() {
     }
 }
 
+void BaseFoodPlate::InitLook() {
+    BaseFoodPlate::Init();
+    imgFood = Find<engine::Image>("imgFood");
+    if (imgTimeBack) AnimTween::TimerBackDisplay(imgTimeBack->GetNode());
+    cookingEffect = Find<engine::Particles>("cookingEffect");
+    pastyEffect = Find<engine::Particles>("pastyEffect");
+    if (cookingEffect) cookingEffect->Stop();
+    if (pastyEffect) pastyEffect->Stop();
+}
+
+void BaseFoodPlate::PlayFoodTapSound() {
+    SoundManager::Instance().PlayInterfaceSound("Shop1_Food_Customers");
+}
+
+void BaseFoodPlate::RemoveBurnt() {
+    GetNode().Destroy();
+}
+
 void BaseFoodPlate::Production(BaseMachineTools* maker, int produceId, int level) {
     Init();
     machineTools = maker;

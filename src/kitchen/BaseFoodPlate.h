@@ -54,6 +54,15 @@ public:
     void ChangeSprite(const FoodData* food, const std::vector<const ShopUpgradeData*>& rows);
     engine::Routine _ChangeSprit(float timer, const FoodData* foodData);
     void ShopGamePauseEvent(bool isGamePaused);
+    // --- routines the restaurants' plates share
+    /// The set-up of a plate that keeps its picture and effects: the base set-up, then "imgFood", the timer
+    /// popping in, and "cookingEffect" and "pastyEffect" found and stopped.
+    void InitLook();
+    /// The tap sound of a plate offered by hand.
+    static void PlayFoodTapSound();
+    /// Second chance on a burnt plate: its object goes for good, freeing its point.
+    void RemoveBurnt();
+
     /// Shows a sprite named in a table (a resource name or a "sheet/Cell" path); false, leaving the image as
     /// it is, for none or a name the art lacks.
     static bool ShowSprite(engine::Image& image, const std::string& name);

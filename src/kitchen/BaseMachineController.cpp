@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/tables/LevelRecords.h"
 #include "kitchen/BaseFoodPlate.h"
@@ -48,6 +49,12 @@ void BaseMachineController::OnClick() {
     KitchenLevel* kitchen = KitchenLevel::Current();
     if (!kitchen || kitchen->IsSettled()) return;
     if (BaseMachineTools* pot = GetUseMachineTools(checkFreeNum)) pot->CreateFood();
+}
+
+void BaseMachineController::ClickWithSound(bool soundFirst) {
+    if (soundFirst) SoundManager::Instance().PlayInterfaceSound("Shop2_ClickOtherAll");
+    BaseMachineController::OnClick();
+    if (!soundFirst) SoundManager::Instance().PlayInterfaceSound("Shop2_ClickOtherAll");
 }
 
 const ShopUpgradeData* BaseMachineController::GetMachineTools(int produced, int level) const {

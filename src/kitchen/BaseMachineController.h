@@ -28,6 +28,8 @@ public:
     bool JudgeFoodProduction() const;
     int ImmediateCompletion(const std::string& skillIcon, int targetCount);
     void CheckNewGoods();
+    /// The group tap with its sound "Shop2_ClickOtherAll", played before the base tap or after it.
+    void ClickWithSound(bool soundFirst);
     /// The plates cooking on the unlocked pots (a pot holding one plate named preName).
     std::vector<BaseFoodPlate*> CookingPlates() const;
 

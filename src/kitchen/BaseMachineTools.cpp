@@ -236,8 +236,7 @@ void BaseMachineTools::FinishOwnCooking() {
 void BaseMachineTools::SetTimerLook(bool frozen) {
     if (!imgTimeBack) return;
     BaseFoodPlate::ShowSprite(*imgTimeBack, frozen ? "FrozenTimer" : "BurningTimer");
-    if (imgTime)
-        BaseFoodPlate::ShowSprite(*imgTime, frozen ? "FrozenScrollBar" : "BurningScrollBar");
+    if (imgTime) BaseFoodPlate::ShowSprite(*imgTime, frozen ? "FrozenScrollBar" : "BurningScrollBar");
     if (auto* light = Tools::Find<engine::Image>(&imgTimeBack->GetNode(), "TimerLight"))
         BaseFoodPlate::ShowSprite(*light, frozen ? "FrozenTimeScale" : "BurningTimeScale");
 }

@@ -73,8 +73,7 @@ void SendEventTools::OnEnable() {
     engine::Node* parent = GetNode().Parent();
     targeTools = parent ? parent->GetInChildren<BaseMachineTools>() : nullptr;
     if (targeTools && targeTools->gradeData && targeTools->gradeData->img_idle != "-1")
-        if (auto* image = Get<engine::Image>())
-            BaseFoodPlate::ShowSprite(*image, targeTools->gradeData->img_idle);
+        if (auto* image = Get<engine::Image>()) BaseFoodPlate::ShowSprite(*image, targeTools->gradeData->img_idle);
 }
 
 void SendEventTools::OnClick() {

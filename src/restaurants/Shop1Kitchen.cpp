@@ -206,8 +206,7 @@ void Shop1MachineController::Init(int level, int foodLevel) {
 }
 
 void Shop1MachineController::OnClick() {
-    SoundManager::Instance().PlayInterfaceSound("Shop2_ClickOtherAll");
-    BaseMachineController::OnClick();
+    ClickWithSound(true);
 }
 
 // --- plates
@@ -261,7 +260,7 @@ void Shop1FoodPlate::SetFoodPlateState(MatureType state) {
 
 void Shop1FoodPlate::ResetFoodPlate() {
     if (machineTools) PlayLoop(machineTools->currentSkeleton, "idle");
-    GetNode().Destroy();
+    RemoveBurnt();
 }
 
 }  // namespace ladle
