@@ -45,11 +45,12 @@ void BaseMachineTools::Init(int newLevel, int newFoodLevel) {
         button->onClick.Clear();
         button->onClick.Add(*this, [this] { OnClick(); });
     }
-    if (KitchenLevel* kitchen = KitchenLevel::Current()) {
+    KitchenLevel* kitchen = KitchenLevel::Current();
+    if (kitchen) {
         if (const ShopUpgradeData* row = kitchen->UpgradeRow(groupId, level)) gradeData = row;
     }
     // Without a row the cooking times keep their defaults.
-    if (gradeData) makeTimeMax = makeTime = static_cast<float>(gradeData->seconds);
+    if (kitchen && gradeData) makeTimeMax = makeTime = kitchen->MachineTime(*gradeData);
     if (IsActive()) CheckNewGoods();
 }
 

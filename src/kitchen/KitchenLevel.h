@@ -43,6 +43,8 @@ public:
     virtual const ShopUpgradeData* UpgradeRow(int groupId, int level) const = 0;
     /// The player's level of an ingredient group, for the container rows a dish adds by itself.
     virtual int IngredientLevel(int groupId) const = 0;
+    /// A machine's full cooking time from its own row.
+    virtual float MachineTime(const ShopUpgradeData& row) const = 0;
     /// Seconds a plate started on a machine with this row cooks.
     virtual float CookingTime(const ShopUpgradeData& makerRow) const = 0;
     /// Seconds a done plate of `foodRow` made by `maker` waits before it burns; 0 when it does not burn now.

@@ -56,6 +56,7 @@ public:
     // (machines and plates: ShopManagerLevel.cpp)
     const ShopUpgradeData* UpgradeRow(int groupId, int level) const override;
     int IngredientLevel(int groupId) const override;
+    float MachineTime(const ShopUpgradeData& row) const override;
     float CookingTime(const ShopUpgradeData& makerRow) const override;
     float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;
     bool QuickCooker() const override { return quickCooker; }

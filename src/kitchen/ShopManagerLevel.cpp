@@ -45,6 +45,10 @@ int ShopManager::IngredientLevel(int groupId) const {
                                                                  : player.GetMateriaLv(groupId);
 }
 
+float ShopManager::MachineTime(const ShopUpgradeData& row) const {
+    return static_cast<float>(row.seconds);
+}
+
 float ShopManager::CookingTime(const ShopUpgradeData& makerRow) const {
     // The tutorial step's own cooking time joins here once its steps carry one.
     return static_cast<float>(makerRow.seconds);

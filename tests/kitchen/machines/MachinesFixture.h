@@ -36,6 +36,7 @@ public:
         return ladle::GameData::Instance().GetShopUpgradeData(1, groupId, level);
     }
     int IngredientLevel(int) const override { return 1; }
+    float MachineTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float CookingTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float BurnTime(const ladle::ShopUpgradeData&, const ladle::BaseMachineTools*) const override { return burnTime; }
     bool QuickCooker() const override { return quickCooker; }
