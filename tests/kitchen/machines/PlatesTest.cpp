@@ -1,5 +1,6 @@
 // Toppings by the dishes' rules, throwing food away, instant cooking by the chef's skill, set-up without a
 // table row, and the drink machine's places per level.
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "foundation/startup/GameManager.h"
@@ -252,6 +253,46 @@ TEST_F(MachinesTest, TheDrinkAreaServesTheCupOnTheLowestPlaceFirst) {
     area->OnClick();
     EXPECT_TRUE(area->playerVideo) << "nothing takeable";
     EXPECT_EQ(level->offers.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts the taps a station receives.
+class TapCounter final : public ladle::BaseMachineTools {
+public:
+    void OnClick() override { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(MachinesTest, MachineAreasPassTheTapToTheirMachine) {
+    engine::Node& holder = content->AddChild("Holder");
+    auto& machine = holder.AddChild("Machine").Add<TapCounter>();
+    engine::Node& area = holder.AddChild("Area");
+    area.Add<engine::Button>();
+    auto& tools = area.Add<SendEventTools>();
+    EXPECT_EQ(tools.targeTools.Get(), &machine);
+    area.Get<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(machine.taps, 1);
+
+    auto& lone = app_.Scenes().Current().CreateRoot("Elsewhere").AddChild("Lone").Add<SendEventTools>();
+    EXPECT_EQ(lone.targeTools.Get(), nullptr);
+    lone.OnClick();  // nothing to tap: nothing happens
+
+    engine::Node& row = content->AddChild("Row");
+    auto& first = row.AddChild("First").Add<TapCounter>();
+    auto& second = row.AddChild("Second").Add<TapCounter>();
+    first.GetNode().AddChild("Dish");
+    first.GetNode().AddChild("Plate");  // busy: a plate besides its own picture
+    second.GetNode().AddChild("Picture");
+    auto& several = row.Add<SendEventShop5Tools>();
+    several.OnClick();
+    EXPECT_EQ(first.taps, 0);
+    EXPECT_EQ(second.taps, 1);
+    second.GetNode().AddChild("Plate");
+    several.OnClick();
+    EXPECT_EQ(second.taps, 1) << "every machine busy: nothing";
 }
 
 }  // namespace
