@@ -174,7 +174,8 @@ void Shop1MachineTools::OnClick() {
     }
     const bool bread = plate->upgradeData && plate->upgradeData->group_id == shop1::Bread;
     if (bread) SoundManager::Instance().PlayInterfaceSound("Shop1_ClickCooker");
-    if (bread && plate->matureType == MatureType::Mature && MoveBread(*plate)) return;
+    if (bread && plate->matureType == MatureType::Mature) MoveBread(*plate);
+    // Every tap on a pot holding a plate counts towards a double tap, a moved bread's too.
     if (engine::app().Events().Selected() != &GetNode() || !GameManager::Instance().DoubleTouchClick(&GetNode()))
         return;
     if (plate->matureType == MatureType::Pasty) {

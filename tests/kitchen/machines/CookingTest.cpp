@@ -153,4 +153,40 @@ TEST_F(MachinesTest, TheRoasterUsesOnlyItsUnlockedPots) {
     EXPECT_EQ(Group().GetUnlockingPot().size(), 2u);
 }
 
+TEST_F(MachinesTest, APauseFreezesThePotsAndTheirAnimation) {
+    StartKitchen();
+    Group().OnClick();
+    level->pauseEvent.Invoke(true);
+    EXPECT_EQ(Pot(1).currentSkeleton->TimeScale(), 0);
+    EXPECT_EQ(Station("BubbleMachine/DrinksObj").currentSkeleton->TimeScale(), 0);
+    level->pauseEvent.Invoke(false);
+    EXPECT_EQ(Pot(1).currentSkeleton->TimeScale(), 1);
+}
+
+TEST_F(MachinesTest, ASecondChanceRestartsTheBurnWaitAndClearsBurntBread) {
+    StartKitchen();
+    Group().OnClick();
+    Group().OnClick();
+    Steps(4.1f + 8);
+    BaseFoodPlate* waiting = PlateOn("Roaster/BigEggBread/Pot1");
+    ASSERT_TRUE(waiting->burnUpRemind);
+    waiting->BurnReminderAnimStop();
+    EXPECT_FALSE(waiting->burnUpRemind);
+    EXPECT_EQ(waiting->timer, 0);
+    Steps(6.9f);
+    EXPECT_EQ(waiting->matureType, MatureType::Mature) << "a whole burn wait again";
+    EXPECT_FALSE(waiting->burnUpRemind);
+    Steps(0.2f);
+    EXPECT_TRUE(waiting->burnUpRemind) << "and its warning again";
+
+    BaseFoodPlate* burnt = PlateOn("Roaster/BigEggBread/Pot2");
+    ASSERT_EQ(burnt->matureType, MatureType::Pasty);
+    burnt->ResetFoodPlate();
+    Steps(0.02f);
+    EXPECT_EQ(PlateOn("Roaster/BigEggBread/Pot2"), nullptr);
+    EXPECT_EQ(Clip(Pot(2)), "idle");
+    Group().OnClick();
+    EXPECT_NE(PlateOn("Roaster/BigEggBread/Pot2"), nullptr) << "the pot takes the next bread";
+}
+
 }  // namespace
