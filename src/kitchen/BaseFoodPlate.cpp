@@ -338,7 +338,7 @@ bool BaseFoodPlate::AddingAccessories(int groupId, int level, bool isShowAnima) 
                                 [container](const ShopUpgradeData* r) { return r && r->group_id == container; });
                 if (present) continue;
                 if (const ShopUpgradeData* containerRow =
-                        kitchen->UpgradeRow(container, kitchen->IngredientLevel(container)))
+                        kitchen->UpgradeRow(container, kitchen->IngredientLevel(container, level)))
                     groupList.push_back(containerRow);
             }
         }

@@ -41,8 +41,9 @@ public:
     // --- machines and plates
     /// The kitchen's upgrade row of a group at a level (logged and null when the table lacks it).
     virtual const ShopUpgradeData* UpgradeRow(int groupId, int level) const = 0;
-    /// The player's level of an ingredient group, for the container rows a dish adds by itself.
-    virtual int IngredientLevel(int groupId) const = 0;
+    /// The level of the container rows a dish adds by itself when the ingredient of `addedLevel` lands: the
+    /// player's level of the container group in a restaurant.
+    virtual int IngredientLevel(int groupId, int addedLevel) const = 0;
     /// A machine's full cooking time from its own row.
     virtual float MachineTime(const ShopUpgradeData& row) const = 0;
     /// Seconds a plate started on a machine with this row cooks.

@@ -55,7 +55,7 @@ public:
     const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
     // (machines and plates: ShopManagerLevel.cpp)
     const ShopUpgradeData* UpgradeRow(int groupId, int level) const override;
-    int IngredientLevel(int groupId) const override;
+    int IngredientLevel(int groupId, int addedLevel) const override;
     float MachineTime(const ShopUpgradeData& row) const override;
     float CookingTime(const ShopUpgradeData& makerRow) const override;
     float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;

@@ -39,7 +39,7 @@ const ShopUpgradeData* ShopManager::UpgradeRow(int groupId, int level) const {
     }
 }
 
-int ShopManager::IngredientLevel(int groupId) const {
+int ShopManager::IngredientLevel(int groupId, int) const {
     PlayerInfo& player = PlayerInfo::Instance();
     return GameManager::Instance().GameType == GameType::Holiday ? player.GetHolidayMateriaLv(groupId)
                                                                  : player.GetMateriaLv(groupId);

@@ -35,7 +35,7 @@ public:
     const ladle::ShopUpgradeData* UpgradeRow(int groupId, int level) const override {
         return ladle::GameData::Instance().GetShopUpgradeData(1, groupId, level);
     }
-    int IngredientLevel(int) const override { return 1; }
+    int IngredientLevel(int, int) const override { return 1; }
     float MachineTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float CookingTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float BurnTime(const ladle::ShopUpgradeData&, const ladle::BaseMachineTools*) const override { return burnTime; }
@@ -123,6 +123,7 @@ protected:
             rows.push_back(Row(id++, 28, level, 22, level + 1, 4, 0, 0));  // roaster pots: 2, 3, 4 of them
             rows.push_back(Row(id++, 29, level, 0, level + 1, 0, 0, 0));   // bread box: 2, 3, 4 plates
         }
+        rows.push_back(Row(id++, 4, 1, 0, 0, 0, 3, 0));  // a dish's container
         std::string out = "[";
         for (size_t i = 0; i < rows.size(); ++i) {
             if (i) out += ",\n";
@@ -131,16 +132,18 @@ protected:
         out += "]";
         return out;
     }
-    static std::string Dish(int id, const char* group1, const char* group2, const char* layers) {
+    static std::string Dish(int id, const char* group1, const char* group2, const char* layers,
+                            const char* container = "-1", const char* containerLayer = "-1") {
         return fmt::format(R"({{"id": {}, "chapter": 1, "chapter_activity": 0, "chapter_holiday": 0, "foodname": "",)"
-                           R"( "ingredients_group1": "{}", "ingredients_group2": "{}", "group_container": "-1",)"
-                           R"( "img_container": "-1", "img_hierarchy": "{}", "needfoodImg": "", "size": ""}})",
-                           id, group1, group2, layers);
+                           R"( "ingredients_group1": "{}", "ingredients_group2": "{}", "group_container": "{}",)"
+                           R"( "img_container": "{}", "img_hierarchy": "{}", "needfoodImg": "", "size": ""}})",
+                           id, group1, group2, container, containerLayer, layers);
     }
     static std::string FoodRows() {
-        return fmt::format("[{},\n{},\n{}]", Dish(21, "21", "-1", "shop1/Drink_{0}"),
+        return fmt::format("[{},\n{},\n{},\n{}]", Dish(21, "21", "-1", "shop1/Drink_{0}"),
                            Dish(1, "22", "23,25", "shop1/Bread_Done,shop1/Top_Strawberry,shop1/Top_Cream"),
-                           Dish(2, "22", "24", "shop1/Bread_Done,shop1/Top_Jam"));
+                           Dish(2, "22", "24", "shop1/Bread_Done,shop1/Top_Jam"),
+                           Dish(3, "26", "-1", "shop1/Top_Chocolate", "4", "shop1/Plate"));
     }
 
     /// Starts the stations as the level does at its start.

@@ -44,7 +44,7 @@ TEST_F(ToppingTest, AToppingGoesToTheFirstBreadThatAcceptsItInPointOrder) {
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point2")), (std::vector<int>{22, 23}));
     Station("Strawberry").OnClick();     // nobody takes a third
     Station("StrawberryJam").OnClick();  // jam goes with no dish that already has strawberry
-    Station("Chocolates").OnClick();     // in no dish at all
+    Station("Chocolates").OnClick();     // in no dish with bread
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point1")), (std::vector<int>{22, 23}));
     EXPECT_EQ(Groups(PlateOn("BreadBox/Point2")), (std::vector<int>{22, 23}));
     Station("Cream").OnClick();
@@ -75,6 +75,14 @@ TEST_F(ToppingTest, AddingFollowsTheDishRules) {
     EXPECT_FALSE(plate.AddingAccessories(23, 1, false));
     EXPECT_TRUE(plate.AddingAccessories(22, 1, false));
     EXPECT_TRUE(plate.AddingAccessories(23, 1, false));
+    // A dish on a container brings its container along with its first ingredient.
+    engine::Node& other = content->Find("BreadBox")->AddChild("Tray");
+    auto& tray = other.Add<Shop1FoodPlate>();
+    tray.Init();
+    EXPECT_TRUE(tray.AddingAccessories(26, 1, false));
+    EXPECT_EQ(Groups(&tray), (std::vector<int>{4, 26}));
+    EXPECT_FALSE(bread->AddingAccessories(26, 1, false)) << "chocolate goes with no bread";
+
     plate.matureType = MatureType::Used;
     EXPECT_FALSE(plate.AddingAccessories(25, 1, false));
 }
