@@ -24,6 +24,7 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
+#include "kitchen/MachineComponents.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -89,6 +90,7 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<VersionTips>("VersionTips");
     components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     components.Register<VexHost>("VexHost");
+    RegisterMachineComponents(components);
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kitchen/MatureType.h"
 
 #include <string>
@@ -45,6 +46,26 @@ public:
     float GetProductionProgress() const;
     void ProductionComplete();
     void VigorousReminder();
+    /// Timer looks: 1 cooking, 2 done with a burn time, 3 the burn reminder (blinking).
+    void TimerSetState(int state);
+    /// Every group of the comma list is on the plate.
+    bool CheckMainMaterial(const std::string& groupTargets) const;
+    /// Draws the dish from the rows on the plate: one child image per layer of its recipe.
+    void ChangeSprite(const FoodData* food, const std::vector<const ShopUpgradeData*>& rows);
+    engine::Routine _ChangeSprit(float timer, const FoodData* foodData);
+    void ShopGamePauseEvent(bool isGamePaused);
+    // --- routines the restaurants' plates share
+    /// The set-up of a plate that keeps its picture and effects: the base set-up, then "imgFood", the timer
+    /// popping in, and "cookingEffect" and "pastyEffect" found and stopped.
+    void InitLook();
+    /// The tap sound of a plate offered by hand.
+    static void PlayFoodTapSound();
+    /// Second chance on a burnt plate: its object goes for good, freeing its point.
+    void RemoveBurnt();
+
+    /// Shows a sprite named in a table (a resource name or a "sheet/Cell" path); false, leaving the image as
+    /// it is, for none or a name the art lacks.
+    static bool ShowSprite(engine::Image& image, const std::string& name);
 
     const ShopUpgradeData* upgradeData = nullptr;
     MatureType matureType = MatureType::None;
@@ -68,8 +89,23 @@ public:
     bool IsAutoCreate = false;
     bool hadPlayAnimation = false;
 
+    /// Seconds of the fixed step being run.
+    float stepTime = 0.02f;
+
 protected:
-    void OnFixedStep(float) override { FixedStep(); }
+    void OnFixedStep(float dt) override {
+        stepTime = dt;
+        FixedStep();
+    }
+    void OnDisable() override;
+    void SetFill(float fill);
+    /// The timer shrinks away and is deactivated.
+    void HideTimer();
+    /// Kills the reminder's blink and puts the timer back to its size.
+    void StopReminder();
+
+private:
+    bool pauseBound_ = false;
 };
 
 }  // namespace ladle

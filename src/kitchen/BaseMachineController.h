@@ -12,6 +12,7 @@ namespace ladle {
 
 struct ShopUpgradeData;
 class BaseMachineTools;
+class BaseFoodPlate;
 
 class BaseMachineController : public engine::Component {
 public:
@@ -27,6 +28,10 @@ public:
     bool JudgeFoodProduction() const;
     int ImmediateCompletion(const std::string& skillIcon, int targetCount);
     void CheckNewGoods();
+    /// The group tap with its sound "Shop2_ClickOtherAll", played before the base tap or after it.
+    void ClickWithSound(bool soundFirst);
+    /// The plates cooking on the unlocked pots (a pot holding one plate named preName).
+    std::vector<BaseFoodPlate*> CookingPlates() const;
 
     int groupId = -1;
     int Level = 0;
@@ -36,6 +41,10 @@ public:
     std::string preName;
 
     void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    /// How many pots are unlocked: the `number` of the pots' row at the group's level.
+    int UnlockedCount() const;
 };
 
 }  // namespace ladle

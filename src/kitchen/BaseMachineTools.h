@@ -22,6 +22,7 @@ class Rig;
 namespace ladle {
 
 struct ShopUpgradeData;
+class BaseFoodPlate;
 
 class BaseMachineTools : public engine::Component {
 public:
@@ -48,6 +49,8 @@ public:
     int ImmediateCompletion(const std::string& skillIcon, int targetCount);
     int ImmediateTools(const std::string& skillIcon, int targetCount);
     void CheckNewGoods();
+    /// The plates cooking on the first `number` points (a point holding exactly one plate named preName).
+    std::vector<BaseFoodPlate*> CookingPlates() const;
 
     int groupId = -1;
     int level = 1;
@@ -75,8 +78,30 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
+    // --- routines the restaurants' stations share
+    /// The level paused (true) or went on: the station's animation holds still meanwhile.
+    void ShopGamePause(bool isGamePaused);
+    /// Subscribes ShopGamePause to the level's pause event.
+    void FollowPause();
+    /// Station timer looks: 1 cooking, 2 done (with the done sound), 3 the burn reminder's blink.
+    void StationTimerSetState(int state);
+    void StationVigorousReminder();
+    /// Second chance: the burn wait starts again and its reminder stops.
+    void StationBurnReminderAnimStop();
+    /// Throws the station's burnt item away for `cost` coins; `loopIdle` plays the idle animation looping.
+    void StationDropLitter(int cost, bool loopIdle);
+
+    /// Instant cooking of `plates`, least advanced first, one figure each while the count lasts; with
+    /// parentFigure the figure stays on the plate it completed.
+    static void CompletePlates(std::vector<BaseFoodPlate*> plates, const std::string& skillIcon, int targetCount,
+                               bool parentFigure);
+
 protected:
     void OnFixedStep(float) override { FixedStep(); }
+    /// The machine's own food is done at once (the instant-cooking figure arrived).
+    void FinishOwnCooking();
+    /// The burning (or frozen) look of the machine's own timer.
+    void SetTimerLook(bool frozen);
 };
 
 }  // namespace ladle

@@ -2,13 +2,11 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
-#include "kitchen/ShopManager.h"
 
 namespace ladle {
 
-// The event restaurants' driver joins here when it exists.
 KitchenLevel* KitchenLevel::Current() {
-    return engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+    return engine::app().Scenes().Current().FindOfType<KitchenLevel>(true);
 }
 
 }  // namespace ladle

@@ -5,10 +5,21 @@
 // pause and settlement, what is reported), the kitchen classes ask here instead of branching.
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 #include "foundation/tables/GameData.h"
 
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
 namespace ladle {
+
+class BaseFoodPlate;
+class BaseMachineTools;
 
 class KitchenLevel {
 public:
@@ -26,6 +37,43 @@ public:
     virtual const GameData::List<FoodData>& Foods() const = 0;
     /// Every upgrade row of the restaurant being played, in table order.
     virtual const GameData::List<ShopUpgradeData>& UpgradeRows() const = 0;
+
+    // --- machines and plates
+    /// The kitchen's upgrade row of a group at a level (logged and null when the table lacks it).
+    virtual const ShopUpgradeData* UpgradeRow(int groupId, int level) const = 0;
+    /// The level of the container rows a dish adds by itself when the ingredient of `addedLevel` lands: the
+    /// player's level of the container group in a restaurant.
+    virtual int IngredientLevel(int groupId, int addedLevel) const = 0;
+    /// A machine's full cooking time from its own row.
+    virtual float MachineTime(const ShopUpgradeData& row) const = 0;
+    /// Seconds a plate started on a machine with this row cooks.
+    virtual float CookingTime(const ShopUpgradeData& makerRow) const = 0;
+    /// Seconds a done plate of `foodRow` made by `maker` waits before it burns; 0 when it does not burn now.
+    virtual float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const = 0;
+    /// The boosters and buffs that change cooking: fast cooker, thermostat, automatic service, double score.
+    virtual bool QuickCooker() const = 0;
+    virtual bool Thermostat() const = 0;
+    virtual bool AutomaticService() const = 0;
+    virtual bool DoubleScore() const = 0;
+    /// A tutorial step is showing.
+    virtual bool TutorialRunning() const = 0;
+    /// The group's level-2 upgrade opens with the level being played: its machine sparkles as new.
+    virtual bool IsNewGoods(int groupId) const = 0;
+    /// A double tap may throw away a plate holding this group.
+    virtual bool CanDiscard(int groupId) const = 0;
+    /// Food burnt on a plate or machine at `where` (its point or its own node).
+    virtual void FoodBurnt(engine::Node& where) = 0;
+    /// The player threw food away in this level (a double tap on a plate).
+    virtual void MarkDiscarded() = 0;
+    /// Food was thrown away from `position` for `cost` coins.
+    virtual void FoodDiscarded(int cost, engine::vec3 position) = 0;
+    /// Offers a ready plate to the waiting customers; isPlayerSound says whether the tap sound is due.
+    virtual void OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
+                           bool automatic) = 0;
+    /// Food awaited by a tutorial step became ready: the step lets the next tap through.
+    virtual void FoodReadyInTutorial() = 0;
+    /// A chef skill's figure at the HUD's skill icon, playing its flight, or null.
+    virtual engine::Node* CreateSkillFigure(const std::string& skillIcon) = 0;
 };
 
 }  // namespace ladle

@@ -71,6 +71,12 @@ bool ShopManager::CheckChapter_Target(int) const {
 }
 void ShopManager::ChapterTargetHint(int) {}
 void ShopManager::RetryBurnUp() {}
+// Filled by the driver work.
+void ShopManager::DoubleIntegralAnim(engine::Node*, engine::vec3, BaseFoodPlate*) {}
+// Filled by the driver work.
+engine::Node* ShopManager::ThermostatAnim(engine::Node*, const std::string&) {
+    return nullptr;
+}
 void ShopManager::CheckNext() {}
 bool ShopManager::CheckSpawnFood() {
     return false;

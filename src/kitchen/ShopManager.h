@@ -53,6 +53,26 @@ public:
     engine::Event<bool>& PauseEvent() override { return GamePauseEvent; }
     const GameData::List<FoodData>& Foods() const override { return FoodDatas; }
     const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
+    // (machines and plates: ShopManagerLevel.cpp)
+    const ShopUpgradeData* UpgradeRow(int groupId, int level) const override;
+    int IngredientLevel(int groupId, int addedLevel) const override;
+    float MachineTime(const ShopUpgradeData& row) const override;
+    float CookingTime(const ShopUpgradeData& makerRow) const override;
+    float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;
+    bool QuickCooker() const override { return quickCooker; }
+    bool Thermostat() const override { return thermostat; }
+    bool AutomaticService() const override { return automaticService; }
+    bool DoubleScore() const override { return doubleIntegral; }
+    bool TutorialRunning() const override;
+    bool IsNewGoods(int groupId) const override;
+    bool CanDiscard(int groupId) const override;
+    void FoodBurnt(engine::Node& where) override;
+    void MarkDiscarded() override { gameNotDiscard = true; }
+    void FoodDiscarded(int cost, engine::vec3 position) override;
+    void OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
+                   bool automatic) override;
+    void FoodReadyInTutorial() override;
+    engine::Node* CreateSkillFigure(const std::string& skillIcon) override;
 
     // --- pause and settlement
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
@@ -121,6 +141,10 @@ public:
     /// A special target broke: ends the level with its hint (failure process 13, 14 or 15).
     void ChapterTargetHint(int failureId);
     void RetryBurnUp();
+    /// Drops the double-score mark onto `point` above `targetPos`, then shows the plate's own mark.
+    void DoubleIntegralAnim(engine::Node* point, engine::vec3 targetPos, BaseFoodPlate* foodPlate);
+    /// Puts a thermostat cover with the skin on an empty `point`; null when it already holds one.
+    engine::Node* ThermostatAnim(engine::Node* point, const std::string& skinName);
     void CheckNext();
 
     // --- food made by buffs and by the tutorial

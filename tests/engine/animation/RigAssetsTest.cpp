@@ -39,6 +39,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("RoasterAnim")) return {"idle", "kao1", "kao2", "kao3"};
     // Restaurant 2: the popcorn cart ready, popping a batch, and done.
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
+    if (name == "PropMark") return {"idle", "open"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};

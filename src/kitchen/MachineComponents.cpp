@@ -1,0 +1,20 @@
+#include "kitchen/MachineComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "kitchen/SendEvent.h"
+#include "restaurants/Shop1Kitchen.h"
+#include "restaurants/Shop1Manager.h"
+
+namespace ladle {
+
+void RegisterMachineComponents(engine::ComponentRegistry& r) {
+    r.Register<SendEventClick>("SendEventClick");
+    r.Register<SendEventTarget>("SendEventTarget");
+    r.Register<SendEventTools>("SendEventTools");
+    r.Register<SendEventShop5Tools>("SendEventShop5Tools");
+    r.Register<Shop1MachineTools>("Shop1MachineTools");
+    r.Register<Shop1MachineController>("Shop1MachineController");
+    r.Register<Shop1Manager>("Shop1Manager");
+}
+
+}  // namespace ladle

@@ -1,0 +1,106 @@
+// What the restaurant level tells its machines and plates: rows, levels, cooking and burning times, and the
+// reports of burnt, thrown-away and served food.
+#include "kitchen/ShopManager.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideManager.h"
+#include "kitchen/BaseMachineTools.h"
+#include "kitchen/GameUIManager.h"
+#include "kitchen/GuestManager.h"
+
+#include <algorithm>
+
+namespace ladle {
+
+namespace {
+
+/// Restaurant 1's scene gives done food two seconds more before it burns.
+constexpr float Shop1ExtraBurn = 2;
+
+}  // namespace
+
+const ShopUpgradeData* ShopManager::UpgradeRow(int groupId, int level) const {
+    GameManager& game = GameManager::Instance();
+    switch (game.GameType) {
+        case GameType::NormalGame:
+            return GameData::Instance().GetShopUpgradeData(game.ShopLevel(), groupId, level);
+        case GameType::Holiday:
+            return GameData::Instance().GetHolidayUpgradeData(HolidayManager::Instance().HolidayShopLevel(), groupId,
+                                                              level);
+        default:
+            return nullptr;
+    }
+}
+
+int ShopManager::IngredientLevel(int groupId, int) const {
+    PlayerInfo& player = PlayerInfo::Instance();
+    return GameManager::Instance().GameType == GameType::Holiday ? player.GetHolidayMateriaLv(groupId)
+                                                                 : player.GetMateriaLv(groupId);
+}
+
+float ShopManager::MachineTime(const ShopUpgradeData& row) const {
+    return static_cast<float>(row.seconds);
+}
+
+float ShopManager::CookingTime(const ShopUpgradeData& makerRow) const {
+    // The tutorial step's own cooking time joins here once its steps carry one.
+    return static_cast<float>(makerRow.seconds);
+}
+
+float ShopManager::BurnTime(const ShopUpgradeData&, const BaseMachineTools* maker) const {
+    if (TutorialRunning() || thermostat || (maker && maker->isBuffThermostat)) return 0;
+    GameManager& game = GameManager::Instance();
+    return game.gameBurnUpDur + (game.CheckShop1() ? Shop1ExtraBurn : 0);
+}
+
+bool ShopManager::TutorialRunning() const {
+    return GuideManager::Instance().CheckGuideNode();
+}
+
+bool ShopManager::IsNewGoods(int groupId) const {
+    return Tools::CurIsUnlock(groupId, 2);
+}
+
+bool ShopManager::CanDiscard(int groupId) const {
+    return std::find(CanDropLitterUpgradeIds.begin(), CanDropLitterUpgradeIds.end(), groupId) !=
+           CanDropLitterUpgradeIds.end();
+}
+
+void ShopManager::FoodBurnt(engine::Node& where) {
+    guideTarget = &where;
+    gameNotBurnFood = true;
+    if (GuideManager::Instance().CheckGuideData(GuideEventType::FoodBurnt, 0, 0, 0, 0, 0)) GamePauseRestart(true);
+    if (CheckChapter_Target(101)) ChapterTargetHint(13);
+}
+
+void ShopManager::FoodDiscarded(int cost, engine::vec3) {
+    ReduceGold(cost);
+    if (CheckChapter_Target(102)) ChapterTargetHint(14);
+}
+
+void ShopManager::OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
+                            bool automatic) {
+    isPlayerSound = !automatic;
+    if (GuestManager* guests = GuestManager::Instance()) guests->WantFood(rows, plate, isPlayerSound, automatic);
+}
+
+void ShopManager::FoodReadyInTutorial() {
+    // Filled by the tutorial work: the step being shown lets the next tap through.
+}
+
+engine::Node* ShopManager::CreateSkillFigure(const std::string& skillIcon) {
+    engine::Node* figure = ResourcesManager::Instance().GetObject(skillIcon);
+    if (!figure) return nullptr;
+    if (GameUIManager* hud = GameUIManager::Instance()) figure->SetParent(&hud->GetNode());
+    figure->SetPosition(GameUIManager::Instance() ? GameUIManager::Instance()->GetSkillPosition() : engine::vec3{});
+    return figure;
+}
+
+}  // namespace ladle
