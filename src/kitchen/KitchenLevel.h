@@ -26,6 +26,15 @@ public:
     virtual const GameData::List<FoodData>& Foods() const = 0;
     /// Every upgrade row of the restaurant being played, in table order.
     virtual const GameData::List<ShopUpgradeData>& UpgradeRows() const = 0;
+
+    /// A dish of the restaurant being played, by id; null when it has none.
+    virtual const FoodData* FoodById(int id) const = 0;
+    /// The player's level of an ingredient or container group here; 0 where levels do not apply.
+    virtual int IngredientLevel(int group) const = 0;
+    /// The row of one level of an upgrade group of this kitchen, or null.
+    virtual const ShopUpgradeData* UpgradeRowOf(int group, int level) const = 0;
+    /// Counts progress toward the level's targets: 1 coins, 2 dishes served, 3 thumbs-up.
+    virtual void ReportProgress(int type, int num) = 0;
 };
 
 }  // namespace ladle

@@ -72,6 +72,8 @@ bool ShopManager::CheckChapter_Target(int) const {
 void ShopManager::ChapterTargetHint(int) {}
 void ShopManager::RetryBurnUp() {}
 void ShopManager::CheckNext() {}
+// Filled by the boosters work.
+void ShopManager::MatchingFood(const std::vector<int>&) {}
 bool ShopManager::CheckSpawnFood() {
     return false;
 }

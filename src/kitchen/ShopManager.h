@@ -53,6 +53,11 @@ public:
     engine::Event<bool>& PauseEvent() override { return GamePauseEvent; }
     const GameData::List<FoodData>& Foods() const override { return FoodDatas; }
     const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
+    // (answered in ShopManagerLevel.cpp)
+    const FoodData* FoodById(int id) const override;
+    int IngredientLevel(int group) const override;
+    const ShopUpgradeData* UpgradeRowOf(int group, int level) const override;
+    void ReportProgress(int type, int num) override;
 
     // --- pause and settlement
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
@@ -122,6 +127,8 @@ public:
     void ChapterTargetHint(int failureId);
     void RetryBurnUp();
     void CheckNext();
+    /// Hands ready plates of the wanted dishes to the customers who wait for them (automatic service).
+    void MatchingFood(const std::vector<int>& wantFoods);
 
     // --- food made by buffs and by the tutorial
     bool CheckSpawnFood();
