@@ -40,6 +40,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // Restaurant 2: the popcorn cart ready, popping a batch, and done.
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
+    // A customer's pay: small, usual and large.
+    if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};
