@@ -28,6 +28,10 @@ namespace {
 constexpr const char* BubbleTemplate = "GusetNeed";
 constexpr const char* FoodItemPool = "GuestFoodItem";
 constexpr int ZanTarget = 3;
+/// The bubble's height: its edges plus one slot a dish; its tail's tip above its bottom edge.
+constexpr float BubbleEdges = 24;
+constexpr float SlotHeight = 68;
+constexpr float TailAboveBottom = 30;
 
 float ParseFloat(const std::string& text, float fallback) {
     float v = fallback;
@@ -184,6 +188,7 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
 
 void GuestCtrl::SetFoodData() {
     if (!mFoodPanel) return;
+    FitBubble();
     KitchenLevel* level = KitchenLevel::Current();
     ResourcesManager& res = ResourcesManager::Instance();
     for (int i = 0; i < 3; ++i) {
@@ -228,6 +233,16 @@ void GuestCtrl::SetFoodData() {
             item->Init(n + static_cast<int>(j), res.GetSprite(AtLevel(patterns[j], levels[j])));
         mFoodItem[i] = icon;
     }
+}
+
+void GuestCtrl::FitBubble() {
+    // The bubble grows with the dishes it shows; the tail stays at the same height above its bottom.
+    int dishes = 0;
+    for (int d : mFoodList)
+        dishes += d != -1 ? 1 : 0;
+    const float height = BubbleEdges + SlotHeight * static_cast<float>(std::max(dishes, 1));
+    mFoodPanel->SetHeight(height);
+    mFoodPanel->SetPivot({mFoodPanel->Pivot().x, TailAboveBottom / height});
 }
 
 void GuestCtrl::PlayGuestAnim(const std::string& animName, bool isLoop, int trackIndex) {

@@ -148,6 +148,7 @@ private:
     bool StepToZero(float dt);
     /// Hides the bubble for good (it dies with the scene).
     void DropBubble();
+    void FitBubble();
     void SetBar(int sprite);
     void ShowZan(bool show);
     bool IsZanLevel() const;
