@@ -2,7 +2,9 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/services/HolidayManager.h"
@@ -61,17 +63,24 @@ T* FindIn(const engine::Node* node, std::string_view path) {
     return n ? n->Get<T>() : nullptr;
 }
 
+/// A layer's picture by its resource name, or by its sheet path ("shop1/Order_Drink") where two sheets share
+/// the name.
+engine::Ref<engine::Sprite> LayerSprite(const std::string& name) {
+    if (name.find('/') != std::string::npos) return engine::app().GetAssets().GetSprite(name);
+    return ResourcesManager::Instance().GetSprite(name);
+}
+
 bool GuidePaused() {
     return GuideManager::Instance().CheckGuideNode();
 }
 
 bool LevelPaused() {
-    KitchenLevel* level = KitchenLevel::Current();
+    KitchenLevel* level = CachedLevel();
     return !level || level->IsPaused();
 }
 
 bool LevelSettled() {
-    KitchenLevel* level = KitchenLevel::Current();
+    KitchenLevel* level = CachedLevel();
     return level && level->IsSettled();
 }
 
@@ -111,7 +120,7 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
     mEmotion = Emotion::Kaixin;
     mWaitTime = currentWaitTime == -1 ? mWaitMaxTime : static_cast<float>(currentWaitTime);
     mGuestGender = look ? look->gender : 0;
-    ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current());
+    ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
     chapter = shop ? shop->chapter : nullptr;
 
     ResourcesManager& res = ResourcesManager::Instance();
@@ -181,7 +190,7 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
     SetFoodData();
     if (!wired_) {
         wired_ = true;
-        if (KitchenLevel* level = KitchenLevel::Current())
+        if (KitchenLevel* level = CachedLevel())
             level->PauseEvent().Add(*this, [this](bool paused) { ShopGamePause(paused); });
     }
 }
@@ -189,8 +198,7 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
 void GuestCtrl::SetFoodData() {
     if (!mFoodPanel) return;
     FitBubble();
-    KitchenLevel* level = KitchenLevel::Current();
-    ResourcesManager& res = ResourcesManager::Instance();
+    KitchenLevel* level = CachedLevel();
     for (int i = 0; i < 3; ++i) {
         engine::Node* point = mFoodPoints[i].Get();
         if (!point) continue;
@@ -225,12 +233,12 @@ void GuestCtrl::SetFoodData() {
             for (size_t k = 0; k < containers.size(); ++k) {
                 const int g = k < containerGroups.size() ? ParseInt(containerGroups[k], 0) : 0;
                 const std::string name = AtLevel(containers[k], level->IngredientLevel(g));
-                item->Init(static_cast<int>(k), res.GetSprite(name));
+                item->Init(static_cast<int>(k), LayerSprite(name));
             }
             n = static_cast<int>(containers.size());
         }
         for (size_t j = 0; j < patterns.size(); ++j)
-            item->Init(n + static_cast<int>(j), res.GetSprite(AtLevel(patterns[j], levels[j])));
+            item->Init(n + static_cast<int>(j), LayerSprite(AtLevel(patterns[j], levels[j])));
         mFoodItem[i] = icon;
     }
 }
@@ -353,7 +361,7 @@ void GuestCtrl::Wait(float dt) {
             engine::Sequence& pop = AnimTween::PopWindow(*mFoodPanel);
             if (mTimer) pop.Insert(0.2f, engine::Tw::ScaleY(*mTimer, 1, 0.15f).SetEase(engine::Ease::OutQuad));
             pop.OnComplete([this] {
-                ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current());
+                ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
                 if (shop && shop->automaticService && State() == GuestState::Wait)
                     shop->MatchingFood(std::vector<int>(mFoodList.begin(), mFoodList.end()));
             });
@@ -398,7 +406,7 @@ void GuestCtrl::Wait(float dt) {
             break;
         case Emotion::Shengqi:
             if (mWaitTime <= 0) {
-                ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current());
+                ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
                 if (shop) shop->gameRunGuest = true;
                 if (shop && shop->CheckChapter_Target(103) && !LevelSettled() && !isEated && !IsUsedPorp)
                     shop->ChapterTargetHint(15);

@@ -97,7 +97,7 @@ void GuestCtrl::ImprovePatience(BuffAnim* effect) {
             });
             rise.OnUpdate([this, ref, lost] {
                 if (lost()) return;
-                KitchenLevel* level = KitchenLevel::Current();
+                KitchenLevel* level = CachedLevel();
                 if (level && level->IsSettled()) GetNode().SetActive(false);
                 const float r = mWaitTime / mWaitMaxTime;
                 if (r <= ANGER) {

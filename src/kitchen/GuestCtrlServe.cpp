@@ -12,6 +12,7 @@
 #include "kitchen/BuffAnim.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestManager.h"
 #include "kitchen/KitchenLevel.h"
 #include "kitchen/SatiateCtrl.h"
 #include "kitchen/ShopManager.h"
@@ -39,7 +40,7 @@ engine::Node* HudNode() {
 }  // namespace
 
 int GuestCtrl::DishPrice(const std::string& material) {
-    KitchenLevel* level = KitchenLevel::Current();
+    KitchenLevel* level = CachedLevel();
     if (!level) return 0;
     int price = 0;
     for (const std::string& part : Tools::StringSplit(material, "|"))
@@ -92,7 +93,7 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
     if (combo >= 3 && combo <= 5 && ResourcesManager::Instance().Paths().contains("Combo")) {
         if (engine::Node* effect = ResourcesManager::Instance().GetObject("Combo")) {
             GameManager::Instance().GameShock();
-            if (ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current()))
+            if (ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel()))
                 effect->SetParent(&shop->GetNode(), false);
             const engine::Node* icon = mFoodItem[listIdx] ? mFoodItem[listIdx].Get() : mFoodPoints[listIdx].Get();
             effect->SetPosition(icon->Position());
@@ -119,11 +120,11 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
         const int tip = TipFor(chapter ? chapter->Tip : 0, mWaitTime / mWaitMaxTime, isStayGreenPatience);
         earn += tip;
         TaskManager::Instance().CheckAchievement(12, -1, tip);
-        ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current());
+        ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
         if (shop && shop->doubleIntegral) earn *= 2;
         if (shop && shop->chapter && shop->chapter->Target_1 == CoinTarget)
             if (SatiateCtrl* layer = SatiateCtrl::Instance()) layer->ShowEarn(mInPointIdx + 1, earn, HudNode());
-        if (KitchenLevel* level = KitchenLevel::Current()) level->ReportProgress(1, earn);
+        if (KitchenLevel* level = CachedLevel()) level->ReportProgress(1, earn);
     }
     return isEated;
 }
@@ -175,7 +176,7 @@ void GuestCtrl::SatisfyAnim(int targetIndex) {
         ResetWaitTime(mWaitMaxTime * 0.3f);
         return;
     }
-    ShopManager* shop = dynamic_cast<ShopManager*>(KitchenLevel::Current());
+    ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
     const bool zanLevel =
         chapter && chapter->Target_1 == ZanTarget && shop && shop->chapter && shop->chapter->Target_1 == ZanTarget;
     if (zanLevel && mZan && mZan->GetNode().ActiveInHierarchy())

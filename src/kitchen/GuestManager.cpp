@@ -52,7 +52,7 @@ float ToFloat(const std::string& text) {
 }
 
 ShopManager* Shop() {
-    return dynamic_cast<ShopManager*>(KitchenLevel::Current());
+    return dynamic_cast<ShopManager*>(CachedLevel());
 }
 
 bool IsCountLevel() {
@@ -62,10 +62,22 @@ bool IsCountLevel() {
 
 }  // namespace
 
+KitchenLevel* CachedLevel() {
+    static engine::Ref<engine::Component> holder;
+    static KitchenLevel* level = nullptr;
+    if (!holder) {
+        level = KitchenLevel::Current();
+        holder = dynamic_cast<engine::Component*>(level);
+        if (!holder) level = nullptr;
+    }
+    return holder ? level : nullptr;
+}
+
 GuestManager* GuestManager::Instance() {
-    GuestManager* m = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-    if (!m) engine::Log::Error("Get Guest Manager Is Null");
-    return m;
+    static engine::Ref<GuestManager> cached;
+    if (!cached) cached = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+    if (!cached) engine::Log::Error("Get Guest Manager Is Null");
+    return cached.Get();
 }
 
 // --- set-up
@@ -140,7 +152,7 @@ void GuestManager::GetAllPoints() {
 // --- arrivals
 
 void GuestManager::OnFixedStep(float dt) {
-    KitchenLevel* kitchen = KitchenLevel::Current();
+    KitchenLevel* kitchen = CachedLevel();
     if (!kitchen || kitchen->IsPaused() || kitchen->IsSettled() || GuideManager::Instance().CheckGuideNode()) return;
 
     // The patience hold runs out.
@@ -306,16 +318,16 @@ void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* 
         ShopManager* shop = Shop();
         if (shop) shop->CreateFood();
         std::string material;
-        if (KitchenLevel* kitchen = KitchenLevel::Current())
+        if (KitchenLevel* kitchen = CachedLevel())
             if (const FoodData* food = kitchen->FoodById(foodId))
                 material = food->ingredients_group1 + "|" + food->ingredients_group2;
         if (!who) return;
         isEatedFood = who->EatedFood(material, slot);
-        if (KitchenLevel* kitchen = KitchenLevel::Current()) kitchen->ReportProgress(2, 1);
+        if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(2, 1);
         if (isEatedFood && !who->isZanFinish) {
             who->isZanFinish = true;
             const int thumb = who->GetThumb();
-            if (KitchenLevel* kitchen = KitchenLevel::Current()) kitchen->ReportProgress(3, thumb);
+            if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(3, thumb);
             if (shop && shop->chapter && shop->chapter->Target_1 == ZanTarget)
                 TaskManager::Instance().CheckDailyTask(4, -1, thumb);
         }

@@ -25,6 +25,11 @@ class BaseFoodPlate;
 class BuffAnim;
 class GuestCtrl;
 
+class KitchenLevel;
+
+/// The level of the current scene, remembered between calls (customers ask it every step).
+KitchenLevel* CachedLevel();
+
 class GuestManager : public engine::Component {
 public:
     /// The manager of the current scene, or null (logged).

@@ -24,9 +24,10 @@ constexpr float HudLine = 3.0f;
 }  // namespace
 
 SatiateCtrl* SatiateCtrl::Instance() {
-    SatiateCtrl* layer = engine::app().Scenes().Current().FindOfType<SatiateCtrl>(true);
-    if (!layer) engine::Log::Error("Get Satiate Ctrl Is Null");
-    return layer;
+    static engine::Ref<SatiateCtrl> cached;
+    if (!cached) cached = engine::app().Scenes().Current().FindOfType<SatiateCtrl>(true);
+    if (!cached) engine::Log::Error("Get Satiate Ctrl Is Null");
+    return cached.Get();
 }
 
 engine::Node* SatiateCtrl::AnimTarget() {

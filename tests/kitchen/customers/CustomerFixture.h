@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/services/LiveState.h"
 #include "foundation/services/PoolManager.h"
@@ -58,7 +59,7 @@ protected:
     }
 
     /// Loads the tables and the level, and starts its customers.
-    void Start(int order = 1) {
+    void Start(int order = 1, bool realScene = false) {
         chapter.Orde = order;
         Tables();
         ladle::ResourcesManager::Instance().Init();
@@ -68,8 +69,15 @@ protected:
         game.SetDevelopedShops(1);
         game.SetShopLevel(1);
         game.GameType = ladle::GameType::NormalGame;
-        app_.Scenes().SetFactory([](const std::string&) {
+        app_.Scenes().SetFactory([this, realScene](const std::string& name) {
             std::vector<std::unique_ptr<engine::Node>> roots;
+            if (realScene) {
+                // The shipped scene, with a driver on its level root.
+                roots = app_.Builder().BuildScene(name);
+                for (auto& root : roots)
+                    if (root->Name() == "Shop1") root->Add<RecordingShop>();
+                return roots;
+            }
             auto root = std::make_unique<engine::Node>("Shop1");
             root->Add<engine::Canvas>();
             root->Add<RecordingShop>();
