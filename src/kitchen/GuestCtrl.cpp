@@ -188,10 +188,13 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
     }
 
     SetFoodData();
-    if (!wired_) {
-        wired_ = true;
-        if (KitchenLevel* level = CachedLevel())
+    // A pooled customer outlives its level: it listens to the pause of each level it serves in.
+    if (KitchenLevel* level = CachedLevel()) {
+        auto* owner = dynamic_cast<engine::Component*>(level);
+        if (owner && wiredTo_.Get() != owner) {
+            wiredTo_ = owner;
             level->PauseEvent().Add(*this, [this](bool paused) { ShopGamePause(paused); });
+        }
     }
 }
 

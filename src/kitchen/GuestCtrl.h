@@ -157,7 +157,8 @@ private:
     void FlyEffect(BuffAnim* effect, engine::vec3 control, engine::vec3 end, std::function<void()> arrive,
                    std::function<bool()> duringFlight = nullptr);
     void LeaveAngry();
-    bool wired_ = false;
+    /// The level whose pause this customer listens to.
+    engine::Ref<engine::Component> wiredTo_;
     /// Counts the visits of this pooled object, so that a late callback of an earlier visit does nothing.
     int visit_ = 0;
     engine::Ref<engine::Tween> fillTween_;

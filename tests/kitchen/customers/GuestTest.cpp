@@ -1,5 +1,6 @@
 // Customers of restaurant 1 on fixture tables: who gets a dish, what an order pays, thumbs-up, the continues and
 // the rules that keep a customer from sticking (walking, pooling, settlement, buffs).
+#include "engine/animation/Rig.h"
 #include "engine/ui/Image.h"
 #include "foundation/tables/GameData.h"
 #include "tests/kitchen/customers/CustomerFixture.h"
@@ -257,6 +258,63 @@ TEST_F(CustomerTest, CoinBurstsAreSizedAgainstTheRunningAverage) {
     for (Case c : {Case{10, 10, "animation2"}, Case{30, 16, "animation3"}, Case{15, 16, "animation2"},
                    Case{14, 16, "animation"}})
         EXPECT_EQ(SatiateCtrl::BurstClip(c.earn, c.average), c.clip) << c.earn;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomerTest, PauseFreezesPatienceAndAnimationUntilPlayGoesOn) {
+    Start(2);
+    SeatAll();
+    GuestCtrl* g = manager->mOnlineGuest.front().Get();
+    shop->GamePauseRestart(true);
+    const float before = g->mWaitTime;
+    Run(1);
+    EXPECT_EQ(g->mWaitTime, before);
+    EXPECT_EQ(g->mSkeletonGraphic->TimeScale(), 0);
+    shop->GamePauseRestart(false);
+    Run(1);
+    EXPECT_LT(g->mWaitTime, before - 0.9f);
+    EXPECT_EQ(g->mSkeletonGraphic->TimeScale(), 1);
+}
+
+TEST_F(CustomerTest, ThePatienceHoldStopsEveryClockUntilItRunsOut) {
+    Start();
+    SeatAll();
+    manager->PatienceBuff("Skill8", 2);
+    std::vector<float> before;
+    for (auto& g : manager->mOnlineGuest)
+        before.push_back(g->mWaitTime);
+    Run(1.5f);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(manager->mOnlineGuest[i]->mWaitTime, before[i]);
+    Run(1.5f);
+    EXPECT_FALSE(manager->isAllPatienceBuff);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_LT(manager->mOnlineGuest[i]->mWaitTime, before[i]);
+}
+
+TEST_F(CustomerTest, StayGreenGoesToTheMostPatientAndKeepsTheBarGreen) {
+    Start();
+    SeatAll();
+    ASSERT_EQ(manager->mOnlineGuest.size(), 4u);
+    const float left[] = {12.9f, 5, 12.1f, 2};
+    for (int i = 0; i < 4; ++i)
+        manager->mOnlineGuest[i]->mWaitTime = left[i];
+    std::vector<GuestCtrl*> patient = {manager->mOnlineGuest[0].Get(), manager->mOnlineGuest[2].Get()};
+    manager->StayGreenPatience("Skill9", 999, 2);
+    int green = 0;
+    for (auto& g : manager->mOnlineGuest)
+        green += g->isStayGreenPatience ? 1 : 0;
+    EXPECT_EQ(green, 2);
+    for (GuestCtrl* g : patient)
+        EXPECT_TRUE(g->isStayGreenPatience);
+    GuestCtrl* g = patient[0];
+    g->mWaitTime = 0.3f * g->mWaitMaxTime;
+    Run(0.1f);
+    EXPECT_EQ(g->mPatience->GetSprite(), g->mPatienceImg[0].Get()) << "green below half";
+    EXPECT_EQ(g->GetThumb(), 1);
 }
 
 }  // namespace
