@@ -496,7 +496,8 @@ void GuestCtrl::ResetWaitTime(float val) {
 void GuestCtrl::Zero(bool isUsedProp) {
     mWaitTime = 0;
     IsUsedPorp = isUsedProp;
-    auto done = [this] {
+    auto done = [this, visit = visit_] {
+        if (visit != visit_) return;
         LeaveOut(!IsUsedPorp);
         SetState(GuestState::MoveOut);
     };

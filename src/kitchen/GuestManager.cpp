@@ -349,7 +349,8 @@ void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* 
         engine::Tw::Scale(node, engine::vec3{0.5f, 0.5f, 0.5f}, 0.3f);
         return;
     }
-    if (engine::Node* waiter = ResourcesManager::Instance().GetObject("Automatic")) {
+    ResourcesManager& res = ResourcesManager::Instance();
+    if (engine::Node* waiter = res.Paths().contains("Automatic") ? res.GetObject("Automatic") : nullptr) {
         waiter->SetParent(&node, false);
         waiter->SetLocalPosition(engine::vec3{0, -80, 0});
         waiter->SetLocalRotation(0);

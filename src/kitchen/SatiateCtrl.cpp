@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "foundation/services/PoolManager.h"
+#include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/TaskManager.h"
 #include "foundation/startup/GameManager.h"
@@ -85,7 +86,7 @@ void SatiateCtrl::ShowEarn(engine::vec3 point, engine::Node* platParent) {
     engine::Node* end = AnimTarget();
     engine::Node& icon = (platParent ? *platParent : GetNode()).AddChild("PlateObj");
     auto& image = icon.Add<engine::Image>();
-    image.SetSprite(std::string_view("daytask_icon2"));
+    image.SetSprite(ResourcesManager::Instance().GetSprite("daytask_icon2"));
     image.SetNativeSize();
     image.SetRaycastTarget(false);
     icon.SetPosition(point);

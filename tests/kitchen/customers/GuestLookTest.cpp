@@ -1,6 +1,7 @@
 // Pictures of restaurant 1's customers waiting with their orders, in English and in Chinese, for looking at:
 //   LADLE_GUEST_SHOTS=/tmp/guests build/tests/kitchen/kitchen_tests --gtest_filter='CustomerLook*'
 #include "engine/render/Renderer.h"
+#include "foundation/tables/GameData.h"
 #include "tests/kitchen/customers/CustomerFixture.h"
 
 #include <cstdlib>
@@ -34,6 +35,25 @@ TEST_F(CustomerLook, FourCustomersWaitingInBothLanguages) {
         const auto png = std::filesystem::path(dir) / (std::string("guests-waiting-") + name + ".png");
         ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(png)) << png;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomerLook, ServedOnAThumbsUpLevel) {
+    const char* dir = std::getenv("LADLE_GUEST_SHOTS");
+    if (!dir) GTEST_SKIP() << "set LADLE_GUEST_SHOTS to a folder";
+    std::filesystem::create_directories(dir);
+    chapter.Target_1 = 3;
+    Start(1, true);
+    SeatAll();
+    GuestCtrl* g = Ordering({21, 2, -1});
+    ASSERT_NE(g, nullptr);
+    bool sound = false;
+    manager->WantFood({GameData::Instance().GetShopUpgradeData(1, 21, 1)}, nullptr, sound, false);
+    Run(0.45f);
+    ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(std::filesystem::path(dir) / "guests-served.png"));
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(CustomerTest, ATappedPlateServesAndOnlyTheWholeOrderPaysWithItsTip) {
     EXPECT_TRUE(g->isEated);
     EXPECT_EQ(shop->Reported(1), 8 + 5 + 4 / 2) << "the tip by the patience when the last dish lands";
     EXPECT_EQ(shop->Reported(3), 0) << "a bar at 0.4 gives no thumbs-up";
+    EXPECT_EQ(SatiateCtrl::Instance()->count, 1) << "one coin burst, for the whole order";
     Run(3);
     EXPECT_EQ(g->State(), GuestState::MoveOut);
     EXPECT_EQ(manager->leaveIndex, 3);
