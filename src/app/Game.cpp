@@ -26,6 +26,10 @@
 #include "foundation/widgets/TranslateLanguage.h"
 #include "kitchen/MachineComponents.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestFoodItem.h"
+#include "kitchen/GuestManager.h"
+#include "kitchen/SatiateCtrl.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
@@ -91,6 +95,10 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     components.Register<VexHost>("VexHost");
     RegisterMachineComponents(components);
+    components.Register<GuestManager>("GuestManager");
+    components.Register<GuestCtrl>("GuestCtrl");
+    components.Register<GuestFoodItem>("GuestFoodItem");
+    components.Register<SatiateCtrl>("SatiateCtrl");
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());

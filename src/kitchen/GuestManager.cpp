@@ -1,41 +1,511 @@
 #include "kitchen/GuestManager.h"
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/PoolManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/TaskManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tutorial/GuideEventType.h"
+#include "foundation/tutorial/GuideManager.h"
+#include "foundation/widgets/BezierUtils.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BuffAnim.h"
+#include "kitchen/BuffManager.h"
+#include "kitchen/GameUIManager.h"
 #include "kitchen/GuestCtrl.h"
+#include "kitchen/KitchenLevel.h"
+#include "kitchen/SatiateCtrl.h"
+#include "kitchen/ShopManager.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace ladle {
 
-GuestManager* GuestManager::Instance() {
-    GuestManager* m = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-    if (!m) engine::Log::Error("Get Guest Manager Is Null");
-    return m;
+namespace {
+
+constexpr const char* GuestPool = "Guest";
+constexpr int MaxPresent = 4;
+constexpr int DishTarget = 2;
+constexpr int ZanTarget = 3;
+/// Seconds counted as passed when a new wave starts, so its first customer comes at once.
+constexpr float WaveHeadStart = 100;
+
+int ToInt(const std::string& text) {
+    int v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
 }
 
-// Filled by the customers work.
-void GuestManager::Init() {}
-void GuestManager::WantFood(const std::vector<const ShopUpgradeData*>&, BaseFoodPlate*, bool& isPlayerSound,
-                            bool automatic) {
-    isPlayerSound = !automatic;
+float ToFloat(const std::string& text) {
+    float v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
 }
-void GuestManager::GuestLeaveOut(engine::Node*, bool) {}
-void GuestManager::GuestCheckWin(const std::string&) {}
+
+ShopManager* Shop() {
+    return dynamic_cast<ShopManager*>(CachedLevel());
+}
+
+bool IsCountLevel() {
+    ShopManager* shop = Shop();
+    return shop && shop->chapter && shop->chapter->ColdDown == -1;
+}
+
+}  // namespace
+
+KitchenLevel* CachedLevel() {
+    static engine::Ref<engine::Component> holder;
+    static KitchenLevel* level = nullptr;
+    if (!holder) {
+        level = KitchenLevel::Current();
+        holder = dynamic_cast<engine::Component*>(level);
+        if (!holder) level = nullptr;
+    }
+    return holder ? level : nullptr;
+}
+
+GuestManager* GuestManager::Instance() {
+    static engine::Ref<GuestManager> cached;
+    if (!cached) cached = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+    if (!cached) engine::Log::Error("Get Guest Manager Is Null");
+    return cached.Get();
+}
+
+// --- set-up
+
+void GuestManager::Init() {
+    engine::Node* parent = GetNode().Parent();
+    needContent = parent ? parent->Find("NeedContent") : nullptr;
+    CacheMisssion.clear();
+    GameManager& game = GameManager::Instance();
+    ShopManager* shop = Shop();
+    if (game.GameType == GameType::Holiday) {
+        chapter = HolidayManager::Instance().HolidayShopLevel();
+        level = HolidayManager::Instance().HolidayShopOrder();
+        order = 1;
+    } else {
+        chapter = game.ShopLevel();
+        level = shop && shop->chapter ? shop->chapter->Level : 0;
+        order = shop && shop->chapter ? shop->chapter->Orde : 0;
+    }
+    curMission = GameData::Instance().GetMissionS(chapter, level, order);
+    CacheMisssion = curMission;
+    RandomSortMission();
+    dataGuestRandom.clear();
+    if (const CustomerShopData* guests = GameData::Instance().GetChapterGuests(chapter))
+        for (const std::string& id : Tools::StringSplit(guests->random, ","))
+            if (!id.empty()) dataGuestRandom.push_back(id);
+    RandomGuestIds.insert(RandomGuestIds.end(), dataGuestRandom.begin(), dataGuestRandom.end());
+    InitTargetUi();
+    GetAllPoints();
+}
+
+bool GuestManager::CheckRandomGuest() const {
+    for (const auto& [id, steps] : GameData::Instance().GetAllGuides()) {
+        if (steps.empty() || !steps.front()) continue;
+        const GuideData& first = *steps.front();
+        if (first.conditionEvent != static_cast<int>(GuideEventType::LevelStart)) continue;
+        const std::vector<std::string> args = Tools::StringSplit(first.event_arg1, ",");
+        if (args.size() >= 3 && ToInt(args[0]) == chapter && ToInt(args[1]) == level && ToInt(args[2]) == order)
+            return false;
+    }
+    return true;
+}
+
+void GuestManager::RandomSortMission() {
+    if (curMission.size() < 2 || !CheckRandomGuest()) return;
+    std::vector<const Mission*> rest(curMission.begin() + 1, curMission.end());
+    std::vector<const Mission*> sorted{curMission.front()};
+    engine::Random& rand = engine::app().Rand();
+    while (!rest.empty()) {
+        const int pick = rand.Range(0, static_cast<int>(rest.size()));
+        sorted.push_back(rest[pick]);
+        rest.erase(rest.begin() + pick);
+    }
+    curMission = std::move(sorted);
+}
+
+void GuestManager::InitTargetUi() {
+    leaveIndex = static_cast<int>(curMission.size());
+    if (IsCountLevel())
+        if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(1, leaveIndex, true);
+}
+
+void GuestManager::GetAllPoints() {
+    mTargetPoints.clear();
+    const int seats = GetNode().ChildCount() - 2;
+    for (int k = 1; k <= seats; ++k)
+        mTargetPoints.push_back(Find("Point" + std::to_string(k)));
+    mSpanPoints[0] = Find("LeftSpanPoint");
+    mSpanPoints[1] = Find("RightSpanPoint");
+}
+
+// --- arrivals
+
+void GuestManager::OnFixedStep(float dt) {
+    KitchenLevel* kitchen = CachedLevel();
+    if (!kitchen || kitchen->IsPaused() || kitchen->IsSettled() || GuideManager::Instance().CheckGuideNode()) return;
+
+    // The patience hold runs out.
+    if (totalTime > 0) totalTime -= dt;
+    if (totalTime <= 0 && isAllPatienceBuff) {
+        for (auto& effect : buffAnims)
+            if (effect) effect->OnCompleteAnim();
+        isAllPatienceBuff = false;
+    }
+
+    if (curMission.empty()) return;
+    const int rows = static_cast<int>(curMission.size());
+    if (mMissionIdx < rows) {
+        float interval = ToFloat(curMission[mMissionIdx]->interval);
+        spanTimeLine += dt;
+        if (static_cast<int>(mOnlineGuest.size()) < MaxPresent) {
+            ShopManager* shop = Shop();
+            if (shop && shop->IsRestTime) {
+                shop->IsRestTime = false;
+                interval = 0;
+            }
+            if (spanTimeLine >= interval && !mTargetPoints.empty()) {
+                FillFreeSeats();
+                engine::Random& rand = engine::app().Rand();
+                const int pick = rand.Range(0, static_cast<int>(tmpTargetPoints.size()));
+                engine::Node* seat = tmpTargetPoints[pick].Get();
+                tmpTargetPoints.erase(tmpTargetPoints.begin() + pick);
+                SpanGuest(rand.Range(0, 2), seat, curMission[mMissionIdx]->WaitTime_initial);
+                spanTimeLine = 0;
+                ++mMissionIdx;
+            }
+        }
+    }
+    if (mMissionIdx >= rows) {
+        ShopManager* shop = Shop();
+        if (shop && shop->chapter && shop->chapter->ColdDown != -1) mMissionIdx = 0;
+    }
+}
+
+void GuestManager::FillFreeSeats() {
+    // An empty list is refilled with every seat, taken or not.
+    if (!hasFreeSeatList_ || tmpTargetPoints.empty()) {
+        tmpTargetPoints = mTargetPoints;
+        hasFreeSeatList_ = true;
+    }
+}
+
+std::array<int, 3> GuestManager::NeedFoodList() const {
+    const Mission& row = *curMission[mMissionIdx];
+    return {row.food1, row.food2, row.food3};
+}
+
+void GuestManager::SpanGuest(int spanIndex, engine::Node* targetPoint, int currentWaitTime) {
+    if (!targetPoint) return;
+    std::string look;
+    engine::Random& rand = engine::app().Rand();
+    if (!RandomGuestIds.empty()) {
+        const int pick = rand.Range(0, static_cast<int>(RandomGuestIds.size()));
+        look = RandomGuestIds[pick];
+        RandomGuestIds.erase(RandomGuestIds.begin() + pick);
+    } else if (!dataGuestRandom.empty()) {
+        look = dataGuestRandom[rand.Range(0, static_cast<int>(dataGuestRandom.size()))];
+    }
+    targetPointIdx = 0;
+    for (size_t i = 0; i < mTargetPoints.size(); ++i)
+        if (mTargetPoints[i].Get() == targetPoint) targetPointIdx = static_cast<int>(i);
+    engine::Node* object = PoolManager::Instance().GetObject(GuestPool);
+    if (!object) return;
+    auto* guest = object->Get<GuestCtrl>();
+    if (!guest) {
+        engine::Log::Error("GuestManager: the customer object has no GuestCtrl");
+        return;
+    }
+    ShopManager* shop = Shop();
+    engine::Node* side = mSpanPoints[spanIndex].Get();
+    engine::Node* exit = mSpanPoints[1 - spanIndex].Get();
+    // Placed at its side first, so that it walks in from there.
+    if (side) object->SetParent(side, false);
+    object->SetLocalPosition(engine::vec3{0, 0, 0});
+    object->SetLocalScale(1.0f);
+    object->SetParent(targetPoint, true);
+    guest->Init(needContent.Get(), targetPoint, exit, look, targetPointIdx, NeedFoodList(),
+                shop && shop->chapter ? shop->chapter->WaitTime : 15, currentWaitTime);
+    mOnlineGuest.push_back(guest);
+    targetPoint->SetSiblingIndex(GetWaitGuestSiblingIndex(targetPoint));
+}
+
+int GuestManager::GetWaitGuestSiblingIndex(engine::Node* targetPoint) const {
+    engine::Node* parent = targetPoint->Parent();
+    if (!parent) return 0;
+    int waiting = 0;
+    for (GuestCtrl* g : parent->GetAllInChildren<GuestCtrl>(false))
+        if (g->State() != GuestState::MoveOut) ++waiting;
+    return waiting == 0 ? 0 : parent->ChildCount() - waiting;
+}
+
 int GuestManager::GetGuestLevelOutSiblingIndex() {
-    return 0;
+    int leaving = 0;
+    for (GuestCtrl* g : GetNode().GetAllInChildren<GuestCtrl>(false))
+        if (g->State() == GuestState::MoveOut) ++leaving;
+    return 2 + leaving;
 }
-void GuestManager::IncreaseCustomer(int) {}
-void GuestManager::CanntLeave() {}
-void GuestManager::AllLeave() {}
-void GuestManager::AllLeaveWin() {}
-void GuestManager::PatienceBuff(const std::string&, int) {}
-void GuestManager::BuffFlyTarget(GuestCtrl*) {}
-void GuestManager::StayGreenPatience(const std::string&, int, int) {}
-engine::vec3 GuestManager::GetTargetPoint(int) const {
-    return {};
+
+// --- serving
+
+int GuestManager::CompareServing(const GuestCtrl& x, const GuestCtrl& y) {
+    return (static_cast<int>(x.mWaitTime) - static_cast<int>(y.mWaitTime)) * 100;
 }
-engine::Routine GuestManager::SpawnGuideCustomer(std::string) {
-    co_return;
+
+int GuestManager::CompareStayGreen(const GuestCtrl& x, const GuestCtrl& y) {
+    return (static_cast<int>(y.mWaitTime) - static_cast<int>(x.mWaitTime)) * 100;
+}
+
+GuestCtrl* GuestManager::FindCustomerFor(int foodId, int& slot) const {
+    std::vector<GuestCtrl*> order;
+    for (const auto& g : mOnlineGuest)
+        if (g) order.push_back(g.Get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const GuestCtrl* a, const GuestCtrl* b) { return CompareServing(*a, *b) < 0; });
+    for (GuestCtrl* g : order) {
+        if (g->State() != GuestState::Wait) continue;
+        for (int i = 0; i < 3; ++i)
+            if (g->mFoodList[i] == foodId && foodId > 0) {
+                slot = i;
+                return g;
+            }
+    }
+    return nullptr;
+}
+
+void GuestManager::WantFood(const std::vector<const ShopUpgradeData*>& upgradeDatas, BaseFoodPlate* baseFood,
+                            bool& isPlayerSound, bool automatic) {
+    const FoodData* food = Tools::IsFoodProducts(upgradeDatas);
+    isPlayerSound = !automatic;
+    if (!food) return;
+    int slot = 0;
+    GuestCtrl* guest = FindCustomerFor(food->id, slot);
+    if (!guest) return;
+    Serve(guest, slot, food->id, baseFood, automatic);
+}
+
+void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* plate, bool automatic) {
+    ShopManager* shop = Shop();
+    engine::Node* hud = GameUIManager::Instance() ? &GameUIManager::Instance()->GetNode() : nullptr;
+    if (plate) {
+        if (plate->animtion) plate->animtion->GetNode().SetActive(false);
+        plate->matureType = MatureType::Used;
+        if (shop && shop->chapter && shop->chapter->Target_1 == DishTarget)
+            if (SatiateCtrl* layer = SatiateCtrl::Instance()) layer->ShowEarn(plate->GetNode().Position(), hud);
+    }
+    guest->EatingFood(slot);
+
+    engine::Ref<GuestCtrl> who = guest;
+    engine::Ref<BaseFoodPlate> platRef = plate;
+    engine::Ref<engine::Node> hand;
+    auto landed = [this, who, platRef, slot, foodId, hand]() mutable {
+        if (hand) hand->Destroy();
+        if (platRef) {
+            engine::Node& node = platRef->GetNode();
+            platRef->Destroy();
+            if (!PoolManager::Instance().PoolObject(node)) node.Destroy();
+        }
+        ShopManager* shop = Shop();
+        if (shop) shop->CreateFood();
+        std::string material;
+        if (KitchenLevel* kitchen = CachedLevel())
+            if (const FoodData* food = kitchen->FoodById(foodId))
+                material = food->ingredients_group1 + "|" + food->ingredients_group2;
+        if (!who) return;
+        isEatedFood = who->EatedFood(material, slot);
+        if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(2, 1);
+        if (isEatedFood && !who->isZanFinish) {
+            who->isZanFinish = true;
+            const int thumb = who->GetThumb();
+            if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(3, thumb);
+            if (shop && shop->chapter && shop->chapter->Target_1 == ZanTarget)
+                TaskManager::Instance().CheckDailyTask(4, -1, thumb);
+        }
+    };
+    engine::Node* target = guest->FoodPoint(slot);
+    if (!plate || !target) {
+        landed();
+        return;
+    }
+    engine::Node& node = plate->GetNode();
+    engine::Node* root = &node;
+    while (root->Parent())
+        root = root->Parent();
+    node.SetParent(root, true);
+    node.SetAsLastSibling();
+    const engine::vec3 to = target->Position();
+    if (!automatic) {
+        engine::Tw::Move(node, to, 0.3f).OnComplete(landed);
+        engine::Tw::Scale(node, engine::vec3{0.5f, 0.5f, 0.5f}, 0.3f);
+        return;
+    }
+    ResourcesManager& res = ResourcesManager::Instance();
+    if (engine::Node* waiter = res.Paths().contains("Automatic") ? res.GetObject("Automatic") : nullptr) {
+        waiter->SetParent(&node, false);
+        waiter->SetLocalPosition(engine::vec3{0, -80, 0});
+        waiter->SetLocalRotation(0);
+        waiter->SetLocalScale(2.0f);
+        hand = waiter;
+    }
+    engine::Sequence& s = engine::Tw::NewSequence(node);
+    s.Append(engine::Tw::LocalMoveY(node, node.LocalPosition().y + 80, 0.15f))
+        .AppendInterval(0.15f)
+        .Append(engine::Tw::Move(node, to, 0.3f))
+        .Insert(0.3f, engine::Tw::Scale(node, 0.5f, 0.3f))
+        .OnComplete(landed);
+}
+
+// --- leaving
+
+void GuestManager::GuestLeaveOut(engine::Node* go, bool isChangeUI) {
+    auto it = std::find_if(mOnlineGuest.begin(), mOnlineGuest.end(),
+                           [go](const engine::Ref<GuestCtrl>& g) { return g && &g->GetNode() == go; });
+    if (it == mOnlineGuest.end()) return;
+    GuestCtrl* guest = it->Get();
+    mOnlineGuest.erase(it);
+    if (guest->InTransform()) {
+        FillFreeSeats();
+        tmpTargetPoints.push_back(guest->InTransform());
+    }
+    if (!isChangeUI) return;
+    --leaveIndex;
+    if (IsCountLevel())
+        if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(1, leaveIndex, false);
+}
+
+void GuestManager::GuestCheckWin(const std::string& guestId) {
+    if (guestId.empty()) return;
+    if (std::find(RandomGuestIds.begin(), RandomGuestIds.end(), guestId) == RandomGuestIds.end())
+        RandomGuestIds.push_back(guestId);
+}
+
+int GuestManager::WaveStart(int rows) {
+    // Fewer than four rows leave no room for a random start: the wave starts at the first and wraps round.
+    if (rows < 4) return 0;
+    return engine::app().Rand().Range(0, rows - 3);
+}
+
+void GuestManager::IncreaseCustomer(int count) {
+    const int rows = static_cast<int>(CacheMisssion.size());
+    std::vector<const Mission*> wave;
+    if (rows > 0) {
+        const int start = WaveStart(rows);
+        for (int i = 0; i < count; ++i)
+            wave.push_back(CacheMisssion[(start + i) % rows]);
+    }
+    AllLeave();
+    curMission = std::move(wave);
+    InitTargetUi();
+    spanTimeLine = WaveHeadStart;
+    mMissionIdx = 0;
+    if (ShopManager* shop = Shop()) {
+        shop->ChangeGameStatus(false);
+        shop->GamePauseRestart(false);
+    }
+}
+
+void GuestManager::CanntLeave() {
+    for (auto& g : mOnlineGuest)
+        if (g) g->ResetWaitTime(g->mWaitMaxTime);
+}
+
+void GuestManager::AllLeave() {
+    for (auto& g : std::vector<engine::Ref<GuestCtrl>>(mOnlineGuest))
+        if (g) g->Zero(true);
+}
+
+void GuestManager::AllLeaveWin() {
+    for (auto& g : std::vector<engine::Ref<GuestCtrl>>(mOnlineGuest))
+        if (g) g->Zero(false);
+}
+
+// --- the tutorial
+
+engine::vec3 GuestManager::GetTargetPoint(int customerIndex) const {
+    if (customerIndex < 1 || customerIndex > static_cast<int>(mTargetPoints.size()) ||
+        !mTargetPoints[customerIndex - 1])
+        return {};
+    return mTargetPoints[customerIndex - 1]->Position() + engine::vec3{-1.2f, 3, 0};
+}
+
+engine::Routine GuestManager::SpawnGuideCustomer(std::string customer) {
+    for (const std::string& entry : Tools::StringSplit(customer, ",")) {
+        const int n = ToInt(entry);
+        if (n >= 1 && n <= static_cast<int>(mTargetPoints.size()) &&
+            mMissionIdx < static_cast<int>(curMission.size())) {
+            FillFreeSeats();
+            engine::Node* seat = mTargetPoints[n - 1].Get();
+            std::erase_if(tmpTargetPoints, [seat](const engine::Ref<engine::Node>& p) { return p.Get() == seat; });
+            SpanGuest(engine::app().Rand().Range(0, 2), seat, curMission[mMissionIdx]->WaitTime_initial);
+            ++mMissionIdx;
+        }
+        co_await engine::EndOfFrame{};
+    }
+}
+
+// --- chef buffs on every customer
+
+void GuestManager::PatienceBuff(const std::string& icon, int seconds) {
+    isAllPatienceBuff = true;
+    skillIcon = icon;
+    totalTime = static_cast<float>(seconds);
+    buffAnims.clear();
+    for (auto& g : std::vector<engine::Ref<GuestCtrl>>(mOnlineGuest))
+        if (g && g->State() == GuestState::Wait && !g->isEated && g->IsShowNeed && g->isFoodTweenPlay)
+            BuffFlyTarget(g.Get());
+}
+
+void GuestManager::BuffFlyTarget(GuestCtrl* guest) {
+    BuffAnim* effect = BuffManager::CreateBuffObj(skillIcon);
+    engine::Node* point = guest ? guest->GetTimeUpPoint() : nullptr;
+    if (!effect) return;
+    if (!point) {
+        effect->GetNode().Destroy();
+        return;
+    }
+    engine::Ref<BuffAnim> ref = effect;
+    engine::Ref<engine::Node> at = point;
+    effect->PlayAnim("touch2", true);
+    effect->ManagerEffectState(true);
+    const std::vector<engine::vec3> path =
+        BezierUtils::GetBeizerList(effect->GetNode().Position(), engine::vec3{0, 0, 0}, point->Position(), 10);
+    engine::Tw::Path(effect->GetNode(), path, 1.0f).SetEase(engine::Ease::Linear).OnComplete([this, ref, at] {
+        if (!ref) return;
+        ref->ManagerEffectState(false);
+        if (!at || at->ChildCount() > 0) {
+            ref->GetNode().Destroy();
+            return;
+        }
+        SoundManager::Instance().PlayEffectSound("ApplyChefSkill");
+        ref->PlayAnim("touch3", false);
+        ref->GetNode().SetParent(at.Get(), true);
+        ref->GetNode().SetLocalScale(1.0f);
+        buffAnims.push_back(ref);
+    });
+}
+
+void GuestManager::StayGreenPatience(const std::string& icon, int seconds, int maxCount) {
+    std::stable_sort(mOnlineGuest.begin(), mOnlineGuest.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return static_cast<bool>(a);
+        return CompareStayGreen(*a, *b) < 0;
+    });
+    int given = 0;
+    for (auto& g : std::vector<engine::Ref<GuestCtrl>>(mOnlineGuest)) {
+        if (given >= maxCount) break;
+        if (!g || !g->IsShowNeed || g->isStayGreenPatience) continue;
+        g->StayGreenPatience(BuffManager::CreateBuffObj(icon), seconds);
+        ++given;
+    }
 }
 
 }  // namespace ladle

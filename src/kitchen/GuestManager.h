@@ -1,12 +1,15 @@
 #pragma once
 // The customers of a level: who comes from the level's mission rows, at which seat, and who gets a ready dish
-// (the least patient customer who ordered it). At most four wait at a time.
+// (the least patient customer who ordered it). At most four wait at a time. Its node holds the seats "Point1"..
+// and the side points "LeftSpanPoint" and "RightSpanPoint"; its parent holds "NeedContent", where the order
+// bubbles hang.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,9 +19,16 @@ class Node;
 
 namespace ladle {
 
+struct Mission;
 struct ShopUpgradeData;
 class BaseFoodPlate;
+class BuffAnim;
 class GuestCtrl;
+
+class KitchenLevel;
+
+/// The level of the current scene, remembered between calls (customers ask it every step).
+KitchenLevel* CachedLevel();
 
 class GuestManager : public engine::Component {
 public:
@@ -44,9 +54,55 @@ public:
     /// Places one tutorial customer a frame at the seats of the "," list (from 1).
     engine::Routine SpawnGuideCustomer(std::string customer);
 
+    /// The waiting customer who gets dish `foodId`: the least patient (by whole seconds) with it in an unserved
+    /// slot; null when nobody waits for it. `slot` is the lowest such slot.
+    GuestCtrl* FindCustomerFor(int foodId, int& slot) const;
+    /// Serving order: negative when x has fewer whole seconds of patience left than y.
+    static int CompareServing(const GuestCtrl& x, const GuestCtrl& y);
+    /// Stay-green order: the most patient first.
+    static int CompareStayGreen(const GuestCtrl& x, const GuestCtrl& y);
+    /// Where a wave of `count` rows starts among `rows` cached rows (drawn; 0 when there are fewer than 4).
+    int WaveStart(int rows);
+    int MissionIndex() const { return mMissionIdx; }
+    int Seats() const { return static_cast<int>(mTargetPoints.size()); }
+
     std::vector<engine::Ref<GuestCtrl>> mOnlineGuest;
     bool isAllPatienceBuff = false;
     int leaveIndex = 0;
+    float totalTime = 0;
+    std::string skillIcon;
+    std::vector<engine::Ref<BuffAnim>> buffAnims;
+    int chapter = 0;
+    int order = 0;
+    int level = 0;
+    std::vector<const Mission*> curMission;
+    std::vector<const Mission*> CacheMisssion;
+    std::vector<std::string> RandomGuestIds;
+    std::vector<std::string> dataGuestRandom;
+    float spanTimeLine = 0;
+    bool isEatedFood = false;
+
+    void OnFixedStep(float dt) override;
+
+private:
+    void RandomSortMission();
+    bool CheckRandomGuest() const;
+    void InitTargetUi();
+    void GetAllPoints();
+    void SpanGuest(int spanIndex, engine::Node* targetPoint, int currentWaitTime);
+    std::array<int, 3> NeedFoodList() const;
+    int GetWaitGuestSiblingIndex(engine::Node* targetPoint) const;
+    void TakeSeat(engine::Node* seat);
+    void FillFreeSeats();
+    void Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* plate, bool automatic);
+
+    std::vector<engine::Ref<engine::Node>> mTargetPoints;
+    std::array<engine::Ref<engine::Node>, 2> mSpanPoints;
+    std::vector<engine::Ref<engine::Node>> tmpTargetPoints;
+    bool hasFreeSeatList_ = false;
+    int mMissionIdx = 0;
+    int targetPointIdx = 0;
+    engine::Ref<engine::Node> needContent;
 };
 
 }  // namespace ladle

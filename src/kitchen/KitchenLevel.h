@@ -74,6 +74,12 @@ public:
     virtual void FoodReadyInTutorial() = 0;
     /// A chef skill's figure at the HUD's skill icon, playing its flight, or null.
     virtual engine::Node* CreateSkillFigure(const std::string& skillIcon) = 0;
+    /// A dish of the restaurant being played, by id; null when it has none.
+    virtual const FoodData* FoodById(int id) const = 0;
+    /// The player's level of an ingredient or container group here; 0 where levels do not apply.
+    virtual int GroupLevel(int group) const = 0;
+    /// Counts progress toward the level's targets: 1 coins, 2 dishes served, 3 thumbs-up.
+    virtual void ReportProgress(int type, int num) = 0;
 };
 
 }  // namespace ladle

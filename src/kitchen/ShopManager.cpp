@@ -78,6 +78,8 @@ engine::Node* ShopManager::ThermostatAnim(engine::Node*, const std::string&) {
     return nullptr;
 }
 void ShopManager::CheckNext() {}
+// Filled by the boosters work.
+void ShopManager::MatchingFood(const std::vector<int>&) {}
 bool ShopManager::CheckSpawnFood() {
     return false;
 }

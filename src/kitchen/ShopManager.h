@@ -73,6 +73,10 @@ public:
                    bool automatic) override;
     void FoodReadyInTutorial() override;
     engine::Node* CreateSkillFigure(const std::string& skillIcon) override;
+    // (answered in ShopManagerLevel.cpp)
+    const FoodData* FoodById(int id) const override;
+    int GroupLevel(int group) const override;
+    void ReportProgress(int type, int num) override;
 
     // --- pause and settlement
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
@@ -146,6 +150,8 @@ public:
     /// Puts a thermostat cover with the skin on an empty `point`; null when it already holds one.
     engine::Node* ThermostatAnim(engine::Node* point, const std::string& skinName);
     void CheckNext();
+    /// Hands ready plates of the wanted dishes to the customers who wait for them (automatic service).
+    void MatchingFood(const std::vector<int>& wantFoods);
 
     // --- food made by buffs and by the tutorial
     bool CheckSpawnFood();

@@ -1,5 +1,5 @@
-// What the restaurant level tells its machines and plates: rows, levels, cooking and burning times, and the
-// reports of burnt, thrown-away and served food.
+// What the restaurant level tells its customers, machines and plates: dishes, rows, levels, cooking and burning
+// times, and the reports of burnt, thrown-away and served food and of progress.
 #include "kitchen/ShopManager.h"
 
 #include "engine/animation/Rig.h"
@@ -101,6 +101,30 @@ engine::Node* ShopManager::CreateSkillFigure(const std::string& skillIcon) {
     if (GameUIManager* hud = GameUIManager::Instance()) figure->SetParent(&hud->GetNode());
     figure->SetPosition(GameUIManager::Instance() ? GameUIManager::Instance()->GetSkillPosition() : engine::vec3{});
     return figure;
+}
+
+// --- what the customers ask
+
+const FoodData* ShopManager::FoodById(int id) const {
+    GameData& data = GameData::Instance();
+    if (GameManager::Instance().GameType == GameType::Holiday)
+        return data.GetHolidayFoodDataBy(HolidayManager::Instance().HolidayShopLevel(), id);
+    return data.GetFoodDataBy(GameManager::Instance().ShopLevel(), id);
+}
+
+int ShopManager::GroupLevel(int group) const {
+    switch (GameManager::Instance().GameType) {
+        case GameType::NormalGame:
+            return PlayerInfo::Instance().GetMateriaLv(group);
+        case GameType::Holiday:
+            return PlayerInfo::Instance().GetHolidayMateriaLv(group);
+        default:
+            return 0;
+    }
+}
+
+void ShopManager::ReportProgress(int type, int num) {
+    AchievingSchedule(type, num);
 }
 
 }  // namespace ladle

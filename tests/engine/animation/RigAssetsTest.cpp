@@ -41,6 +41,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
     if (name == "PropMark") return {"idle", "open"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
+    // A customer's pay: small, usual and large.
+    if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};

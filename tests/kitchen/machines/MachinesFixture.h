@@ -36,6 +36,12 @@ public:
         return ladle::GameData::Instance().GetShopUpgradeData(1, groupId, level);
     }
     int IngredientLevel(int, int) const override { return 1; }
+    const ladle::FoodData* FoodById(int id) const override {
+        auto it = std::find_if(foods.begin(), foods.end(), [id](const ladle::FoodData* f) { return f->id == id; });
+        return it == foods.end() ? nullptr : *it;
+    }
+    int GroupLevel(int) const override { return 1; }
+    void ReportProgress(int, int) override {}
     float MachineTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float CookingTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
     float BurnTime(const ladle::ShopUpgradeData&, const ladle::BaseMachineTools*) const override { return burnTime; }
