@@ -24,12 +24,8 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
-#include "kitchen/MachineComponents.h"
+#include "kitchen/KitchenComponents.h"
 #include "menu/PrivacyPolicyPanel.h"
-#include "kitchen/GuestCtrl.h"
-#include "kitchen/GuestFoodItem.h"
-#include "kitchen/GuestManager.h"
-#include "kitchen/SatiateCtrl.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
@@ -94,11 +90,7 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<VersionTips>("VersionTips");
     components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     components.Register<VexHost>("VexHost");
-    RegisterMachineComponents(components);
-    components.Register<GuestManager>("GuestManager");
-    components.Register<GuestCtrl>("GuestCtrl");
-    components.Register<GuestFoodItem>("GuestFoodItem");
-    components.Register<SatiateCtrl>("SatiateCtrl");
+    RegisterKitchenComponents(components);
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());

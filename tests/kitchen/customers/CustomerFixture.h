@@ -16,6 +16,7 @@
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
 #include "kitchen/GuestManager.h"
+#include "kitchen/KitchenComponents.h"
 #include "kitchen/SatiateCtrl.h"
 #include "kitchen/ShopManager.h"
 #include "tests/foundation/services/ServiceFixture.h"
@@ -45,11 +46,7 @@ protected:
     CustomerTest() {
         for (const char* name : {"FoodData", "ShopUpgradeData", "CustomerData", "CustomerShopData", "Mission_1"})
             Write(name, Fixture(name));
-        engine::ComponentRegistry& c = app_.Components();
-        c.Register<ladle::GuestManager>("GuestManager");
-        c.Register<ladle::GuestCtrl>("GuestCtrl");
-        c.Register<ladle::GuestFoodItem>("GuestFoodItem");
-        c.Register<ladle::SatiateCtrl>("SatiateCtrl");
+        ladle::RegisterKitchenComponents(app_.Components());
         chapter.Level = 1;
         chapter.Orde = 1;
         chapter.WaitTime = 20;

@@ -13,7 +13,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/KitchenLevel.h"
-#include "kitchen/MachineComponents.h"
+#include "kitchen/KitchenComponents.h"
 #include "restaurants/Shop1Kitchen.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
@@ -83,7 +83,7 @@ public:
 class MachinesTest : public servicetest::ServiceTest {
 protected:
     MachinesTest() {
-        ladle::RegisterMachineComponents(app_.Components());
+        ladle::RegisterKitchenComponents(app_.Components());
         Write("ShopUpgradeData", UpgradeRows());
         Write("FoodData", FoodRows());
         Tables();

@@ -1,13 +1,21 @@
-#include "kitchen/MachineComponents.h"
+#include "kitchen/KitchenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestFoodItem.h"
+#include "kitchen/GuestManager.h"
+#include "kitchen/SatiateCtrl.h"
 #include "kitchen/SendEvent.h"
 #include "restaurants/Shop1Kitchen.h"
 #include "restaurants/Shop1Manager.h"
 
 namespace ladle {
 
-void RegisterMachineComponents(engine::ComponentRegistry& r) {
+void RegisterKitchenComponents(engine::ComponentRegistry& r) {
+    r.Register<GuestManager>("GuestManager");
+    r.Register<GuestCtrl>("GuestCtrl");
+    r.Register<GuestFoodItem>("GuestFoodItem");
+    r.Register<SatiateCtrl>("SatiateCtrl");
     r.Register<SendEventClick>("SendEventClick");
     r.Register<SendEventTarget>("SendEventTarget");
     r.Register<SendEventTools>("SendEventTools");
