@@ -22,4 +22,7 @@ float BaseFoodPlate::GetProductionProgress() const {
 void BaseFoodPlate::ProductionComplete() {}
 void BaseFoodPlate::VigorousReminder() {}
 
+void BaseFoodPlate::ChangeSprite(const FoodData*, const std::vector<const ShopUpgradeData*>&) {
+}  // Filled by the machines work.
+
 }  // namespace ladle

@@ -45,6 +45,8 @@ public:
     float GetProductionProgress() const;
     void ProductionComplete();
     void VigorousReminder();
+    /// Draws the dish from the rows on the plate.
+    void ChangeSprite(const FoodData* food, const std::vector<const ShopUpgradeData*>& groupList);
 
     const ShopUpgradeData* upgradeData = nullptr;
     MatureType matureType = MatureType::None;

@@ -13,5 +13,13 @@ bool GuestCtrl::EatedFood(const std::string&, int) {
 int GuestCtrl::GetThumb() {
     return 0;
 }
+void GuestCtrl::ImprovePatience(BuffAnim*) {}                    // Filled by the customers work.
+void GuestCtrl::DoubleSelling(BuffAnim*, engine::Node*) {}       // Filled by the customers work.
+std::vector<engine::Node*> GuestCtrl::GetFoodAllDoublePoint() {  // Filled by the customers work.
+    return {};
+}
+bool GuestCtrl::ContentPoint(engine::Node*) const {  // Filled by the customers work.
+    return false;
+}
 
 }  // namespace ladle

@@ -14,6 +14,8 @@ class Node;
 
 namespace ladle {
 
+class BuffAnim;
+
 class GuestCtrl : public engine::Component {
 public:
     /// The customer's mood: content, waiting long (half patience), cross (a quarter), gone angry.
@@ -27,6 +29,14 @@ public:
     void EatingFood(int listIdx);
     bool EatedFood(const std::string& material, int listIdx);
     int GetThumb();
+    /// The chef's patience buff flies to the patience bar and adds patience.
+    void ImprovePatience(BuffAnim* buffAnim);
+    /// The double-price buff on one undoubled dish picked at random, or on the dish of `point`.
+    void DoubleSelling(BuffAnim* buffAnim, engine::Node* point = nullptr);
+    /// The order items of every undoubled dish, each marked doubled.
+    std::vector<engine::Node*> GetFoodAllDoublePoint();
+    /// `point` is one of this customer's order items.
+    bool ContentPoint(engine::Node* point) const;
 
     int mState = 0;
     std::array<int, 3> mFoodList{};

@@ -34,6 +34,9 @@ void GuestManager::StayGreenPatience(const std::string&, int, int) {}
 engine::vec3 GuestManager::GetTargetPoint(int) const {
     return {};
 }
+int GuestManager::RemainingGuests() const {  // Filled by the customers work.
+    return 0;
+}
 engine::Routine GuestManager::SpawnGuideCustomer(std::string) {
     co_return;
 }

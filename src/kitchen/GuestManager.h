@@ -43,6 +43,8 @@ public:
     engine::vec3 GetTargetPoint(int customerIndex) const;
     /// Places one tutorial customer a frame at the seats of the "," list (from 1).
     engine::Routine SpawnGuideCustomer(std::string customer);
+    /// Customers of a customer-count level still to come or still present.
+    int RemainingGuests() const;
 
     std::vector<engine::Ref<GuestCtrl>> mOnlineGuest;
     bool isAllPatienceBuff = false;
