@@ -92,9 +92,11 @@ void GameUIManager::InitEnergy() {
     }
     const SkillData* skillRow = skill ? skill->Data() : nullptr;
     ResourcesManager& res = ResourcesManager::Instance();
-    if (engine::Rig* icon = skillIcon.Get(); icon && skillRow)
+    // Without a figure of its own the skill and the chef keep the HUD's.
+    auto named = [](const std::string& name) { return !name.empty() && name != "-1"; };
+    if (engine::Rig* icon = skillIcon.Get(); icon && skillRow && named(skillRow->skillSpine))
         if (auto data = res.GetSkeletonData(skillRow->skillSpine)) icon->SetData(data);
-    if (engine::Rig* figure = chefSkillGraphic.Get(); figure && chef)
+    if (engine::Rig* figure = chefSkillGraphic.Get(); figure && chef && named(chef->spine_Pre))
         if (auto data = res.GetSkeletonData(chef->spine_Pre)) figure->SetData(data);
     const int trigger = skillRow ? skillRow->triggerSkillEnergy : 0;
     SetEnergySlider(trigger > 0 ? init_Energy / static_cast<float>(trigger) : 0);
