@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/services/ResourcesManager.h"
@@ -61,6 +62,18 @@ inline std::string SkillRow(int id, int trigger, const char* spine, int targets,
         id, trigger, spine, targets, buffs);
 }
 
+inline std::string UpgradeRow(int id, int group, int level) {
+    return fmt::format(
+        R"({{"id": {}, "chapter_id": 1, "chapter_activity_id": 0, "chapter_holiday_id": 0, "group_id": {},)"
+        R"( "name_id": 0, "name_note": "", "type": 1, "produceId": -1, "level_max": 3, "level": {}, "price": 10,)"
+        R"( "upgrade_gold": 0, "number": 1, "seconds": 3, "seconds_activity": 3, "number1": 0, "seconds1": 0,)"
+        R"( "clicks": 0, "burning": 0, "img_idle": "-1", "img_raw": "-1", "img_cooked": "-1", "img_burned": "-1",)"
+        R"( "img_FoodProcessing_1": "-1", "img_FoodProcessing_2": "-1", "img_food": "-1", "img_upgrade": "-1",)"
+        R"( "unlock_conditions": 0, "unlock_activity_conditions": 0, "unlock_holiday_conditions": 0,)"
+        R"( "effect_id": "-1", "Audio_id": "-1"}})",
+        id, group, level);
+}
+
 inline std::string FoodRow(int id) {
     return fmt::format(
         R"({{"id": {}, "chapter": 1, "chapter_activity": 0, "chapter_holiday": 0, "foodname": "dish {}",)"
@@ -79,10 +92,12 @@ protected:
               R"([{"id": 5, "note": "", "type": "101,103", "FailureProcess_id": "13,15", "icon_in": "zan",)"
               R"( "iconlist": "-1", "type_info": "-1"}])");
         Write("Combo", R"([{"id": 1, "time": 2, "combo_num": 5, "combo_award": "0,4,10,20,30"}])");
-        // Skill 1001 (the first chef's) fills at 10; skill 2006 is the automatic-service buff alone.
-        Write("SkillData", fmt::format("[{}]", SkillRow(1001, 10, "Skill6", 1, "6")));
+        // Skill 1001, the first chef's, fills at 20 and is the automatic-service buff alone.
+        Write("SkillData", fmt::format("[{}]", SkillRow(1001, 20, "Skill6", 1, "6")));
         Write("BuffData", R"([{"id": 6, "buffType": 6, "buffInfo": "", "buffAbility": "2", "buffSpine": ""},)"
                           R"( {"id": 7, "buffType": 7, "buffInfo": "", "buffAbility": "-1", "buffSpine": ""}])");
+        Write("ShopUpgradeData",
+              fmt::format("[{},\n{},\n{}]", UpgradeRow(1, 22, 1), UpgradeRow(2, 22, 2), UpgradeRow(3, 22, 3)));
         Write("FoodData", fmt::format("[{},\n{}]", FoodRow(5), FoodRow(6)));
         Tables();
         ladle::PlayerInfo::Instance().Init();

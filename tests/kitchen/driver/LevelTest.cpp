@@ -128,7 +128,7 @@ TEST_F(DriverTest, EnergyComesWithTimeAndFillsTheBarOnceThenWaitsForTheSkill) {
     EXPECT_EQ(shop.allEnergy, 1);
     shop.RefreshEnergy(8);
     EXPECT_EQ(shop.allEnergy, 9);
-    shop.RefreshEnergy(5);  // past the trigger of 10: the bar is full
+    shop.RefreshEnergy(15);  // past the trigger of 20: the bar is full
     EXPECT_EQ(shop.allEnergy, 0);
     EXPECT_TRUE(chefs.isReleaseSkill);
     shop.RefreshEnergy(3);
