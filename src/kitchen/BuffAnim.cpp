@@ -3,6 +3,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/App.h"
+#include "engine/scene/Scene.h"
 #include "foundation/widgets/BezierUtils.h"
 #include "kitchen/BuffManager.h"
 #include "kitchen/GameUIManager.h"

@@ -80,6 +80,7 @@ void GameUIManager::Init() {
     }
 
     ShopManager* shop = ShopManager::Instance();
+    shop_ = shop;
     curChapter = shop ? shop->chapter : nullptr;
     ResourcesManager& res = ResourcesManager::Instance();
     if (const Chapter* c = curChapter) {
@@ -223,20 +224,20 @@ engine::Routine GameUIManager::ShowFinshTarget1Effect() {
 }
 
 void GameUIManager::PauseLevel() {
-    if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
+    if (ShopManager* shop = shop_.Get()) shop->GamePauseRestart(true);
     if (PauseGamePanel* panel = PauseGamePanel::Instance()) panel->InitGamePause(true);
 }
 
 void GameUIManager::OnGamePauseClick() {
     SoundManager::Instance().Click();
-    ShopManager* shop = ShopManager::Instance();
+    ShopManager* shop = shop_.Get();
     if (!shop || shop->GameSettlement) return;
     PauseLevel();
 }
 
 void GameUIManager::OnFrame(float) {
     if (!isInit || !CheckOnceTitleActive()) return;
-    ShopManager* shop = engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+    ShopManager* shop = shop_.Get();
     if (!shop || shop->GamePause || shop->GameSettlement) return;
     if (!GameManager::Instance().CheckGameRevert()) return;
     SoundManager::Instance().Click();
@@ -278,6 +279,8 @@ void GameUIManager::HideMask() {
 }
 
 bool GameUIManager::HadPanelShow() const {
+    // A HUD its level driver has not set up yet has no level to pause.
+    if (!isInit) return true;
     for (const char* name : panelNames)
         if (engine::Node* panel = GetNode().Find(name); panel && panel->ActiveSelf()) return true;
     return false;

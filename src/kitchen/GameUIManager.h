@@ -27,6 +27,7 @@ namespace ladle {
 
 struct Chapter;
 class BuffAnim;
+class ShopManager;
 
 class GameUIManager final : public UIManagerBase {
 public:
@@ -139,6 +140,7 @@ private:
     void DestroyItemInvoke();
     engine::Routine ShowFinshTarget1Effect();
     engine::Routine WaitComboActive();
+    engine::Ref<ShopManager> shop_;
     engine::Ref<engine::Tween> energyTween_;
     engine::Ref<engine::Tween> goldTween_;
     engine::Ref<engine::Tween> maskTween_;

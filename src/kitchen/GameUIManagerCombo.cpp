@@ -2,6 +2,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/App.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -140,7 +141,8 @@ engine::Routine GameUIManager::WaitComboActive() {
 }
 
 void GameUIManager::OnFixedStep(float dt) {
-    ShopManager* shop = ShopManager::Instance();
+    if (!isInit) return;
+    ShopManager* shop = shop_.Get();
     if (!shop || shop->GamePause || GuideManager::Instance().CheckGuideNode() || comboHoldTimer <= 0) return;
     engine::Image* bar = comboTimer.Get();
     if (comoboFreezing) {

@@ -79,7 +79,10 @@ const ChefEvent* FindChefEvent(int chefId) {
 }  // namespace
 
 ShopManager* ShopManager::Instance() {
-    ShopManager* shop = engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+    engine::Scene& scene = engine::app().Scenes().Current();
+    if (ShopManager* cached = _instance.Get(); cached && cached->GetNode().GetScene() == &scene) return cached;
+    ShopManager* shop = scene.FindOfType<ShopManager>(true);
+    _instance = shop;
     if (!shop) engine::Log::Error("Get Shop Manager Is Null");
     return shop;
 }

@@ -222,6 +222,7 @@ protected:
     void OnFrame(float dt) override;
 
 private:
+    static inline engine::Ref<ShopManager> _instance;
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
     /// The level's row of a dish, a group's upgrade row: normal or holiday tables by the game type.

@@ -20,7 +20,7 @@ const std::vector<std::string> PersonClips = {
     "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
     "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
 };
-const std::vector<std::string> ChefClips = {"idle", "happy", "skill"};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng"};
 
 /// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
 const std::set<std::string> AwaitingArt = {"rigs/Machine"};
@@ -41,6 +41,10 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
+    // The level HUD: the skill badge, a chef skill's figure, a booster's mark.
+    if (name == "SkillIcon") return {"idle1", "touch1"};
+    if (name == "SkillFx") return {"touch2", "touch3", "touch4", "touch5"};
+    if (name == "BoosterMark") return {"idle", "open"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};
 }
