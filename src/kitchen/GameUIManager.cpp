@@ -30,7 +30,11 @@
 namespace ladle {
 
 GameUIManager* GameUIManager::Instance() {
-    return engine::app().Scenes().Current().FindOfType<GameUIManager>(true);
+    engine::Scene& scene = engine::app().Scenes().Current();
+    if (GameUIManager* cached = _instance.Get(); cached && cached->GetNode().GetScene() == &scene) return cached;
+    GameUIManager* found = scene.FindOfType<GameUIManager>(true);
+    _instance = found;
+    return found;
 }
 
 bool GameUIManager::PanelShown(std::string_view name) {

@@ -130,6 +130,7 @@ protected:
     void OnFrame(float dt) override;
 
 private:
+    static inline engine::Ref<GameUIManager> _instance;
     void InitCombo();
     void InitEnergy();
     void InitCookingSprint();

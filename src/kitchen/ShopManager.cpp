@@ -98,6 +98,14 @@ void ShopManager::OnCreate() {
         return shop ? shop->FoodDatas : GameData::List<FoodData>{};
     });
     if (!pointerPressed) pointerPressed = [] { return engine::app().Events().PointerPressedThisFrame(); };
+}
+
+// The scene's roots are adopted one by one, the HUD after the level root: the set-up waits for all of them.
+void ShopManager::OnStart() {
+    SetUp();
+}
+
+void ShopManager::SetUp() {
     GameManager& game = GameManager::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
     GameData& data = GameData::Instance();

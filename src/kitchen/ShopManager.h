@@ -61,6 +61,10 @@ public:
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
     void GamePauseRestart(bool isGamePaused);
     virtual void ChangeGameStatus(bool gameSettlement) { GameSettlement = gameSettlement; }
+    /// The level's set-up: its rows, clock and energy, the HUD and the customers, then play (or the privacy
+    /// notice first). Runs once, before the first frame, when every root of the scene is there; a restaurant
+    /// runs the base body in its override.
+    virtual void SetUp();
     /// Starts play once the player has agreed to the privacy notice.
     void ShopStart();
 
@@ -219,6 +223,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame(float dt) override;
 
 private:

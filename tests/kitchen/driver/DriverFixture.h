@@ -129,6 +129,7 @@ protected:
         engine::Node* root = Root("Shop1");
         TestShop& shop = root->Add<TestShop>();
         shop.pointerPressed = [this] { return pressed_; };
+        app_.Frame(0);  // the set-up runs before the first frame
         return shop;
     }
 

@@ -27,6 +27,7 @@ TEST_F(DriverTest, TheHudInBothLanguages) {
         app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
         EnterScene("004-GameShop1");
         ShopManager& shop = Root("Shop1")->Add<drivertest::TestShop>();
+        app_.Frame(0);
         shop.gameRestTime = 6.3f;
         shop.AchievingSchedule(3, 3);
         for (int i = 0; i < 3; ++i)

@@ -2,6 +2,7 @@
 // target, what thrown-away food costs, the chef energy, the boosters chosen before the level and the special
 // targets.
 #include "engine/animation/Rig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -203,6 +204,26 @@ TEST_F(DriverTest, TheHandHintShowsAfterFiveIdleSecondsAndATapHidesIt) {
     pressed_ = false;
     Run(0.05f);
     EXPECT_EQ(Hud().GetNode().Find("TipsHand"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, TheDriverSetsUpTheHudThatComesAfterItInTheScene) {
+    app_.Components().Register<drivertest::TestShop>("TestShop");
+    GameManager& game = GameManager::Instance();
+    game.SetDevelopedShops(7);
+    game.SetShopLevel(1);
+    game.Checkpoint = drivertest::CoinsInThreeSeconds;
+    app_.Scenes().SetFactory([this](const std::string&) {
+        return app_.Builder().BuildFromText(
+            R"(<Scene><Node name="Shop1" script="Canvas,TestShop"/><GameUI name="GameUI"/></Scene>)", "level.xml");
+    });
+    EnterScene("004-GameShop1");
+    Run(0.02f);  // the first frame of the level
+    EXPECT_TRUE(Hud().isInit);
+    EXPECT_EQ(HudText("Title/GameShop/Gold/Progress"), "0/100");
 }
 
 }  // namespace
