@@ -1,6 +1,7 @@
 // The combo (its hold time, lights and award) and the chef's energy gauge of the HUD.
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigData.h"
 #include "engine/core/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
@@ -95,8 +96,13 @@ void GameUIManager::InitEnergy() {
     ResourcesManager& res = ResourcesManager::Instance();
     // Without a figure of its own the skill and the chef keep the HUD's.
     auto named = [](const std::string& name) { return !name.empty() && name != "-1"; };
+    std::string iconSkin;
     if (engine::Rig* icon = skillIcon.Get(); icon && skillRow && named(skillRow->skillSpine))
-        if (auto data = res.GetSkeletonData(skillRow->skillSpine)) icon->SetData(data);
+        if (auto data = res.GetSkeletonData(skillRow->skillSpine)) {
+            icon->SetData(data);
+            // A skill's figure drawn in one rig for all skills names its look by the skill.
+            if (data->FindSkin(skillRow->skillSpine) >= 0) iconSkin = skillRow->skillSpine;
+        }
     if (engine::Rig* figure = chefSkillGraphic.Get(); figure && chef && named(chef->spine_Pre))
         if (auto data = res.GetSkeletonData(chef->spine_Pre)) figure->SetData(data);
     const int trigger = skillRow ? skillRow->triggerSkillEnergy : 0;
@@ -105,6 +111,7 @@ void GameUIManager::InitEnergy() {
 
     if (engine::Rig* icon = skillIcon.Get()) {
         icon->Initialize(true);
+        if (!iconSkin.empty()) icon->SetSkin(iconSkin);
         icon->SetAnimation(0, "idle1", true);
     }
     if (engine::Rig* figure = chefSkillGraphic.Get()) {

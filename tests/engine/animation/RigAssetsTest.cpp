@@ -43,7 +43,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
     // The level HUD: the skill badge, a chef skill's figure, a booster's mark.
     if (name == "SkillIcon") return {"idle1", "touch1"};
-    if (name == "SkillFx") return {"touch2", "touch3", "touch4", "touch5"};
+    if (name == "SkillFx") return {"idle1", "touch1", "touch2", "touch3", "touch4", "touch5"};
     if (name == "BoosterMark") return {"idle", "open"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};

@@ -89,7 +89,7 @@ protected:
                                        ChapterRow(TwoDishesByCount, 2, 2, -1, -1, "0"),
                                        ChapterRow(ThumbsNoBurnNoWalkOut, 3, 5, 5, 60, "0")));
         Write("Chapter_target",
-              R"([{"id": 5, "note": "", "type": "101,103", "FailureProcess_id": "13,15", "icon_in": "zan",)"
+              R"([{"id": 5, "note": "", "type": "101,103", "FailureProcess_id": "13,15", "icon_in": "Target_NoBurn",)"
               R"( "iconlist": "-1", "type_info": "-1"}])");
         Write("Combo", R"([{"id": 1, "time": 2, "combo_num": 5, "combo_award": "0,4,10,20,30"}])");
         // Skill 1001, the first chef's, fills at 20 and is the automatic-service buff alone.
