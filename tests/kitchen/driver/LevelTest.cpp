@@ -227,3 +227,34 @@ TEST_F(DriverTest, TheDriverSetsUpTheHudThatComesAfterItInTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriverTest, ATargetReachedExactlyWinsAndFillsThePiggyBank) {
+    ShopManager& shop = StartLevel(drivertest::CoinsInThreeSeconds);
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int before = player.GetNumberPiggyHas(player.FinishedId);
+    shop.AchievingSchedule(1, 100);
+    shop.CheckGameWin();
+    EXPECT_EQ(player.GetNumberPiggyHas(player.FinishedId), before + 3);
+    EXPECT_TRUE(shop.GamePause);
+    EXPECT_FALSE(Hud().GetNode().Find("GameMask")->ActiveSelf()) << "no offer: the win panel follows";
+}
+
+TEST_F(DriverTest, APlayerWhoHasNotAgreedToThePrivacyNoticeStartsPausedWithoutBoosters) {
+    PlayerInfo::Instance().IsAgreenPrivacyPolicy = false;
+    GameManager::Instance().SelectPropIds = {13};
+    const int stock = PlayerInfo::Instance().GetPropNum(13);
+    ShopManager& shop = StartLevel(drivertest::CoinsInThreeSeconds);
+    EXPECT_TRUE(shop.GamePause);
+    EXPECT_FALSE(shop.quickCooker);
+    Run(1);
+    EXPECT_EQ(shop.gameRestTime, 3) << "the clock waits for the answer";
+    // Agreeing resumes and starts play.
+    shop.GamePauseRestart(false);
+    shop.ShopStart();
+    EXPECT_TRUE(shop.quickCooker);
+    EXPECT_EQ(PlayerInfo::Instance().GetPropNum(13), std::max(stock - 1, 0));
+}
+
+}  // namespace
