@@ -24,7 +24,17 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
+#include "kitchen/BuffManager.h"
+#include "kitchen/GameUIManager.h"
 #include "kitchen/KitchenComponents.h"
+#include "level_screens/BuyGemPanel.h"
+#include "level_screens/BuyPropPanel.h"
+#include "level_screens/GameExitPanel.h"
+#include "level_screens/GameHintPanel.h"
+#include "level_screens/GameLosePanel.h"
+#include "level_screens/GameWinPanel.h"
+#include "level_screens/PauseGamePanel.h"
+#include "level_screens/QuickStartPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -91,6 +101,17 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
+    components.Register<GameUIManager>("GameUIManager");
+    components.Register<BuffManager>("BuffManager");
+    components.Register<PauseGamePanel>("PauseGamePanel");
+    components.Register<BuyPropPanel>("BuyPropPanel");
+    components.Register<BuyGemPanel>("BuyGemPanel");
+    components.Register<GameExitPanel>("GameExitPanel");
+    components.Register<GameWinPanel>("GameWinPanel");
+    components.Register<GameLosePanel>("GameLosePanel");
+    components.Register<GameHintPanel>("GameHintPanel");
+    components.Register<QuickStartPanel>("QuickStartPanel");
+    components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());

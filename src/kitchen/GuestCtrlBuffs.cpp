@@ -245,7 +245,7 @@ void GuestCtrl::ShowHoldEffect() {
     GuestManager* manager = GuestManager::Instance();
     engine::Node* point = GetTimeUpPoint();
     if (!manager || !point) return;
-    BuffAnim* effect = BuffManager::CreateBuffObj("Skill8");
+    BuffAnim* effect = NewBuffFigure("Skill8");
     if (!effect) return;
     effect->GetNode().SetParent(point, false);
     effect->GetNode().SetLocalPosition(engine::vec3{0, 0, 0});

@@ -466,7 +466,7 @@ void GuestManager::PatienceBuff(const std::string& icon, int seconds) {
 }
 
 void GuestManager::BuffFlyTarget(GuestCtrl* guest) {
-    BuffAnim* effect = BuffManager::CreateBuffObj(skillIcon);
+    BuffAnim* effect = NewBuffFigure(skillIcon);
     engine::Node* point = guest ? guest->GetTimeUpPoint() : nullptr;
     if (!effect) return;
     if (!point) {
@@ -503,7 +503,7 @@ void GuestManager::StayGreenPatience(const std::string& icon, int seconds, int m
     for (auto& g : std::vector<engine::Ref<GuestCtrl>>(mOnlineGuest)) {
         if (given >= maxCount) break;
         if (!g || !g->IsShowNeed || g->isStayGreenPatience) continue;
-        g->StayGreenPatience(BuffManager::CreateBuffObj(icon), seconds);
+        g->StayGreenPatience(NewBuffFigure(icon), seconds);
         ++given;
     }
 }

@@ -1,17 +1,45 @@
 #include "kitchen/IChefSkill.h"
 
+#include "foundation/services/Tools.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
+#include "kitchen/BuffManager.h"
+
+#include <charconv>
+#include <vector>
 
 namespace ladle {
 
-IChefSkill::IChefSkill(int skillId) : skillId_(skillId), data_(GameData::Instance().GetSkillData(skillId)) {}
+namespace {
 
-// The chef-skill work tests its buffs against the level.
-bool IChefSkill::JudgeSkillRelease() const {
-    return false;
+/// The buff ids of the skill, in order; entries that are not integers are skipped.
+std::vector<int> BuffIds(const SkillData* data) {
+    std::vector<int> ids;
+    if (!data) return ids;
+    for (const std::string& entry : Tools::StringSplit(data->casterAddBuff, ",")) {
+        int id = 0;
+        auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
+        if (ec == std::errc() && end == entry.data() + entry.size() && !entry.empty()) ids.push_back(id);
+    }
+    return ids;
 }
 
-// The chef-skill work starts its buffs.
-void IChefSkill::ReleaseSkill() {}
+}  // namespace
+
+IChefSkill::IChefSkill(int skillId) : skillId_(skillId), data_(GameData::Instance().GetSkillData(skillId)) {}
+
+bool IChefSkill::JudgeSkillRelease() const {
+    BuffManager* buffs = BuffManager::Instance();
+    for (int id : BuffIds(data_))
+        if (!buffs || !buffs->JudgeBuff(id)) return false;
+    return true;
+}
+
+void IChefSkill::ReleaseSkill() {
+    BuffManager* buffs = BuffManager::Instance();
+    if (!buffs || !data_) return;
+    for (int id : BuffIds(data_))
+        buffs->ReleaseBuff(id, data_->maxTargetCount, data_->skillSpine);
+}
 
 }  // namespace ladle

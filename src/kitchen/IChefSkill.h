@@ -1,5 +1,5 @@
 #pragma once
-// A chef's skill in a level. Only what the current-chef service calls is here so far.
+// A chef's skill in a level: a list of buffs, released together once every one of them can act.
 
 namespace ladle {
 

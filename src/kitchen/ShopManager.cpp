@@ -3,11 +3,86 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/LiveState.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/TaskManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/EventRecords.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideManager.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "kitchen/GameUIManager.h"
+#include "kitchen/GuestManager.h"
+#include "level_screens/BuyPropPanel.h"
+#include "menu/PrivacyPolicyPanel.h"
+#include "platform_bridge/NimSDK.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
 
 namespace ladle {
 
+namespace {
+
+int ParseInt(const std::string& text, int fallback) {
+    int value = fallback;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+float ParseFloat(const std::string& text) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        engine::Log::Error("Chapter: \"{}\" is not a number", text);
+        return 0;
+    }
+    return value;
+}
+
+/// The analytics event of the chef in a normal level, of the chef in a holiday level and its parameter.
+struct ChefEvent {
+    int id;
+    const char* normal;
+    const char* holiday;
+    const char* param;
+};
+constexpr std::array<ChefEvent, 9> ChefEvents{{
+    {100, "Chef_Steve_used", "FestivalSteve_Choose", "1"},
+    {101, "Chef_Amy_used", "FestivalAmy_Choose", "5"},
+    {102, "Chef_Peter_used", "FestivalPeter_Choose", "6"},
+    {103, "Chef_Justin_used", "FestivalJustin_Choose", "7"},
+    {104, "Chef_Anthony_used", "FestivalAnthony_Choose", "8"},
+    {105, "Chef_Green_used", "FestivalGreen_Choose", "9"},
+    {200, "Chef_Charlotte_used", "FestivalCharlotte_Choose", "2"},
+    {201, "Chef_Jojo_used", "FestivalJojo_Choose", "3"},
+    {202, "Chef_Robot_used", "FestivalRobot_Choose", "4"},
+}};
+
+const ChefEvent* FindChefEvent(int chefId) {
+    for (const ChefEvent& e : ChefEvents)
+        if (e.id == chefId) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
 ShopManager* ShopManager::Instance() {
-    ShopManager* shop = engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+    engine::Scene& scene = engine::app().Scenes().Current();
+    if (ShopManager* cached = _instance.Get(); cached && cached->GetNode().GetScene() == &scene) return cached;
+    ShopManager* shop = scene.FindOfType<ShopManager>(true);
+    _instance = shop;
     if (!shop) engine::Log::Error("Get Shop Manager Is Null");
     return shop;
 }
@@ -17,76 +92,273 @@ void ShopManager::GamePauseRestart(bool isGamePaused) {
     GamePauseEvent.Invoke(isGamePaused);
 }
 
-// --- set-up (filled by the level set-up work)
-void ShopManager::OnCreate() {}
-void ShopManager::OnFrame(float) {}
-void ShopManager::ShopStart() {}
-void ShopManager::SetShopBg() {}
+void ShopManager::OnCreate() {
+    Live().kitchen.ShopFoodDatas.Set([] {
+        ShopManager* shop = engine::app().Scenes().Current().FindOfType<ShopManager>(true);
+        return shop ? shop->FoodDatas : GameData::List<FoodData>{};
+    });
+    if (!pointerPressed) pointerPressed = [] { return engine::app().Events().PointerPressedThisFrame(); };
+}
+
+// The scene's roots are adopted one by one, the HUD after the level root: the set-up waits for all of them.
+void ShopManager::OnStart() {
+    SetUp();
+}
+
+void ShopManager::SetUp() {
+    GameManager& game = GameManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    GameData& data = GameData::Instance();
+    ChefManager::Instance().LevelSetUpClear();
+
+    InitMachineTools();
+    player.isTaskKill = true;
+
+    // Screen fit: wide screens scale by height, narrow ones lean towards the width.
+    const float rate = Tools::GetScreenRate();
+    if (engine::Canvas* canvas = Get<engine::Canvas>()) canvas->SetMatch(rate);
+    GameUIManager* hud = GameUIManager::Instance();
+    if (hud)
+        if (engine::Canvas* canvas = hud->Get<engine::Canvas>()) canvas->SetMatch(rate);
+    if (engine::Node* bg = Find("BackGround")) {
+        bg->SetAnchors({0.5f, 1.0f});
+        bg->SetAnchoredPosition({0, -0.5f * bg->Size().y});
+    }
+    rawimg_Bg = Find<engine::Image>("BackGround");
+    rawimg_Desk = Find<engine::Image>("Desktop");
+    SetShopBg();
+
+    game.CollectionKey = 0;
+    HolidayManager& holiday = HolidayManager::Instance();
+    if (holiday.CurrentHolidayData) CurHolidayData = holiday.CurrentHolidayData;
+
+    if (game.GameType == GameType::NormalGame) {
+        chapter = data.GetChapter(game.ShopLevel(), game.Checkpoint);
+        FoodDatas = data.GetAllFoodData(game.ShopLevel());
+        shopUpgradeDatas = data.GetShopUpgradeDatas(game.ShopLevel());
+    } else if (game.GameType == GameType::Holiday) {
+        const int shopLevel = holiday.HolidayShopLevel();
+        for (const Chapter* row : data.GetLastChapter(shopLevel, holiday.HolidayShopOrder())) {
+            if (row->ShopUpgrade_level == "-1") continue;
+            for (const std::string& entry : Tools::StringSplit(row->ShopUpgrade_level, ";")) {
+                if (entry.empty()) continue;
+                std::vector<std::string> pair = Tools::StringSplit(entry, ",");
+                if (pair.size() < 2) {
+                    engine::Log::Error("Chapter {}: ShopUpgrade_level entry \"{}\" is not group,level", row->ID, entry);
+                    continue;
+                }
+                player.SetHolidayMateriaLv(ParseInt(pair[0], 0), ParseInt(pair[1], 0));
+            }
+        }
+        chapter = data.GetChapter(shopLevel, holiday.HolidayShopOrder());
+        FoodDatas = data.GetHolidayFoodDatas(shopLevel);
+        shopUpgradeDatas = data.GetHolidayUpgradeDatas(shopLevel);
+    }
+    if (!chapter) {
+        engine::Log::Error("Can not Chapter Data");
+        return;
+    }
+
+    ChepterTargetIdList.clear();
+    Chapter_Target = nullptr;
+    if (chapter->Target_2 != -1) {
+        Chapter_Target = data.GetChapter_TargetBy(chapter->Target_2);
+        if (Chapter_Target)
+            for (const std::string& entry : Tools::StringSplit(Chapter_Target->type, ","))
+                if (const int id = ParseInt(entry, 0); id != 0) ChepterTargetIdList.push_back(id);
+    }
+
+    timeAddEnergy = ParseFloat(chapter->time_energy);
+    allEnergy = ParseInt(chapter->EnergyInitial, 0);
+    gameRestTime = static_cast<float>(chapter->ColdDown);
+
+    if (hud) hud->Init();
+    if (GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true)) guests->Init();
+
+    if (player.IsAgreenPrivacyPolicy || NimSDK::Instance().platformType == PlatformType::iOS) {
+        ShopStart();
+        return;
+    }
+    GamePauseRestart(true);
+    engine::Node* privacy = hud ? hud->GetNode().Find("PrivacyPolicyPanel") : nullptr;
+    if (PrivacyPolicyPanel* panel = privacy ? privacy->Get<PrivacyPolicyPanel>() : nullptr)
+        panel->Show(true);
+    else
+        engine::Log::Error("Get Panel Instance Is Null: PrivacyPolicyPanel");
+}
+
+void ShopManager::SetShopBg() {
+    GameManager& game = GameManager::Instance();
+    HolidayManager& holiday = HolidayManager::Instance();
+    int id = 0;
+    if (game.GameType == GameType::Holiday && holiday.CurHoliday_CheckpointData)
+        id = holiday.CurHoliday_CheckpointData->Chapter;
+    else if (game.GameType == GameType::NormalGame)
+        id = game.ShopLevel();
+    shopBgData_ = GameData::Instance().GetShopBgDataById(id);
+    if (!shopBgData_) return;
+    const bool festive = holiday.CurrentHolidayData != nullptr;
+    ResourcesManager& res = ResourcesManager::Instance();
+    const std::string& bg = festive ? shopBgData_->holiday_bg : shopBgData_->chapter_bg;
+    const std::string& desk = festive ? shopBgData_->holiday_desk : shopBgData_->chapter_desk;
+    if (engine::Image* image = rawimg_Bg.Get())
+        if (auto sprite = res.GetTexture(bg)) image->SetSprite(sprite);
+    if (engine::Image* image = rawimg_Desk.Get())
+        if (auto sprite = res.GetTexture(desk)) image->SetSprite(sprite);
+}
+
+void ShopManager::ShopStart() {
+    GameManager& game = GameManager::Instance();
+    if (!chapter) return;
+    if (game.GameType == GameType::NormalGame)
+        GuideManager::Instance().CheckGuideData(GuideEventType::LevelStart, game.ShopLevel(), chapter->Level,
+                                                chapter->Orde, 0, 0);
+    if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(2, static_cast<int>(gameRestTime), false);
+    trash = Find<engine::Image>("Content/Trash/Cover");
+
+    int level = 0, foodLevel = 0;
+    for (auto* station : {machineController1.Get(), machineController2.Get()}) {
+        if (!station) continue;
+        GetLevel(*station, level, foodLevel);
+        station->Init(level, foodLevel);
+    }
+    for (auto* machine :
+         {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
+          machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()}) {
+        if (!machine) continue;
+        GetLevel(*machine, level, foodLevel);
+        machine->Init(level, foodLevel);
+    }
+
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (int id : {11, 12, 13, 14}) {
+        if (!game.CheckUseProp(id)) continue;
+        switch (id) {
+            case 11:
+                PropThermostat(true);
+                break;
+            case 12:
+                PropDoubleIntegral(true);
+                break;
+            case 13:
+                PropFastCooker(true);
+                break;
+            default:
+                PropAutomaticService(true, true);
+                break;
+        }
+        player.SetPropNum(id, -1);
+        TaskManager::Instance().CheckAchievement(1, id, 1);
+    }
+
+    NimSDK& sdk = NimSDK::Instance();
+    if (game.GameType == GameType::NormalGame) {
+        const ChefData* chef = ChefManager::Instance().curChefData();
+        if (const ChefEvent* e = chef ? FindChefEvent(chef->id) : nullptr) sdk.FireBaseEvent(e->normal, "");
+    } else if (game.GameType == GameType::Holiday) {
+        const ChefData* chef = HolidayManager::Instance().Cur_ChefData;
+        if (const ChefEvent* e = chef ? FindChefEvent(chef->id) : nullptr) {
+            sdk.FireBaseParamEvent("FestivalChef_Choose", e->param, false);
+            sdk.GACustomEvent(e->holiday);
+        }
+    }
+}
+
 void ShopManager::PropDoubleIntegral(bool on) {
     doubleIntegral = on;
+    if (chapter)
+        NimSDK::Instance().FireBaseEventByParam("PropsLevel_{0}_{1}_{2}",
+                                                {GameManager::Instance().ShopLevel(), chapter->Level, chapter->Orde});
 }
+
 void ShopManager::PropThermostat(bool on) {
     thermostat = on;
+    if (chapter)
+        NimSDK::Instance().FireBaseEventByParam("PropsLevel_{0}_{1}_{2}",
+                                                {GameManager::Instance().ShopLevel(), chapter->Level, chapter->Orde});
 }
-void ShopManager::GetLevel(const BaseMachineController&, int& level, int& foodLevel) const {
-    level = foodLevel = 0;
+
+void ShopManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
+    level = foodLevel = -1;
+    const int g = target.groupId;
+    for (const ShopUpgradeData* row : shopUpgradeDatas)
+        if (row->group_id == g) {
+            foodLevel = GroupLevel(row->group_id);
+            break;
+        }
+    for (const ShopUpgradeData* row : shopUpgradeDatas)
+        if (row->produceId == g) {
+            level = GroupLevel(row->group_id);
+            break;
+        }
+    if (!IsUnLock(g, level)) level = foodLevel = 0;
 }
-void ShopManager::GetLevel(const BaseMachineTools&, int& level, int& foodLevel) const {
-    level = foodLevel = 0;
+
+void ShopManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
+    level = foodLevel = -1;
+    const int g = target.groupId;
+    int produced = -1;
+    for (const ShopUpgradeData* row : shopUpgradeDatas)
+        if (row->group_id == g) {
+            level = GroupLevel(g);
+            produced = row->produceId;
+            break;
+        }
+    if (!IsUnLock(g, level)) {
+        level = foodLevel = 0;
+        return;
+    }
+    for (const ShopUpgradeData* row : shopUpgradeDatas)
+        if (row->group_id == produced) {
+            foodLevel = GroupLevel(produced);
+            break;
+        }
 }
-bool ShopManager::IsUnLock(int, int) const {
+
+bool ShopManager::IsUnLock(int group, int level) const {
+    GameManager& game = GameManager::Instance();
+    GameData& data = GameData::Instance();
+    if (game.GameType == GameType::NormalGame) {
+        const ShopUpgradeData* row = data.GetShopUpgradeData(game.ShopLevel(), group, level);
+        // A group with no row at that level is not unlocked: there is nothing to play with.
+        return row && row->unlock_conditions <= PlayerInfo::Instance().GetOpenedLv(game.ShopLevel());
+    }
+    if (game.GameType == GameType::Holiday) {
+        HolidayManager& holiday = HolidayManager::Instance();
+        const ShopUpgradeData* row = data.GetHolidayUpgradeData(holiday.HolidayShopLevel(), group, level);
+        return row && row->unlock_holiday_conditions <= holiday.HolidayShopOrder();
+    }
     return true;
 }
-engine::Node* ShopManager::GetUIMapTarget(int) {
-    return nullptr;
-}
 
-// --- play (filled by the clock and settlement work)
-void ShopManager::RefreshEnergy(int) {}
-engine::Routine ShopManager::WaitTimeCheckWin(float timer) {
-    co_await engine::Seconds{timer};
+engine::Node* ShopManager::GetUIMapTarget(int mapID) {
+    GameUIManager* hud = GameUIManager::Instance();
+    auto hudNode = [hud](const char* path) { return hud ? hud->GetNode().Find(path) : nullptr; };
+    switch (mapID) {
+        case 5:
+            return hudNode("Title/GameShop/Gold");
+        case 6:
+            return hudNode("Title/GameShop/SpecialConditions");
+        case 7:
+            return hudNode("Title/GameShop/GameTime");
+        case 8:
+            return hudNode("Title/GameShop/Combo");
+        case 9:
+            return hudNode("Title/GameShop/GamePause");
+        case 10:
+            return hudNode("Title/GameShop/Skill/EnergyPoint");
+        case 33:
+            return guideTarget.Get();
+        case 34: {
+            engine::Node* offer = hudNode("BuyPropPanel");
+            BuyPropPanel* panel = offer ? offer->Get<BuyPropPanel>() : nullptr;
+            return panel ? panel->btnOk.Get() : nullptr;
+        }
+        default: {
+            const std::string path = GameData::Instance().GetUIMapPath(mapID);
+            return path.empty() ? nullptr : GetNode().Find(path);
+        }
+    }
 }
-void ShopManager::CheckGameWin() {}
-void ShopManager::AchievingSchedule(int, int) {}
-void ShopManager::CheckAchievementData(int, bool) {}
-void ShopManager::ReduceGold(int) {}
-engine::vec3 ShopManager::GetTrashPoint() const {
-    return {};
-}
-void ShopManager::LoadHandTips() {}
-void ShopManager::UnloadHandTips() {}
-engine::Node* ShopManager::GetHandTagretPoint() {
-    return nullptr;
-}
-
-// --- boosters, continues, special targets, food, buffs (filled by their work)
-void ShopManager::PropFastCooker(bool on) {
-    quickCooker = on;
-}
-void ShopManager::PropAutomaticService(bool on, bool) {
-    automaticService = on;
-}
-bool ShopManager::CheckChapter_Target(int) const {
-    return false;
-}
-void ShopManager::ChapterTargetHint(int) {}
-void ShopManager::RetryBurnUp() {}
-// Filled by the driver work.
-void ShopManager::DoubleIntegralAnim(engine::Node*, engine::vec3, BaseFoodPlate*) {}
-// Filled by the driver work.
-engine::Node* ShopManager::ThermostatAnim(engine::Node*, const std::string&) {
-    return nullptr;
-}
-void ShopManager::CheckNext() {}
-// Filled by the boosters work.
-void ShopManager::MatchingFood(const std::vector<int>&) {}
-bool ShopManager::CheckSpawnFood() {
-    return false;
-}
-void ShopManager::CreateGuideFood(const std::string&) {}
-bool ShopManager::CheckBuff(int) {
-    return false;
-}
-void ShopManager::ReleaseBuff(int, const std::string&, int, float) {}
 
 }  // namespace ladle

@@ -8,9 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "kitchen/KitchenLevel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct ShopUpgradeData;
 class BaseFoodPlate;
 class BaseMachineController;
 class BaseMachineTools;
+class BuffAnim;
 class GuestCtrl;
 
 /// A dish the spawn-dishes buff may make, with the patience left of the customer who waits for it.
@@ -82,6 +85,10 @@ public:
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
     void GamePauseRestart(bool isGamePaused);
     virtual void ChangeGameStatus(bool gameSettlement) { GameSettlement = gameSettlement; }
+    /// The level's set-up: its rows, clock and energy, the HUD and the customers, then play (or the privacy
+    /// notice first). Runs once, before the first frame, when every root of the scene is there; a restaurant
+    /// runs the base body in its override.
+    virtual void SetUp();
     /// Starts play once the player has agreed to the privacy notice.
     void ShopStart();
 
@@ -144,22 +151,39 @@ public:
     bool CheckChapter_Target(int id) const;
     /// A special target broke: ends the level with its hint (failure process 13, 14 or 15).
     void ChapterTargetHint(int failureId);
+    /// The same, ringing two world points on the hint (the second only when it is not the origin).
+    void ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2);
     void RetryBurnUp();
-    /// Drops the double-score mark onto `point` above `targetPos`, then shows the plate's own mark.
-    void DoubleIntegralAnim(engine::Node* point, engine::vec3 targetPos, BaseFoodPlate* foodPlate);
-    /// Puts a thermostat cover with the skin on an empty `point`; null when it already holds one.
-    engine::Node* ThermostatAnim(engine::Node* point, const std::string& skinName);
     void CheckNext();
-    /// Hands ready plates of the wanted dishes to the customers who wait for them (automatic service).
+    /// A time continue: the clock gets `timer` more seconds and play goes on.
+    void AddGameRestTime(float timer);
+    /// Hands ready plates to the waiting customers who want these dishes.
     void MatchingFood(const std::vector<int>& wantFoods);
+    /// The double-score mark dropping onto a serving point; returns the mark.
+    engine::Node* DoubleIntegralAnim(engine::Node& point, engine::vec3 targetPos, BaseFoodPlate* foodPlate);
+    /// The thermostat mark landing on a pot; null when the pot already carries one.
+    engine::Node* ThermostatAnim(engine::Node& point, const std::string& skinName);
+    /// The waiter that pops up at a point when automatic service starts.
+    void AutomaticServiceAnim(engine::Node& point);
 
     // --- food made by buffs and by the tutorial
     bool CheckSpawnFood();
+    /// Puts ready dishes for the waiting customers onto free serving points, most patient customers first.
+    void GenerateCorrespondingFoods(const std::string& skillIcon, int targetCount);
+    /// Builds one ready dish under a serving point.
+    engine::Node* SpawnFoodTargt(engine::Node& parnet, const FoodData& foodData);
+    /// Places the tutorial's ready-made food ("21" drink, "22" bread, "23" bread with topping), one a frame.
     void CreateGuideFood(const std::string& foods);
+    engine::Routine CreateGuideFoodRoutine(std::string foods);
 
-    // --- chef buffs
+    // --- chef buffs (by buff type 1 to 9)
     bool CheckBuff(int buffType);
+    /// `totalTime` is the buff's number of seconds, or -1 for a buff row without one.
     void ReleaseBuff(int buffType, const std::string& skillIcon, int targetCount, float totalTime);
+    /// Buff 6: the waiters fly to their points and serve for `totalTime` seconds.
+    void AutomaticServingBuff(const std::string& skillIcon, float totalTime);
+    /// Booster 14 was applied in this level (the end of buff 6 then leaves automatic service on).
+    bool automaticServiceProp = false;
 
     // --- state read by customers, plates, machines, the HUD and the level screens
     engine::Event<bool> GamePauseEvent;
@@ -218,11 +242,18 @@ public:
         if (show) HandHitCurrentTimer = 0;
     }
 
+    /// The primary pointer went down this frame (the idle hint); tests may replace it.
+    std::function<bool()> pointerPressed;
+
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame(float dt) override;
 
 private:
+    static inline engine::Ref<ShopManager> _instance;
+    engine::Routine WaitGuideOver();
+    engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
     bool IsUnLock(int group, int level) const;
     const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();

@@ -113,14 +113,9 @@ const FoodData* ShopManager::FoodById(int id) const {
 }
 
 int ShopManager::GroupLevel(int group) const {
-    switch (GameManager::Instance().GameType) {
-        case GameType::NormalGame:
-            return PlayerInfo::Instance().GetMateriaLv(group);
-        case GameType::Holiday:
-            return PlayerInfo::Instance().GetHolidayMateriaLv(group);
-        default:
-            return 0;
-    }
+    PlayerInfo& player = PlayerInfo::Instance();
+    return GameManager::Instance().GameType == GameType::Holiday ? player.GetHolidayMateriaLv(group)
+                                                                 : player.GetMateriaLv(group);
 }
 
 void ShopManager::ReportProgress(int type, int num) {

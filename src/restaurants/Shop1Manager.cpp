@@ -59,14 +59,14 @@ void Shop1Manager::PropDoubleIntegral(bool on) {
     ShopManager::PropDoubleIntegral(on);
     if (!on || !machineTools6) return;
     for (const engine::Ref<engine::Node>& point : machineTools6->GetDoubleIntegralPoint())
-        if (engine::Node* prop = point ? point->Find("Prop") : nullptr) DoubleIntegralAnim(prop, MarkTarget, nullptr);
+        if (engine::Node* prop = point ? point->Find("Prop") : nullptr) DoubleIntegralAnim(*prop, MarkTarget, nullptr);
 }
 
 void Shop1Manager::PropThermostat(bool on) {
     ShopManager::PropThermostat(on);
     if (!on || !machineController1) return;
     for (const engine::Ref<BaseMachineTools>& pot : machineController1->GetUnlockingPot())
-        if (engine::Node* prop = pot ? pot->Find("Prop") : nullptr) ThermostatAnim(prop, CoverSkin);
+        if (engine::Node* prop = pot ? pot->Find("Prop") : nullptr) ThermostatAnim(*prop, CoverSkin);
 }
 
 std::vector<BaseMachineTools*> Shop1Manager::FreeThermostatPots() const {

@@ -21,6 +21,12 @@ using namespace ladle;
 
 namespace {
 
+/// A level driver without a level: the panel only pauses, resumes and starts it.
+class IdleShop final : public ShopManager {
+public:
+    void SetUp() override {}
+};
+
 class PrivacyPolicyPanelTest : public bridgetest::BridgeTest {
 protected:
     /// A screen like the level's or the menu's: its UI manager with the mask, and the pop-up as its child.
@@ -40,7 +46,7 @@ protected:
         mask.SetActive(false);
         engine::ReadFields(*ui, {{"mask", "GameMask"}}, [](auto, auto) { FAIL(); });
         root.Adopt(app_->Builder().Instantiate("PrivacyPolicyPanel"));
-        shop = &root.Add<ShopManager>();
+        shop = &root.Add<IdleShop>();
         Frames(1);
         panel = ui->template GetPanelInstance<PrivacyPolicyPanel>("PrivacyPolicyPanel");
         ASSERT_NE(panel, nullptr);

@@ -20,7 +20,7 @@ const std::vector<std::string> PersonClips = {
     "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
     "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
 };
-const std::vector<std::string> ChefClips = {"idle", "happy", "skill"};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng"};
 
 /// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
 const std::set<std::string> AwaitingArt = {"rigs/Machine"};
@@ -39,11 +39,14 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("RoasterAnim")) return {"idle", "kao1", "kao2", "kao3"};
     // Restaurant 2: the popcorn cart ready, popping a batch, and done.
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
-    if (name == "PropMark") return {"idle", "open"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
+    // The level HUD: the skill badge, a chef skill's figure, a booster's mark.
+    if (name == "SkillIcon") return {"idle1", "touch1"};
+    if (name == "SkillFx") return {"idle1", "touch1", "touch2", "touch3", "touch4", "touch5"};
+    if (name == "BoosterMark") return {"idle", "open"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};
 }

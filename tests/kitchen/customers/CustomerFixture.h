@@ -28,9 +28,10 @@
 
 namespace customertest {
 
-/// A driver that keeps the progress it is told of.
+/// A driver that keeps the progress it is told of; the test sets its level up itself.
 class RecordingShop : public ladle::ShopManager {
 public:
+    void SetUp() override {}
     void ReportProgress(int type, int num) override { reports.emplace_back(type, num); }
     int Reported(int type) const {
         int sum = 0;
@@ -87,6 +88,8 @@ protected:
         EnterScene("004-GameShop1");
         shop = app_.Scenes().Current().FindOfType<RecordingShop>(true);
         shop->chapter = &chapter;
+        shop->FoodDatas = ladle::GameData::Instance().GetAllFoodData(1);
+        shop->shopUpgradeDatas = ladle::GameData::Instance().GetShopUpgradeDatas(1);
         manager = ladle::GuestManager::Instance();
         manager->Init();
     }

@@ -1,0 +1,187 @@
+// The chef buffs: whether each of the nine kinds can act now, and their release.
+#include "engine/core/App.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "foundation/services/SoundManager.h"
+#include "kitchen/BuffAnim.h"
+#include "kitchen/BuffManager.h"
+#include "kitchen/GameUIManager.h"
+#include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestManager.h"
+#include "kitchen/ShopManager.h"
+
+#include <algorithm>
+
+namespace ladle {
+
+namespace {
+
+constexpr int GuestWait = 2;  // GuestState::Wait
+
+GuestManager* Guests() {
+    return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+}
+
+std::vector<GuestCtrl*> Present(GuestManager& guests) {
+    std::vector<GuestCtrl*> out;
+    for (const engine::Ref<GuestCtrl>& g : guests.mOnlineGuest)
+        if (GuestCtrl* guest = g.Get(); guest && std::find(out.begin(), out.end(), guest) == out.end())
+            out.push_back(guest);
+    return out;
+}
+
+float PatienceLeft(const GuestCtrl& guest) {
+    return guest.mWaitMaxTime > 0 ? guest.mWaitTime / guest.mWaitMaxTime : 0;
+}
+
+/// A dish of the order that the double-price buff has not doubled yet.
+bool HasUndoubledDish(const GuestCtrl& guest) {
+    for (size_t i = 0; i < guest.mFoodList.size(); ++i) {
+        if (guest.mFoodList[i] <= 0) continue;
+        if (i >= guest.mFoodDoubleList.size() || guest.mFoodDoubleList[i] == 0) return true;
+    }
+    return false;
+}
+
+bool CanImprovePatience(const GuestCtrl& g) {
+    return g.mState == GuestWait && !g.isPatienceBuff && PatienceLeft(g) <= 0.5f;
+}
+
+}  // namespace
+
+bool ShopManager::CheckBuff(int buffType) {
+    GuestManager* guests = Guests();
+    switch (buffType) {
+        case 1: {
+            if (!guests) return false;
+            for (GuestCtrl* g : Present(*guests))
+                if (CanImprovePatience(*g)) return true;
+            return false;
+        }
+        case 2: {
+            if (!guests) return false;
+            for (GuestCtrl* g : Present(*guests)) {
+                if (g->mState != GuestWait || g->isEated) continue;
+                if (!g->isFoodTweenPlay) return false;
+                if (HasUndoubledDish(*g)) return true;
+            }
+            return false;
+        }
+        case 3:
+            return CheckThermostatBuff();
+        case 4:
+            return CheckImmediateCompletionBuff();
+        case 5: {
+            GameUIManager* hud = GameUIManager::Instance();
+            return hud && !hud->comoboFreezing;
+        }
+        case 6:
+            return !automaticService;
+        case 7:
+            return CheckSpawnFood();
+        case 8: {
+            if (!guests || guests->isAllPatienceBuff) return false;
+            std::vector<GuestCtrl*> present = Present(*guests);
+            return !present.empty() &&
+                   std::any_of(present.begin(), present.end(), [](GuestCtrl* g) { return g->IsShowNeed; });
+        }
+        case 9: {
+            if (!guests) return false;
+            for (GuestCtrl* g : Present(*guests))
+                if (!g->isStayGreenPatience && g->IsShowNeed) return true;
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void ShopManager::ReleaseBuff(int buffType, const std::string& skillIcon, int targetCount, float totalTime) {
+    GuestManager* guests = Guests();
+    BuffManager* buffs = BuffManager::Instance();
+    switch (buffType) {
+        case 1: {
+            if (!guests || !buffs) return;
+            std::vector<GuestCtrl*> candidates;
+            for (GuestCtrl* g : Present(*guests))
+                if (CanImprovePatience(*g) && g->IsShowNeed && !g->isEated) candidates.push_back(g);
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](GuestCtrl* a, GuestCtrl* b) { return PatienceLeft(*a) < PatienceLeft(*b); });
+            for (int i = 0; i < targetCount && i < static_cast<int>(candidates.size()); ++i)
+                candidates[i]->ImprovePatience(buffs->CreateBuffObj(skillIcon));
+            return;
+        }
+        case 2: {
+            if (!guests || !buffs) return;
+            std::vector<GuestCtrl*> candidates;
+            for (GuestCtrl* g : Present(*guests))
+                if (g->mState == GuestWait && !g->isEated && HasUndoubledDish(*g)) candidates.push_back(g);
+            if (candidates.empty()) return;
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](GuestCtrl* a, GuestCtrl* b) { return a->mWaitTime < b->mWaitTime; });
+            if (targetCount == 1) {
+                const int pick = engine::app().Rand().Range(0, static_cast<int>(candidates.size()));
+                candidates[pick]->DoubleSelling(buffs->CreateBuffObj(skillIcon));
+                return;
+            }
+            std::vector<engine::Node*> points;
+            for (GuestCtrl* g : candidates)
+                for (engine::Node* p : g->GetFoodAllDoublePoint())
+                    points.push_back(p);
+            for (int i = 0; i < targetCount && i < static_cast<int>(points.size()); ++i)
+                if (GuestCtrl* owner = BuffManager::ContentPointGuset(candidates, points[i]))
+                    owner->DoubleSelling(buffs->CreateBuffObj(skillIcon), points[i]);
+            return;
+        }
+        case 3:
+            BuffThermostat(skillIcon, targetCount, totalTime);
+            return;
+        case 4:
+            BuffImmediateCompletion(skillIcon, targetCount);
+            return;
+        case 5: {
+            GameUIManager* hud = GameUIManager::Instance();
+            if (hud && buffs) hud->ComoboFreezing(buffs->CreateBuffObj(skillIcon), totalTime);
+            return;
+        }
+        case 6:
+            AutomaticServingBuff(skillIcon, totalTime);
+            return;
+        case 7:
+            GenerateCorrespondingFoods(skillIcon, targetCount);
+            return;
+        case 8:
+            if (guests) guests->PatienceBuff(skillIcon, static_cast<int>(totalTime));
+            return;
+        case 9:
+            if (guests && totalTime == -1) guests->StayGreenPatience(skillIcon, 999, targetCount);
+            return;
+        default:
+            return;
+    }
+}
+
+void ShopManager::AutomaticServingBuff(const std::string& skillIcon, float totalTime) {
+    GetAutomaticPoints();
+    BuffManager* buffs = BuffManager::Instance();
+    if (!buffs) return;
+    for (const engine::Ref<engine::Node>& ref : std::vector(automaticPoints)) {
+        engine::Node* point = ref.Get();
+        BuffAnim* anim = point ? buffs->CreateBuffObj(skillIcon) : nullptr;
+        if (!anim) continue;
+        engine::Ref<BuffAnim> animRef = *anim;
+        anim->FlyTo(point->Position(), [this, animRef, totalTime] {
+            SoundManager::Instance().PlayEffectSound("ApplyChefSkill");
+            BuffAnim* a = animRef.Get();
+            if (!a) return;
+            a->ManagerEffectState(false);
+            a->PlayAnim("touch3", false);
+            // Booster 14 taken meanwhile keeps automatic service on after the buff.
+            a->TimerTwinkleComplete(totalTime, [this] {
+                if (!automaticServiceProp) PropAutomaticService(false, false);
+            });
+        });
+    }
+}
+
+}  // namespace ladle

@@ -1,0 +1,17 @@
+#pragma once
+// The gem pack offered inside a level.
+
+#include "engine/scene/Component.h"
+
+namespace ladle {
+
+class BuyGemPanel final : public engine::Component {
+public:
+    /// The panel under the level's UI manager, or null (logged).
+    static BuyGemPanel* Instance();
+
+private:
+    static inline engine::Ref<BuyGemPanel> instance_;
+};
+
+}  // namespace ladle

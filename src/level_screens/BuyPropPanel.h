@@ -1,0 +1,25 @@
+#pragma once
+// The continue offer inside a level: more time, more customers or a second chance.
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace ladle {
+
+/// Where an offer was opened from.
+enum class ReferenceType { None = 0, GameLose = 1, PauseGame = 2 };
+
+class BuyPropPanel final : public engine::Component {
+public:
+    /// The panel under the level's UI manager, or null (logged).
+    static BuyPropPanel* Instance();
+    /// Opens the offer for a failure process (11 time up, 12 customers used up, 13 to 15 second chance).
+    void InitBuyProp(int propId, ReferenceType referenceType);
+    /// The OK button, a tutorial target.
+    engine::Ref<engine::Node> btnOk;
+
+private:
+    static inline engine::Ref<BuyPropPanel> instance_;
+};
+
+}  // namespace ladle

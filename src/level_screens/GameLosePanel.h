@@ -1,0 +1,18 @@
+#pragma once
+// The lose panel of a level: a life lost, replay or return.
+
+#include "engine/scene/Component.h"
+
+namespace ladle {
+
+class GameLosePanel final : public engine::Component {
+public:
+    /// The panel under the level's UI manager, or null (logged).
+    static GameLosePanel* Instance();
+    void InitGameLose();
+
+private:
+    static inline engine::Ref<GameLosePanel> instance_;
+};
+
+}  // namespace ladle

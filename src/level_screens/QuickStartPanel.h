@@ -1,0 +1,17 @@
+#pragma once
+// The quick restart of a level.
+
+#include "engine/scene/Component.h"
+
+namespace ladle {
+
+class QuickStartPanel final : public engine::Component {
+public:
+    /// The panel under the level's UI manager, or null (logged).
+    static QuickStartPanel* Instance();
+
+private:
+    static inline engine::Ref<QuickStartPanel> instance_;
+};
+
+}  // namespace ladle
