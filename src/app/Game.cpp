@@ -7,6 +7,7 @@
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tutorial/GuideItem.h"
 #include "foundation/widgets/ButtonScaleTweener.h"
 #include "foundation/widgets/GameNormalTips.h"
 #include "foundation/widgets/GameTips.h"
@@ -56,6 +57,9 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
     r.Register<GameNormalTips>("GameNormalTips");
     r.Register<GameTipsTween>("GameTipsTween");
     r.Register<GiftCodeTips>("GiftCodeTips");
+    r.Register<GuideItem>("GuideItem");
+    r.Register<EventPenetrate>("EventPenetrate");
+    r.Register<EventTriggerListener>("EventTriggerListener");
 }
 
 PlatformType ToPlatform(PlatformChoice choice) {
