@@ -345,17 +345,24 @@ void GuideItem::PlaceDialogue() {
     const bool left = row.spritetype == 1;
     const float side = left ? 1.0f : -1.0f;
     if (guideDialogue) {
+        // The chef stands on the bottom edge of the screen wherever the bubble is.
         engine::Node& figure = guideDialogue->GetNode();
         const float scale = std::fabs(figure.LocalScale().y);
+        const float half = GetNode().Size().y > 0 ? GetNode().Size().y / 2 : engine::Screen::CanvasHeight / 2;
         figure.SetLocalScale(engine::vec3(side * scale, scale, 1));
-        figure.SetLocalPosition(engine::vec2(-275 * side, figure.LocalPosition().y));
+        figure.SetLocalPosition(engine::vec2(-275 * side, -half - at.y));
     }
     if (dialogueBg) dialogueBg->SetLocalPosition(engine::vec2(119 * side, -56));
     if (horn && dialogueBg) {
-        // The tail sits on the bubble's side that faces the chef and points at him.
-        const float half = dialogueBg->Size().x / 2;
+        // The tail sits on the bubble's side that faces the chef, as near his face as the bubble's corners let it.
+        const engine::vec2 bubble = dialogueBg->Size();
+        const float face = guideDialogue ? guideDialogue->GetNode().LocalPosition().y +
+                                               FaceHeight * std::fabs(guideDialogue->GetNode().LocalScale().y)
+                                         : 0;
+        const float reach = std::max(0.0f, bubble.y / 2 - 56);
         horn->SetLocalScale(engine::vec3(side, 1, 1));
-        horn->SetLocalPosition(engine::vec2(-side * half, horn->LocalPosition().y));
+        horn->SetLocalPosition(
+            engine::vec2(-side * bubble.x / 2, std::clamp(face - dialogueBg->LocalPosition().y, -reach, reach)));
     }
     if (diaText) diaText->GetNode().SetLocalPosition(engine::vec2(0, 0));
 }

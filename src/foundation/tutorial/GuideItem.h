@@ -82,6 +82,8 @@ public:
     static constexpr float FadeTime = 0.3f;
     /// How far past the screen the dim mask reaches on each side, in pixels.
     static constexpr float MaskMargin = 500;
+    /// How high the chef's face is above his feet at scale 1, in pixels.
+    static constexpr float FaceHeight = 160;
 
     /// Resets the overlay for a new group: only the dim mask shows, at rest.
     void InitPanelActive();
