@@ -176,6 +176,7 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
     stepShown_ = true;
     targetLost_ = false;
     handFollows_ = false;
+    highlightPlaced_ = false;
     target.Reset();
     ReleaseListener();
     if (penetrate) penetrate->SetTarget(nullptr, nullptr);
@@ -227,6 +228,8 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
             }
         }
     }
+
+    highlightPlaced_ = true;
 
     // The circle highlight.
     engine::vec3 point{0, 0, 0};
@@ -427,7 +430,8 @@ engine::Routine GuideItem::EventPenetration() {
 }
 
 engine::Routine GuideItem::Penetrate(engine::Ref<GuideItem> self) {
-    while (self && !self->isDone)
+    // Armed, and past its wait: a dish may be ready before the step has placed its highlight.
+    while (self && (!self->isDone || !self->highlightPlaced_))
         co_await engine::Seconds{0.1f};
     if (!self) co_return;
     co_await engine::EndOfFrame{};

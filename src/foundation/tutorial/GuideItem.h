@@ -153,6 +153,7 @@ private:
     bool stepShown_ = false;
     bool targetLost_ = false;
     bool handFollows_ = false;
+    bool highlightPlaced_ = false;
     engine::Ref<engine::Tween> fade_;
     engine::Ref<engine::Tween> frameIn_;
     engine::Ref<EventTriggerListener> listener_;

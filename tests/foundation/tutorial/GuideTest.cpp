@@ -4,7 +4,6 @@
 // shipped tutorial rows, and pictures of a step in both languages (written to the build's tutorial-shots).
 #include "app/Game.h"
 #include "engine/animation/Rig.h"
-#include "engine/io/PrefStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/progress/PlayerData.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/progress/SavedStore.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/services/PoolManager.h"
 #include "foundation/services/ResourcesManager.h"
@@ -216,7 +216,7 @@ TEST_F(Guide, AGroupIsDoneAndSavedWhenItStartsAndOnlyTheFirstMatchingGroupStarts
     ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::FoodBurnt, 0, 0, 0, 0, 0));
     EXPECT_TRUE(Done(3));
     EXPECT_FALSE(Done(4));
-    EXPECT_TRUE(app_.Prefs()->HasKey(PlayerData::GuideAchievements));
+    EXPECT_EQ(LoadSavedText(PlayerData::GuideAchievements, ""), "[3]") << "saved at the start";
     // A report while a group runs is lost, not queued.
     EXPECT_FALSE(Manager().CheckGuideData(GuideEventType::TimedLevelFailed, 0, 0, 0, 0, 0));
     DismissStep();
@@ -226,8 +226,7 @@ TEST_F(Guide, AGroupIsDoneAndSavedWhenItStartsAndOnlyTheFirstMatchingGroupStarts
     EXPECT_EQ(StepId(), 0 + 2) << "the second group of the same event, on the next report";
     DismissStep();
     EXPECT_FALSE(Manager().CheckGuideData(GuideEventType::FoodBurnt, 0, 0, 0, 0, 0));
-    // Read back as a later run reads it.
-    EXPECT_EQ(PlayerInfo::Instance().GuideAchievements.Value(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(LoadSavedText(PlayerData::GuideAchievements, ""), "[3,4]");
 }
 
 TEST_F(Guide, EachEventHasItsOwnRule) {
@@ -389,6 +388,26 @@ TEST_F(Guide, TheHandAndTheFrameFollowAMovingTarget) {
     Run(0.1f);
     EXPECT_LT(glm::distance(overlay.Find("GuideHand")->Position(), strawberry->Position()), 0.01f);
     Tap(*strawberry);
+    Run(0.4f);
+    EXPECT_EQ(StepId(), 2);
+}
+
+TEST_F(Guide, FoodReadyBeforeTheHighlightIsPlacedStillOpensTheTarget) {
+    // A step that waits a second before it shows its highlight; the drink is ready at once and asks for the
+    // tap-through, as the kitchen's plates do.
+    Start({Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "WaitTime": "1", "guide1": 13,
+                      "coordinates1": "130,170", "is_finger": 1, "finger_Type": 3)"),
+           Row(2, 1)});
+    EnterKitchen();
+    ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::LevelStart, 1, 1, 1, 0, 0));
+    Run(0.1f);
+    drink->Get<engine::Button>()->StartRoutine(GuideItem::Instance()->EventPenetration());
+    Run(0.7f);
+    Tap(*drink);
+    EXPECT_EQ(drinkTaps, 0) << "armed, but the highlight is not up yet";
+    Run(0.5f);
+    Tap(*drink);
+    EXPECT_EQ(drinkTaps, 1);
     Run(0.4f);
     EXPECT_EQ(StepId(), 2);
 }
