@@ -222,9 +222,18 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
                 frame.SetActive(true);
                 guideAnim->SetAlpha(0);
                 frame.SetLocalScale(1.25f);
-                if (frameIn_) frameIn_->Kill();
+                engine::Tw::Kill(frame);
+                engine::Tw::Kill(*guideAnim);
                 engine::Tw::Fade(*guideAnim, 1, FadeTime);
-                frameIn_ = &engine::Tw::Scale(frame, 1, FadeTime).SetEase(engine::Ease::OutBack);
+                // It closes in on the target, then breathes gently to draw the eye.
+                engine::Tw::Scale(frame, 1, FadeTime)
+                    .SetEase(engine::Ease::OutBack)
+                    .OnComplete([ref = engine::Ref(frame)] {
+                        if (engine::Node* node = ref.Get())
+                            engine::Tw::Scale(*node, 1.05f, 0.6f)
+                                .SetEase(engine::Ease::InOutSine)
+                                .SetLoops(-1, engine::LoopType::Yoyo);
+                    });
             }
         }
     }
@@ -501,7 +510,10 @@ void GuideItem::HideGuideItem() {
     stepShown_ = false;
     handFollows_ = false;
     if (mask) mask->SetActive(false);
-    if (guideAnim) guideAnim->GetNode().SetActive(false);
+    if (guideAnim) {
+        engine::Tw::Kill(guideAnim->GetNode());
+        guideAnim->GetNode().SetActive(false);
+    }
     if (guideHand) guideHand->GetNode().SetActive(false);
     if (dialogue) dialogue->SetActive(false);
     if (penetrate) penetrate->SetTarget(nullptr, nullptr);

@@ -155,7 +155,6 @@ private:
     bool handFollows_ = false;
     bool highlightPlaced_ = false;
     engine::Ref<engine::Tween> fade_;
-    engine::Ref<engine::Tween> frameIn_;
     engine::Ref<EventTriggerListener> listener_;
 
     static inline engine::Ref<GuideItem> instance_;
