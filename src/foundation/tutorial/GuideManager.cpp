@@ -78,8 +78,10 @@ void GuideManager::Init() {
 }
 
 bool GuideManager::CheckGuideData(GuideEventType type, int p1, int p2, int p3, int parameter4, int event_arg1) {
-    isFirstLosLive_ = false;
+    // A report refused while a group runs leaves that group's note alone: the end of a first-life-lost group
+    // must still resume the menu's pop-ups.
     if (!guideDataDic_ || checkGuideNode_) return false;
+    isFirstLosLive_ = false;
     for (const auto& [group, rows] : *guideDataDic_) {
         if (rows.empty() || rows.front()->conditionEvent != static_cast<int>(type)) continue;
         if (!GroupMayStart(*rows.front(), type, p1, p2, p3, parameter4, event_arg1)) continue;
