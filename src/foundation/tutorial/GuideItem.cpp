@@ -247,10 +247,13 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         if (circleGradual) circleGradual->GetNode().SetActive(false);
     } else {
         const engine::vec2 size = ParsePosition(row.coordinates2).value_or(engine::vec2(0, 0));
-        for (engine::Node* node : {guideCricle.Get(), circleGradual ? &circleGradual->GetNode() : nullptr}) {
-            if (!node) continue;
-            node->SetPosition(point);
-            node->SetSize(size);
+        if (guideCricle) {
+            guideCricle->SetPosition(point);
+            guideCricle->SetSize(size);
+        }
+        if (circleGradual) {
+            circleGradual->GetNode().SetPosition(point);
+            circleGradual->GetNode().SetSize(size * RingOverHole);
         }
         co_await engine::NextFrame{};
         if (guideCricle) guideCricle->SetActive(true);

@@ -82,6 +82,8 @@ public:
     static constexpr float FadeTime = 0.3f;
     /// How far past the screen the dim mask reaches on each side, in pixels.
     static constexpr float MaskMargin = 500;
+    /// The soft ring's size over the round hole's: its solid band covers the hole's rim.
+    static constexpr float RingOverHole = 1.08f;
     /// How high the chef's face is above his feet at scale 1, in pixels.
     static constexpr float FaceHeight = 160;
 
