@@ -163,6 +163,11 @@ void GuideItem::InitPanelActive() {
     SetMaskAlpha(RestAlpha);
 }
 
+void GuideItem::ShowStep(const GuideData* step) {
+    StopRoutine(stepRoutine_);
+    stepRoutine_ = StartRoutine(InitGuide(step));
+}
+
 engine::Routine GuideItem::InitGuide(const GuideData* step) {
     curGuide = step;
     co_await engine::EndOfFrame{};
@@ -509,6 +514,8 @@ void GuideItem::ReleaseListener() {
 
 void GuideItem::HideGuideItem() {
     if (!isDone) return;
+    // A step tapped away during its wait shows nothing more of itself.
+    StopRoutine(stepRoutine_);
     isDone = false;
     stepShown_ = false;
     handFollows_ = false;

@@ -91,6 +91,8 @@ public:
     void InitPanelActive();
     /// The step routine, one per step.
     engine::Routine InitGuide(const GuideData* step);
+    /// Starts the step routine for a step; the routine of a step dismissed before it was done goes with it.
+    void ShowStep(const GuideData* step);
     /// Makes the target tappable once the step is armed; runs on the component that starts it and stops with it.
     engine::Routine EventPenetration();
     /// A tap on the target.
@@ -156,6 +158,7 @@ private:
     bool targetLost_ = false;
     bool handFollows_ = false;
     bool highlightPlaced_ = false;
+    engine::RoutineHandle stepRoutine_;
     engine::Ref<engine::Tween> fade_;
     engine::Ref<EventTriggerListener> listener_;
 

@@ -204,7 +204,7 @@ void GuideManager::NextStepGuide() {
             return;
         }
         // The step runs on the overlay, so that it stops with it.
-        item->StartRoutine(item->InitGuide(curGuide_));
+        item->ShowStep(curGuide_);
         return;
     }
     EndGroup();

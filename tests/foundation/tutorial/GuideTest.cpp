@@ -12,6 +12,7 @@
 #include "engine/ui/CutOutImage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/progress/PlayerData.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/progress/SavedStore.h"
@@ -331,6 +332,22 @@ TEST_F(Guide, ADoubleTapStepWantsTwoTapsWithinThreeTenthsOfASecond) {
     Run(0.4f);
     EXPECT_EQ(StepId(), 2);
     EXPECT_EQ(roasterTaps, 3);
+}
+
+TEST_F(Guide, AStepTappedAwayDuringItsWaitShowsNothingMoreOfItself) {
+    Start({Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "WaitTime": "2", "guide1": 15,
+                      "coordinates1": "340,230", "text": 30001)"),
+           Row(2, 1, R"("text": 30002)")});
+    EnterKitchen();
+    ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::LevelStart, 1, 1, 1, 0, 0));
+    Run(0.6f);
+    TapNowhere();  // armed, though its frame and words have not come yet
+    Run(2.5f);
+    ASSERT_EQ(StepId(), 2);
+    engine::Node& overlay = Overlay()->GetNode();
+    EXPECT_FALSE(overlay.Find("GuideAnim")->ActiveSelf()) << "the first step's frame never came";
+    EXPECT_EQ(overlay.Find("Dialogue/DialogueBg/Text")->Get<engine::Text>()->GetText(),
+              GameData::Instance().GetLanguage(30002));
 }
 
 TEST_F(Guide, AMissingTargetIsLoggedAndATapAnywhereEndsItsStep) {
