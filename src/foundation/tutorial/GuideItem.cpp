@@ -61,15 +61,15 @@ bool HasArea(const engine::Rect& r) {
 
 // ------------------------------------------------------------------ EventPenetrate
 
-void EventPenetrate::SetTarget(engine::Node* target, engine::Node* highlight) {
-    target_ = target;
+void EventPenetrate::SetTarget(engine::Node* node, engine::Node* highlight) {
+    target = node;
     highlight_ = highlight;
 }
 
 engine::Node* EventPenetrate::PassageNode() const {
-    engine::Node* target = target_.Get();
-    if (!target) return nullptr;
-    if (HasArea(WindowRectOf(*target))) return target;
+    engine::Node* node = target.Get();
+    if (!node) return nullptr;
+    if (HasArea(WindowRectOf(*node))) return node;
     // A target without an area of its own (a point in the kitchen) lets touches through its highlight.
     return highlight_.Get();
 }
@@ -85,7 +85,7 @@ engine::Rect EventPenetrate::PassageWindowRect() const {
 }
 
 bool EventPenetrate::IsRaycastLocationValid(engine::vec2 window) const {
-    if (!target_) return true;
+    if (!target) return true;
     return !PassageWindowRect().Contains(window);
 }
 
@@ -297,6 +297,7 @@ engine::Node* GuideItem::ResolveTarget(int id) const {
 
 bool GuideItem::CirclePoint(int id, engine::vec3& point) const {
     if (id < 5) {
+        if (id < 1) return false;
         GuestManager* guests = GuestManager::Instance();
         if (!guests) return false;
         point = guests->GetTargetPoint(id);

@@ -30,11 +30,14 @@ struct GuideData;
 class EventTriggerListener;
 
 /// On the dim mask: lets touches through inside the target's rectangle.
+class EventTriggerListener;
+
+/// On the dim mask: lets touches through inside the target's rectangle.
 class EventPenetrate final : public engine::Component, public engine::RaycastFilter {
 public:
     /// The target, and the highlight's rectangle that stands in for it when the target has no area.
     void SetTarget(engine::Node* target, engine::Node* highlight);
-    engine::Node* Target() const { return target_.Get(); }
+    engine::Node* Target() const { return target.Get(); }
     /// Whether the rectangle that touches pass through has an area.
     bool HasPassage() const;
     /// The rectangle that touches pass through, in window pixels (y down).
@@ -44,7 +47,7 @@ public:
 
 private:
     engine::Node* PassageNode() const;
-    engine::Ref<engine::Node> target_;
+    engine::Ref<engine::Node> target;
     engine::Ref<engine::Node> highlight_;
 };
 

@@ -74,15 +74,15 @@ GuideManager& GuideManager::Instance() {
 }
 
 void GuideManager::Init() {
-    guideDataDic_ = &GameData::Instance().GetAllGuides();
+    guideDataDic = &GameData::Instance().GetAllGuides();
 }
 
 bool GuideManager::CheckGuideData(GuideEventType type, int p1, int p2, int p3, int parameter4, int event_arg1) {
     // A report refused while a group runs leaves that group's note alone: the end of a first-life-lost group
     // must still resume the menu's pop-ups.
-    if (!guideDataDic_ || checkGuideNode_) return false;
-    isFirstLosLive_ = false;
-    for (const auto& [group, rows] : *guideDataDic_) {
+    if (!guideDataDic || checkGuideNode_) return false;
+    isFirstLosLive = false;
+    for (const auto& [group, rows] : *guideDataDic) {
         if (rows.empty() || rows.front()->conditionEvent != static_cast<int>(type)) continue;
         if (!GroupMayStart(*rows.front(), type, p1, p2, p3, parameter4, event_arg1)) continue;
         StartGroup(rows);
@@ -113,7 +113,7 @@ bool GuideManager::GroupMayStart(const GuideData& first, GuideEventType type, in
         case GuideEventType::FirstLifeLost:
             if (returnUI != 1 || done) return false;
             record();
-            isFirstLosLive_ = true;
+            isFirstLosLive = true;
             return true;
         case GuideEventType::KeyRewardWithMaterials:
             if (returnUI != 2 || done || !MatchesRlo(first.event_arg1, p1, p2, p3) || !MaterialsAtStartingLevels())
@@ -156,14 +156,14 @@ bool GuideManager::GroupMayStart(const GuideData& first, GuideEventType type, in
 }
 
 void GuideManager::StartGroup(const std::vector<const GuideData*>& rows) {
-    curGuideDatas_ = rows;
+    curGuideDatas = rows;
     checkGuideNode_ = true;
-    step_ = 1;
+    step = 1;
     NoviceGuidance();
 }
 
 void GuideManager::NoviceGuidance() {
-    if (curGuideDatas_.empty()) {
+    if (curGuideDatas.empty()) {
         checkGuideNode_ = false;
         return;
     }
@@ -173,7 +173,7 @@ void GuideManager::NoviceGuidance() {
         Abandon();
         return;
     }
-    guideItemObj_ = overlay;
+    guideItemObj = overlay;
     GameManager& game = GameManager::Instance();
     UIManagerBase* root = nullptr;
     if (game.CheckMainScene()) {
@@ -193,11 +193,11 @@ void GuideManager::NoviceGuidance() {
 }
 
 void GuideManager::NextStepGuide() {
-    if (curGuideDatas_.empty()) return;
-    if (step_ <= static_cast<int>(curGuideDatas_.size())) {
-        curGuide_ = curGuideDatas_[step_ - 1];
-        ++step_;
-        engine::Node* overlay = guideItemObj_.Get();
+    if (curGuideDatas.empty()) return;
+    if (step <= static_cast<int>(curGuideDatas.size())) {
+        curGuide_ = curGuideDatas[step - 1];
+        ++step;
+        engine::Node* overlay = guideItemObj.Get();
         GuideItem* item = overlay ? overlay->Get<GuideItem>() : nullptr;
         if (!item) {
             Abandon();
@@ -219,32 +219,32 @@ void GuideManager::EndGroup() {
         }
     } else if (game.CheckMainScene()) {
         if (MenuUIManager* menu = MenuUIManager::Instance()) {
-            if (menu->CheckPanelHide(guideItemObj_.Get())) menu->HideMask();
+            if (menu->CheckPanelHide(guideItemObj.Get())) menu->HideMask();
             menu->EnableMapScroll(true);
-            if (isFirstLosLive_) menu->ShowGamePopView(true);
+            if (isFirstLosLive) menu->ShowGamePopView(true);
         }
     }
     ReleaseOverlay();
 }
 
 void GuideManager::ReleaseOverlay() {
-    curGuideDatas_.clear();
-    if (engine::Node* overlay = guideItemObj_.Get()) {
+    curGuideDatas.clear();
+    if (engine::Node* overlay = guideItemObj.Get()) {
         overlay->SetLocalScale(0);
         overlay->SetActive(false);
         PoolManager::Instance().PoolObject(*overlay);
     }
-    guideItemObj_.Reset();
+    guideItemObj.Reset();
     checkGuideNode_ = false;
 }
 
 void GuideManager::OverlayLost(const engine::Node& overlay) {
-    if (guideItemObj_.Get() == &overlay || !guideItemObj_) Abandon();
+    if (guideItemObj.Get() == &overlay || !guideItemObj) Abandon();
 }
 
 void GuideManager::Abandon() {
-    curGuideDatas_.clear();
-    guideItemObj_.Reset();
+    curGuideDatas.clear();
+    guideItemObj.Reset();
     checkGuideNode_ = false;
 }
 

@@ -44,7 +44,7 @@ public:
     /// The step shown now, or the last one shown; null before the first.
     const GuideData* curGuide() const { return curGuide_; }
     /// The overlay of the running group, or null.
-    engine::Node* GuideItemObj() const { return guideItemObj_.Get(); }
+    engine::Node* GuideItemObj() const { return guideItemObj.Get(); }
     /// The overlay of the running group is gone with its scene: the group ends here, without the clean-up of a
     /// scene that no longer exists.
     void OverlayLost(const engine::Node& overlay);
@@ -62,13 +62,13 @@ private:
     /// Forgets the running group without any clean-up.
     void Abandon();
 
-    const Groups* guideDataDic_ = nullptr;
-    std::vector<const GuideData*> curGuideDatas_;
+    const Groups* guideDataDic = nullptr;
+    std::vector<const GuideData*> curGuideDatas;
     const GuideData* curGuide_ = nullptr;
     bool checkGuideNode_ = false;
-    int step_ = 1;
-    engine::Ref<engine::Node> guideItemObj_;
-    bool isFirstLosLive_ = false;
+    int step = 1;
+    engine::Ref<engine::Node> guideItemObj;
+    bool isFirstLosLive = false;
 
     static inline engine::Ref<GuideManager> instance_;
 };
