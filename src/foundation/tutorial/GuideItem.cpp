@@ -429,6 +429,7 @@ void GuideItem::OnFrame(float dt) {
         if (curGuide->guide1 != -1 && !targetLost_ && target.Get() == nullptr && mask && mask->ActiveSelf())
             LoseTarget("went away");
         FollowTarget();
+        WatchTapThrough();
         if (isDone && TapAnywhere() && engine::app().Events().PointerPressedThisFrame()) {
             SoundManager::Instance().Click();
             HideGuideItem();
@@ -440,6 +441,22 @@ void GuideItem::OnFrame(float dt) {
             isDone = true;
             delayTimer = 0;
         }
+    }
+}
+
+void GuideItem::WatchTapThrough() {
+    const engine::EventSystem& events = engine::app().Events();
+    EventTriggerListener* listener = listener_.Get();
+    if (!listener || listener->BoundToButton() || !penetrate) {
+        pressInPassage_ = false;
+        return;
+    }
+    const engine::Rect passage = penetrate->PassageWindowRect();
+    if (events.PointerPressedThisFrame()) pressInPassage_ = passage.Contains(events.PointerPosition());
+    if (events.PointerReleasedThisFrame()) {
+        const bool tapped = pressInPassage_ && passage.Contains(events.PointerPosition());
+        pressInPassage_ = false;
+        if (tapped) listener->ClickedThrough();
     }
 }
 

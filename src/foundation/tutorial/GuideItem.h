@@ -51,9 +51,10 @@ private:
     engine::Ref<engine::Node> highlight_;
 };
 
-/// Tells of clicks on its object: a tap on the object's own button, on a button above it that the tap goes to,
-/// or on a button of something placed on it. With no button to listen to, it takes the clicks itself.
-class EventTriggerListener final : public engine::Component, public engine::PointerHandler {
+/// Tells of clicks on its object: a tap on the object's own button, on the button above it that such a tap goes
+/// to, or on a button of something placed on it. An object with no button near it has its taps told by the
+/// overlay, which sees where they land (ClickedThrough).
+class EventTriggerListener final : public engine::Component {
 public:
     using UIDelegate = engine::Event<engine::Node*>;
     /// Raised with the listener's object on every click.
@@ -62,8 +63,10 @@ public:
     /// The object's listener, added when missing; it listens again to the buttons there are now.
     static EventTriggerListener& GetListener(engine::Node& object);
 
-    void OnPointerClick(engine::PointerEvent&) override { Raise(); }
-    bool TakesClicks() const override { return !boundToButton_; }
+    /// Whether a button tells of the object's taps.
+    bool BoundToButton() const { return boundToButton_; }
+    /// A tap that landed on the object.
+    void ClickedThrough() { Raise(); }
 
 protected:
     void OnCreate() override { Bind(); }
@@ -137,6 +140,8 @@ private:
     void FollowTarget();
     void ReleaseListener();
     void LoseTarget(const char* why);
+    /// Tells the listener of a tap on a target that no button tells of.
+    void WatchTapThrough();
 
     engine::Ref<engine::Node> mask;
     engine::Ref<engine::Image> guideAnim;
@@ -161,6 +166,7 @@ private:
     bool targetLost_ = false;
     bool handFollows_ = false;
     bool highlightPlaced_ = false;
+    bool pressInPassage_ = false;
     engine::RoutineHandle stepRoutine_;
     engine::Ref<engine::Tween> fade_;
     engine::Ref<EventTriggerListener> listener_;

@@ -120,7 +120,10 @@ protected:
         pot = &roaster.AddChild("Pot1");
         pot->SetLocalPosition(engine::vec2(-75, 35));
         Picture(*pot, "Pan", "shop1/Pot_1", {0, 0});
-        Picture(content, "BreadBox", "shop1/BreadBox_1", {0, -170});
+        engine::Node& box = Picture(content, "BreadBox", "shop1/BreadBox_1", {0, -170});
+        for (int i = 0; i < 4; ++i)
+            box.AddChild("Point" + std::to_string(i + 1))
+                .SetLocalPosition(engine::vec2(i % 2 ? 90 : -90, i < 2 ? 45 : -45));
         strawberry = &Picture(content, "Strawberry", "shop1/Tub_Strawberry_1", {-200, -300});
         Picture(content, "StrawberryJam", "shop1/Tub_Jam_1", {-70, -300});
         Picture(content, "Cream", "shop1/Tub_Cream_1", {60, -300});
@@ -495,6 +498,42 @@ TEST_F(Guide, TheShippedStepsAreSoundAndPointAtRestaurantOnesKitchen) {
             }
         }
     }
+}
+
+TEST_F(Guide, TheFirstLevelsTutorialCanBeTappedThroughOnRestaurantOnesKitchen) {
+    Write("GuideData", "[]");  // replaced below by the shipped rows
+    std::ifstream shipped(std::filesystem::path(LADLE_SOURCE_ASSETS) / "Table" / "GuideData.json");
+    std::vector<std::string> rows;
+    for (const nlohmann::json& row : nlohmann::json::parse(shipped))
+        rows.push_back(row.dump());
+    Start(rows);
+    EnterKitchen();
+    ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::LevelStart, 1, 1, 1, 0, 0));
+    int steps = 0;
+    while (Manager().CheckGuideNode() && steps < 20) {
+        Run(0.7f);
+        const GuideData& row = *Manager().curGuide();
+        ++steps;
+        engine::Node* target = Overlay()->Target();
+        if (Overlay()->TapAnywhere() || !target) {
+            TapNowhere();
+        } else {
+            // The kitchen opens the target of a step that waits for food once the food is ready.
+            if (row.is_NextStep != 1) shop->StartRoutine(Overlay()->EventPenetration());
+            Run(0.2f);
+            Tap(*target);
+        }
+        Run(0.4f);
+        const bool ended = !Manager().CheckGuideNode() || Manager().curGuide() != &row;
+        EXPECT_TRUE(ended) << "step " << row.id << " did not end";
+        if (!ended) break;
+    }
+    EXPECT_FALSE(Manager().CheckGuideNode());
+    EXPECT_EQ(steps, 9);
+    // The clock is the HUD's, which this kitchen has not: that step alone fell back to a tap anywhere.
+    const std::vector<std::string> errors = log_.Take();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("target 7 "), std::string::npos) << errors[0];
 }
 
 // ------------------------------------------------------------------ pictures
