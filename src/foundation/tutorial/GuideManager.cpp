@@ -1,6 +1,8 @@
 #include "foundation/tutorial/GuideManager.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
 #include "foundation/services/Tools.h"
@@ -183,7 +185,14 @@ void GuideManager::NoviceGuidance() {
     } else if (game.CheckHolidayHalloween()) {
         root = HalloweenUIManager::Instance();
     }
-    overlay->SetParent(root ? &root->GetNode() : nullptr);
+    if (root) {
+        overlay->SetParent(&root->GetNode());
+    } else if (engine::Scene& scene = engine::app().Scenes().Current();
+               overlay->GetScene() != &scene || overlay->Parent()) {
+        // No interface root: the overlay stands at the top of the current scene, and goes with it.
+        overlay = &scene.AdoptRoot(overlay->Detach());
+        guideItemObj = overlay;
+    }
     overlay->SetAsLastSibling();
     overlay->SetLocalPosition(engine::vec3(0, 0, 0));
     overlay->SetLocalRotation(0);

@@ -448,6 +448,19 @@ TEST_F(Guide, ATapThatChangesTheSceneEndsItsGroup) {
     EXPECT_TRUE(Manager().CheckGuideData(GuideEventType::LevelStart, 1, 1, 1, 0, 0)) << "a later group can start";
 }
 
+TEST_F(Guide, WithoutAnInterfaceRootTheOverlayTopsTheSceneAndGoesWithIt) {
+    Start({Row(1, 1, R"("conditionEvent": 11)")});
+    EnterScene("006-HolidayHolloween");
+    ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::HolidayLevelInfo, 0, 0, 0, 0, 0));
+    engine::Node* overlay = Manager().GuideItemObj();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetScene(), &app_.Scenes().Current());
+    EXPECT_EQ(overlay->Parent(), nullptr);
+    EnterScene("002-GameMenu");
+    app_.Frame(1.0f / 60);
+    EXPECT_FALSE(Manager().CheckGuideNode());
+}
+
 TEST_F(Guide, TheBubbleGrowsWithItsText) {
     struct Case {
         int characters;
