@@ -7,6 +7,7 @@
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tutorial/GuideItem.h"
 #include "foundation/widgets/ButtonScaleTweener.h"
 #include "foundation/widgets/GameNormalTips.h"
 #include "foundation/widgets/GameTips.h"
@@ -68,6 +69,9 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
     r.Register<GameNormalTips>("GameNormalTips");
     r.Register<GameTipsTween>("GameTipsTween");
     r.Register<GiftCodeTips>("GiftCodeTips");
+    r.Register<GuideItem>("GuideItem");
+    r.Register<EventPenetrate>("EventPenetrate");
+    r.Register<EventTriggerListener>("EventTriggerListener");
 }
 
 PlatformType ToPlatform(PlatformChoice choice) {
@@ -93,7 +97,13 @@ bool ParseWhole(const std::string& text, T& out) {
 
 void SetUpGame(engine::App& app, const Options& options) {
     GameManager::SetHostPlatform(ToPlatform(options.platform));
-    engine::ComponentRegistry& components = app.Components();
+    RegisterGameComponents(app.Components());
+    // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
+    if (options.platform == PlatformChoice::Android)
+        NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());
+}
+
+void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameMain>("GameMain");
     components.Register<GameLoading>("GameLoading");
     RegisterWidgets(components);
@@ -111,10 +121,6 @@ void SetUpGame(engine::App& app, const Options& options) {
     components.Register<GameLosePanel>("GameLosePanel");
     components.Register<GameHintPanel>("GameHintPanel");
     components.Register<QuickStartPanel>("QuickStartPanel");
-    components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
-    // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
-    if (options.platform == PlatformChoice::Android)
-        NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class App;
-}
+class ComponentRegistry;
+}  // namespace engine
 
 namespace ladle {
 
@@ -18,6 +19,8 @@ inline constexpr const char* TitleScene = "001-GameStart";
 
 /// Registers components and services of the game on a new App. Call once, before the first scene loads.
 void SetUpGame(engine::App& app, const Options& options);
+/// Registers every component of the game under the name its scenes and templates use (part of SetUpGame).
+void RegisterGameComponents(engine::ComponentRegistry& components);
 
 /// A saved value as the game means it (saves are stored encoded); nothing when the key is absent.
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key);

@@ -17,5 +17,22 @@ void MenuUIManager::ShowGamePopView(bool) {}
 
 // The menu work runs the rest of its start here.
 void MenuUIManager::GameStart() {}
+// The menu work names its tabs, buttons and panels.
+engine::Node* MenuUIManager::GetUIMapTarget(int) {
+    return nullptr;
+}
+
+// The menu work places the lives icon, its timer and the panels' points.
+engine::vec3 MenuUIManager::GetTargetPoint(int) {
+    return {0, 0, 0};
+}
+
+// The menu work knows which of its panels are open.
+bool MenuUIManager::CheckPanelHide(const engine::Node*) const {
+    return true;
+}
+
+// The menu work holds its map still while a tutorial group runs.
+void MenuUIManager::EnableMapScroll(bool) {}
 
 }  // namespace ladle

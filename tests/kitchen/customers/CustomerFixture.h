@@ -3,6 +3,7 @@
 // customer templates, three dishes (drink 21 at 8 coins, bread 2 at 5, bread with jam 3 at 5 + 3) and a level of
 // four customers arriving at once, on a level that ends when they are gone.
 
+#include "app/Game.h"
 #include "engine/core/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,6 @@
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
 #include "kitchen/GuestManager.h"
-#include "kitchen/KitchenComponents.h"
 #include "kitchen/SatiateCtrl.h"
 #include "kitchen/ShopManager.h"
 #include "tests/foundation/services/ServiceFixture.h"
@@ -47,7 +47,7 @@ protected:
     CustomerTest() {
         for (const char* name : {"FoodData", "ShopUpgradeData", "CustomerData", "CustomerShopData", "Mission_1"})
             Write(name, Fixture(name));
-        ladle::RegisterKitchenComponents(app_.Components());
+        ladle::RegisterGameComponents(app_.Components());
         chapter.Level = 1;
         chapter.Orde = 1;
         chapter.WaitTime = 20;

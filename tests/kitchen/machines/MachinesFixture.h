@@ -2,6 +2,7 @@
 // Restaurant 1's kitchen on a headless App: the real kitchen layout and plate templates, small tables of our
 // own (one restaurant, groups 21 to 29), and a stand-in level that records what the kitchen reports.
 
+#include "app/Game.h"
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +14,6 @@
 #include "foundation/tables/LevelRecords.h"
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/KitchenLevel.h"
-#include "kitchen/KitchenComponents.h"
 #include "restaurants/Shop1Kitchen.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
@@ -83,7 +83,7 @@ public:
 class MachinesTest : public servicetest::ServiceTest {
 protected:
     MachinesTest() {
-        ladle::RegisterKitchenComponents(app_.Components());
+        ladle::RegisterGameComponents(app_.Components());
         Write("ShopUpgradeData", UpgradeRows());
         Write("FoodData", FoodRows());
         Tables();
