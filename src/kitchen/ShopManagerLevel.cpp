@@ -3,13 +3,17 @@
 #include "kitchen/ShopManager.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/GameUIManager.h"
@@ -50,7 +54,11 @@ float ShopManager::MachineTime(const ShopUpgradeData& row) const {
 }
 
 float ShopManager::CookingTime(const ShopUpgradeData& makerRow) const {
-    // The tutorial step's own cooking time joins here once its steps carry one.
+    // A tutorial step may cook its food in a time of its own, so that the player is not kept waiting.
+    GuideManager& guide = GuideManager::Instance();
+    if (guide.CheckGuideNode())
+        if (const GuideData* step = guide.curGuide(); step && step->NextProductionTime > 0)
+            return static_cast<float>(step->NextProductionTime);
     return static_cast<float>(makerRow.seconds);
 }
 
@@ -92,7 +100,8 @@ void ShopManager::OfferFood(const std::vector<const ShopUpgradeData*>& rows, Bas
 }
 
 void ShopManager::FoodReadyInTutorial() {
-    // Filled by the tutorial work: the step being shown lets the next tap through.
+    // The step being shown lets the next tap through to its target.
+    if (GuideItem* overlay = engine::app().Scenes().FindOfType<GuideItem>()) StartRoutine(overlay->EventPenetration());
 }
 
 engine::Node* ShopManager::CreateSkillFigure(const std::string& skillIcon) {

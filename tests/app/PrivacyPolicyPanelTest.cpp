@@ -45,7 +45,7 @@ protected:
         mask.SetSize({1600, 720});
         mask.SetActive(false);
         engine::ReadFields(*ui, {{"mask", "GameMask"}}, [](auto, auto) { FAIL(); });
-        root.Adopt(app_->Builder().Instantiate("PrivacyPolicyPanel"));
+        root.Adopt(app_->Builder().Instantiate("PrivacyPanel"));
         shop = &root.Add<IdleShop>();
         Frames(1);
         panel = ui->template GetPanelInstance<PrivacyPolicyPanel>("PrivacyPolicyPanel");

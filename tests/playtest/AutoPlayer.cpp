@@ -6,6 +6,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
@@ -145,29 +146,25 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
     return std::nullopt;
 }
 
-engine::Node* FindActive(engine::Node& node, const std::string& name) {
-    if (!node.ActiveInHierarchy()) return nullptr;
-    if (node.Name() == name) return &node;
-    for (auto& child : node.Children())
-        if (engine::Node* found = FindActive(*child, name)) return found;
-    return nullptr;
-}
-
-engine::Node* GuideTarget(engine::App& app) {
-    // The tutorial's pointing hand shows where its step wants the tap.
-    for (engine::Scene* scene : app.Scenes().LiveScenes())
-        for (auto& root : scene->Roots())
-            if (engine::Node* hand = FindActive(*root, "GuideHand")) return hand;
-    return nullptr;
+/// What the tutorial's step wants, once it is armed: a tap (or two) on its target when the hand points at it, or
+/// a tap anywhere on its dim for a step that only talks.
+std::optional<AutoTap> FollowTutorial(engine::App& app) {
+    ladle::GuideItem* overlay = app.Scenes().FindOfType<ladle::GuideItem>();
+    if (!overlay || !overlay->curGuide || !overlay->IsDone()) return std::nullopt;
+    if (overlay->TapAnywhere()) {
+        if (engine::Node* dim = overlay->GetNode().Find("MaskPanel")) return AutoTap{dim, 1, "read the tutorial"};
+        return std::nullopt;
+    }
+    engine::Node* target = overlay->Target();
+    engine::Node* hand = overlay->GetNode().Find("GuideHand");
+    if (!target || !hand || !hand->ActiveInHierarchy()) return std::nullopt;
+    return AutoTap{target, overlay->curGuide->is_finger == 2 ? 2 : 1, "follow the tutorial's hand"};
 }
 
 }  // namespace
 
 std::optional<AutoTap> NextAutoTap(engine::App& app) {
-    if (ladle::GuideManager::Instance().CheckGuideNode()) {
-        if (engine::Node* hand = GuideTarget(app)) return AutoTap{hand, 1, "follow the tutorial's hand"};
-        return std::nullopt;
-    }
+    if (ladle::GuideManager::Instance().CheckGuideNode()) return FollowTutorial(app);
     const Kitchen k = Look(app);
     if (!k.shop || k.shop->GamePause || k.shop->GameSettlement) return std::nullopt;
     if (auto tap = Serve(k)) return tap;

@@ -554,7 +554,7 @@ TEST_F(Guide, TheFirstLevelsTutorialCanBeTappedThroughOnRestaurantOnesKitchen) {
         if (!ended) break;
     }
     EXPECT_FALSE(Manager().CheckGuideNode());
-    EXPECT_EQ(steps, 9);
+    EXPECT_EQ(steps, 8);
     // The clock is the HUD's, which this kitchen has not: that step alone fell back to a tap anywhere.
     const std::vector<std::string> errors = log_.Take();
     ASSERT_EQ(errors.size(), 1u);
@@ -567,7 +567,7 @@ TEST_F(Guide, PicturesOfAStepInBothLanguages) {
     Start({Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "guide1": 15, "coordinates1": "360,260",
                       "is_finger": 1, "finger_Type": 1, "is_NextStep": 1, "text": 30006,
                       "coordinates3": "-150,-140")"),
-           Row(2, 1, R"("guide2": 24, "coordinates2": "200,200", "text": 30007, "spritetype": 2,
+           Row(2, 1, R"("guide2": 24, "coordinates2": "200,200", "text": 30008, "spritetype": 2,
                       "coordinates3": "150,40")")});
     const std::filesystem::path dir = std::filesystem::path(LADLE_BUILD_ASSETS).parent_path() / "tutorial-shots";
     std::filesystem::create_directories(dir);
