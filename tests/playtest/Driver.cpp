@@ -318,6 +318,14 @@ void Driver::Monkey(int taps) {
             Step();
             continue;
         }
+        if (roll < 34) {
+            // Anywhere on the screen: a dim that takes any tap, a kitchen object, or nothing at all.
+            const engine::Rect view = app_->GetScreen().Viewport();
+            const float x = view.x + static_cast<float>(random() % 1000) / 1000 * view.w;
+            const float y = view.y + static_cast<float>(random() % 1000) / 1000 * view.h;
+            TapAt({x, y});
+            continue;
+        }
         std::vector<engine::vec2> targets;
         for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
             for (auto& root : scene->Roots()) {
