@@ -76,7 +76,8 @@ std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const 
     std::vector<SheetStats> out;
     for (const auto& [name, sheet] : sheets_) {
         const Texture& t = sheet->ColorTexture();
-        out.push_back({name, t.Width(), t.Height(), sheet->RasterScale(), sheet->RasterMilliseconds()});
+        out.push_back(
+            {name, t.Width(), t.Height(), sheet->RasterScale(), sheet->RasterMilliseconds(), sheet->RasterCount()});
     }
     return out;
 }

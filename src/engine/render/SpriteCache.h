@@ -46,6 +46,7 @@ struct Assets::SpriteCache {
         int width = 0, height = 0;  ///< texture pixels
         float scale = 0;
         double milliseconds = 0;  ///< the last drawing
+        int drawings = 0;         ///< how often it has been drawn
     };
     std::vector<SheetStats> Stats() const;
 

@@ -225,6 +225,7 @@ bool SvgSheet::EnsureRaster() {
     raster_ = scale;
     failedAt_ = 0;
     rasterMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++rasterCount_;
     Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms", name_, scale, width, height, rasterMs_);
     return true;
 }

@@ -46,6 +46,8 @@ public:
     float RasterScale() const { return raster_; }
     /// How long the last drawing took, in milliseconds.
     double RasterMilliseconds() const { return rasterMs_; }
+    /// How many times the sheet has been drawn into its texture.
+    int RasterCount() const { return rasterCount_; }
 
     const Texture& ColorTexture() const { return *color_; }
     /// The grey and the white variants, made from the colour pixels on first use.
@@ -73,6 +75,7 @@ private:
     int greyOf_ = -1, whiteOf_ = -1;  // colour versions the variants were made from
     float wanted_ = 1, raster_ = 0;
     double rasterMs_ = 0;
+    int rasterCount_ = 0;
     float failedAt_ = 0;
 };
 
