@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,16 +66,19 @@ public:
         std::filesystem::remove_all(dir_);
     }
 
-    /// One frame of play; every FramesBetweenTaps frames the automatic player taps what it chose.
+    /// One frame of play; every FramesBetweenTaps frames the automatic player puts its finger down on what it
+    /// chose, and lifts it on the next frame.
     void Frame() {
-        app_->Frame(FrameTime);
-        if (++frame_ % FramesBetweenTaps != 0) return;
-        if (auto tap = playtest::NextAutoTap(*app_)) {
-            const engine::vec2 at = app_->GetScreen().WorldToWindow(tap->node->WorldRect().Center());
-            app_->Events().InjectPointerDown(at);
-            app_->Frame(FrameTime);
-            app_->Events().InjectPointerUp(at);
+        if (lift_) {
+            app_->Events().InjectPointerUp(*lift_);
+            lift_.reset();
+        } else if (++frame_ % FramesBetweenTaps == 0) {
+            if (auto tap = playtest::NextAutoTap(*app_)) {
+                lift_ = app_->GetScreen().WorldToWindow(tap->node->WorldRect().Center());
+                app_->Events().InjectPointerDown(*lift_);
+            }
         }
+        app_->Frame(FrameTime);
     }
     /// A drawn frame now and then, as the window would, so that a sheet first needed in play is drawn.
     void DrawNow() { app_->Draw(); }
@@ -100,6 +104,7 @@ private:
     std::filesystem::path dir_;
     std::unique_ptr<engine::App> app_;
     int frame_ = 0;
+    std::optional<engine::vec2> lift_;
     int drawnAtLoad_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/services/HolidayManager.h"
@@ -27,7 +28,6 @@ namespace ladle {
 
 namespace {
 
-constexpr const char* BubbleTemplate = "GusetNeed";
 constexpr const char* FoodItemPool = "GuestFoodItem";
 constexpr int ZanTarget = 3;
 /// The bubble's height: its edges plus one slot a dish; its tail's tip above its bottom edge.
@@ -127,9 +127,10 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
     mPatienceImg = {res.GetSprite("patient_1"), res.GetSprite("patient_2"), res.GetSprite("patient_3")};
     foodNeedPoint = Find("FoodNeedPoint");
 
-    // The bubble: a copy of its own, hidden until the customer sits down.
+    // The bubble: one of its own for this visit, hidden until the customer sits down.
     mFoodPanel = nullptr;
-    if (engine::Node* panel = res.GetObject(BubbleTemplate)) {
+    GuestManager* manager = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+    if (engine::Node* panel = manager ? manager->TakeBubble() : res.GetObject(GuestManager::BubbleTemplate)) {
         panel->SetActive(false);
         if (needContent) panel->SetParent(needContent.Get(), false);
         panel->SetLocalRotation(0);

@@ -107,6 +107,29 @@ void GuestManager::Init() {
     RandomGuestIds.insert(RandomGuestIds.end(), dataGuestRandom.begin(), dataGuestRandom.end());
     InitTargetUi();
     GetAllPoints();
+    MakeBubbles();
+}
+
+void GuestManager::MakeBubbles() {
+    // Copying a bubble takes a good part of a frame's budget: the level's bubbles are made while it loads.
+    spareBubbles_.clear();
+    const int count = std::min(static_cast<int>(curMission.size()), MaxSpareBubbles);
+    for (int i = 0; i < count; ++i) {
+        engine::Node* bubble = ResourcesManager::Instance().GetObject(GuestManager::BubbleTemplate);
+        if (!bubble) return;
+        bubble->SetActive(false);
+        if (needContent) bubble->SetParent(needContent.Get(), false);
+        spareBubbles_.push_back(bubble);
+    }
+}
+
+engine::Node* GuestManager::TakeBubble() {
+    while (!spareBubbles_.empty()) {
+        engine::Ref<engine::Node> bubble = spareBubbles_.back();
+        spareBubbles_.pop_back();
+        if (bubble) return bubble.Get();
+    }
+    return ResourcesManager::Instance().GetObject(GuestManager::BubbleTemplate);
 }
 
 bool GuestManager::CheckRandomGuest() const {

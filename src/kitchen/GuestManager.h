@@ -84,7 +84,15 @@ public:
 
     void OnFixedStep(float dt) override;
 
+    /// The order bubble's template; each visit has a bubble of its own, which is hidden after it.
+    static constexpr const char* BubbleTemplate = "GusetNeed";
+    /// A new bubble for a customer's visit: one made while the level loaded, else a new copy.
+    engine::Node* TakeBubble();
+
 private:
+    static constexpr int MaxSpareBubbles = 16;
+    void MakeBubbles();
+    std::vector<engine::Ref<engine::Node>> spareBubbles_;
     void RandomSortMission();
     bool CheckRandomGuest() const;
     void InitTargetUi();
