@@ -257,19 +257,19 @@ void GameUIManager::SetSiblingIndex(int index) {
 }
 
 void GameUIManager::ShowMask() {
-    engine::Image* mask = gameMask.Get();
-    if (!mask) return;
-    if (engine::Tween* t = maskTween_.Get()) t->Kill();
-    mask->GetNode().SetActive(true);
-    maskTween_ = engine::Tw::Fade(*mask, maskAlpha, 0.3f);
+    FadeMaskIn(maskAlpha);
 }
 
 void GameUIManager::ShowMaskClick() {
+    FadeMaskIn(maskAlphaClick);
+}
+
+void GameUIManager::FadeMaskIn(float alpha) {
     engine::Image* mask = gameMask.Get();
     if (!mask) return;
     if (engine::Tween* t = maskTween_.Get()) t->Kill();
     mask->GetNode().SetActive(true);
-    maskTween_ = engine::Tw::Fade(*mask, maskAlphaClick, 0.3f);
+    maskTween_ = engine::Tw::Fade(*mask, alpha, 0.3f);
 }
 
 void GameUIManager::HideMask() {

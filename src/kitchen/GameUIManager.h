@@ -130,6 +130,8 @@ protected:
     void OnFrame(float dt) override;
 
 private:
+    /// Shows the mask, fading it in to `alpha`.
+    void FadeMaskIn(float alpha);
     static inline engine::Ref<GameUIManager> _instance;
     void InitCombo();
     void InitEnergy();

@@ -13,6 +13,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
 #include "foundation/widgets/AnimTween.h"
@@ -36,16 +37,7 @@ constexpr float SlotHeight = 68;
 constexpr float TailAboveBottom = 30;
 
 float ParseFloat(const std::string& text, float fallback) {
-    float v = fallback;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    return ec == std::errc() ? v : fallback;
-}
-
-int ParseInt(const std::string& text, int fallback) {
-    int v = fallback;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() ? v : fallback;
+    return static_cast<float>(ParseNumber(text).value_or(fallback));
 }
 
 /// The sprite name of a layer pattern at a group's level: "{0}" stands for the level.
@@ -116,7 +108,7 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
         if (mFoodList[i] < 1) mFoodList[i] = -1;
 
     SetState(GuestState::Hold);
-    const CustomerData* look = GameData::Instance().GetCustomerBy(ParseInt(mGuestID, 0));
+    const CustomerData* look = GameData::Instance().GetCustomerBy(ParseInt(mGuestID).value_or(0));
     mEmotion = Emotion::Kaixin;
     mWaitTime = currentWaitTime == -1 ? mWaitMaxTime : static_cast<float>(currentWaitTime);
     mGuestGender = look ? look->gender : 0;
@@ -220,7 +212,7 @@ void GuestCtrl::SetFoodData() {
             Tools::StringSplit(food->ingredients_group1 + "," + food->ingredients_group2, ",");
         for (size_t j = 0; j < groups.size(); ++j) {
             if (groups[j] == "-1" || groups[j].empty()) continue;
-            const int lv = level->GroupLevel(ParseInt(groups[j], 0));
+            const int lv = level->GroupLevel(ParseInt(groups[j]).value_or(0));
             if (j < levels.size()) levels[j] = lv;
             if (groups[j] == "4" && !levels.empty()) levels.back() = level->GroupLevel(4);
         }
@@ -235,7 +227,7 @@ void GuestCtrl::SetFoodData() {
             const auto containers = Tools::StringSplit(food->img_container, ",");
             const auto containerGroups = Tools::StringSplit(food->group_container, ",");
             for (size_t k = 0; k < containers.size(); ++k) {
-                const int g = k < containerGroups.size() ? ParseInt(containerGroups[k], 0) : 0;
+                const int g = k < containerGroups.size() ? ParseInt(containerGroups[k]).value_or(0) : 0;
                 const std::string name = AtLevel(containers[k], level->GroupLevel(g));
                 item->Init(static_cast<int>(k), LayerSprite(name));
             }

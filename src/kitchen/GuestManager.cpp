@@ -12,6 +12,7 @@
 #include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideEventType.h"
 #include "foundation/tutorial/GuideManager.h"
@@ -40,15 +41,11 @@ constexpr int ZanTarget = 3;
 constexpr float WaveHeadStart = 100;
 
 int ToInt(const std::string& text) {
-    int v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    return ParseInt(text).value_or(0);
 }
 
 float ToFloat(const std::string& text) {
-    float v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    return static_cast<float>(ParseNumber(text).value_or(0));
 }
 
 ShopManager* Shop() {
