@@ -70,10 +70,17 @@ protected:
         app_.Scenes().SetFactory([this, realScene](const std::string& name) {
             std::vector<std::unique_ptr<engine::Node>> roots;
             if (realScene) {
-                // The shipped scene, with a driver on its level root.
+                // The shipped scene's level root, its children under a root that carries the test's driver.
                 roots = app_.Builder().BuildScene(name);
-                for (auto& root : roots)
-                    if (root->Name() == "Shop1") root->Add<RecordingShop>();
+                for (auto& root : roots) {
+                    if (root->Name() != "Shop1") continue;
+                    auto own = std::make_unique<engine::Node>("Shop1");
+                    own->Add<engine::Canvas>();
+                    own->Add<RecordingShop>();
+                    while (root->ChildCount() > 0)
+                        own->Adopt(root->Child(0).Detach());
+                    root = std::move(own);
+                }
                 return roots;
             }
             auto root = std::make_unique<engine::Node>("Shop1");
