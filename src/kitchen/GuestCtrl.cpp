@@ -412,7 +412,7 @@ void GuestCtrl::Wait(float dt) {
                 ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
                 if (shop) shop->gameRunGuest = true;
                 if (shop && shop->CheckChapter_Target(103) && !LevelSettled() && !isEated && !IsUsedPorp)
-                    shop->ChapterTargetHint(15);
+                    shop->ChapterTargetHint(15, GetNode().Position(), engine::vec3{0, 0, 0});
                 else
                     LeaveAngry();
             }

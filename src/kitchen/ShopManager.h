@@ -149,9 +149,8 @@ public:
     void PropAutomaticService(bool automaticService, bool isProp);
     /// A special target (101 no burnt food, 102 nothing thrown away, 103 no customer leaving) is in play.
     bool CheckChapter_Target(int id) const;
-    /// A special target broke: ends the level with its hint (failure process 13, 14 or 15).
-    void ChapterTargetHint(int failureId);
-    /// The same, ringing two world points on the hint (the second only when it is not the origin).
+    /// A special target broke: ends the level with its hint (failure process 13, 14 or 15), ringing two world
+    /// points (the second only when it is not the origin).
     void ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2);
     void RetryBurnUp();
     void CheckNext();

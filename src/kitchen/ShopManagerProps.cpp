@@ -188,10 +188,6 @@ bool ShopManager::CheckChapter_Target(int id) const {
     return std::find(ChepterTargetIdList.begin(), ChepterTargetIdList.end(), id) != ChepterTargetIdList.end();
 }
 
-void ShopManager::ChapterTargetHint(int failureId) {
-    ChapterTargetHint(failureId, engine::vec3{0, 0, 0}, engine::vec3{0, 0, 0});
-}
-
 void ShopManager::ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2) {
     StartRoutine(ChapterTarget(failureId, point1, point2));
 }
