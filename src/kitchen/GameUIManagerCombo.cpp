@@ -92,7 +92,7 @@ void GameUIManager::InitEnergy() {
         skill = chefs.HolidayChefSkill();
         chef = HolidayManager::Instance().Cur_ChefData;
     }
-    const SkillData* skillRow = skill ? skill->Data() : nullptr;
+    const SkillData* skillRow = skill ? skill->skillData : nullptr;
     ResourcesManager& res = ResourcesManager::Instance();
     // Without a figure of its own the skill and the chef keep the HUD's.
     auto named = [](const std::string& name) { return !name.empty() && name != "-1"; };
