@@ -118,11 +118,13 @@ void GameUIManager::InitEnergy() {
         figure->Initialize(true);
         figure->SetAnimation(0, "idle3", true);
         figure->Complete.Remove(*this);
-        figure->Complete.Add(*this, [this](const std::string& clip) {
-            if (clip != "jineng") return;
-            if (engine::Rig* f = chefSkillGraphic.Get()) f->SetAnimation(0, "idle3", true);
-        });
+        figure->Complete.Add(*this, [this](const std::string& clip) { AnimationState_Complete(clip); });
     }
+}
+
+void GameUIManager::AnimationState_Complete(const std::string& clip) {
+    if (clip != "jineng") return;
+    if (engine::Rig* figure = chefSkillGraphic.Get()) figure->SetAnimation(0, "idle3", true);
 }
 
 int GameUIManager::ComboTo() {

@@ -20,6 +20,6 @@ void BuyPropPanel::InitBuyProp(int propId, ReferenceType referenceType) {
     lastReferenceType = referenceType;
 }
 
-void BuyPropPanel::FailureUseProps() {}  // Built with the panel: time, customers or a second chance.
+void BuyPropPanel::FailureUseProps(bool) {}  // Built with the panel: time, customers or a second chance.
 
 }  // namespace ladle

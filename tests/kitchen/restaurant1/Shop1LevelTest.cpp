@@ -5,9 +5,11 @@
 #include "engine/animation/Rig.h"
 #include "foundation/services/ChefManager.h"
 #include "kitchen/BuffAnim.h"
+#include "kitchen/BuffManager.h"
 #include "kitchen/GameUIManager.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameHintPanel.h"
+#include "level_screens/PauseGamePanel.h"
 
 #include <map>
 
@@ -250,6 +252,52 @@ TEST_F(Shop1LevelTest, AFullBarReleasesTheChefSkillOnTheRealKitchen) {
         Steps(10);
         EXPECT_FALSE(level.automaticService);
     }
+}
+
+TEST_F(Shop1LevelTest, PatienceUpGoesToTheLeastPatientAtHalfOrBelowAndDoublePriceToEveryDish) {
+    StartLevel(shop1test::CoinsInTwentySeconds);
+    ASSERT_TRUE(SeatCustomers(4));
+    std::vector<GuestCtrl*> four;
+    for (auto& g : guests->mOnlineGuest)
+        four.push_back(g.Get());
+    ASSERT_EQ(four.size(), 4u);
+    for (auto [guest, left] : {std::pair{four[0], 0.4f}, {four[1], 0.3f}, {four[2], 0.9f}, {four[3], 0.1f}})
+        guest->mWaitTime = guest->mWaitMaxTime * left;
+    four[3]->isPatienceBuff = true;  // already helped
+    BuffManager& buffs = *BuffManager::Instance();
+    EXPECT_TRUE(buffs.JudgeBuff(1));
+    buffs.ReleaseBuff(1, 3, "Skill1");  // three wanted, two qualify
+    EXPECT_TRUE(four[0]->isPatienceBuff);
+    EXPECT_TRUE(four[1]->isPatienceBuff);
+    EXPECT_FALSE(four[2]->isPatienceBuff) << "more than half its patience left";
+    EXPECT_FALSE(buffs.JudgeBuff(1)) << "nobody else qualifies";
+
+    // Double price for two: every undoubled dish of every waiting customer is doubled, two figures fly.
+    Steps(3);
+    const auto figures = [this] {
+        return static_cast<int>(BuffManager::Instance()->GetNode().GetAllInChildren<BuffAnim>(true).size());
+    };
+    const int before = figures();
+    ASSERT_TRUE(buffs.JudgeBuff(2));
+    buffs.ReleaseBuff(2, 2, "Skill2");
+    EXPECT_EQ(figures() - before, 2);
+    for (GuestCtrl* guest : four)
+        for (size_t i = 0; i < guest->mFoodList.size(); ++i)
+            if (guest->mFoodList[i] > 0) {
+                EXPECT_EQ(guest->mFoodDoubleList[i], 1) << i;
+            }
+    EXPECT_FALSE(buffs.JudgeBuff(2)) << "nothing left to double";
+}
+
+TEST_F(Shop1LevelTest, ThePausePanelIsTheHudsAndItsAbsenceIsLogged) {
+    StartLevel(shop1test::CoinsInTwentySeconds);
+    PauseGamePanel* panel = PauseGamePanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsActive());
+    panel->GetNode().Destroy();
+    Steps(0.02f);
+    EXPECT_EQ(PauseGamePanel::Instance(), nullptr);
+    EXPECT_EQ(log_.Take(), std::vector<std::string>{"Get PauseGame Panel Is Null"});
 }
 
 }  // namespace
