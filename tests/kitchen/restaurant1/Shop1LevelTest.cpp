@@ -204,13 +204,19 @@ TEST_F(Shop1LevelTest, AFullBarReleasesTheChefSkillOnTheRealKitchen) {
         Steps(0.1f);
         EXPECT_FALSE(ChefManager::Instance().isReleaseSkill);
         Steps(1.2f);
-        int held = 0;
-        for (const auto& pot : Roaster().GetUnlockingPot())
+        int held = 0, figures = 0;
+        for (const auto& pot : Roaster().GetUnlockingPot()) {
             held += pot->isBuffThermostat ? 1 : 0;
+            figures += static_cast<int>(pot->Find("Prop")->GetAllInChildren<BuffAnim>(true).size());
+        }
         EXPECT_EQ(held, 1);
+        EXPECT_EQ(figures, 1) << "the figure holds the pot it landed on";
         Steps(10);
         for (const auto& pot : Roaster().GetUnlockingPot())
             EXPECT_FALSE(pot->isBuffThermostat);
+        Steps(2);  // its end
+        for (const auto& pot : Roaster().GetUnlockingPot())
+            EXPECT_TRUE(pot->Find("Prop")->GetAllInChildren<BuffAnim>(true).empty()) << "gone after its end";
     }
     {
         // Buff 4: waits while nothing cooks, then finishes the roasting bread.
