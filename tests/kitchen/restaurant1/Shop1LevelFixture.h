@@ -69,11 +69,13 @@ protected:
     }
 
     /// Starts `level` with the chef's skill `skillId`: 1003 anti-burn on one pot for 10 s, 1004 instant cooking
-    /// of two, 1006 automatic service for 10 s, 1007 two spawned dishes (the shipped buff rows); each fills at 20.
+    /// of two, 1005 the combo held for 8 s, 1006 automatic service for 10 s, 1007 two spawned dishes (the shipped buff
+    /// rows); each fills at 20.
     ladle::Shop1Manager& StartLevel(int level, int skillId = 1006) {
         if (!loaded_) {
-            Write("SkillData", fmt::format("[{},\n{},\n{},\n{}]", drivertest::SkillRow(1003, 20, "Skill3", 1, "3"),
+            Write("SkillData", fmt::format("[{},\n{},\n{},\n{},\n{}]", drivertest::SkillRow(1003, 20, "Skill3", 1, "3"),
                                            drivertest::SkillRow(1004, 20, "Skill4", 2, "4"),
+                                           drivertest::SkillRow(1005, 20, "Skill5", 1, "5"),
                                            drivertest::SkillRow(1006, 20, "Skill6", 1, "6"),
                                            drivertest::SkillRow(1007, 20, "Skill7", 2, "7")));
             Tables();  // once: the customers of a level keep rows of the tables

@@ -245,6 +245,18 @@ TEST_F(Shop1LevelTest, AFullBarReleasesTheChefSkillOnTheRealKitchen) {
         EXPECT_GE(spawned, 1);
     }
     {
+        // Buff 5: the combo's hold time stops for 8 s once the figure has landed.
+        Shop1Manager& level = StartLevel(shop1test::CoinsInTwentySeconds, 1005);
+        level.RefreshEnergy(20);
+        Steps(0.1f);
+        EXPECT_FALSE(ChefManager::Instance().isReleaseSkill);
+        EXPECT_FALSE(GameUIManager::Instance()->comoboFreezing) << "still flying";
+        Steps(1.2f);
+        EXPECT_TRUE(GameUIManager::Instance()->comoboFreezing);
+        Steps(8.2f);
+        EXPECT_FALSE(GameUIManager::Instance()->comoboFreezing);
+    }
+    {
         // Buff 6: the waiters fly to their points, serve for 10 s, then stop.
         Shop1Manager& level = StartLevel(shop1test::CoinsInTwentySeconds, 1006);
         level.RefreshEnergy(20);
