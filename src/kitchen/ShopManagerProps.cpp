@@ -194,7 +194,7 @@ void ShopManager::ChapterTargetHint(int failureId, engine::vec3 point1, engine::
 
 engine::Routine ShopManager::ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2) {
     while (GuideManager::Instance().CheckGuideNode())
-        co_await engine::NextFrame{};
+        co_await engine::EndOfFrame{};
     UnloadHandTips();
     startDownTime = true;
     if (GameHintPanel* hint = GameHintPanel::Instance()) hint->ShowGameHintPanel(failureId, point1, point2);
