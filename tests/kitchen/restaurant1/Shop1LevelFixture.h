@@ -35,7 +35,7 @@ struct KitchenRows : machinestest::MachinesTest {
     using MachinesTest::UpgradeRows;
 };
 
-/// Level ids (orders of level 2, so that no tutorial of the first level applies).
+/// Level ids of the fixture (no tutorial: the fixture has no tutorial groups).
 enum Level {
     CoinsInTwentySeconds = 1,  ///< coins target 500, a 20 s clock, an energy point a second
     TwoDishesByCount = 2,      ///< dishes target 2, a customer-count level of two customers
