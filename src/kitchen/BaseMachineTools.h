@@ -36,6 +36,8 @@ public:
     virtual void CreateFoodPlate() {}
     virtual void BurnReminderAnimStop() {}
     virtual void ResetFoodPlate() {}
+    /// A hook of the station slots that no kitchen fills yet.
+    virtual void FoodProduction() {}
 
     /// A cooking timer of this machine or of a plate beside it is showing.
     bool HasTimeBackShow() const;

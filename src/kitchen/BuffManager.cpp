@@ -1,14 +1,19 @@
 #include "kitchen/BuffManager.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "kitchen/BuffAnim.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/GuestCtrl.h"
+#include "kitchen/GuestManager.h"
 #include "kitchen/ShopManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace ladle {
@@ -28,6 +33,56 @@ float Ability(const BuffData& row) {
     return static_cast<float>(seconds);
 }
 
+constexpr int GuestWait = 2;  // GuestState::Wait
+constexpr int PatienceUp = 1;
+constexpr int DoublePrice = 2;
+
+GuestManager* Guests() {
+    return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+}
+
+/// The present customers, each once, in order.
+std::vector<GuestCtrl*> Present(GuestManager& guests) {
+    std::vector<GuestCtrl*> out;
+    for (const engine::Ref<GuestCtrl>& g : guests.mOnlineGuest)
+        if (GuestCtrl* guest = g.Get(); guest && std::find(out.begin(), out.end(), guest) == out.end())
+            out.push_back(guest);
+    return out;
+}
+
+float PatienceLeft(const GuestCtrl& guest) {
+    return guest.mWaitMaxTime > 0 ? guest.mWaitTime / guest.mWaitMaxTime : 0;
+}
+
+/// A dish of the order that the double-price buff has not doubled yet.
+bool HasUndoubledDish(const GuestCtrl& guest) {
+    for (size_t i = 0; i < guest.mFoodList.size(); ++i) {
+        if (guest.mFoodList[i] <= 0) continue;
+        if (i >= guest.mFoodDoubleList.size() || guest.mFoodDoubleList[i] == 0) return true;
+    }
+    return false;
+}
+
+bool CanImprovePatience(const GuestCtrl& g) {
+    return g.mState == GuestWait && !g.isPatienceBuff && PatienceLeft(g) <= 0.5f;
+}
+
+/// Whether buff 1 or 2 can act now: the customers' own buffs.
+bool JudgeCustomerBuff(int buffType) {
+    GuestManager* guests = Guests();
+    if (!guests) return false;
+    if (buffType == PatienceUp) {
+        const std::vector<GuestCtrl*> present = Present(*guests);
+        return std::any_of(present.begin(), present.end(), [](GuestCtrl* g) { return CanImprovePatience(*g); });
+    }
+    for (GuestCtrl* g : Present(*guests)) {
+        if (g->mState != GuestWait || g->isEated) continue;
+        if (!g->isFoodTweenPlay) return false;
+        if (HasUndoubledDish(*g)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BuffManager* BuffManager::Instance() {
@@ -37,9 +92,10 @@ BuffManager* BuffManager::Instance() {
 
 bool BuffManager::JudgeBuff(int buffId) {
     const BuffData* row = GameData::Instance().GetBuffData(buffId);
+    if (!row) return false;
+    if (row->buffType == PatienceUp || row->buffType == DoublePrice) return JudgeCustomerBuff(row->buffType);
     ShopManager* shop = ShopManager::Instance();
-    if (!row || !shop) return false;
-    return shop->CheckBuff(row->buffType);
+    return shop && shop->CheckBuff(row->buffType);
 }
 
 void BuffManager::ReleaseBuff(int buffId, int count, const std::string& icon) {
@@ -47,9 +103,45 @@ void BuffManager::ReleaseBuff(int buffId, int count, const std::string& icon) {
     const BuffData* row = GameData::Instance().GetBuffData(buffId);
     targetCount = count;
     skillIcon = icon;
-    ShopManager* shop = ShopManager::Instance();
-    if (!row || !shop) return;
-    shop->ReleaseBuff(row->buffType, icon, count, Ability(*row));
+    if (!row) return;
+    if (row->buffType == PatienceUp) return ImproveGuestPatience();
+    if (row->buffType == DoublePrice) return DoubleSellingPrice();
+    if (ShopManager* shop = ShopManager::Instance()) shop->ReleaseBuff(row->buffType, icon, count, Ability(*row));
+}
+
+void BuffManager::ImproveGuestPatience() {
+    GuestManager* guests = Guests();
+    if (!guests) return;
+    std::vector<GuestCtrl*> candidates;
+    for (GuestCtrl* g : Present(*guests))
+        if (CanImprovePatience(*g) && g->IsShowNeed && !g->isEated) candidates.push_back(g);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](GuestCtrl* a, GuestCtrl* b) { return PatienceLeft(*a) < PatienceLeft(*b); });
+    for (int i = 0; i < targetCount && i < static_cast<int>(candidates.size()); ++i)
+        candidates[i]->ImprovePatience(CreateBuffObj(skillIcon));
+}
+
+void BuffManager::DoubleSellingPrice() {
+    GuestManager* guests = Guests();
+    if (!guests) return;
+    std::vector<GuestCtrl*> candidates;
+    for (GuestCtrl* g : Present(*guests))
+        if (g->mState == GuestWait && !g->isEated && HasUndoubledDish(*g)) candidates.push_back(g);
+    if (candidates.empty()) return;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](GuestCtrl* a, GuestCtrl* b) { return a->mWaitTime < b->mWaitTime; });
+    if (targetCount == 1) {
+        const int pick = engine::app().Rand().Range(0, static_cast<int>(candidates.size()));
+        candidates[pick]->DoubleSelling(CreateBuffObj(skillIcon));
+        return;
+    }
+    std::vector<engine::Node*> points;
+    for (GuestCtrl* g : candidates)
+        for (engine::Node* p : g->GetFoodAllDoublePoint())
+            points.push_back(p);
+    for (int i = 0; i < targetCount && i < static_cast<int>(points.size()); ++i)
+        if (GuestCtrl* owner = ContentPointGuset(candidates, points[i]))
+            owner->DoubleSelling(CreateBuffObj(skillIcon), points[i]);
 }
 
 BuffAnim* BuffManager::CreateBuffObj(const std::string& icon) {

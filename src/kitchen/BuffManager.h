@@ -24,6 +24,12 @@ public:
 
     bool JudgeBuff(int buffId);
     void ReleaseBuff(int buffId, int targetCount, const std::string& skillIcon);
+    /// Buff 1: the least patient waiting customers (at most half their patience left, order shown, no patience
+    /// buff yet), up to `targetCount` of them, win patience back.
+    void ImproveGuestPatience();
+    /// Buff 2: dishes of the waiting customers are doubled in price; with a `targetCount` of 1 one random dish of
+    /// one customer, otherwise every undoubled dish, `targetCount` of them with a flying figure.
+    void DoubleSellingPrice();
     /// A new figure of the skill's effect on the HUD's skill icon, flying ("touch2").
     BuffAnim* CreateBuffObj(const std::string& skillIcon);
     /// The first customer of the list for whom `point` is one of its order items.

@@ -76,6 +76,8 @@ public:
     void RefreshEnergyState();
     void EnergyAnim();
     void PlayChefSkillAnim();
+    /// The chef figure finished a clip: after its skill ("jineng") it stands idle again.
+    void AnimationState_Complete(const std::string& clip);
     engine::vec3 GetSkillPosition() const;
 
     engine::Ref<engine::Node> gameTitle;

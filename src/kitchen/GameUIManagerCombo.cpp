@@ -92,7 +92,7 @@ void GameUIManager::InitEnergy() {
         skill = chefs.HolidayChefSkill();
         chef = HolidayManager::Instance().Cur_ChefData;
     }
-    const SkillData* skillRow = skill ? skill->Data() : nullptr;
+    const SkillData* skillRow = skill ? skill->skillData : nullptr;
     ResourcesManager& res = ResourcesManager::Instance();
     // Without a figure of its own the skill and the chef keep the HUD's.
     auto named = [](const std::string& name) { return !name.empty() && name != "-1"; };
@@ -118,11 +118,13 @@ void GameUIManager::InitEnergy() {
         figure->Initialize(true);
         figure->SetAnimation(0, "idle3", true);
         figure->Complete.Remove(*this);
-        figure->Complete.Add(*this, [this](const std::string& clip) {
-            if (clip != "jineng") return;
-            if (engine::Rig* f = chefSkillGraphic.Get()) f->SetAnimation(0, "idle3", true);
-        });
+        figure->Complete.Add(*this, [this](const std::string& clip) { AnimationState_Complete(clip); });
     }
+}
+
+void GameUIManager::AnimationState_Complete(const std::string& clip) {
+    if (clip != "jineng") return;
+    if (engine::Rig* figure = chefSkillGraphic.Get()) figure->SetAnimation(0, "idle3", true);
 }
 
 int GameUIManager::ComboTo() {

@@ -164,7 +164,8 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
             if (look) {
                 anim->SetLocalScale(ParseFloat(look->scale, 1));
                 anim->SetLocalPosition(engine::vec3{0, ParseFloat(look->postY, 0), 0});
-                if (auto data = res.GetSkeletonData(look->CustomerPrefab)) mSkeletonGraphic->SetData(data);
+                mSkeletonDataAsset = res.GetSkeletonData(look->CustomerPrefab);
+                if (mSkeletonDataAsset) mSkeletonGraphic->SetData(mSkeletonDataAsset);
             }
             std::string skin = "cg";
             if (shop && shop->ShopBgData())
@@ -173,9 +174,10 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
             mSkeletonGraphic->Initialize(true);
             if (mSkeletonGraphic->Data() && skin != "cg" && !skin.empty()) mSkeletonGraphic->SetSkin(skin);
             mSkeletonGraphic->SetFlipX(false);
+            mSpineAnimationState = mSkeletonGraphic;
             PlayGuestAnim(WALK, true, 0);
-            mSkeletonGraphic->Complete.Add(*this,
-                                           [this](const std::string& clip) { MSpineAnimationState_Complete(clip); });
+            mSpineAnimationState->Complete.Add(
+                *this, [this](const std::string& clip) { MSpineAnimationState_Complete(clip); });
             SetState(GuestState::MoveIn);
         }
     }
@@ -250,8 +252,8 @@ void GuestCtrl::FitBubble() {
 }
 
 void GuestCtrl::PlayGuestAnim(const std::string& animName, bool isLoop, int trackIndex) {
-    if (mSkeletonGraphic && mSkeletonGraphic->HasClip(animName))
-        mSkeletonGraphic->SetAnimation(trackIndex, animName, isLoop);
+    if (mSpineAnimationState && mSpineAnimationState->HasClip(animName))
+        mSpineAnimationState->SetAnimation(trackIndex, animName, isLoop);
 }
 
 void GuestCtrl::MSpineAnimationState_Complete(const std::string& clip) {
@@ -405,7 +407,7 @@ void GuestCtrl::Wait(float dt) {
                 ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
                 if (shop) shop->gameRunGuest = true;
                 if (shop && shop->CheckChapter_Target(103) && !LevelSettled() && !isEated && !IsUsedPorp)
-                    shop->ChapterTargetHint(15);
+                    shop->ChapterTargetHint(15, GetNode().Position(), engine::vec3{0, 0, 0});
                 else
                     LeaveAngry();
             }
@@ -468,8 +470,8 @@ void GuestCtrl::LeaveOut(bool isChangeUI) {
         seat->SetSiblingIndex(manager->GetGuestLevelOutSiblingIndex());
 }
 
-void GuestCtrl::ResetWaitTime(float val) {
-    mWaitTime = std::clamp(mWaitTime + val, 0.0f, mWaitMaxTime);
+void GuestCtrl::ResetWaitTime(float _val) {
+    mWaitTime = std::clamp(mWaitTime + _val, 0.0f, mWaitMaxTime);
     if (!mPatience) return;
     const float r = mWaitTime / mWaitMaxTime;
     if (r > IMPATIENT) {

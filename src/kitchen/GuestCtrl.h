@@ -15,6 +15,7 @@ namespace engine {
 class Image;
 class Node;
 class Rig;
+class RigData;
 class Sprite;
 class Tween;
 }  // namespace engine
@@ -57,7 +58,7 @@ public:
     /// Books the departure once: frees the seat and, with isChangeUI, counts the customer.
     void LeaveOut(bool isChangeUI);
     /// Adds patience (negative removes it), within 0 and the maximum.
-    void ResetWaitTime(float val);
+    void ResetWaitTime(float _val);
     /// Drains the patience and sends the customer away.
     void Zero(bool isUsedProp);
 
@@ -106,6 +107,10 @@ public:
     engine::Ref<engine::Image> mPatience;
     std::array<engine::Ref<engine::Sprite>, 3> mPatienceImg;
     engine::Ref<engine::Rig> mSkeletonGraphic;
+    /// The figure's clips and their completions (the engine's rig is its own animation state).
+    engine::Ref<engine::Rig> mSpineAnimationState;
+    /// The look's figure data, loaded once per visit.
+    engine::Ref<engine::RigData> mSkeletonDataAsset;
     engine::Ref<engine::Node> mTimer;
     Emotion mEmotion = Emotion::Kaixin;
     engine::Ref<engine::Image> mZan;

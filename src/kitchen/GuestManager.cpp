@@ -260,18 +260,20 @@ void GuestManager::SpanGuest(int spanIndex, engine::Node* targetPoint, int curre
     targetPoint->SetSiblingIndex(GetWaitGuestSiblingIndex(targetPoint));
 }
 
-int GuestManager::GetWaitGuestSiblingIndex(engine::Node* targetPoint) const {
+int GuestManager::GetWaitGuestSiblingIndex(engine::Node* targetPoint) {
     engine::Node* parent = targetPoint->Parent();
     if (!parent) return 0;
+    guestsTemp = parent->GetAllInChildren<GuestCtrl>(false);
     int waiting = 0;
-    for (GuestCtrl* g : parent->GetAllInChildren<GuestCtrl>(false))
+    for (GuestCtrl* g : guestsTemp)
         if (g->State() != GuestState::MoveOut) ++waiting;
     return waiting == 0 ? 0 : parent->ChildCount() - waiting;
 }
 
 int GuestManager::GetGuestLevelOutSiblingIndex() {
+    guestsTemp = GetNode().GetAllInChildren<GuestCtrl>(false);
     int leaving = 0;
-    for (GuestCtrl* g : GetNode().GetAllInChildren<GuestCtrl>(false))
+    for (GuestCtrl* g : guestsTemp)
         if (g->State() == GuestState::MoveOut) ++leaving;
     return 2 + leaving;
 }

@@ -99,7 +99,7 @@ private:
     void GetAllPoints();
     void SpanGuest(int spanIndex, engine::Node* targetPoint, int currentWaitTime);
     std::array<int, 3> NeedFoodList() const;
-    int GetWaitGuestSiblingIndex(engine::Node* targetPoint) const;
+    int GetWaitGuestSiblingIndex(engine::Node* targetPoint);
     void TakeSeat(engine::Node* seat);
     void FillFreeSeats();
     void Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* plate, bool automatic);
@@ -107,6 +107,8 @@ private:
     std::vector<engine::Ref<engine::Node>> mTargetPoints;
     std::array<engine::Ref<engine::Node>, 2> mSpanPoints;
     std::vector<engine::Ref<engine::Node>> tmpTargetPoints;
+    /// Scratch list of the draw-order queries (the customers under one parent).
+    std::vector<GuestCtrl*> guestsTemp;
     bool hasFreeSeatList_ = false;
     int mMissionIdx = 0;
     int targetPointIdx = 0;

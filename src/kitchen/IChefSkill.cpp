@@ -26,20 +26,20 @@ std::vector<int> BuffIds(const SkillData* data) {
 
 }  // namespace
 
-IChefSkill::IChefSkill(int skillId) : skillId_(skillId), data_(GameData::Instance().GetSkillData(skillId)) {}
+IChefSkill::IChefSkill(int skillId) : skillData(GameData::Instance().GetSkillData(skillId)), skillId_(skillId) {}
 
 bool IChefSkill::JudgeSkillRelease() const {
     BuffManager* buffs = BuffManager::Instance();
-    for (int id : BuffIds(data_))
+    for (int id : BuffIds(skillData))
         if (!buffs || !buffs->JudgeBuff(id)) return false;
     return true;
 }
 
 void IChefSkill::ReleaseSkill() {
     BuffManager* buffs = BuffManager::Instance();
-    if (!buffs || !data_) return;
-    for (int id : BuffIds(data_))
-        buffs->ReleaseBuff(id, data_->maxTargetCount, data_->skillSpine);
+    if (!buffs || !skillData) return;
+    for (int id : BuffIds(skillData))
+        buffs->ReleaseBuff(id, skillData->maxTargetCount, skillData->skillSpine);
 }
 
 }  // namespace ladle

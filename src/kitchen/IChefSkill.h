@@ -10,15 +10,15 @@ public:
     explicit IChefSkill(int skillId);
 
     int SkillId() const { return skillId_; }
-    /// The skill's row; null for an id the table lacks.
-    const SkillData* Data() const { return data_; }
     /// Every buff of the skill can act now.
     bool JudgeSkillRelease() const;
     void ReleaseSkill();
 
+    /// The skill's row (its trigger energy, targets, figure and buffs); null for an id the table lacks.
+    const SkillData* skillData;
+
 private:
     int skillId_;
-    const SkillData* data_;
 };
 
 }  // namespace ladle

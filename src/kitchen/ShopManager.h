@@ -149,9 +149,8 @@ public:
     void PropAutomaticService(bool automaticService, bool isProp);
     /// A special target (101 no burnt food, 102 nothing thrown away, 103 no customer leaving) is in play.
     bool CheckChapter_Target(int id) const;
-    /// A special target broke: ends the level with its hint (failure process 13, 14 or 15).
-    void ChapterTargetHint(int failureId);
-    /// The same, ringing two world points on the hint (the second only when it is not the origin).
+    /// A special target broke: ends the level with its hint (failure process 13, 14 or 15), ringing two world
+    /// points (the second only when it is not the origin).
     void ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2);
     void RetryBurnUp();
     void CheckNext();
@@ -176,7 +175,7 @@ public:
     void CreateGuideFood(const std::string& foods);
     engine::Routine CreateGuideFoodRoutine(std::string foods);
 
-    // --- chef buffs (by buff type 1 to 9)
+    // --- chef buffs of the kitchen (by buff type 3 to 9; the buff manager has the customers' 1 and 2)
     bool CheckBuff(int buffType);
     /// `totalTime` is the buff's number of seconds, or -1 for a buff row without one.
     void ReleaseBuff(int buffType, const std::string& skillIcon, int targetCount, float totalTime);
@@ -221,8 +220,6 @@ public:
     float HandHitLimitTimer = 5;
     float HandHitCurrentTimer = 0;
     engine::Ref<engine::Rig> HandTips;
-    bool startDownTime = false;
-    bool timeBackIsShow = false;
     const Chapter_target* Chapter_Target = nullptr;
     std::vector<int> ChepterTargetIdList;
     bool MachineToolsPointIsFull = false;
@@ -237,6 +234,11 @@ public:
     float checkTimer = 0;
     int triggerEnergy = 0;
 
+    /// The idle hint's countdown is armed (a tap arms it, and so does the drink machine when it starts).
+    bool StartDownTime() const { return startDownTime; }
+    void SetStartDownTime(bool armed) { startDownTime = armed; }
+    /// Some machine shows a cooking timer (the idle hint waits); showing one restarts the idle countdown.
+    bool TimeBackIsShow() const { return timeBackIsShow; }
     void SetTimeBackIsShow(bool show) {
         timeBackIsShow = show;
         if (show) HandHitCurrentTimer = 0;
@@ -252,6 +254,8 @@ protected:
 
 private:
     static inline engine::Ref<ShopManager> _instance;
+    bool startDownTime = false;
+    bool timeBackIsShow = false;
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
     bool IsUnLock(int group, int level) const;

@@ -1,6 +1,6 @@
-// The chef buffs: whether each of the nine kinds can act now, and their release.
+// The chef buffs of the kitchen (types 3 to 9; the customers' own 1 and 2 are the buff manager's): whether
+// each can act now, and their release.
 #include "engine/core/App.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "foundation/services/SoundManager.h"
 #include "kitchen/BuffAnim.h"
@@ -16,8 +16,6 @@ namespace ladle {
 
 namespace {
 
-constexpr int GuestWait = 2;  // GuestState::Wait
-
 GuestManager* Guests() {
     return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
 }
@@ -30,43 +28,11 @@ std::vector<GuestCtrl*> Present(GuestManager& guests) {
     return out;
 }
 
-float PatienceLeft(const GuestCtrl& guest) {
-    return guest.mWaitMaxTime > 0 ? guest.mWaitTime / guest.mWaitMaxTime : 0;
-}
-
-/// A dish of the order that the double-price buff has not doubled yet.
-bool HasUndoubledDish(const GuestCtrl& guest) {
-    for (size_t i = 0; i < guest.mFoodList.size(); ++i) {
-        if (guest.mFoodList[i] <= 0) continue;
-        if (i >= guest.mFoodDoubleList.size() || guest.mFoodDoubleList[i] == 0) return true;
-    }
-    return false;
-}
-
-bool CanImprovePatience(const GuestCtrl& g) {
-    return g.mState == GuestWait && !g.isPatienceBuff && PatienceLeft(g) <= 0.5f;
-}
-
 }  // namespace
 
 bool ShopManager::CheckBuff(int buffType) {
     GuestManager* guests = Guests();
     switch (buffType) {
-        case 1: {
-            if (!guests) return false;
-            for (GuestCtrl* g : Present(*guests))
-                if (CanImprovePatience(*g)) return true;
-            return false;
-        }
-        case 2: {
-            if (!guests) return false;
-            for (GuestCtrl* g : Present(*guests)) {
-                if (g->mState != GuestWait || g->isEated) continue;
-                if (!g->isFoodTweenPlay) return false;
-                if (HasUndoubledDish(*g)) return true;
-            }
-            return false;
-        }
         case 3:
             return CheckThermostatBuff();
         case 4:
@@ -100,39 +66,6 @@ void ShopManager::ReleaseBuff(int buffType, const std::string& skillIcon, int ta
     GuestManager* guests = Guests();
     BuffManager* buffs = BuffManager::Instance();
     switch (buffType) {
-        case 1: {
-            if (!guests || !buffs) return;
-            std::vector<GuestCtrl*> candidates;
-            for (GuestCtrl* g : Present(*guests))
-                if (CanImprovePatience(*g) && g->IsShowNeed && !g->isEated) candidates.push_back(g);
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](GuestCtrl* a, GuestCtrl* b) { return PatienceLeft(*a) < PatienceLeft(*b); });
-            for (int i = 0; i < targetCount && i < static_cast<int>(candidates.size()); ++i)
-                candidates[i]->ImprovePatience(buffs->CreateBuffObj(skillIcon));
-            return;
-        }
-        case 2: {
-            if (!guests || !buffs) return;
-            std::vector<GuestCtrl*> candidates;
-            for (GuestCtrl* g : Present(*guests))
-                if (g->mState == GuestWait && !g->isEated && HasUndoubledDish(*g)) candidates.push_back(g);
-            if (candidates.empty()) return;
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](GuestCtrl* a, GuestCtrl* b) { return a->mWaitTime < b->mWaitTime; });
-            if (targetCount == 1) {
-                const int pick = engine::app().Rand().Range(0, static_cast<int>(candidates.size()));
-                candidates[pick]->DoubleSelling(buffs->CreateBuffObj(skillIcon));
-                return;
-            }
-            std::vector<engine::Node*> points;
-            for (GuestCtrl* g : candidates)
-                for (engine::Node* p : g->GetFoodAllDoublePoint())
-                    points.push_back(p);
-            for (int i = 0; i < targetCount && i < static_cast<int>(points.size()); ++i)
-                if (GuestCtrl* owner = BuffManager::ContentPointGuset(candidates, points[i]))
-                    owner->DoubleSelling(buffs->CreateBuffObj(skillIcon), points[i]);
-            return;
-        }
         case 3:
             BuffThermostat(skillIcon, targetCount, totalTime);
             return;

@@ -96,7 +96,7 @@ void ShopManager::RefreshEnergy(int energy) {
     IChefSkill* skill = type == GameType::NormalGame ? chefs.curChefSkill()
                         : type == GameType::Holiday  ? chefs.HolidayChefSkill()
                                                      : nullptr;
-    if (skill && skill->Data()) triggerEnergy = skill->Data()->triggerSkillEnergy;
+    if (skill && skill->skillData) triggerEnergy = skill->skillData->triggerSkillEnergy;
     if (triggerEnergy <= 0) return;  // no skill to fill
     allEnergy = std::clamp(allEnergy + energy, 0, std::max(triggerEnergy, 0));
     if (GameUIManager* hud = GameUIManager::Instance()) hud->RefreshEnergy(allEnergy, triggerEnergy);

@@ -188,17 +188,13 @@ bool ShopManager::CheckChapter_Target(int id) const {
     return std::find(ChepterTargetIdList.begin(), ChepterTargetIdList.end(), id) != ChepterTargetIdList.end();
 }
 
-void ShopManager::ChapterTargetHint(int failureId) {
-    ChapterTargetHint(failureId, engine::vec3{0, 0, 0}, engine::vec3{0, 0, 0});
-}
-
 void ShopManager::ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2) {
     StartRoutine(ChapterTarget(failureId, point1, point2));
 }
 
 engine::Routine ShopManager::ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2) {
     while (GuideManager::Instance().CheckGuideNode())
-        co_await engine::NextFrame{};
+        co_await engine::EndOfFrame{};
     UnloadHandTips();
     startDownTime = true;
     if (GameHintPanel* hint = GameHintPanel::Instance()) hint->ShowGameHintPanel(failureId, point1, point2);

@@ -14,6 +14,12 @@ BuyPropPanel* BuyPropPanel::Instance() {
     return found;
 }
 
-void BuyPropPanel::InitBuyProp(int, ReferenceType) {}  // Opened by the level screens work.
+// Opened by the level screens work; until then it keeps what it was asked.
+void BuyPropPanel::InitBuyProp(int propId, ReferenceType referenceType) {
+    lastPropId = propId;
+    lastReferenceType = referenceType;
+}
+
+void BuyPropPanel::FailureUseProps(bool) {}  // Built with the panel: time, customers or a second chance.
 
 }  // namespace ladle

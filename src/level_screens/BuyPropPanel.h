@@ -15,6 +15,12 @@ public:
     static BuyPropPanel* Instance();
     /// Opens the offer for a failure process (11 time up, 12 customers used up, 13 to 15 second chance).
     void InitBuyProp(int propId, ReferenceType referenceType);
+    /// The offer's accept (`isAd` after a rewarded video): the continue resumes the level through the driver and
+    /// the customers.
+    void FailureUseProps(bool isAd);
+    /// The last offer opened (0 before any), for the level's tests until the panel is built.
+    int lastPropId = 0;
+    ReferenceType lastReferenceType = ReferenceType::None;
     /// The OK button, a tutorial target.
     engine::Ref<engine::Node> btnOk;
 

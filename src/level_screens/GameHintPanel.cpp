@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "kitchen/GameUIManager.h"
+#include "kitchen/ShopManager.h"
+#include "level_screens/BuyPropPanel.h"
 
 namespace ladle {
 
@@ -14,6 +16,14 @@ GameHintPanel* GameHintPanel::Instance() {
     return found;
 }
 
-void GameHintPanel::ShowGameHintPanel(int, engine::vec3, engine::vec3) {}  // Shown by the level screens work.
+// Drawn by the level screens work; until then it keeps what it was asked, pauses the level and opens the
+// second-chance offer at once.
+void GameHintPanel::ShowGameHintPanel(int failurePercessId, engine::vec3 point1, engine::vec3 point2) {
+    lastFailureId = failurePercessId;
+    lastPoint1 = point1;
+    lastPoint2 = point2;
+    if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
+    if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
+}
 
 }  // namespace ladle

@@ -12,6 +12,9 @@ public:
     static GameHintPanel* Instance();
     /// Pauses the level and rings the two world points (the second unless it is the origin).
     void ShowGameHintPanel(int failurePercessId, engine::vec3 point1, engine::vec3 point2);
+    /// The last hint asked for (0 before any) and its points, for the level's tests until the panel is built.
+    int lastFailureId = 0;
+    engine::vec3 lastPoint1{}, lastPoint2{};
 
 private:
     static inline engine::Ref<GameHintPanel> instance_;

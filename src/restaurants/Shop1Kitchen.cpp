@@ -88,7 +88,7 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
         }
         KitchenLevel* kitchen = KitchenLevel::Current();
         if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-        if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->startDownTime = true;
+        if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
     } else if (group == shop1::RoasterPot) {
         if (auto* rig = Tools::Find<engine::Rig>(&GetNode(), "RoasterAnim")) {
             currentSkeleton = rig;

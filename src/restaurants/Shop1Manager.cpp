@@ -11,7 +11,8 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
-#include "kitchen/KitchenFlight.h"
+#include "kitchen/BuffAnim.h"
+#include "kitchen/BuffManager.h"
 #include "restaurants/Shop1Kitchen.h"
 
 #include <random>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr const char* CoverSkin = "dianpu1";
 constexpr engine::vec3 MarkTarget{-66, -18, 0};
+/// The anti-burn cover grows on its pot after the figure's hit.
+constexpr float CoverDelay = 0.5f;
+constexpr float CoverGrowTime = 0.3f;
 
 /// The first plate on a point or below it.
 BaseFoodPlate* PlateOn(engine::Node* point) {
@@ -97,54 +101,40 @@ void Shop1Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
 
 void Shop1Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skillIcon, float totalTime) {
     engine::Node* propPoint = pot ? pot->Find("Prop") : nullptr;
-    engine::Node* figure = propPoint ? CreateSkillFigure(skillIcon) : nullptr;
+    BuffAnim* figure = propPoint ? NewBuffFigure(skillIcon) : nullptr;
     if (!figure) return;
-    KitchenFlight::SetFlying(*figure, true);
     engine::Ref<BaseMachineTools> potRef(pot);
-    engine::Ref<engine::Node> prop(propPoint), flyer(figure);
-    KitchenFlight::Fly(*figure, propPoint->Position(), true, [this, potRef, prop, flyer, totalTime] {
-        if (!flyer || !prop || !potRef) return;
+    engine::Ref<engine::Node> prop(propPoint);
+    engine::Ref<BuffAnim> flyer(figure);
+    figure->FlyTo(propPoint->Position(), [potRef, prop, flyer, totalTime] {
         SoundManager::Instance().PlayEffectSound("ApplyChefSkill");
-        KitchenFlight::Land(*flyer);
-        flyer->SetParent(prop.Get());
-        flyer->SetLocalPosition(engine::vec3{0, 0, 0});
-        flyer->SetLocalRotation(0);
+        BuffAnim* anim = flyer.Get();
+        if (!anim || !prop || !potRef) return;
+        anim->PlayAnim("touch3", false);
+        anim->ManagerEffectState(false);
+        engine::Node& node = anim->GetNode();
+        node.SetParent(prop.Get());
+        node.SetLocalPosition(engine::vec3{0, 0, 0});
+        node.SetLocalRotation(0);
         if (engine::Node* cover = ResourcesManager::Instance().GetObject("PropPrefab")) {
-            cover->SetParent(flyer.Get());
+            cover->SetParent(&node);
             cover->SetLocalPosition(engine::vec3{0, 0, 0});
             cover->SetLocalRotation(0);
             cover->SetLocalScale(0);
-            engine::Tw::Scale(*cover, 1.0f, 0.3f).SetDelay(0.5f);
-            if (auto* rig = cover->GetInChildren<engine::Rig>(true)) {
+            engine::Tw::Scale(*cover, 1.0f, CoverGrowTime).SetDelay(CoverDelay);
+            if (auto* rig = cover->Get<engine::Rig>()) {
                 rig->SetSkin(CoverSkin);
                 rig->Initialize(true);
-                if (rig->HasClip("idle")) rig->SetAnimation(0, "idle", false);
+                rig->SetAnimation(0, "idle", false);
             }
         }
-        engine::Tw::Scale(*flyer, 1.0f, 0.3f).SetDelay(0.5f);
+        engine::Tw::Scale(node, 1.0f, CoverGrowTime).SetDelay(CoverDelay);
         potRef->isBuffThermostat = true;
-        StartRoutine(BuffCountdown(potRef, flyer, totalTime));
+        // The figure holds the pot for totalTime of unpaused play, then plays its end and goes with the cover.
+        anim->TimerTwinkleComplete(totalTime, [potRef] {
+            if (potRef) potRef->isBuffThermostat = false;
+        });
     });
-}
-
-engine::Routine Shop1Manager::BuffCountdown(engine::Ref<BaseMachineTools> pot, engine::Ref<engine::Node> figure,
-                                            float totalTime) {
-    // A buff without a duration holds its pot for the rest of the level.
-    if (totalTime <= 0) co_return;
-    float left = totalTime;
-    while (left > 0) {
-        co_await engine::NextFrame{};
-        if (!GamePause) left -= engine::app().GetTime().delta;
-    }
-    if (pot) pot->isBuffThermostat = false;
-    if (!figure) co_return;
-    auto* rig = figure->GetInChildren<engine::Rig>(true);
-    if (rig && rig->HasClip("touch5")) {
-        rig->SetAnimation(0, "touch5", false);
-        figure->Destroy(rig->ClipDuration("touch5"));
-    } else {
-        figure->Destroy();
-    }
 }
 
 void Shop1Manager::CheckImmediateCompletion() {

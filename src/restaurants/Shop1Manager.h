@@ -32,7 +32,6 @@ protected:
 private:
     /// The unlocked pots of the roaster that no anti-burn buff holds.
     std::vector<BaseMachineTools*> FreeThermostatPots() const;
-    engine::Routine BuffCountdown(engine::Ref<BaseMachineTools> pot, engine::Ref<engine::Node> figure, float totalTime);
 };
 
 }  // namespace ladle

@@ -17,6 +17,10 @@
 //                                            reward when it is a paid in-app reply of that product
 //   platform watch                           asks for a rewarded video, as a video offer does
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
+// Levels:
+//   enter-level ORDER                        opens restaurant 1's level ORDER (a Chapter id) as the level panel
+//                                            of the map does
+//   expect-offer ID                          the level's continue offer was last opened for failure process ID
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
@@ -30,11 +34,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
+#include "level_screens/BuyPropPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"
+
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -518,6 +527,23 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "platform") {
         want(1, 2);
         Platform(w);
+    } else if (cmd == "enter-level") {
+        want(1, 1);
+        const int order = static_cast<int>(number(1));
+        ladle::GameManager& game = ladle::GameManager::Instance();
+        game.GameType = ladle::GameType::NormalGame;
+        game.SetShopLevel(1);
+        game.Checkpoint = order;
+        ladle::PlayerInfo::Instance().SetOpenedLv(1, order);
+        ladle::SceneName::LoadGame(ladle::SceneName::GameShop1);
+        Step();
+    } else if (cmd == "expect-offer") {
+        want(1, 1);
+        ladle::BuyPropPanel* offer =
+            app_->Scenes().Current().Name() == ladle::SceneName::GameShop1 ? ladle::BuyPropPanel::Instance() : nullptr;
+        const int shown = offer ? offer->lastPropId : 0;
+        if (shown != static_cast<int>(number(1)))
+            Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
     } else if (cmd == "expect-call") {
         want(1, 1);
         if (!StandIn().WasCalled(w[1])) Fail("the game never called " + w[1]);

@@ -27,6 +27,7 @@ public:
     void SetCurChefData(const ChefData* data) { IChefData = data; }
     /// The current chef's skill, repaired the same way.
     IChefSkill* curChefSkill();
+    void SetCurChefSkill(std::unique_ptr<IChefSkill> skill) { IChefSkill_ = std::move(skill); }
     IChefSkill* HolidayChefSkill() const { return holidayChefSkill_.get(); }
     /// The holiday skill of the chef chosen for the holiday level.
     void SetHolidayChefSkill();

@@ -29,6 +29,7 @@
 #include "foundation/tutorial/GuideManager.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
+#include "level_screens/PauseGamePanel.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -142,6 +143,8 @@ protected:
         engine::Node& hud = scene.CreateRoot("GameUI");
         hud.Add<engine::Canvas>();
         hud.Add<GameUIManager>();
+        hud.AddChild("PauseGamePanel").Add<PauseGamePanel>();
+        hud.Find("PauseGamePanel")->SetActive(false);
         app_.Frame(1.0f / 60);
     }
     static engine::Node& Picture(engine::Node& parent, const char* name, const char* sprite, engine::vec2 at) {

@@ -193,7 +193,7 @@ TEST_F(DriverTest, TimeContinuesResumeTheClockAndAnExhaustedLevelIsCheckedAgain)
 
 TEST_F(DriverTest, TheHandHintShowsAfterFiveIdleSecondsAndATapHidesIt) {
     ShopManager& shop = StartLevel(drivertest::TwoDishesByCount);
-    shop.startDownTime = true;
+    shop.SetStartDownTime(true);
     Run(4.8f);
     EXPECT_EQ(shop.HandTips.Get(), nullptr);
     Run(0.3f);
