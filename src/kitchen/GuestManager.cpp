@@ -350,7 +350,7 @@ void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* 
         return;
     }
     ResourcesManager& res = ResourcesManager::Instance();
-    if (engine::Node* waiter = res.Paths().contains("Automatic") ? res.GetObject("Automatic") : nullptr) {
+    if (engine::Node* waiter = res.GetObject("Automatic")) {
         waiter->SetParent(&node, false);
         waiter->SetLocalPosition(engine::vec3{0, -80, 0});
         waiter->SetLocalRotation(0);
