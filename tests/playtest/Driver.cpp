@@ -10,7 +10,8 @@
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
-//   level RESTAURANT LEVEL ORDER   enters that order of a restaurant's level, as the menu does
+//   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level with those boosters
+//                                chosen (11 to 14), as the menu does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
 //   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
@@ -384,7 +385,7 @@ void Driver::AutoPlay(float tapsPerSecond, float forSeconds) {
     }
 }
 
-void Driver::EnterLevel(int restaurant, int level, int order) {
+void Driver::EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters) {
     ladle::GameManager& game = ladle::GameManager::Instance();
     int checkpoint = -1;
     for (const ladle::Chapter* row : ladle::GameData::Instance().GetChapter(restaurant))
@@ -393,6 +394,7 @@ void Driver::EnterLevel(int restaurant, int level, int order) {
     game.GameType = ladle::GameType::NormalGame;
     game.SetShopLevel(restaurant);
     game.Checkpoint = checkpoint;
+    game.SelectPropIds = boosters;
     app_->Scenes().Load(ladle::SceneName::GameShop(restaurant));
     Step();
 }
@@ -536,8 +538,11 @@ void Driver::Execute(const Line& line) {
         want(0, 2);
         AutoPlay(w.size() > 1 ? number(1) : 2.5f, w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());
     } else if (cmd == "level") {
-        want(3, 3);
-        EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)));
+        want(3, 7);
+        std::vector<int> boosters;
+        for (size_t i = 4; i < w.size(); ++i)
+            boosters.push_back(static_cast<int>(number(i)));
+        EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)), boosters);
     } else if (cmd == "platform") {
         want(1, 2);
         Platform(w);
