@@ -47,6 +47,7 @@ public:
         ladle::SetUpGame(*app_, ladle::Options{});
         ladle::WriteSaved(*app_, "ISAGREEPRIVACYPOLICY", "True");
         ladle::WriteSaved(*app_, "FINISHORDERDIC", "{\"11\":3}");
+        ladle::WriteSaved(*app_, "FINISHSHOPDIC", "{\"1\":2}");  // level 2 is open: its machines are there
         app_->Scenes().Load(ladle::TitleScene);
         Frames(30);
         ladle::GameManager& game = ladle::GameManager::Instance();

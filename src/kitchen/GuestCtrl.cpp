@@ -33,7 +33,7 @@ constexpr const char* FoodItemPool = "GuestFoodItem";
 constexpr int ZanTarget = 3;
 /// The bubble's height: its edges plus one slot a dish; its tail's tip above its bottom edge.
 constexpr float BubbleEdges = 24;
-constexpr float SlotHeight = 68;
+constexpr float SlotHeight = 62;
 constexpr float TailAboveBottom = 30;
 
 float ParseFloat(const std::string& text, float fallback) {

@@ -89,7 +89,7 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
 
     GameUIManager* hud = GameUIManager::Instance();
     const int combo = hud ? hud->ComboTo() : 0;
-    if (combo >= 3 && combo <= 5 && ResourcesManager::Instance().Paths().contains("Combo")) {
+    if (combo >= 3 && combo <= 5) {
         if (engine::Node* effect = ResourcesManager::Instance().GetObject("Combo")) {
             GameManager::Instance().GameShock();
             if (ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel()))

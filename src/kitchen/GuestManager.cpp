@@ -372,8 +372,9 @@ void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* 
         return;
     }
     ResourcesManager& res = ResourcesManager::Instance();
-    if (engine::Node* waiter = res.Paths().contains("Automatic") ? res.GetObject("Automatic") : nullptr) {
+    if (engine::Node* waiter = res.GetObject("Automatic")) {
         waiter->SetParent(&node, false);
+        waiter->SetAsFirstSibling();  // the hand holds the dish from below: drawn behind it
         waiter->SetLocalPosition(engine::vec3{0, -80, 0});
         waiter->SetLocalRotation(0);
         waiter->SetLocalScale(2.0f);

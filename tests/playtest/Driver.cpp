@@ -7,8 +7,11 @@
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
-//   autoplay [TAPS_PER_SECOND]   plays the level on screen to its result by taps alone (2.5 a second, each
-//                                tap 0.4 s after the look that chose it), following a tutorial's hand
+//   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
+//                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
+//                                SECONDS it stops after that much play, wherever the level is
+//   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
+//                                scene with those boosters chosen (11 to 14), as the map's level panel does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
 //   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
@@ -18,8 +21,6 @@
 //   platform watch                           asks for a rewarded video, as a video offer does
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
-//   enter-level ORDER                        opens restaurant 1's level ORDER (a Chapter id) as the level panel
-//                                            of the map does
 //   expect-offer ID                          the level's continue offer was last opened for failure process ID
 #include "tests/playtest/Driver.h"
 
@@ -38,6 +39,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
 #include "level_screens/BuyPropPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -47,6 +49,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 namespace playtest {
@@ -356,7 +359,7 @@ void Driver::Monkey(int taps) {
     }
 }
 
-void Driver::AutoPlay(float tapsPerSecond) {
+void Driver::AutoPlay(float tapsPerSecond, float forSeconds) {
     constexpr float ReactionSeconds = 0.4f;  // from seeing what to do to the finger landing
     constexpr float LookSeconds = 0.1f;      // how often an idle player looks again
     constexpr float LimitSeconds = 600;      // no level lasts this long
@@ -364,7 +367,7 @@ void Driver::AutoPlay(float tapsPerSecond) {
     const int reaction = static_cast<int>(ReactionSeconds / FrameSeconds + 0.5f);
     const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
     float played = 0;
-    while (!AutoPlayFinished(*app_)) {
+    while (!AutoPlayFinished(*app_) && played < forSeconds) {
         if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
         std::optional<AutoTap> next = NextAutoTap(*app_);
         if (!next) {
@@ -384,6 +387,23 @@ void Driver::AutoPlay(float tapsPerSecond) {
         Step(gap);
         played += (reaction + gap + 2 * next->taps) * FrameSeconds;
     }
+}
+
+void Driver::EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters) {
+    ladle::GameManager& game = ladle::GameManager::Instance();
+    int checkpoint = -1;
+    for (const ladle::Chapter* row : ladle::GameData::Instance().GetChapter(restaurant))
+        if (row && row->Level == level && row->Orde == order) checkpoint = row->ID;
+    if (checkpoint < 0) Fail(fmt::format("level: restaurant {} has no level {} order {}", restaurant, level, order));
+    game.GameType = ladle::GameType::NormalGame;
+    game.SetShopLevel(restaurant);
+    game.Checkpoint = checkpoint;
+    game.SelectPropIds = boosters;
+    // The map offers only opened levels: a level entered here counts as opened.
+    ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
+    if (player.GetOpenedLv(restaurant) < level) player.SetOpenedLv(restaurant, level);
+    ladle::SceneName::LoadGame(ladle::SceneName::GameShop(restaurant));
+    Step();
 }
 
 // --- the Android stand-in
@@ -522,21 +542,17 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));
     } else if (cmd == "autoplay") {
-        want(0, 1);
-        AutoPlay(w.size() > 1 ? number(1) : 2.5f);
+        want(0, 2);
+        AutoPlay(w.size() > 1 ? number(1) : 2.5f, w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());
+    } else if (cmd == "level") {
+        want(3, 7);
+        std::vector<int> boosters;
+        for (size_t i = 4; i < w.size(); ++i)
+            boosters.push_back(static_cast<int>(number(i)));
+        EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)), boosters);
     } else if (cmd == "platform") {
         want(1, 2);
         Platform(w);
-    } else if (cmd == "enter-level") {
-        want(1, 1);
-        const int order = static_cast<int>(number(1));
-        ladle::GameManager& game = ladle::GameManager::Instance();
-        game.GameType = ladle::GameType::NormalGame;
-        game.SetShopLevel(1);
-        game.Checkpoint = order;
-        ladle::PlayerInfo::Instance().SetOpenedLv(1, order);
-        ladle::SceneName::LoadGame(ladle::SceneName::GameShop1);
-        Step();
     } else if (cmd == "expect-offer") {
         want(1, 1);
         ladle::BuyPropPanel* offer =

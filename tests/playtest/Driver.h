@@ -53,7 +53,8 @@ private:
     void Tap(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
     void Monkey(int taps);
-    void AutoPlay(float tapsPerSecond);
+    void AutoPlay(float tapsPerSecond, float forSeconds);
+    void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();

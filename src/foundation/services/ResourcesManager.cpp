@@ -93,7 +93,10 @@ engine::Ref<engine::RigData> ResourcesManager::GetSkeletonData(std::string_view 
     }
     // The copy is never placed in a scene: no hook runs, and it goes at the end of this call.
     engine::Rig* rig = copy->GetInChildren<engine::Rig>(true);
-    return rig ? rig->Data() : nullptr;
+    if (!rig) return nullptr;
+    // Unplaced, the rig has not loaded its data yet.
+    if (!rig->Data()) rig->Initialize(false);
+    return rig->Data();
 }
 
 engine::Ref<engine::Sprite> ResourcesManager::GetSpriteByLang(std::string_view path) const {

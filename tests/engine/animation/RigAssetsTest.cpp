@@ -47,6 +47,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "SkillIcon") return {"idle1", "touch1"};
     if (name == "SkillFx") return {"idle1", "touch1", "touch2", "touch3", "touch4", "touch5"};
     if (name == "BoosterMark") return {"idle", "open"};
+    // Kitchen effects: the combo burst over a dish, the hand of automatic service.
+    if (name == "ComboFx" || name == "WaiterHand") return {"animation"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     return {};
 }
