@@ -29,6 +29,13 @@ engine::Ref<engine::Clip> SoundData::GetGameClip(std::string_view name) {
     return engine::app().GetAssets().GetClip(it->second);
 }
 
+void SoundData::PreloadEffects() {
+    constexpr std::string_view MusicFolder = "sound/music/";
+    engine::Assets& assets = engine::app().GetAssets();
+    for (const auto& [name, path] : Dic())
+        if (!path.starts_with(MusicFolder)) assets.GetClip(path);
+}
+
 std::unordered_map<std::string, std::string>& SoundData::Dic() {
     // Only texts, refilled by every start: nothing here points into an App.
     static std::unordered_map<std::string, std::string> dic;

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] static bool Init();
     /// The clip of a sound name; null for an unknown name or a missing clip.
     static engine::Ref<engine::Clip> GetGameClip(std::string_view name);
+    /// Decodes every effect's clip now (music is left to its first playing), so that play never waits for one.
+    static void PreloadEffects();
     /// Sound name (`ClipName`) -> resource path (`ClipPath`).
     static const std::unordered_map<std::string, std::string>& SoundDic() { return Dic(); }
 

@@ -45,6 +45,8 @@ void SoundManager::Init() {
         source.SetPlayOnAwake(false);
         *slot = source;
     }
+    // Decoding a clip takes milliseconds: the effects are decoded during start-up rather than mid-level.
+    SoundData::PreloadEffects();
 }
 
 // --- music
