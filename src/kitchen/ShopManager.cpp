@@ -174,6 +174,7 @@ void ShopManager::SetUp() {
 
     if (hud) hud->Init();
     if (GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true)) guests->Init();
+    WarmEffects();
 
     if (player.IsAgreenPrivacyPolicy || NimSDK::Instance().platformType == PlatformType::iOS) {
         ShopStart();
@@ -185,6 +186,15 @@ void ShopManager::SetUp() {
         panel->Show(true);
     else
         engine::Log::Error("Get Panel Instance Is Null: PrivacyPolicyPanel");
+}
+
+void ShopManager::WarmEffects() {
+    // The effects that play makes by name are read and set up once now, while the level loads: their first copy
+    // costs several times what later ones do.
+    static constexpr const char* Effects[] = {"Combo", "Automatic", "TrashText", "RefreshEnergy1", "RefreshEnergy2"};
+    ResourcesManager& resources = ResourcesManager::Instance();
+    for (const char* name : Effects)
+        if (engine::Node* copy = resources.GetObject(name)) copy->Destroy();
 }
 
 void ShopManager::SetShopBg() {

@@ -261,6 +261,7 @@ private:
     bool IsUnLock(int group, int level) const;
     const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();
+    void WarmEffects();
 };
 
 }  // namespace ladle
