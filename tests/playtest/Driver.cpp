@@ -56,7 +56,6 @@ namespace playtest {
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60;
 constexpr float TapWaitSeconds = 3;  // how long a tap waits for its node to become tappable
 constexpr float UntilSeconds = 20;   // the default limit of the until commands
 
@@ -357,53 +356,6 @@ void Driver::Monkey(int taps) {
         }
         TapAt(targets[random() % targets.size()]);
     }
-}
-
-void Driver::AutoPlay(float tapsPerSecond, float forSeconds) {
-    constexpr float ReactionSeconds = 0.4f;  // from seeing what to do to the finger landing
-    constexpr float LookSeconds = 0.1f;      // how often an idle player looks again
-    constexpr float LimitSeconds = 600;      // no level lasts this long
-    if (tapsPerSecond <= 0) Fail("autoplay wants a positive number of taps a second");
-    const int reaction = static_cast<int>(ReactionSeconds / FrameSeconds + 0.5f);
-    const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
-    float played = 0;
-    while (!AutoPlayFinished(*app_) && played < forSeconds) {
-        if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
-        std::optional<AutoTap> next = NextAutoTap(*app_);
-        if (!next) {
-            Step(static_cast<int>(LookSeconds / FrameSeconds));
-            played += LookSeconds;
-            continue;
-        }
-        engine::Ref<engine::Node> target = next->node;
-        Step(reaction);
-        for (int i = 0; i < next->taps && target; ++i) {
-            engine::vec2 p;
-            if (!TapObstacle(*target, p).empty()) break;
-            if (std::getenv("PLAYTEST_VERBOSE"))
-                std::printf("autoplay: %s (%s)\n", next->why.c_str(), target->Path().c_str());
-            TapAt(p);
-        }
-        Step(gap);
-        played += (reaction + gap + 2 * next->taps) * FrameSeconds;
-    }
-}
-
-void Driver::EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters) {
-    ladle::GameManager& game = ladle::GameManager::Instance();
-    int checkpoint = -1;
-    for (const ladle::Chapter* row : ladle::GameData::Instance().GetChapter(restaurant))
-        if (row && row->Level == level && row->Orde == order) checkpoint = row->ID;
-    if (checkpoint < 0) Fail(fmt::format("level: restaurant {} has no level {} order {}", restaurant, level, order));
-    game.GameType = ladle::GameType::NormalGame;
-    game.SetShopLevel(restaurant);
-    game.Checkpoint = checkpoint;
-    game.SelectPropIds = boosters;
-    // The map offers only opened levels: a level entered here counts as opened.
-    ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
-    if (player.GetOpenedLv(restaurant) < level) player.SetOpenedLv(restaurant, level);
-    ladle::SceneName::LoadGame(ladle::SceneName::GameShop(restaurant));
-    Step();
 }
 
 // --- the Android stand-in

@@ -30,6 +30,8 @@ public:
     int Run(const std::vector<Line>& script);
 
 private:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
     struct Failure {
         std::string message;
     };
