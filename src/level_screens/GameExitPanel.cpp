@@ -1,17 +1,101 @@
 #include "level_screens/GameExitPanel.h"
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/startup/SceneName.h"
+#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
+#include "level_screens/PauseGamePanel.h"
 
 namespace ladle {
+
+namespace {
+constexpr const char* MenuScene = "002-GameMenu";
+constexpr const char* HolidayScene = "006-HolidayHolloween";
+}  // namespace
 
 GameExitPanel* GameExitPanel::Instance() {
     if (GameExitPanel* cached = instance_.Get()) return cached;
     GameUIManager* ui = GameUIManager::Instance();
     GameExitPanel* found = ui ? ui->GetPanelInstance<GameExitPanel>("GameExitPanel") : nullptr;
-    if (!found) engine::Log::Error("Get Panel Instance Is Null: GameExitPanel");
+    if (!found) engine::Log::Error("Get GameExit Panel Is Null");
     instance_ = found;
     return found;
+}
+
+void GameExitPanel::InitExitPanel() {
+    engine::Node& root = GetNode();
+    engine::Tw::Kill(root);
+    closing_ = false;
+    root.SetActive(true);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
+    AnimTween::WindowPopUp(root);
+
+    btnDetermine = Tools::Find<engine::Button>(&root, "btnDetermine");
+    gameloveSpine = Tools::Find<engine::Rig>(&root, "GameExitLove");
+    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
+    txt_NormalInfo = Tools::Find<engine::Text>(&root, "txt_NormalInfo");
+    txt_HolidayInfo = Tools::Find<engine::Text>(&root, "txt_HolidayInfo");
+    // Bound afresh at each opening, so handlers never stack.
+    if (engine::Button* b = btnDetermine.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] { OnGameContinue(); });
+    }
+    if (engine::Button* b = btnClose.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] { OnCloseClick(); });
+    }
+
+    const bool normal = GameManager::Instance().GameType != GameType::Holiday;
+    if (engine::Text* t = txt_NormalInfo.Get()) t->GetNode().SetActive(normal);
+    if (engine::Text* t = txt_HolidayInfo.Get()) t->GetNode().SetActive(!normal);
+    if (engine::Rig* heart = gameloveSpine.Get()) {
+        heart->GetNode().SetActive(normal);
+        if (normal) {
+            heart->ClearTracks();
+            heart->SetAnimation(0, "animation", false);
+        }
+    }
+}
+
+void GameExitPanel::OnGameContinue() {
+    SoundManager::Instance().Click();
+    GameManager& game = GameManager::Instance();
+    const bool holiday = game.GameType == GameType::Holiday;
+    if (!holiday) game.ReduceLife(1);
+    PlayerInfo::Instance().isTaskKill = false;
+    game.GameContinue = true;
+    game.GameIsWin = false;
+    game.IsActivityShopFinsh = false;
+    game.LoadingInsertAdType = holiday ? InsertAdType::HolidayQuite : InsertAdType::GameQuite;
+    SceneName::LoadGame(holiday ? HolidayScene : MenuScene);
+}
+
+void GameExitPanel::OnCloseClick() {
+    SoundManager::Instance().Close();
+    engine::Tw::Kill(GetNode());
+    closing_ = true;
+    engine::Ref<engine::Node> self = GetNode();
+    AnimTween::WindowPopDown(GetNode(), [this, self] {
+        closing_ = false;
+        if (engine::Node* node = self.Get()) node->SetActive(false);
+    });
+    if (PauseGamePanel* pause = PauseGamePanel::Instance()) pause->PopUpAgain();
+    if (GameUIManager* ui = GameUIManager::Instance())
+        if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
+}
+
+void GameExitPanel::OnFrame(float) {
+    if (closing_) return;
+    if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
 }
 
 }  // namespace ladle

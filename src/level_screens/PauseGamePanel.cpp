@@ -1,9 +1,74 @@
 #include "level_screens/PauseGamePanel.h"
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/TaskManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
+#include "kitchen/ShopManager.h"
+#include "level_screens/BuyPropPanel.h"
+#include "level_screens/GameExitPanel.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace ladle {
+
+namespace {
+constexpr int TitleText = 10118;
+constexpr int ContinueText = 10119;
+constexpr int BackText = 10120;
+constexpr int LevelText = 8004;
+constexpr int LockHintText = 10101;
+constexpr int HolidayLevelText = 12065;
+constexpr float BadgeSizeEnglish = 20;
+constexpr float BadgeSizeChinese = 28;
+constexpr const char* SlotNames[] = {"Thermostat", "DoubleIntegral", "FastCooker", "AutomaticService"};
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void Show(engine::Node* slot, const char* path, bool on) {
+    if (engine::Node* node = slot ? slot->Find(path) : nullptr) node->SetActive(on);
+}
+
+/// The recommended boosters of a level: the integer entries of its comma list other than -1.
+std::vector<int> Recommended(const Chapter* chapter) {
+    std::vector<int> ids;
+    if (!chapter) return ids;
+    for (const std::string& entry : Tools::StringSplit(chapter->ItemRecommend, ",")) {
+        int id = 0;
+        const char* end = entry.data() + entry.size();
+        auto [ptr, ec] = std::from_chars(entry.data(), end, id);
+        if (ec == std::errc{} && ptr == end && id != -1) ids.push_back(id);
+    }
+    return ids;
+}
+
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool IsHoliday() {
+    return GameManager::Instance().GameType == GameType::Holiday;
+}
+}  // namespace
 
 PauseGamePanel* PauseGamePanel::Instance() {
     if (PauseGamePanel* cached = instance_.Get()) return cached;
@@ -16,6 +81,268 @@ PauseGamePanel* PauseGamePanel::Instance() {
     return found;
 }
 
-void PauseGamePanel::InitGamePause(bool) {}  // Opened by the level screens work.
+void PauseGamePanel::OnCreate() {
+    engine::Node& root = GetNode();
+    levelInfo = Tools::Find<engine::Text>(&root, "LevelInfo");
+    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
+    btnContinue = Tools::Find<engine::Button>(&root, "btnContinue");
+    btnNomalBack = Tools::Find<engine::Button>(&root, "btnNomalBack");
+    btnHolidayBack = Tools::Find<engine::Button>(&root, "btnHolidayBack");
+    btnThermostat = root.Find(SlotNames[0]);
+    btnDoubleIntegral = root.Find(SlotNames[1]);
+    btnFastCooker = root.Find(SlotNames[2]);
+    btnAutomaticService = root.Find(SlotNames[3]);
+    titleInfo = Tools::Find<engine::Text>(&root, "Title/Info");
+    continueText = Tools::Find<engine::Text>(&root, "btnContinue/Text");
+    backText = Tools::Find<engine::Text>(&root, "btnNomalBack/Text");
+
+    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnPuseCloseClick(); });
+    if (engine::Button* b = btnContinue.Get()) b->onClick.Add(*this, [this] { OnPauseContinueClick(); });
+    for (engine::Button* b : {btnNomalBack.Get(), btnHolidayBack.Get()})
+        if (b) b->onClick.Add(*this, [this] { OnGameBaceClick(); });
+    for (size_t i = 0; i < BoosterIds.size(); ++i) {
+        engine::Node* slot = Slot(BoosterIds[i]);
+        if (!slot) continue;
+        txt_Recommends[i] = Tools::Find<engine::Text>(slot, "icon/Recommend/Text");
+        if (auto* b = slot->Get<engine::Button>()) {
+            const int id = BoosterIds[i];
+            b->onClick.Add(*this, [this, id] { OnUsePropClick(id); });
+        }
+    }
+
+    const GameData& data = GameData::Instance();
+    if (engine::Text* t = titleInfo.Get()) t->SetText(data.GetLanguage(TitleText));
+    if (engine::Text* t = continueText.Get()) t->SetText(data.GetLanguage(ContinueText));
+    if (engine::Text* t = backText.Get()) t->SetText(data.GetLanguage(BackText));
+}
+
+engine::Node* PauseGamePanel::Slot(int propId) const {
+    switch (propId) {
+        case 11:
+            return btnThermostat.Get();
+        case 12:
+            return btnDoubleIntegral.Get();
+        case 13:
+            return btnFastCooker.Get();
+        case 14:
+            return btnAutomaticService.Get();
+        default:
+            return nullptr;
+    }
+}
+
+void PauseGamePanel::InitGamePause(bool isClear) {
+    if (isClear) readyUseProp.clear();
+    const bool holiday = IsHoliday();
+    if (engine::Button* b = btnNomalBack.Get()) b->GetNode().SetActive(!holiday);
+    if (engine::Button* b = btnHolidayBack.Get()) b->GetNode().SetActive(holiday);
+    for (size_t i = 0; i < BoosterIds.size(); ++i) {
+        if (engine::Node* slot = Slot(BoosterIds[i]))
+            if (auto* rig = Tools::Find<engine::Rig>(slot, "icon/IconSpine")) rig->ClearTracks();
+        const float size =
+            GameManager::Instance().languageType() == LanguageType::Chinese ? BadgeSizeChinese : BadgeSizeEnglish;
+        if (engine::Text* t = txt_Recommends[i].Get()) t->SetFontSize(size);
+    }
+    GameUIManager* ui = GameUIManager::Instance();
+    if (ui) ui->ShowMask();
+    ShopManager* shop = ShopManager::Instance();
+    const std::vector<int> recommended = Recommended(shop ? shop->chapter : nullptr);
+    if (ui)
+        if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
+    PopUpAgain();
+
+    if (engine::Text* t = levelInfo.Get()) {
+        const GameData& data = GameData::Instance();
+        if (holiday) {
+            const auto* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
+            t->SetText(fmt::format("{}{}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
+        } else if (shop && shop->chapter) {
+            t->SetText(fmt::format("{} {}-{}", data.GetLanguage(LevelText), shop->chapter->Level, shop->chapter->Orde));
+        }
+    }
+    for (int id : BoosterIds)
+        DrawSlot(id, recommended);
+}
+
+bool PauseGamePanel::SlotUnlocked(int propId) const {
+    return IsHoliday() || GameData::Instance().CheckPropUnlock(propId);
+}
+
+void PauseGamePanel::DrawSlot(int id, const std::vector<int>& recommended) {
+    engine::Node* slot = Slot(id);
+    if (!slot) return;
+    auto* button = slot->Get<engine::Button>();
+    if (!SlotUnlocked(id)) {
+        Show(slot, "icon", false);
+        Show(slot, "Locked", true);
+        return;
+    }
+    Show(slot, "Locked", false);
+    const bool recommend = Contains(recommended, id);
+    Show(slot, "icon/Recommend", recommend);
+    if (auto* rig = Tools::Find<engine::Rig>(slot, "icon/IconSpine")) {
+        if (recommend)
+            rig->SetAnimation(0, "idle1", true);
+        else
+            rig->AddAnimation(0, "idle1", false, 0);
+    }
+    if (GameManager::Instance().CheckUseProp(id)) {
+        if (button) button->SetInteractable(false);
+        Show(slot, "icon/State/NotUsed", false);
+        Show(slot, "icon/State/Use", true);
+        Show(slot, "icon/State/Plus", false);
+        return;
+    }
+    if (button) button->SetInteractable(true);
+    Show(slot, "icon", true);
+    const bool picked = Contains(readyUseProp, id);
+    Show(slot, "icon/State/NotUsed", !picked);
+    Show(slot, "icon/State/Use", picked);
+    const int stock = PlayerInfo::Instance().GetPropNum(id);
+    if (stock < 1) {
+        Show(slot, "icon/State/NotUsed", false);
+        Show(slot, "icon/State/Plus", true);
+    } else {
+        if (auto* num = Tools::Find<engine::Text>(slot, "icon/State/NotUsed/Num")) num->SetText(std::to_string(stock));
+        Show(slot, "icon/State/Plus", false);
+    }
+}
+
+void PauseGamePanel::OnUsePropClick(int propId) {
+    SoundManager::Instance().Click();
+    engine::Node* slot = Slot(propId);
+    if (!slot) return;
+    isUnlock = SlotUnlocked(propId);
+    if (!isUnlock) return ShowLockHint(*slot, propId);
+    if (PlayerInfo::Instance().GetPropNum(propId) >= 1) {
+        const auto found = std::find(readyUseProp.begin(), readyUseProp.end(), propId);
+        const bool pick = found == readyUseProp.end();
+        if (pick)
+            readyUseProp.push_back(propId);
+        else
+            readyUseProp.erase(found);
+        Show(slot, "icon/State/NotUsed", !pick);
+        Show(slot, "icon/State/Use", pick);
+        return;
+    }
+    // No stock: the booster offer sells one and reopens the panel with the picks kept.
+    PopDown(false);
+    if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(propId, ReferenceType::PauseGame);
+}
+
+void PauseGamePanel::HideHint(engine::Node& hint) {
+    engine::Ref<engine::Node> ref = hint;
+    AnimTween::WindowPopDown(hint, [this, ref] {
+        if (engine::Node* h = ref.Get()) h->SetActive(false);
+        if (selectTarget.Get() == ref.Get()) selectTarget = nullptr;
+    });
+}
+
+void PauseGamePanel::ShowLockHint(engine::Node& slot, int propId) {
+    engine::Node* hint = slot.Find("HitInfo");
+    if (!hint) return;
+    engine::Node* open = selectTarget.Get();
+    if (open == hint) return HideHint(*hint);
+    if (open) HideHint(*open);
+    hint->SetActive(true);
+    engine::Ref<engine::Node> ref = *hint;
+    AnimTween::WindowPopUp(*hint, [this, ref] { selectTarget = ref; });
+
+    const GameData& data = GameData::Instance();
+    const PropData* prop = data.GetProp(propId);
+    if (!prop) return;
+    const std::vector<std::string> unlock = Tools::StringSplit(prop->unlock_item, ",");
+    if (unlock.size() < 2) return;
+    std::string shopName;
+    int shopId = 0;
+    std::from_chars(unlock[0].data(), unlock[0].data() + unlock[0].size(), shopId);
+    if (const ShopData* shop = data.GetShopData(shopId)) shopName = data.GetLanguage(shop->name_id);
+    std::string text = data.GetLanguage(LockHintText);
+    Replace(text, "{0}", shopName);
+    Replace(text, "{1}", unlock[1]);
+    if (auto* info = Tools::Find<engine::Text>(hint, "Info")) info->SetText(text);
+}
+
+void PauseGamePanel::OnFixedStep(float) {
+    engine::Node* open = selectTarget.Get();
+    if (open && engine::app().Events().PointerPressedThisFrame()) HideHint(*open);
+}
+
+void PauseGamePanel::OnFrame(float) {
+    // A panel still closing takes no key.
+    if (closing_) return;
+    if (GameManager::Instance().CheckGameRevert()) OnPuseCloseClick();
+}
+
+void PauseGamePanel::PopUpAgain() {
+    // A reopening while the panel still closes cancels that closing, which would hide it again.
+    engine::Tw::Kill(GetNode());
+    closing_ = false;
+    GetNode().SetActive(true);
+    AnimTween::WindowPopUp(GetNode());
+}
+
+void PauseGamePanel::PopDown(bool checkWin) {
+    engine::Tw::Kill(GetNode());
+    closing_ = true;
+    engine::Ref<engine::Node> self = GetNode();
+    AnimTween::WindowPopDown(GetNode(), [this, self, checkWin] {
+        engine::Node* node = self.Get();
+        if (!node) return;
+        closing_ = false;
+        node->SetActive(false);
+        if (!checkWin) return;
+        if (ShopManager* shop = ShopManager::Instance(); shop && shop->GameSettlement) shop->CheckGameWin();
+    });
+}
+
+void PauseGamePanel::PopDownAndResume() {
+    PopDown(true);
+}
+
+void PauseGamePanel::OnPuseCloseClick() {
+    SoundManager::Instance().Close();
+    if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(false);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->HideMask();
+    PopDownAndResume();
+}
+
+void PauseGamePanel::OnPauseContinueClick() {
+    SoundManager::Instance().Click();
+    ShopManager* shop = ShopManager::Instance();
+    if (shop) shop->GamePauseRestart(false);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->HideMask();
+    GameManager& game = GameManager::Instance();
+    for (int id : readyUseProp) {
+        if (shop) {
+            switch (id) {
+                case 11:
+                    shop->PropThermostat(true);
+                    break;
+                case 12:
+                    shop->PropDoubleIntegral(true);
+                    break;
+                case 13:
+                    shop->PropFastCooker(true);
+                    break;
+                case 14:
+                    shop->PropAutomaticService(true, true);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!Contains(game.SelectPropIds, id)) game.SelectPropIds.push_back(id);
+        PlayerInfo::Instance().SetPropNum(id, -1);
+        TaskManager::Instance().CheckAchievement(1, id, 1);
+    }
+    PopDownAndResume();
+}
+
+void PauseGamePanel::OnGameBaceClick() {
+    SoundManager::Instance().Click();
+    PopDown(false);
+    if (GameExitPanel* exit = GameExitPanel::Instance()) exit->InitExitPanel();
+}
 
 }  // namespace ladle

@@ -43,10 +43,13 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
     if (name == "Hand") return {"zuoshang", "youshang", "shuangji"};
-    // The level HUD: the skill badge, a chef skill's figure, a booster's mark.
+    // The level HUD: the skill badge, a chef skill's figure, a booster's mark; the level panels' booster icons and
+    // the heart that quitting costs.
     if (name == "SkillIcon") return {"idle1", "touch1"};
     if (name == "SkillFx") return {"idle1", "touch1", "touch2", "touch3", "touch4", "touch5"};
     if (name == "BoosterMark") return {"idle", "open"};
+    if (name == "BoosterIcon") return {"idle1"};
+    if (name == "HeartLost") return {"animation"};
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
     if (name == "ComboFx" || name == "WaiterHand") return {"animation"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
