@@ -6,8 +6,8 @@
 
 namespace ladle {
 
-/// Where an offer was opened from.
-enum class ReferenceType { None = 0, GameLose = 1, PauseGame = 2 };
+/// Which screen opened the continue and booster offer, so that its closing returns there.
+enum class ReferenceType { PausePanel = 0, GameLose = 1, QuickStart = 2 };
 
 class BuyPropPanel final : public engine::Component {
 public:
@@ -20,7 +20,7 @@ public:
     void FailureUseProps(bool isAd);
     /// The last offer opened (0 before any), for the level's tests until the panel is built.
     int lastPropId = 0;
-    ReferenceType lastReferenceType = ReferenceType::None;
+    ReferenceType lastReferenceType = ReferenceType::GameLose;
     /// The OK button, a tutorial target.
     engine::Ref<engine::Node> btnOk;
 

@@ -227,7 +227,7 @@ void PauseGamePanel::OnUsePropClick(int propId) {
     }
     // No stock: the booster offer sells one and reopens the panel with the picks kept.
     PopDown(false);
-    if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(propId, ReferenceType::PauseGame);
+    if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(propId, ReferenceType::PausePanel);
 }
 
 void PauseGamePanel::HideHint(engine::Node& hint) {
