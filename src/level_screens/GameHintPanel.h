@@ -1,8 +1,13 @@
 #pragma once
-// The hint shown when a special target of a level broke, before the second-chance offer.
+// The hint shown when a special target of a level broke: rings round the spot, the target's icon pulses
+// there and the reason drops in above it; then the panel hides and the second-chance offer opens.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Node;
+}
 
 namespace ladle {
 
@@ -10,13 +15,25 @@ class GameHintPanel final : public engine::Component {
 public:
     /// The panel under the level's UI manager, or null (logged).
     static GameHintPanel* Instance();
-    /// Pauses the level and rings the two world points (the second unless it is the origin).
+    /// Pauses the level and rings the two world points (the second unless it is the origin). Returns at once;
+    /// about 3.6 s later the panel hides and opens the offer for the same failure.
     void ShowGameHintPanel(int failurePercessId, engine::vec3 point1, engine::vec3 point2);
-    /// The last hint asked for (0 before any) and its points, for the level's tests until the panel is built.
+    /// The last hint asked for (0 before any) and its points.
     int lastFailureId = 0;
     engine::vec3 lastPoint1{}, lastPoint2{};
 
+    engine::Node* imgHint1 = nullptr;
+    engine::Node* imgHint2 = nullptr;
+    engine::Node* propIcon = nullptr;
+    engine::Node* txtHint = nullptr;
+    /// How far the reason drops in from.
+    int animY = 200;
+
+    void OnCreate() override;
+
 private:
+    void AnimateIcon();
+    void AnimateText(int failureId);
     static inline engine::Ref<GameHintPanel> instance_;
 };
 

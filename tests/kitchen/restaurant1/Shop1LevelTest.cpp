@@ -113,6 +113,8 @@ TEST_F(Shop1LevelTest, BrokenSpecialTargetsEndTheLevelWithTheirHintAndOffer) {
         Steps(0.1f);
         EXPECT_EQ(Hinted(), 13);
         EXPECT_EQ(GameHintPanel::Instance()->lastPoint1, Kitchen("Roaster/BigEggBread/Pot1")->Position());
+        EXPECT_EQ(Offered(), 0) << "the hint plays first";
+        Steps(3.7f);
         EXPECT_EQ(Offered(), 13) << "the second chance follows the hint";
         EXPECT_TRUE(level.GamePause);
     }
