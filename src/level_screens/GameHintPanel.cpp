@@ -48,6 +48,10 @@ GameHintPanel* GameHintPanel::Instance() {
 }
 
 void GameHintPanel::OnCreate() {
+    FindChildren();
+}
+
+void GameHintPanel::FindChildren() {
     engine::Node& self = GetNode();
     imgHint1 = self.Find("imgHint1");
     imgHint2 = self.Find("imgHint2");
@@ -59,6 +63,8 @@ void GameHintPanel::ShowGameHintPanel(int failurePercessId, engine::vec3 point1,
     lastFailureId = failurePercessId;
     lastPoint1 = point1;
     lastPoint2 = point2;
+    // The panel may be shown before it was ever active.
+    if (!txtHint) FindChildren();
     if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
     engine::Node& self = GetNode();
     if (GameUIManager* ui = GameUIManager::Instance()) {

@@ -32,6 +32,7 @@ public:
     void OnCreate() override;
 
 private:
+    void FindChildren();
     void AnimateIcon();
     void AnimateText(int failureId);
     static inline engine::Ref<GameHintPanel> instance_;

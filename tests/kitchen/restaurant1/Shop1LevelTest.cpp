@@ -3,6 +3,8 @@
 #include "tests/kitchen/restaurant1/Shop1LevelFixture.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/ChefManager.h"
 #include "kitchen/BuffAnim.h"
 #include "kitchen/BuffManager.h"
@@ -156,6 +158,54 @@ TEST_F(Shop1LevelTest, BrokenSpecialTargetsEndTheLevelWithTheirHintAndOffer) {
         Steps(0.1f);
         EXPECT_EQ(Hinted(), 0);
     }
+}
+
+TEST_F(Shop1LevelTest, TheHintRingsItsSpotsAndKeepsTheReasonOnScreen) {
+    Shop1Manager& level = StartLevel(shop1test::NoBurnNoWalkOut);
+    GameHintPanel& hint = *GameHintPanel::Instance();
+    engine::Node& panel = hint.GetNode();
+    const engine::vec3 spot = Kitchen("Roaster/BigEggBread/Pot1")->Position();
+    auto fill = [](engine::Node* ring) { return ring->Get<engine::Image>()->FillAmount(); };
+
+    // Burnt food: one ring, then the offer 3.6 s after the call and not before.
+    hint.ShowGameHintPanel(13, spot, {});
+    ASSERT_NE(hint.txtHint, nullptr);
+    const float halfWidth = hint.txtHint->Parent()->Size().x / 2;
+    EXPECT_TRUE(level.GamePause);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FALSE(hint.imgHint2->ActiveSelf());
+    EXPECT_EQ(hint.imgHint1->Size(), engine::vec2(256, 256));
+    EXPECT_FALSE(hint.txtHint->Get<engine::Text>()->GetText().empty());
+    Steps(0.4f);
+    EXPECT_FLOAT_EQ(fill(hint.imgHint1), 1);
+    Steps(3.1f);
+    EXPECT_EQ(Offered(), 0);
+    Steps(0.2f);
+    EXPECT_EQ(Offered(), 13);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(hint.propIcon->LocalScale(), engine::vec3(1.1f, 1.1f, 0)) << "the pulses end out";
+
+    // Thrown-away food later in the level: the second ring comes back at the trash lid, shifted, and both
+    // fill again from empty.
+    hint.ShowGameHintPanel(14, spot, level.GetTrashPoint());
+    ASSERT_TRUE(hint.imgHint2->ActiveSelf());
+    EXPECT_FLOAT_EQ(fill(hint.imgHint1), 0);
+    EXPECT_EQ(hint.imgHint1->Size(), engine::vec2(300, 300));
+    EXPECT_EQ(hint.imgHint2->Size(), engine::vec2(250, 250));
+    const engine::vec2 trash = hint.imgHint2->Parent()->WorldToLocal().Apply(engine::vec2(level.GetTrashPoint()));
+    EXPECT_NEAR(hint.imgHint2->LocalPosition().x, trash.x - 15, 0.01f);
+    EXPECT_NEAR(hint.imgHint2->LocalPosition().y, trash.y + 30, 0.01f);
+    Steps(3.7f);
+
+    // A spot at the right edge pulls the reason inside; one at the left edge is left where it is.
+    const float width = hint.txtHint->Size().x;
+    engine::Node* hud = hint.txtHint->Parent();
+    hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({halfWidth - 10, 0}), 0), {});
+    EXPECT_NEAR(hint.txtHint->LocalPosition().x, halfWidth - width, 0.01f);
+    Steps(3.7f);
+    hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({-halfWidth + 10, 0}), 0), {});
+    EXPECT_NEAR(hint.txtHint->LocalPosition().x, -halfWidth + 10, 0.01f);
+    EXPECT_EQ(hint.imgHint1->Size(), engine::vec2(350, 350));
 }
 
 TEST_F(Shop1LevelTest, BoostersChosenBeforeTheLevelAreTakenOnceAndMarkTheKitchen) {
