@@ -13,27 +13,17 @@ constexpr int FirstRunLevel = 1;
 constexpr int FirstPlayerLevel = 1;
 constexpr const char* ClaimsCleared = "0";
 
-std::string Id(int id) {
-    return std::to_string(id);
-}
-
-void SetEntry(SavedCollection<PlayerInfo::IntDict>& dict, int shop, int value) {
-    dict->Set(Id(shop), value);
-    dict.Save();
-}
-
 void SetSkills(SavedCollection<PlayerInfo::TextDict>& dict, int shop, const std::vector<int>& skills) {
     std::string joined;
     for (int skill : skills) {
         if (!joined.empty()) joined += ',';
         joined += std::to_string(skill);
     }
-    dict->Set(Id(shop), joined);
-    dict.Save();
+    SetEntry(dict, shop, joined);
 }
 
 std::vector<int> GetSkills(const SavedCollection<PlayerInfo::TextDict>& dict, int shop) {
-    const std::string* text = dict->Find(Id(shop));
+    const std::string* text = dict->Find(EntryKey(shop));
     if (!text) return {};
     // The saved form has no trailing comma; the list form below reads it all the same.
     return SavedCodec<std::vector<int>>::Parse(*text).value_or(std::vector<int>());
@@ -52,7 +42,7 @@ void PlayerInfo::SetActivityShopProgess(int activityShop, int level) {
 }
 
 int PlayerInfo::GetActivityShopProgess(int activityShop) const {
-    return ActivityShopProgessDic->GetOr(Id(activityShop), FirstRunLevel);
+    return ActivityShopProgessDic->GetOr(EntryKey(activityShop), FirstRunLevel);
 }
 
 void PlayerInfo::SetActivityPlayerEnterExp(int activityShop, int exp) {
@@ -60,7 +50,7 @@ void PlayerInfo::SetActivityPlayerEnterExp(int activityShop, int exp) {
 }
 
 int PlayerInfo::GetActivityPlayerEnterExp(int activityShop) const {
-    return ActivityPlayerEnterExpDic->GetOr(Id(activityShop), 0);
+    return ActivityPlayerEnterExpDic->GetOr(EntryKey(activityShop), 0);
 }
 
 void PlayerInfo::SetActivityPlayerEnterPlayerLevel(int activityShop, int playerLevel) {
@@ -68,7 +58,7 @@ void PlayerInfo::SetActivityPlayerEnterPlayerLevel(int activityShop, int playerL
 }
 
 int PlayerInfo::GetActivityPlayerEnterPlayerLevel(int activityShop) const {
-    return ActivityPlayerEnterPlayerLevelDic->GetOr(Id(activityShop), FirstPlayerLevel);
+    return ActivityPlayerEnterPlayerLevelDic->GetOr(EntryKey(activityShop), FirstPlayerLevel);
 }
 
 void PlayerInfo::SetActivityShopSkill(int activirtShop, const std::vector<int>& skills) {
@@ -84,7 +74,7 @@ void PlayerInfo::SetActivityShop_Resurrection_Level(int activirtShop, int level)
 }
 
 int PlayerInfo::GetActivityShop_Resurrection_Level(int activirtShop) const {
-    return ActivityShopResurrectionLevelDic->GetOr(Id(activirtShop), FirstRunLevel);
+    return ActivityShopResurrectionLevelDic->GetOr(EntryKey(activirtShop), FirstRunLevel);
 }
 
 void PlayerInfo::SetActivityShop_Resurrection_Exp(int activirtShop, int exp) {
@@ -92,7 +82,7 @@ void PlayerInfo::SetActivityShop_Resurrection_Exp(int activirtShop, int exp) {
 }
 
 int PlayerInfo::GetActivityShop_Resurrection_Exp(int activirtShop) const {
-    return ActivityShopResurrectionExpDic->GetOr(Id(activirtShop), 0);
+    return ActivityShopResurrectionExpDic->GetOr(EntryKey(activirtShop), 0);
 }
 
 void PlayerInfo::SetActivityShopResurrectionPlayerLevel(int activirtShop, int level) {
@@ -100,7 +90,7 @@ void PlayerInfo::SetActivityShopResurrectionPlayerLevel(int activirtShop, int le
 }
 
 int PlayerInfo::GetActivityShopResurrectionPlayerLevel(int activirtShop) const {
-    return ActivityShopResurrectionPlayerLevelDic->GetOr(Id(activirtShop), FirstPlayerLevel);
+    return ActivityShopResurrectionPlayerLevelDic->GetOr(EntryKey(activirtShop), FirstPlayerLevel);
 }
 
 void PlayerInfo::SetActivityShop_Resurrection_Skill(int activirtShop, const std::vector<int>& skills) {
@@ -112,35 +102,32 @@ std::vector<int> PlayerInfo::GetActivityShop_Resurrection_Skill(int activirtShop
 }
 
 void PlayerInfo::SetActivityShop_IsResurrection(int activirtShop, bool isResurrection) {
-    ActivityIsResurrectionDic->Set(Id(activirtShop), SavedCodec<bool>::Format(isResurrection));
-    ActivityIsResurrectionDic.Save();
+    SetEntry(ActivityIsResurrectionDic, activirtShop, SavedCodec<bool>::Format(isResurrection));
 }
 
 bool PlayerInfo::GetActivityShop_IsResurrection(int activirtShop) const {
-    const std::string* flag = ActivityIsResurrectionDic->Find(Id(activirtShop));
+    const std::string* flag = ActivityIsResurrectionDic->Find(EntryKey(activirtShop));
     return flag && SavedCodec<bool>::Parse(*flag).value_or(false);
 }
 
 void PlayerInfo::SetActivityShopAwardReceive(int activityShop, int level) {
     // Meant: claims are appended without a duplicate check.
-    const std::string* claimed = ActivityShopAwardReceiveDic->Find(Id(activityShop));
-    ActivityShopAwardReceiveDic->Set(Id(activityShop), claimed ? *claimed + "," + Id(level) : Id(level));
-    ActivityShopAwardReceiveDic.Save();
+    const std::string* claimed = ActivityShopAwardReceiveDic->Find(EntryKey(activityShop));
+    SetEntry(ActivityShopAwardReceiveDic, activityShop, claimed ? *claimed + "," + EntryKey(level) : EntryKey(level));
 }
 
 void PlayerInfo::RestActivityShopAwardReceive(int activityShop) {
-    if (!ActivityShopAwardReceiveDic->Contains(Id(activityShop))) return;
-    ActivityShopAwardReceiveDic->Set(Id(activityShop), ClaimsCleared);
-    ActivityShopAwardReceiveDic.Save();
+    if (!ActivityShopAwardReceiveDic->Contains(EntryKey(activityShop))) return;
+    SetEntry(ActivityShopAwardReceiveDic, activityShop, ClaimsCleared);
 }
 
 bool PlayerInfo::ActivityShopAwardIsReceive(int activityShop, int level) const {
-    const std::string* claimed = ActivityShopAwardReceiveDic->Find(Id(activityShop));
-    return claimed && HasCommaItem(*claimed, Id(level));
+    const std::string* claimed = ActivityShopAwardReceiveDic->Find(EntryKey(activityShop));
+    return claimed && HasCommaItem(*claimed, EntryKey(level));
 }
 
 void PlayerInfo::RestActivityShopProgess(int activityShop) {
-    if (!ActivityShopProgessDic->Contains(Id(activityShop))) return;
+    if (!ActivityShopProgessDic->Contains(EntryKey(activityShop))) return;
     SetEntry(ActivityShopProgessDic, activityShop, FirstRunLevel);
 }
 

@@ -9,30 +9,23 @@ namespace ladle {
 
 namespace {
 
-std::string Id(int id) {
-    return std::to_string(id);
-}
-
 /// Adds `amount` to the entry of `id` (absent: 0) and stores the dictionary.
 void AddTo(SavedCollection<PlayerInfo::IntDict>& dict, int id, int amount) {
-    dict->Set(Id(id), SaturatingAdd(dict->GetOr(Id(id), 0), amount));
-    dict.Save();
+    SetEntry(dict, id, SaturatingAdd(dict->GetOr(EntryKey(id), 0), amount));
 }
 
 void AddItemTo(SavedCollection<PlayerInfo::TextDict>& dict, int id, int item) {
-    dict->Set(Id(id), AddCommaItem(dict->GetOr(Id(id), std::string()), Id(item)));
-    dict.Save();
+    SetEntry(dict, id, AddCommaItem(dict->GetOr(EntryKey(id), std::string()), EntryKey(item)));
 }
 
 }  // namespace
 
 void PlayerInfo::SetChefSkill(int chefDataId, int skillId) {
-    chefSkills->Set(Id(chefDataId), skillId);
-    chefSkills.Save();
+    SetEntry(chefSkills, chefDataId, skillId);
 }
 
 int PlayerInfo::GetChefSkill(int chefDataId) const {
-    return chefSkills->GetOr(Id(chefDataId), 0);
+    return chefSkills->GetOr(EntryKey(chefDataId), 0);
 }
 
 const std::vector<int>& PlayerInfo::GetUnlockChefIds() const {
@@ -46,12 +39,11 @@ void PlayerInfo::AddUnlockChefIds(int chefId) {
 }
 
 void PlayerInfo::SetHolidayShopProgess(int holidayId, int level) {
-    HolidayShopProgessDic->Set(Id(holidayId), level);
-    HolidayShopProgessDic.Save();
+    SetEntry(HolidayShopProgessDic, holidayId, level);
 }
 
 int PlayerInfo::GetHolidayShopProgess(int holidayId) const {
-    return HolidayShopProgessDic->GetOr(Id(holidayId), 0);
+    return HolidayShopProgessDic->GetOr(EntryKey(holidayId), 0);
 }
 
 void PlayerInfo::SetHolidayTrophy(int holidayId, int trophyid) {
@@ -59,7 +51,7 @@ void PlayerInfo::SetHolidayTrophy(int holidayId, int trophyid) {
 }
 
 std::string PlayerInfo::GetHolidayTrophy(int holidayId) const {
-    return HolidayTrophyDic->GetOr(Id(holidayId), std::string());
+    return HolidayTrophyDic->GetOr(EntryKey(holidayId), std::string());
 }
 
 const PlayerInfo::TextDict& PlayerInfo::GetTrophyReceiveDatas() const {
@@ -71,7 +63,7 @@ void PlayerInfo::SetHolidaSprintProgess(int holidayId, int progess) {
 }
 
 int PlayerInfo::GetHolidaySprintProgess(int holidaId) const {
-    return HolidaSprintProgessDic->GetOr(Id(holidaId), 0);
+    return HolidaSprintProgessDic->GetOr(EntryKey(holidaId), 0);
 }
 
 void PlayerInfo::SetHolidaySprintReceived(int holidayId, int recivednum) {
@@ -79,7 +71,7 @@ void PlayerInfo::SetHolidaySprintReceived(int holidayId, int recivednum) {
 }
 
 int PlayerInfo::GetHolidaySprintReceived(int holidayId) const {
-    return HolidaySprintReceivedDic->GetOr(Id(holidayId), 0);
+    return HolidaySprintReceivedDic->GetOr(EntryKey(holidayId), 0);
 }
 
 void PlayerInfo::SetHolidaySignProgess(int holidayId) {
@@ -87,16 +79,15 @@ void PlayerInfo::SetHolidaySignProgess(int holidayId) {
 }
 
 int PlayerInfo::GetHoliDaySiginProgess(int holidayId) const {
-    return HolidaySignDic->GetOr(Id(holidayId), 0);
+    return HolidaySignDic->GetOr(EntryKey(holidayId), 0);
 }
 
 void PlayerInfo::SetHolidaySignRecivedDataTime(int holidayId, engine::CivilTime time) {
-    HolidaySignRecivedDataTimeDic->Set(Id(holidayId), SavedCodec<engine::CivilTime>::Format(time));
-    HolidaySignRecivedDataTimeDic.Save();
+    SetEntry(HolidaySignRecivedDataTimeDic, holidayId, SavedCodec<engine::CivilTime>::Format(time));
 }
 
 engine::CivilTime PlayerInfo::GetHolidaySignRecivedDataTime(int holidayId) const {
-    const std::string* text = HolidaySignRecivedDataTimeDic->Find(Id(holidayId));
+    const std::string* text = HolidaySignRecivedDataTimeDic->Find(EntryKey(holidayId));
     if (!text) {
         engine::Log::Error("不包含该节日签到奖励领取时间缓存==> holidayId: {0}", holidayId);
         return WebNow();
@@ -110,7 +101,7 @@ void PlayerInfo::SetHolidayBuyPackageIdDic(int holidayId, int purchaseId) {
 }
 
 std::string PlayerInfo::GetHolidayBuyPackageIds(int holidaId) const {
-    return HolidayBuyPackageIdDic->GetOr(Id(holidaId), std::string());
+    return HolidayBuyPackageIdDic->GetOr(EntryKey(holidaId), std::string());
 }
 
 }  // namespace ladle

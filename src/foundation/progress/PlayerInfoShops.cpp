@@ -10,10 +10,6 @@ namespace {
 constexpr int UnsavedGroupLevel = 1;
 constexpr int FirstUnlockedGroup = 1;
 
-std::string Id(int id) {
-    return std::to_string(id);
-}
-
 /// The level or group number followed by the restaurant id, with no separator: level 12 of restaurant 3 is "123".
 /// Restaurant ids are single digits, so no two keys collide.
 std::string CompositeKey(int number, int shopLv) {
@@ -23,12 +19,11 @@ std::string CompositeKey(int number, int shopLv) {
 }  // namespace
 
 void PlayerInfo::SetOpenedLv(int shopLv, int finishId) {
-    FinishShopDic->Set(Id(shopLv), finishId);
-    FinishShopDic.Save();
+    SetEntry(FinishShopDic, shopLv, finishId);
 }
 
 int PlayerInfo::GetOpenedLv(int shopLv) const {
-    return FinishShopDic->GetOr(Id(shopLv), 0);
+    return FinishShopDic->GetOr(EntryKey(shopLv), 0);
 }
 
 void PlayerInfo::SetFinishOrde(int shopLv, int level, int finishId) {
@@ -58,12 +53,11 @@ int PlayerInfo::GetAllKey(int shopLv) const {
 }
 
 void PlayerInfo::SetUnLockGroup(int shopLv, int value) {
-    UnlockGroupDic->Set(Id(shopLv), value);
-    UnlockGroupDic.Save();
+    SetEntry(UnlockGroupDic, shopLv, value);
 }
 
 int PlayerInfo::GetUnLockGroup(int shopLv) const {
-    return UnlockGroupDic->GetOr(Id(shopLv), FirstUnlockedGroup);
+    return UnlockGroupDic->GetOr(EntryKey(shopLv), FirstUnlockedGroup);
 }
 
 int PlayerInfo::GetAllFinishOrdeNum(int shopLv) const {
@@ -75,21 +69,19 @@ int PlayerInfo::GetAllFinishOrdeNum(int shopLv) const {
 }
 
 void PlayerInfo::SetMateriaLv(int groupId, int level) {
-    MateriaLvDic->Set(Id(groupId), level);
-    MateriaLvDic.Save();
+    SetEntry(MateriaLvDic, groupId, level);
 }
 
 int PlayerInfo::GetMateriaLv(int groupId) const {
-    return MateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel);
+    return MateriaLvDic->GetOr(EntryKey(groupId), UnsavedGroupLevel);
 }
 
 void PlayerInfo::SetActivityMateriaLv(int groupId, int level) {
-    ActivityMateriaLvDic->Set(Id(groupId), level);
-    ActivityMateriaLvDic.Save();
+    SetEntry(ActivityMateriaLvDic, groupId, level);
 }
 
 int PlayerInfo::GetActivityMateriaLv(int groupId) const {
-    return ActivityMateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel);
+    return ActivityMateriaLvDic->GetOr(EntryKey(groupId), UnsavedGroupLevel);
 }
 
 void PlayerInfo::ClearActivityMateriaLv(int) {
@@ -98,11 +90,11 @@ void PlayerInfo::ClearActivityMateriaLv(int) {
 
 void PlayerInfo::SetHolidayMateriaLv(int groupId, int level) {
     if (!HolidayMateriaLvDic) HolidayMateriaLvDic.emplace();
-    HolidayMateriaLvDic->Set(Id(groupId), level);
+    HolidayMateriaLvDic->Set(EntryKey(groupId), level);
 }
 
 int PlayerInfo::GetHolidayMateriaLv(int groupId) const {
-    return HolidayMateriaLvDic ? HolidayMateriaLvDic->GetOr(Id(groupId), UnsavedGroupLevel) : UnsavedGroupLevel;
+    return HolidayMateriaLvDic ? HolidayMateriaLvDic->GetOr(EntryKey(groupId), UnsavedGroupLevel) : UnsavedGroupLevel;
 }
 
 const std::vector<int>& PlayerInfo::GetOpenFoodAnim() const {

@@ -6,6 +6,7 @@
 #include "foundation/progress/SavedJson.h"
 #include "foundation/progress/SavedStore.h"
 
+#include <string>
 #include <utility>
 
 namespace ladle {
@@ -59,5 +60,17 @@ private:
     bool loaded_ = false;
     C value_{};
 };
+
+/// The key of a saved dictionary's entry for a restaurant, group, chef or holiday id.
+inline std::string EntryKey(int id) {
+    return std::to_string(id);
+}
+
+/// Sets the entry of `id` in a saved dictionary and stores the dictionary.
+template <class C, class V>
+void SetEntry(SavedCollection<C>& dict, int id, const V& value) {
+    dict->Set(EntryKey(id), value);
+    dict.Save();
+}
 
 }  // namespace ladle
