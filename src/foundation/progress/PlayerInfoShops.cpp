@@ -16,6 +16,15 @@ std::string CompositeKey(int number, int shopLv) {
     return std::to_string(number) + std::to_string(shopLv);
 }
 
+/// The sum of `count(n)` for n from 1 to `last`, held at the largest int rather than overflowing.
+template <class F>
+int SumFromOne(int last, F count) {
+    int sum = 0;
+    for (int n = 1; n <= last; ++n)
+        sum = SaturatingAdd(sum, count(n));
+    return sum;
+}
+
 }  // namespace
 
 void PlayerInfo::SetOpenedLv(int shopLv, int finishId) {
@@ -45,11 +54,7 @@ int PlayerInfo::GetGroupKey(int shopLv, int group) const {
 }
 
 int PlayerInfo::GetAllKey(int shopLv) const {
-    int keys = 0;
-    const int unlocked = GetUnLockGroup(shopLv);
-    for (int group = 1; group <= unlocked; ++group)
-        keys = SaturatingAdd(keys, GetGroupKey(shopLv, group));
-    return keys;
+    return SumFromOne(GetUnLockGroup(shopLv), [&](int group) { return GetGroupKey(shopLv, group); });
 }
 
 void PlayerInfo::SetUnLockGroup(int shopLv, int value) {
@@ -61,11 +66,7 @@ int PlayerInfo::GetUnLockGroup(int shopLv) const {
 }
 
 int PlayerInfo::GetAllFinishOrdeNum(int shopLv) const {
-    int orders = 0;
-    const int last = LastChapterLevel(shopLv);
-    for (int level = 1; level <= last; ++level)
-        orders = SaturatingAdd(orders, GetFinishOrde(shopLv, level));
-    return orders;
+    return SumFromOne(LastChapterLevel(shopLv), [&](int level) { return GetFinishOrde(shopLv, level); });
 }
 
 void PlayerInfo::SetMateriaLv(int groupId, int level) {
