@@ -44,9 +44,8 @@ const ShopUpgradeData* ShopManager::UpgradeRow(int groupId, int level) const {
 }
 
 int ShopManager::IngredientLevel(int groupId, int) const {
-    PlayerInfo& player = PlayerInfo::Instance();
-    return GameManager::Instance().GameType == GameType::Holiday ? player.GetHolidayMateriaLv(groupId)
-                                                                 : player.GetMateriaLv(groupId);
+    // In a restaurant a container comes at the player's level of its own group, whatever was added to it.
+    return GroupLevel(groupId);
 }
 
 float ShopManager::MachineTime(const ShopUpgradeData& row) const {
