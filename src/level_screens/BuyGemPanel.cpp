@@ -14,4 +14,6 @@ BuyGemPanel* BuyGemPanel::Instance() {
     return found;
 }
 
+void BuyGemPanel::InitBuyGem(Opener) {}  // Built with the continue offer.
+
 }  // namespace ladle

@@ -16,4 +16,6 @@ GameLosePanel* GameLosePanel::Instance() {
 
 void GameLosePanel::InitGameLose() {}  // Shown by the level screens work.
 
+void GameLosePanel::ActiveGameLose() {}  // Shown by the level screens work.
+
 }  // namespace ladle

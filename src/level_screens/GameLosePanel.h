@@ -10,6 +10,8 @@ public:
     /// The panel under the level's UI manager, or null (logged).
     static GameLosePanel* Instance();
     void InitGameLose();
+    /// Shows the panel again without settling anything (after the lives panel or the gem purchase).
+    void ActiveGameLose();
 
 private:
     static inline engine::Ref<GameLosePanel> instance_;

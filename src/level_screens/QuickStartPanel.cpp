@@ -14,4 +14,6 @@ QuickStartPanel* QuickStartPanel::Instance() {
     return found;
 }
 
+void QuickStartPanel::InitQuickStart() {}  // Drawn by the lose flow work.
+
 }  // namespace ladle
