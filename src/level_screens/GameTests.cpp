@@ -151,6 +151,7 @@ void GameTests::Leave() {
     engine::Node& root = GetNode();
     engine::Ref<engine::Node> self = root;
     const float hidden = engine::app().GetScreen().CanvasSize().y + PanelMargin;
+    engine::Tw::Kill(root);  // a slide in still under way
     engine::Tw::LocalMoveY(root, hidden, Slide).SetOwner(*this).OnComplete([self] {
         if (engine::Node* node = self.Get()) node->SetActive(false);
     });
