@@ -33,6 +33,7 @@
 #include "level_screens/GameExitPanel.h"
 #include "level_screens/GameHintPanel.h"
 #include "level_screens/GameLosePanel.h"
+#include "level_screens/GameTests.h"
 #include "level_screens/GameWinPanel.h"
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameLosePanel>("GameLosePanel");
     components.Register<GameHintPanel>("GameHintPanel");
     components.Register<QuickStartPanel>("QuickStartPanel");
+    components.Register<GameTests>("GameTests");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -8,4 +8,7 @@ ActivityManager* ActivityManager::Instance() {
 }
 void ActivityManager::GamePauseRestart(bool) {}
 
+// The event kitchen work settles its levels here.
+void ActivityManager::CheckGameWin() {}
+
 }  // namespace ladle

@@ -11,6 +11,8 @@ public:
     static ActivityUIManager* Instance();
     /// A panel of the event level is open.
     bool HadPanelShow() const;
+    /// Experience the event player needs for the next level.
+    int GetNextLevelCondition();
 };
 
 }  // namespace ladle

@@ -35,4 +35,7 @@ bool MenuUIManager::CheckPanelHide(const engine::Node*) const {
 // The menu work holds its map still while a tutorial group runs.
 void MenuUIManager::EnableMapScroll(bool) {}
 
+// The menu work opens its message dialog.
+void MenuUIManager::ShowDialog(DialogType, const std::string&) {}
+
 }  // namespace ladle

@@ -3,6 +3,9 @@
 
 #include "engine/core/Math.h"
 #include "foundation/widgets/UIManagerBase.h"
+#include "menu/DialogType.h"
+
+#include <string>
 
 namespace engine {
 class Node;
@@ -30,6 +33,8 @@ public:
     bool CheckPanelHide(const engine::Node* except) const;
     /// Lets the map scroll (true) or holds it still.
     void EnableMapScroll(bool on);
+    /// The menu's message dialog with this text and button layout.
+    void ShowDialog(DialogType type, const std::string& message);
 };
 
 }  // namespace ladle

@@ -2,7 +2,8 @@
 //
 // A script may start with "# options: ..." giving the game's options it needs (such as --platform android); the
 // driver's main reads them before the command line's. Commands:
-//   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | back
+//   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | erase | back
+//                                (erase empties the field being typed into, as backspace held down would)
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
@@ -33,6 +34,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -425,6 +427,13 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "type") {
         want(1, 1);
         app_->Events().InjectText(w[1]);
+        Step();
+    } else if (cmd == "erase") {
+        want(0, 0);
+        engine::InputField* field = engine::InputField::Focused();
+        if (!field) Fail("erase: no field is being typed into");
+        for (std::size_t i = field->GetText().size(); i > 0; --i)
+            app_->Events().InjectKey(engine::Key::Backspace);
         Step();
     } else if (cmd == "back") {
         want(0, 0);

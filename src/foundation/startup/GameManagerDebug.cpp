@@ -13,7 +13,7 @@ namespace ladle {
 namespace {
 
 constexpr const char* TestPanelTemplate = "GameTest/TestPanel";
-constexpr const char* LevelCanvas = "UICanvas";
+constexpr const char* LevelCanvas = "GameUI";  // the level HUD's canvas, above the kitchen
 constexpr const char* SceneCanvas = "Canvas";
 constexpr const char* ButtonLabel = "<size=40><color=FF0000>测试(Open/Close)</color></size>";
 // The button's left edge is 50 window pixels in from the right of the screen, its top at half the height.

@@ -1,0 +1,15 @@
+#include "event_screens/ActivityShopLose.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
+namespace ladle {
+
+ActivityShopLose* ActivityShopLose::Instance() {
+    return engine::app().Scenes().Current().FindOfType<ActivityShopLose>(true);
+}
+
+// The event screens work shows the defeat and its choices.
+void ActivityShopLose::InitGameLose(bool) {}
+
+}  // namespace ladle
