@@ -509,7 +509,7 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         ladle::BuyPropPanel* offer =
             app_->Scenes().Current().Name() == ladle::SceneName::GameShop1 ? ladle::BuyPropPanel::Instance() : nullptr;
-        const int shown = offer ? offer->lastPropId : 0;
+        const int shown = offer ? offer->propId : 0;
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
     } else if (cmd == "expect-call") {
