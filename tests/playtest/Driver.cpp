@@ -21,7 +21,8 @@
 //   platform watch                           asks for a rewarded video, as a video offer does
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
-//   expect-offer ID                          the level's continue offer was last opened for failure process ID
+//   expect-offer ID                          the level's continue offer was last opened for ID (a failure process, or
+//                                            a booster it sells); 0 before it opens
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
