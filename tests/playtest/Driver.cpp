@@ -22,7 +22,8 @@
 //   platform watch                           asks for a rewarded video, as a video offer does
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
-//   expect-offer ID                          the level's continue offer was last opened for failure process ID
+//   expect-offer ID                          the level's continue offer was last opened for ID (a failure process, or
+//                                            a booster it sells); 0 before it opens
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
@@ -518,7 +519,7 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         ladle::BuyPropPanel* offer =
             app_->Scenes().Current().Name() == ladle::SceneName::GameShop1 ? ladle::BuyPropPanel::Instance() : nullptr;
-        const int shown = offer ? offer->lastPropId : 0;
+        const int shown = offer ? offer->propId : 0;
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
     } else if (cmd == "expect-call") {

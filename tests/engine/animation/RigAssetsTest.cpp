@@ -50,6 +50,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "BoosterMark") return {"idle", "open"};
     if (name == "BoosterIcon") return {"idle1"};
     if (name == "HeartLost") return {"animation"};
+    // The continue offer's item icons and its video icon.
+    if (name == "OfferIcon") return {"idle1", "animation"};
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
     if (name == "ComboFx" || name == "WaiterHand") return {"animation"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};

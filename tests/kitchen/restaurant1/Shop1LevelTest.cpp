@@ -21,7 +21,7 @@ using shop1test::Shop1LevelTest;
 namespace {
 
 int Offered() {
-    return BuyPropPanel::Instance()->lastPropId;
+    return BuyPropPanel::Instance()->propId;
 }
 int Hinted() {
     return GameHintPanel::Instance()->lastFailureId;
@@ -35,7 +35,7 @@ TEST_F(Shop1LevelTest, AMissedTimedLevelOffersMoreTimeAndThirtySecondsBringTheNe
     EXPECT_EQ(Offered(), 0);
     Steps(4.1f);
     ASSERT_EQ(Offered(), 11);
-    EXPECT_EQ(BuyPropPanel::Instance()->lastReferenceType, ReferenceType::GameLose);
+    EXPECT_EQ(BuyPropPanel::Instance()->referenceType, ReferenceType::GameLose);
     EXPECT_TRUE(level.GamePause);
 
     level.AddGameRestTime(30);

@@ -1,0 +1,129 @@
+#include "foundation/widgets/GemPackOffer.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/InAppPurchase.h"
+#include "foundation/widgets/AnimTween.h"
+
+namespace ladle {
+
+namespace {
+constexpr int GemPackType = 2;
+
+void SetText(engine::Node* root, std::string_view path, const std::string& text) {
+    if (auto* t = Tools::Find<engine::Text>(root, path)) t->SetText(text);
+}
+}  // namespace
+
+std::string GemPackOffer::Format(int languageId, std::string_view value) {
+    std::string text = GameData::Instance().GetLanguage(languageId);
+    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
+        text.replace(at, 3, value);
+    return text;
+}
+
+int GemPackOffer::FirstGems(std::string_view gemBase) {
+    if (const auto rewards = ParseRewards(gemBase))
+        for (const Reward& r : *rewards)
+            if (r.id == GemsId) return r.count;
+    return 0;
+}
+
+int GemPackOffer::LastLivesMinutes(std::string_view gemBase) {
+    int minutes = 0;
+    if (const auto rewards = ParseRewards(gemBase))
+        for (const Reward& r : *rewards)
+            if (r.id == LivesMinutesId) minutes = r.count;
+    return minutes;
+}
+
+void GemPackOffer::Bind(engine::Node& root) {
+    auto bind = [&root](Item& item, const char* name) {
+        engine::Node* node = root.Find(name);
+        item.root = node;
+        item.normal = node ? node->Find("NormalPurchase") : nullptr;
+        item.first = node ? node->Find("FristPurchase") : nullptr;
+    };
+    bind(item1_, "GemItem1");
+    bind(item2_, "GemItem2");
+}
+
+void GemPackOffer::ShowFirstLook(Item& item, bool first) {
+    if (engine::Node* n = item.normal.Get()) n->SetActive(!first);
+    if (engine::Node* f = item.first.Get()) f->SetActive(first);
+}
+
+void GemPackOffer::FillItem(Item& item, const InAppPurchase& pack, bool withLives) {
+    if (pack.gem_Base == "-1") return;
+    const int gems = FirstGems(pack.gem_Base);
+    SetText(item.normal.Get(), "GemCount", std::to_string(gems));
+    const bool first = GameData::Instance().IsFirstPurchased(pack.voucher);
+    ShowFirstLook(item, first);
+    if (first) {
+        SetText(item.first.Get(), "Price_Old", std::to_string(gems));
+        SetText(item.first.Get(), "Price_New", std::to_string(gems * 2));
+    }
+    SetText(item.root.Get(), "btnBuyGem/Num", pack.ShowPriceStr());
+    if (withLives)
+        SetText(item.root.Get(), "PlusLove/Text", Format(LivesText, std::to_string(LastLivesMinutes(pack.gem_Base))));
+}
+
+void GemPackOffer::Fill() {
+    index = 0;
+    for (const InAppPurchase* row : GameData::Instance().GetAllAppPurchases()) {
+        if (row->type != GemPackType) continue;
+        ++index;
+        if (index == i1) {
+            appPurchase1 = row;
+            FillItem(item1_, *row, false);
+        } else if (index == i2) {
+            appPurchase2 = row;
+            FillItem(item2_, *row, true);
+        }
+    }
+}
+
+const InAppPurchase* GemPackOffer::Pick(const engine::Node& button) {
+    const engine::Node* parent = button.Parent();
+    const bool first = parent && parent->Name().find('1') != std::string::npos;
+    mInAppPurechase = first ? appPurchase1 : appPurchase2;
+    return mInAppPurechase;
+}
+
+std::optional<int> GemPackOffer::Complete(int result, std::string_view kind, std::string_view sku) {
+    const InAppPurchase* pack = mInAppPurechase;
+    if (!pack || result != 0 || kind != "inapp" || sku != pack->product_Id()) return std::nullopt;
+    if (pack == appPurchase1) ShowFirstLook(item1_, false);
+    if (pack == appPurchase2) ShowFirstLook(item2_, false);
+    int gemNum = 0;
+    const bool doubled = GameData::Instance().IsFirstPurchased(pack->voucher);
+    if (pack->gem_Base != "-1")
+        if (const auto rewards = ParseRewards(pack->gem_Base))
+            for (const Reward& r : *rewards)
+                if (r.id == GemsId) gemNum = doubled ? r.count * 2 : r.count;
+    GameManager::Instance().PruchaseCompleteReward(pack->gem_Base, pack->voucher, false);
+    return gemNum;
+}
+
+void GemPackOffer::ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum) {
+    if (auto* ok = Tools::Find<engine::Button>(&box, "btnOk")) {
+        ok->onClick.Clear();
+        engine::Ref<engine::Node> self = box;
+        ok->onClick.Add(box, [self] {
+            if (engine::Node* b = self.Get()) b->SetActive(false);
+        });
+    }
+    box.SetActive(true);
+    AnimTween::WindowPopUp(box);
+    const std::string info =
+        gemNum != 0 ? Format(pack.info_id, std::to_string(gemNum)) : GameData::Instance().GetLanguage(pack.info_id);
+    SetText(&box, "PropInfo", info);
+    SetText(&box, "btnOk/Text", GameData::Instance().GetLanguage(OkText));
+}
+
+}  // namespace ladle

@@ -1,0 +1,75 @@
+#pragma once
+// The two real-money gem packs of a small gem shop: the first and the third gem pack (type 2) of the product
+// table, each with its normal look and, while the pack's first-purchase doubling is open, its first-purchase
+// look; offer 2 also names the minutes of unlimited lives it brings. The level's, the event's, the menu's and
+// the holiday's gem shops all show their packs through it, under a node holding "GemItem1" and "GemItem2":
+//
+//     GemItem1/NormalPurchase/GemCount, GemItem1/FristPurchase/Price_Old, .../Price_New, GemItem1/btnBuyGem/Num
+//     GemItem2/... the same, and GemItem2/PlusLove/Text
+//
+// It also accepts a store reply only for the pack being bought, works out the gems the reply brings, grants the
+// pack and shows the purchase-complete box. Store calls stay with the panel that owns it.
+
+#include "engine/core/Ref.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace ladle {
+
+struct InAppPurchase;
+
+class GemPackOffer {
+public:
+    static constexpr int GemsId = 2;
+    static constexpr int LivesMinutesId = 31;
+    static constexpr int LivesText = 10133;
+    static constexpr int OkText = 10109;
+
+    /// Finds the two items' parts under `root`.
+    void Bind(engine::Node& root);
+    /// Binds the two offers afresh (the count of gem packs starts at 0) and fills both items from the current
+    /// first-purchase state. A row whose goods are "-1" is bound without filling its texts.
+    void Fill();
+    /// The offer of a buy button: the one whose parent's name contains "1" is offer 1, any other offer 2. It
+    /// becomes the pack being bought.
+    const InAppPurchase* Pick(const engine::Node& button);
+
+    /// A store reply for the pack being bought: result 0, kind "inapp" and its own product id. Then the pack's
+    /// first-purchase look gives way to the normal one and the pack is granted; the answer is the gem count the
+    /// box tells (doubled while the doubling was still open). Nothing for any other reply.
+    std::optional<int> Complete(int result, std::string_view kind, std::string_view sku);
+
+    /// Shows the purchase-complete box (its "PropInfo" and "btnOk/Text"); its button closes it.
+    static void ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum);
+    /// The count of the first gem entry of a reward string, 0 without one.
+    static int FirstGems(std::string_view gemBase);
+    /// The count of the last unlimited-lives entry, 0 without one.
+    static int LastLivesMinutes(std::string_view gemBase);
+    /// A language text with "{0}" replaced by `value`.
+    static std::string Format(int languageId, std::string_view value);
+
+    const InAppPurchase* appPurchase1 = nullptr;
+    const InAppPurchase* appPurchase2 = nullptr;
+    /// The pack being bought.
+    const InAppPurchase* mInAppPurechase = nullptr;
+    int index = 0;
+    int i1 = 1;
+    int i2 = 3;
+
+private:
+    struct Item {
+        engine::Ref<engine::Node> root, normal, first;
+    };
+    void FillItem(Item& item, const InAppPurchase& pack, bool withLives);
+    static void ShowFirstLook(Item& item, bool first);
+
+    Item item1_, item2_;
+};
+
+}  // namespace ladle
