@@ -42,6 +42,7 @@
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
 #include "store/GiftCodeTips.h"
+#include "store/PhysicalPanel.h"
 
 #include <charconv>
 #include <climits>
@@ -121,6 +122,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameLosePanel>("GameLosePanel");
     components.Register<GameHintPanel>("GameHintPanel");
     components.Register<QuickStartPanel>("QuickStartPanel");
+    components.Register<PhysicalPanel>("PhysicalPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
