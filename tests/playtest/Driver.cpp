@@ -22,6 +22,8 @@
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
 //   expect-offer ID                          the level's continue offer was last opened for failure process ID
+//   close-offer                              declines the continue offer of a missed level as its close button
+//                                            does: the level is lost and the lose panel settles it
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
@@ -41,6 +43,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "level_screens/BuyPropPanel.h"
+#include "level_screens/GameLosePanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"
@@ -512,6 +515,15 @@ void Driver::Execute(const Line& line) {
         const int shown = offer ? offer->lastPropId : 0;
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
+    } else if (cmd == "close-offer") {
+        want(0, 0);
+        ladle::BuyPropPanel* offer =
+            ladle::SceneName::IsGameShop(app_->Scenes().Current().Name()) ? ladle::BuyPropPanel::Instance() : nullptr;
+        if (!offer || offer->lastPropId == 0 || offer->lastReferenceType != ladle::ReferenceType::GameLose)
+            Fail("no continue offer of a missed level is open");
+        offer->lastPropId = 0;
+        if (ladle::GameLosePanel* lose = ladle::GameLosePanel::Instance()) lose->InitGameLose();
+        Step();
     } else if (cmd == "expect-call") {
         want(1, 1);
         if (!StandIn().WasCalled(w[1])) Fail("the game never called " + w[1]);
