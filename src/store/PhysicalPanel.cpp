@@ -50,6 +50,14 @@ ShopInfoPanel* OpenInfoPanel() {
     return info && info->IsOpen() ? info : nullptr;
 }
 
+/// Puts the menu's mask directly below `node`, from wherever it lies among the siblings.
+void MaskBelow(GameMaskPanel* mask, const engine::Node& node) {
+    if (!mask) return;
+    int index = node.SiblingIndex();
+    if (mask->GetNode().SiblingIndex() < index) --index;
+    mask->SetSiblingIndex(index);
+}
+
 std::string FormatCount(std::string text, int count) {
     if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(count));
     return text;
@@ -121,7 +129,7 @@ void PhysicalPanel::InitPhysicalPanel() {
 
     if (InMenu()) {
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-            mask->SetSiblingIndex(root.SiblingIndex() - 1);
+            MaskBelow(mask, root);
             mask->ShowMask(MenuMaskAlpha);
         }
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
@@ -253,10 +261,7 @@ void PhysicalPanel::OnPhysicalHide() {
             return;
         }
         GameMaskPanel* mask = GameMaskPanel::Instance();
-        if (ShopInfoPanel* info = OpenInfoPanel()) {
-            if (mask) mask->SetSiblingIndex(info->GetNode().SiblingIndex() - 1);
-            return;
-        }
+        if (ShopInfoPanel* info = OpenInfoPanel()) return MaskBelow(mask, info->GetNode());
         if (mask) mask->HideMask();
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
     });
@@ -270,11 +275,10 @@ void PhysicalPanel::OnPaysicalCloseClick() {
 void PhysicalPanel::OnClosePanel() {
     SoundManager::Instance().Close();
     GameMaskPanel* mask = GameMaskPanel::Instance();
-    if (ShopInfoPanel* info = OpenInfoPanel()) {
-        if (mask) mask->SetSiblingIndex(info->GetNode().SiblingIndex());
-    } else if (mask) {
+    if (ShopInfoPanel* info = OpenInfoPanel())
+        MaskBelow(mask, info->GetNode());
+    else if (mask)
         mask->HideMask();
-    }
     PopDown([] {
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
     });

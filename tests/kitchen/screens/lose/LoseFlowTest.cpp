@@ -11,6 +11,9 @@
 #include "level_screens/GameLosePanel.h"
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MenuUIManager.h"
+#include "menu/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/PhysicalPanel.h"
 #include "tests/kitchen/driver/DriverFixture.h"
@@ -194,6 +197,47 @@ TEST_F(LoseFlowTest, InAHolidayLevelOnlyThePauseUnlocksEverySlot) {
     EXPECT_FALSE(Shown("QuickStartPanel/FastCooker/Locked"));
     PauseGamePanel::Instance()->InitGamePause(true);
     EXPECT_FALSE(Shown("PauseGamePanel/AutomaticService/Locked"));
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's copy of the lives panel, on a menu of its own: the mask, the info panel and the panel.
+class MenuLivesTest : public servicetest::ServiceTest {
+protected:
+    MenuLivesTest() {
+        Tables();
+        PlayerInfo::Instance().Init();
+        ResourcesManager::Instance().Init();
+        SetUpGame(app_, {});
+        ChefManager::Instance().Init();
+        app_.Scenes().SetFactory([this](const std::string&) {
+            std::vector<std::unique_ptr<engine::Node>> roots;
+            auto canvas = std::make_unique<engine::Node>("Canvas");
+            canvas->Add<MenuUIManager>();
+            canvas->AddChild("Map");
+            canvas->AddChild("GameMaskPanel").Add<GameMaskPanel>();
+            canvas->AddChild("ShopInfoPanel").Add<ShopInfoPanel>();
+            canvas->Adopt(app_.Builder().Instantiate("LivesPanel")).SetName("PhysicalPanel");
+            roots.push_back(std::move(canvas));
+            return roots;
+        });
+        EnterScene("002-GameMenu");
+    }
+    int Index(const char* name) { return Root().Find(name)->SiblingIndex(); }
+    engine::Node& Root() { return *app_.Scenes().Current().Roots().front(); }
+};
+
+TEST_F(MenuLivesTest, TheMenuCopyPutsTheMaskUnderItselfAndBackUnderAnOpenInfoPanel) {
+    PhysicalPanel* lives = PhysicalPanel::Instance();
+    ASSERT_NE(lives, nullptr);
+    lives->InitPhysicalPanel();
+    EXPECT_EQ(Index("GameMaskPanel"), Index("PhysicalPanel") - 1);
+    lives->OnPaysicalCloseClick();
+    Run(0.4f);
+    EXPECT_FALSE(lives->GetNode().ActiveSelf());
+    EXPECT_EQ(Index("GameMaskPanel"), Index("ShopInfoPanel") - 1);
 }
 
 }  // namespace
