@@ -43,6 +43,7 @@
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
 #include "store/GiftCodeTips.h"
+#include "store/PhysicalPanel.h"
 
 #include <charconv>
 #include <climits>
@@ -123,6 +124,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameHintPanel>("GameHintPanel");
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
+    components.Register<PhysicalPanel>("PhysicalPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

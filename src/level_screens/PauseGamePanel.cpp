@@ -1,6 +1,5 @@
 #include "level_screens/PauseGamePanel.h"
 
-#include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -18,11 +17,11 @@
 #include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
+#include "level_screens/BoosterSlots.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameExitPanel.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -37,28 +36,6 @@ constexpr int LockHintText = 10101;
 constexpr int HolidayLevelText = 12065;
 constexpr float BadgeSizeEnglish = 20;
 constexpr float BadgeSizeChinese = 28;
-constexpr const char* SlotNames[] = {"Thermostat", "DoubleIntegral", "FastCooker", "AutomaticService"};
-
-bool Contains(const std::vector<int>& ids, int id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-void Show(engine::Node* slot, const char* path, bool on) {
-    if (engine::Node* node = slot ? slot->Find(path) : nullptr) node->SetActive(on);
-}
-
-/// The recommended boosters of a level: the integer entries of its comma list other than -1.
-std::vector<int> Recommended(const Chapter* chapter) {
-    std::vector<int> ids;
-    if (!chapter) return ids;
-    for (const std::string& entry : Tools::StringSplit(chapter->ItemRecommend, ",")) {
-        int id = 0;
-        const char* end = entry.data() + entry.size();
-        auto [ptr, ec] = std::from_chars(entry.data(), end, id);
-        if (ec == std::errc{} && ptr == end && id != -1) ids.push_back(id);
-    }
-    return ids;
-}
 
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -88,10 +65,10 @@ void PauseGamePanel::OnCreate() {
     btnContinue = Tools::Find<engine::Button>(&root, "btnContinue");
     btnNomalBack = Tools::Find<engine::Button>(&root, "btnNomalBack");
     btnHolidayBack = Tools::Find<engine::Button>(&root, "btnHolidayBack");
-    btnThermostat = root.Find(SlotNames[0]);
-    btnDoubleIntegral = root.Find(SlotNames[1]);
-    btnFastCooker = root.Find(SlotNames[2]);
-    btnAutomaticService = root.Find(SlotNames[3]);
+    btnThermostat = root.Find(BoosterSlots::Names[0]);
+    btnDoubleIntegral = root.Find(BoosterSlots::Names[1]);
+    btnFastCooker = root.Find(BoosterSlots::Names[2]);
+    btnAutomaticService = root.Find(BoosterSlots::Names[3]);
     titleInfo = Tools::Find<engine::Text>(&root, "Title/Info");
     continueText = Tools::Find<engine::Text>(&root, "btnContinue/Text");
     backText = Tools::Find<engine::Text>(&root, "btnNomalBack/Text");
@@ -137,8 +114,7 @@ void PauseGamePanel::InitGamePause(bool isClear) {
     if (engine::Button* b = btnNomalBack.Get()) b->GetNode().SetActive(!holiday);
     if (engine::Button* b = btnHolidayBack.Get()) b->GetNode().SetActive(holiday);
     for (size_t i = 0; i < BoosterIds.size(); ++i) {
-        if (engine::Node* slot = Slot(BoosterIds[i]))
-            if (auto* rig = Tools::Find<engine::Rig>(slot, "icon/IconSpine")) rig->ClearTracks();
+        if (engine::Node* slot = Slot(BoosterIds[i])) BoosterSlots::ResetIcon(*slot);
         const float size =
             GameManager::Instance().languageType() == LanguageType::Chinese ? BadgeSizeChinese : BadgeSizeEnglish;
         if (engine::Text* t = txt_Recommends[i].Get()) t->SetFontSize(size);
@@ -146,7 +122,7 @@ void PauseGamePanel::InitGamePause(bool isClear) {
     GameUIManager* ui = GameUIManager::Instance();
     if (ui) ui->ShowMask();
     ShopManager* shop = ShopManager::Instance();
-    const std::vector<int> recommended = Recommended(shop ? shop->chapter : nullptr);
+    const std::vector<int> recommended = BoosterSlots::Recommended(shop ? shop->chapter : nullptr);
     if (ui)
         if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
     PopUpAgain();
@@ -169,43 +145,8 @@ bool PauseGamePanel::SlotUnlocked(int propId) const {
 }
 
 void PauseGamePanel::DrawSlot(int id, const std::vector<int>& recommended) {
-    engine::Node* slot = Slot(id);
-    if (!slot) return;
-    auto* button = slot->Get<engine::Button>();
-    if (!SlotUnlocked(id)) {
-        Show(slot, "icon", false);
-        Show(slot, "Locked", true);
-        return;
-    }
-    Show(slot, "Locked", false);
-    const bool recommend = Contains(recommended, id);
-    Show(slot, "icon/Recommend", recommend);
-    if (auto* rig = Tools::Find<engine::Rig>(slot, "icon/IconSpine")) {
-        if (recommend)
-            rig->SetAnimation(0, "idle1", true);
-        else
-            rig->AddAnimation(0, "idle1", false, 0);
-    }
-    if (GameManager::Instance().CheckUseProp(id)) {
-        if (button) button->SetInteractable(false);
-        Show(slot, "icon/State/NotUsed", false);
-        Show(slot, "icon/State/Use", true);
-        Show(slot, "icon/State/Plus", false);
-        return;
-    }
-    if (button) button->SetInteractable(true);
-    Show(slot, "icon", true);
-    const bool picked = Contains(readyUseProp, id);
-    Show(slot, "icon/State/NotUsed", !picked);
-    Show(slot, "icon/State/Use", picked);
-    const int stock = PlayerInfo::Instance().GetPropNum(id);
-    if (stock < 1) {
-        Show(slot, "icon/State/NotUsed", false);
-        Show(slot, "icon/State/Plus", true);
-    } else {
-        if (auto* num = Tools::Find<engine::Text>(slot, "icon/State/NotUsed/Num")) num->SetText(std::to_string(stock));
-        Show(slot, "icon/State/Plus", false);
-    }
+    // Holiday levels unlock every slot.
+    if (engine::Node* slot = Slot(id)) BoosterSlots::Draw(*slot, id, SlotUnlocked(id), recommended, readyUseProp);
 }
 
 void PauseGamePanel::OnUsePropClick(int propId) {
@@ -215,14 +156,7 @@ void PauseGamePanel::OnUsePropClick(int propId) {
     isUnlock = SlotUnlocked(propId);
     if (!isUnlock) return ShowLockHint(*slot, propId);
     if (PlayerInfo::Instance().GetPropNum(propId) >= 1) {
-        const auto found = std::find(readyUseProp.begin(), readyUseProp.end(), propId);
-        const bool pick = found == readyUseProp.end();
-        if (pick)
-            readyUseProp.push_back(propId);
-        else
-            readyUseProp.erase(found);
-        Show(slot, "icon/State/NotUsed", !pick);
-        Show(slot, "icon/State/Use", pick);
+        BoosterSlots::TogglePick(*slot, readyUseProp, propId);
         return;
     }
     // No stock: the booster offer sells one and reopens the panel with the picks kept.
@@ -332,7 +266,7 @@ void PauseGamePanel::OnPauseContinueClick() {
                     break;
             }
         }
-        if (!Contains(game.SelectPropIds, id)) game.SelectPropIds.push_back(id);
+        if (!BoosterSlots::Contains(game.SelectPropIds, id)) game.SelectPropIds.push_back(id);
         PlayerInfo::Instance().SetPropNum(id, -1);
         TaskManager::Instance().CheckAchievement(1, id, 1);
     }

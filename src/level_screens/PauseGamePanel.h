@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "level_screens/BoosterSlots.h"
 
 #include <array>
 #include <vector>
@@ -20,7 +21,7 @@ namespace ladle {
 class PauseGamePanel final : public engine::Component {
 public:
     /// The four level boosters in slot order: thermostat, double score, fast cooker, automatic service.
-    static constexpr std::array<int, 4> BoosterIds{11, 12, 13, 14};
+    static constexpr std::array<int, 4> BoosterIds = BoosterSlots::Ids;
 
     /// The panel under the level's UI manager, or null (logged when the level's HUD lacks it).
     static PauseGamePanel* Instance();

@@ -1,7 +1,26 @@
 #include "level_screens/QuickStartPanel.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/startup/SceneName.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
+#include "kitchen/ShopManager.h"
+#include "level_screens/BoosterSlots.h"
+#include "level_screens/BuyPropPanel.h"
+#include "level_screens/GameLosePanel.h"
+
+#include <fmt/format.h>
 
 namespace ladle {
 
@@ -9,11 +28,138 @@ QuickStartPanel* QuickStartPanel::Instance() {
     if (QuickStartPanel* cached = instance_.Get()) return cached;
     GameUIManager* ui = GameUIManager::Instance();
     QuickStartPanel* found = ui ? ui->GetPanelInstance<QuickStartPanel>("QuickStartPanel") : nullptr;
-    if (!found) engine::Log::Error("Get Panel Instance Is Null: QuickStartPanel");
+    if (!found) engine::Log::Error("Get QuickStart Panel Is Null");
     instance_ = found;
     return found;
 }
 
-void QuickStartPanel::InitQuickStart() {}  // Drawn by the lose flow work.
+void QuickStartPanel::OnCreate() {
+    engine::Node& root = GetNode();
+    levelInfo = Tools::Find<engine::Text>(&root, "Title/Info");
+    target = root.Find("Target");
+    btnThermostat = root.Find(BoosterSlots::Names[0]);
+    btnDoubleIntegral = root.Find(BoosterSlots::Names[1]);
+    btnFastCooker = root.Find(BoosterSlots::Names[2]);
+    btnAutomaticService = root.Find(BoosterSlots::Names[3]);
+    btnPlayAgain = Tools::Find<engine::Button>(&root, "btnPlayAgain");
+    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
+    for (int id : BoosterSlots::Ids)
+        if (engine::Node* slot = Slot(id))
+            if (auto* b = slot->Get<engine::Button>()) b->onClick.Add(*this, [this, id] { OnUsePropClick(id); });
+    if (engine::Button* b = btnPlayAgain.Get()) b->onClick.Add(*this, [this] { OnPlayAgainClick(); });
+    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
+}
+
+engine::Node* QuickStartPanel::Slot(int propId) const {
+    switch (propId) {
+        case 11:
+            return btnThermostat.Get();
+        case 12:
+            return btnDoubleIntegral.Get();
+        case 13:
+            return btnFastCooker.Get();
+        case 14:
+            return btnAutomaticService.Get();
+        default:
+            return nullptr;
+    }
+}
+
+void QuickStartPanel::InitQuickStart() {
+    engine::Node& root = GetNode();
+    // A reopening while the panel still closes cancels that closing, which would hide it again.
+    engine::Tw::Kill(root);
+    closing_ = false;
+    root.SetActive(true);
+    AnimTween::WindowPopUp(root);
+    for (int id : BoosterSlots::Ids)
+        if (engine::Node* slot = Slot(id)) BoosterSlots::ResetIcon(*slot);
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
+
+    ShopManager* shop = ShopManager::Instance();
+    const Chapter* chapter = shop ? shop->chapter : nullptr;
+    // The same line in every language and in holiday levels.
+    if (engine::Text* t = levelInfo.Get(); t && chapter)
+        t->SetText(fmt::format("Level {}-{}", chapter->Level, chapter->Orde));
+    DrawTargets();
+    const std::vector<int> recommended = BoosterSlots::Recommended(chapter);
+    const GameData& data = GameData::Instance();
+    // Unlike the pause panel, the slots follow the player's normal progress in holiday levels too.
+    for (int id : BoosterSlots::Ids)
+        if (engine::Node* slot = Slot(id))
+            BoosterSlots::Draw(*slot, id, data.CheckPropUnlock(id), recommended, readyUseProp);
+}
+
+void QuickStartPanel::DrawTargets() {
+    ShopManager* shop = ShopManager::Instance();
+    const Chapter* chapter = shop ? shop->chapter : nullptr;
+    engine::Node* holder = target.Get();
+    if (!chapter || !holder) return;
+    const ResourcesManager& resources = ResourcesManager::Instance();
+    engine::Node* item1 = holder->Find("TargetItem1");
+    engine::Node* item2 = holder->Find("TargetItem2");
+    if (auto* icon = Tools::Find<engine::Image>(item1, "target"))
+        icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_1, 1));
+    if (auto* info = Tools::Find<engine::Text>(item1, "Info")) info->SetText(std::to_string(chapter->Target_1_Num));
+    if (chapter->Target_2 == -1) {
+        if (item2) item2->SetActive(false);
+        if (item1) item1->SetLocalPosition(engine::vec3(0, 0, 0));
+        return;
+    }
+    if (item2) {
+        item2->SetActive(true);
+        if (auto* icon = Tools::Find<engine::Image>(item2, "target"))
+            icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_2, 2));
+        item2->SetLocalPosition(engine::vec3(100, 0, 0));
+    }
+    if (item1) item1->SetLocalPosition(engine::vec3(-100, 0, 0));
+}
+
+void QuickStartPanel::OnUsePropClick(int propId) {
+    SoundManager::Instance().Click();
+    engine::Node* slot = Slot(propId);
+    if (!slot) return;
+    // A locked slot shows only its lock; a tap on it does nothing.
+    if (!GameData::Instance().CheckPropUnlock(propId)) return;
+    if (PlayerInfo::Instance().GetPropNum(propId) >= 1) {
+        BoosterSlots::TogglePick(*slot, readyUseProp, propId);
+        return;
+    }
+    // No stock: the booster offer sells one and reopens this panel with the picks kept.
+    PopDown();
+    if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(propId, ReferenceType::QuickStart);
+}
+
+void QuickStartPanel::OnPlayAgainClick() {
+    SoundManager::Instance().Click();
+    GameManager& game = GameManager::Instance();
+    // The boosters already in use stay and count for the new attempt too.
+    game.SelectPropIds.insert(game.SelectPropIds.end(), readyUseProp.begin(), readyUseProp.end());
+    PopDown();
+    SceneName::LoadGame(SceneName::GetGameShop());
+}
+
+void QuickStartPanel::OnCloseClick() {
+    SoundManager::Instance().Close();
+    PopDown();
+    if (GameLosePanel* lose = GameLosePanel::Instance()) lose->ActiveGameLose();
+}
+
+void QuickStartPanel::PopDown() {
+    engine::Tw::Kill(GetNode());
+    closing_ = true;
+    engine::Ref<engine::Node> self = GetNode();
+    AnimTween::WindowPopDown(GetNode(), [this, self] {
+        if (engine::Node* node = self.Get()) {
+            closing_ = false;
+            node->SetActive(false);
+        }
+    });
+}
+
+void QuickStartPanel::OnFrame(float) {
+    if (closing_) return;
+    if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
+}
 
 }  // namespace ladle

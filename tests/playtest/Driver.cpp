@@ -44,6 +44,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "level_screens/BuyPropPanel.h"
+#include "level_screens/GameLosePanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"

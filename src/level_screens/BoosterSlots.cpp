@@ -1,0 +1,95 @@
+#include "level_screens/BoosterSlots.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/GameData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace ladle::BoosterSlots {
+
+namespace {
+void Show(engine::Node& slot, const char* path, bool on) {
+    if (engine::Node* node = slot.Find(path)) node->SetActive(on);
+}
+}  // namespace
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<int> Recommended(const Chapter* chapter) {
+    std::vector<int> ids;
+    if (!chapter) return ids;
+    for (const std::string& entry : Tools::StringSplit(chapter->ItemRecommend, ",")) {
+        int id = 0;
+        const char* end = entry.data() + entry.size();
+        auto [ptr, ec] = std::from_chars(entry.data(), end, id);
+        if (ec == std::errc{} && ptr == end && id != -1) ids.push_back(id);
+    }
+    return ids;
+}
+
+void ResetIcon(engine::Node& slot) {
+    if (auto* rig = Tools::Find<engine::Rig>(&slot, "icon/IconSpine")) rig->ClearTracks();
+}
+
+void Draw(engine::Node& slot, int id, bool unlocked, const std::vector<int>& recommended,
+          const std::vector<int>& picks) {
+    auto* button = slot.Get<engine::Button>();
+    if (!unlocked) {
+        Show(slot, "icon", false);
+        Show(slot, "Locked", true);
+        return;
+    }
+    Show(slot, "Locked", false);
+    const bool recommend = Contains(recommended, id);
+    Show(slot, "icon/Recommend", recommend);
+    if (auto* rig = Tools::Find<engine::Rig>(&slot, "icon/IconSpine")) {
+        if (recommend)
+            rig->SetAnimation(0, "idle1", true);
+        else
+            rig->AddAnimation(0, "idle1", false, 0);
+    }
+    if (GameManager::Instance().CheckUseProp(id)) {
+        if (button) button->SetInteractable(false);
+        Show(slot, "icon/State/NotUsed", false);
+        Show(slot, "icon/State/Use", true);
+        Show(slot, "icon/State/Plus", false);
+        return;
+    }
+    if (button) button->SetInteractable(true);
+    Show(slot, "icon", true);
+    const bool picked = Contains(picks, id);
+    Show(slot, "icon/State/NotUsed", !picked);
+    Show(slot, "icon/State/Use", picked);
+    const int stock = PlayerInfo::Instance().GetPropNum(id);
+    if (stock < 1) {
+        Show(slot, "icon/State/NotUsed", false);
+        Show(slot, "icon/State/Plus", true);
+    } else {
+        if (auto* num = Tools::Find<engine::Text>(&slot, "icon/State/NotUsed/Num")) num->SetText(std::to_string(stock));
+        Show(slot, "icon/State/Plus", false);
+    }
+}
+
+bool TogglePick(engine::Node& slot, std::vector<int>& picks, int id) {
+    const auto found = std::find(picks.begin(), picks.end(), id);
+    const bool pick = found == picks.end();
+    if (pick)
+        picks.push_back(id);
+    else
+        picks.erase(found);
+    Show(slot, "icon/State/NotUsed", !pick);
+    Show(slot, "icon/State/Use", pick);
+    return pick;
+}
+
+}  // namespace ladle::BoosterSlots
