@@ -259,8 +259,9 @@ public:
     Saved<int> ShowAddLove{PlayerData::ShowAddLove, 0};
     Saved<int> ShowWinAd{PlayerData::ShowWinAd, 0};
     Saved<bool> LastIsShowSecretVideo{PlayerData::LastIsShowSecretVideo, false};
-    /// The reward shown by an open reward pop-up, kept until it is claimed or forfeited.
-    Saved<std::string> PendingReward{PlayerData::PendingReward, std::string()};
+    /// The reward shown by an open reward pop-up, kept until it is claimed or forfeited; "-1" none.
+    Saved<std::string> PendingReward{PlayerData::PendingReward, std::string(NoPendingReward)};
+    static constexpr const char* NoPendingReward = "-1";
     Saved<int> FirstPower{PlayerData::FirstPower, 0};
     /// Rewarded videos finished today; -1 until the first web-day reset.
     Saved<int> DaliyWacthVideoCount{PlayerData::DaliyWacthVideoCount, -1};

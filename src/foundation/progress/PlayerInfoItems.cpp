@@ -62,9 +62,9 @@ void PlayerInfo::GrantReward(std::string_view reward) {
 
 void PlayerInfo::GrantPendingReward() {
     const std::string reward = PendingReward;
-    if (reward.empty()) return;
+    if (reward.empty() || reward == NoPendingReward) return;
     // Cleared in the same frame as the grant, so the store never holds both.
-    PendingReward = std::string();
+    PendingReward = std::string(NoPendingReward);
     GrantReward(reward);
 }
 

@@ -129,7 +129,7 @@ void RewardPopup::Open(int index, int type, const std::string& reward, std::func
     mReward = reward;
     // Kept in the saved progress until it is claimed, so that leaving the game here cannot lose it.
     pending_ = !ParseReward(reward).empty();
-    PlayerInfo::Instance().PendingReward = pending_ ? reward : std::string();
+    PlayerInfo::Instance().PendingReward = pending_ ? reward : std::string(PlayerInfo::NoPendingReward);
     SoundManager::Instance().PlayEffectSound(OpenSound);
     if (engine::Node* mask = rewardMask.Get()) mask->SetActive(false);
     ShowRewardItem(mReward, index);
@@ -176,7 +176,7 @@ engine::Routine RewardPopup::RewardAnim(int itemNum) {
         if (!item) continue;
         item->SetLocalScale(StartScale);
         for (engine::Graphic* g : ItemGraphics(*item))
-            g->SetColor(engine::Color{1, 1, 1, StartAlpha});
+            g->SetAlpha(StartAlpha);
         item->SetActive(false);
         item->SetAnchoredPosition(layout[i].at);
         item->SetLocalRotation(layout[i].rotation);
@@ -205,13 +205,13 @@ void RewardPopup::SettlePending() {
     pending_ = false;
     const std::string reward = mReward;
     // Cleared in the frame of the grant: the saved progress never holds the reward both granted and pending.
-    PlayerInfo::Instance().PendingReward = std::string();
+    PlayerInfo::Instance().PendingReward = std::string(PlayerInfo::NoPendingReward);
     Grant(reward);
 }
 
 void RewardPopup::ForfeitPending() {
     pending_ = false;
-    PlayerInfo::Instance().PendingReward = std::string();
+    PlayerInfo::Instance().PendingReward = std::string(PlayerInfo::NoPendingReward);
 }
 
 void RewardPopup::Grant(const std::string& reward) {
