@@ -118,6 +118,8 @@ void RewardPopup::OnCreate() {
 }
 
 void RewardPopup::Open(int index, int type, const std::string& reward, std::function<void()> onFinish) {
+    // A reward still on show when another replaces it is paid rather than lost.
+    SettlePending();
     engine::Node& root = GetNode();
     engine::Tw::Kill(root);
     closing_ = false;
