@@ -252,4 +252,56 @@ TEST_F(WinPanelTest, APopUpOpenAtQuitPaysItsRewardOnceAndALeftOverRewardPaysAtTh
     EXPECT_EQ(player.PlayerGem - gems, 5);
 }
 
+TEST_F(WinPanelTest, MenuOffersAreDrawnOnlyOnceTheCounterHasRunDownAndTheDrawArmsItAgain) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    GameManager& game = GameManager::Instance();
+    // Only the beginner pack's condition (restaurant 1, level 3, one order) is met.
+    player.SetFinishOrde(1, 3, 1);
+    player.RateShowConditions = 2;
+    Win();
+    EXPECT_TRUE(game.Que_GameShowPopView.empty());
+    EXPECT_EQ(player.RateShowConditions, 1);
+    EXPECT_EQ(game.PopViewLimitCount, 2);
+
+    player.RateShowConditions = 0;
+    Win();
+    EXPECT_EQ(game.Que_GameShowPopView, std::deque<std::string>{"NovicePack_open"});
+    EXPECT_GE(player.RateShowConditions, 3);
+    EXPECT_LE(player.RateShowConditions, 6);
+}
+
+TEST_F(WinPanelTest, AtMostOneVideoExtraIsOfferedAndTheSecretGiftNeverTwiceInARow) {
+    struct Case {
+        const char* what;
+        int doubleCoinTimes, secretTimes;
+        bool lastWasSecret, switchesOn;
+        const char* expected;  // the extra shown: "DoubleCoin", "Screct" or ""
+        bool lastAfter;
+    };
+    const Case cases[] = {
+        {"double coins alone", 0, 3, false, true, "DoubleCoin", false},
+        {"the gift alone", 5, 0, true, true, "Screct", true},
+        {"both, the gift was last", 0, 0, true, true, "DoubleCoin", false},
+        {"double coins chosen, its switch off", 0, 3, true, false, "", true},
+    };
+    PlayerInfo& player = PlayerInfo::Instance();
+    NimSDK& sdk = NimSDK::Instance();
+    player.SetFinishOrde(1, 2, 1);
+    player.SetFinishOrde(1, 3, 1);
+    for (const Case& c : cases) {
+        player.DoubleCoinTimes = c.doubleCoinTimes;
+        player.SecretTimes = c.secretTimes;
+        player.LastIsShowSecretVideo = c.lastWasSecret;
+        const std::string on = c.switchesOn ? "true" : "false";
+        sdk.remoteConfigValueDic["Ad_Reward_DoubleCoins"] = on;
+        sdk.remoteConfigValueDic["Ad_Reward_SecretGift"] = on;
+        GameWinPanel& panel = Win();
+        const bool coinsShown = panel.GetNode().Find("btnGameFinish")->ActiveSelf();
+        const bool giftShown = panel.GetNode().Find("Line")->ActiveSelf();
+        EXPECT_EQ(coinsShown, std::string(c.expected) == "DoubleCoin") << c.what;
+        EXPECT_EQ(giftShown, std::string(c.expected) == "Screct") << c.what;
+        EXPECT_EQ(player.LastIsShowSecretVideo, c.lastAfter) << c.what;
+    }
+}
+
 }  // namespace wintest
