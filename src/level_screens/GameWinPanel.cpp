@@ -32,6 +32,7 @@
 
 #include <fmt/format.h>
 #include <cmath>
+#include <utility>
 
 namespace ladle {
 
@@ -535,6 +536,7 @@ void GameWinPanel::OnDoubleCoin() {
     AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageShow));
     PlayerInfo& player = PlayerInfo::Instance();
     player.DoubleCoinTimes = player.DoubleCoinTimes + 1;
+    awaitingDouble_ = true;
     engine::Ref<GameWinPanel> self = *this;
     sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
         if (GameWinPanel* panel = self.Get()) panel->OnFinishVideo();
@@ -543,6 +545,8 @@ void GameWinPanel::OnDoubleCoin() {
 }
 
 void GameWinPanel::OnFinishVideo() {
+    // One answer per video: a repeated reply pays nothing more.
+    if (!std::exchange(awaitingDouble_, false)) return;
     if (NimSDK::Instance().isVideoPlayFinish) {
         const ShopManager* shop = ShopManager::Instance();
         const int earn = shop ? shop->GetEarn() : 0;
@@ -564,6 +568,7 @@ void GameWinPanel::OnScrectClick() {
     AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageShow));
     PlayerInfo& player = PlayerInfo::Instance();
     player.SecretTimes = player.SecretTimes + 1;
+    awaitingGift_ = true;
     engine::Ref<GameWinPanel> self = *this;
     NimSDK::Instance().ShowVideoAD(ADPAGE::MAIN, [self] {
         if (GameWinPanel* panel = self.Get()) panel->OnScrectVideoFinsh();
@@ -588,6 +593,7 @@ std::string GameWinPanel::SecretGiftReward(const std::string& goldRange, const s
 }
 
 void GameWinPanel::OnScrectVideoFinsh() {
+    if (!std::exchange(awaitingGift_, false)) return;
     // The gift is given whether or not the video played to the end.
     AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageFinish));
     const AdData* row = GameData::Instance().GetAdDataBy(SecretGiftAd);

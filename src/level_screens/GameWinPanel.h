@@ -88,6 +88,8 @@ private:
     bool IsHoliday() const;
 
     bool leaving_ = false;
+    bool awaitingDouble_ = false;
+    bool awaitingGift_ = false;
     static inline engine::Ref<GameWinPanel> instance_;
 };
 

@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <utility>
 
 namespace ladle {
 
@@ -241,6 +242,7 @@ void RewardPopup::OnClickVideo() {
     if (closing_) return;
     NimSDK& sdk = NimSDK::Instance();
     if (!sdk.HasVideoAD(ADPAGE::MAIN)) return OnNoVideo();
+    awaitingVideo_ = true;
     engine::Ref<RewardPopup> self = *this;
     sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
         if (RewardPopup* popup = self.Get()) popup->OnFinishVideo();
@@ -257,8 +259,8 @@ void RewardPopup::OnVideoAborted() {
 }
 
 void RewardPopup::OnFinishVideo() {
-    // A reply for a pop-up already claimed or closing changes nothing.
-    if (closing_) return;
+    // One answer per video, and none for a pop-up already claimed or closing.
+    if (!std::exchange(awaitingVideo_, false) || closing_) return;
     if (!NimSDK::Instance().isVideoPlayFinish) return OnVideoAborted();
     if (mReward.empty()) return;
     mReward = DoubleReward(mReward);

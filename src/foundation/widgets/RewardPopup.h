@@ -107,6 +107,7 @@ private:
 
     bool pending_ = false;
     bool closing_ = false;
+    bool awaitingVideo_ = false;
     engine::RoutineHandle entrance_;
 };
 

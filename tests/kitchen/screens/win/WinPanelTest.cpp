@@ -200,6 +200,8 @@ TEST_F(WinPanelTest, TheDoublingVideoDoublesWhenWatchedForfeitsWhenLeftAndWithou
     Tap("Background/Canvas/ButtonGroup/Video");
     Steps(0.1f);
     EXPECT_EQ(Popup().mReward, "2,60,30");
+    NimSDK::Instance().OnVideoPlayerFinish("True");  // a repeated reply doubles nothing more
+    EXPECT_EQ(Popup().mReward, "2,60,30");
     EXPECT_EQ(std::string(player.PendingReward), "2,60,30");
     EXPECT_FALSE(Shown("Background/Canvas/ButtonGroup/Video"));
     Tap("Background/Canvas/ButtonGroup/GetRewardOne");
