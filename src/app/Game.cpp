@@ -37,6 +37,7 @@
 #include "level_screens/GameWinPanel.h"
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
+#include "level_screens/Shop_RewardPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<BuyGemPanel>("BuyGemPanel");
     components.Register<GameExitPanel>("GameExitPanel");
     components.Register<GameWinPanel>("GameWinPanel");
+    components.Register<Shop_RewardPanel>("Shop_RewardPanel");
     components.Register<GameLosePanel>("GameLosePanel");
     components.Register<GameHintPanel>("GameHintPanel");
     components.Register<QuickStartPanel>("QuickStartPanel");

@@ -1,19 +1,712 @@
 #include "level_screens/GameWinPanel.h"
 
+#include "engine/animation/Particles.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/TaskManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/services/WeightRandomHelper.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/startup/SceneName.h"
+#include "foundation/tables/CellFormat.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/RotateSelf.h"
 #include "kitchen/GameUIManager.h"
+#include "kitchen/ShopManager.h"
+#include "level_screens/Shop_RewardPanel.h"
+#include "platform_bridge/AnalyticsNames.h"
+#include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <utility>
 
 namespace ladle {
+
+namespace {
+
+constexpr const char* MenuScene = "002-GameMenu";
+constexpr const char* HolidayScene = "006-HolidayHolloween";
+constexpr const char* SlotPath = "WinReward/Rotate{}";
+constexpr int LevelText = 12015;
+constexpr int HolidayLevelText = 12065;
+constexpr int PropGems = 2, PropCoins = 1, PropKeys = 3;
+constexpr int DoubleCoinAd = 1, SecretGiftAd = 4;
+constexpr int HolidayInvitationId = 1;
+constexpr int HolidayInvitationChance = 30;  // in 100
+constexpr int SecretGiftChance = 3;          // in 10, when both extras are eligible
+constexpr int PopViewLimit = 2;
+constexpr float ContinueReadyScale = 0.985f;
+// The chef waits below the screen at the dialog's left, rises to cheer and sinks again.
+constexpr engine::vec2 CharacterHome{-470, -800};
+constexpr float CharacterUpY = -300;
+constexpr float CharacterGoneY = -800;
+constexpr float ContinueBesideX = 160;
+constexpr const char* PopViewCandidates[] = {"FirstPurchaes_open", "GrowthFund_open", "NovicePack_open", "Rate_open"};
+constexpr const char* RateConditions = "Rate_conditions";
+constexpr const char* HolidayInvitation = "Holiday_Halloween";
+
+// The tutorial funnel: the restaurant 1 orders whose first win is reported, and the name it goes under.
+struct FunnelStep {
+    int level, orde;
+    const char* event;
+};
+constexpr FunnelStep Funnel[] = {{1, 1, "New_8_Finish"},  {2, 1, "New_18_Finish"}, {3, 1, "New_21_Finish"},
+                                 {4, 1, "New_23_Finish"}, {5, 1, "New_32_Finish"}, {6, 1, "New_45_Finish"},
+                                 {7, 1, "New_55_Finish"}, {7, 2, "New_58_Finish"}, {8, 1, "New_60_Finish"},
+                                 {9, 1, "New_62_Finish"}, {10, 1, "New_66_Finish"}};
+
+constexpr int KeyMilestones[] = {20, 50, 90, 130, 151};
+
+std::string AdEvent(const char* key, const char* stage) {
+    return std::string(key) + stage;
+}
+
+void AdsEvent(const std::string& name) {
+    NimSDK::Instance().FireBaseAdsEvent(name, true);
+}
+
+void Show(engine::Node* node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+/// A prop's icon from its table row; a prop without a row keeps the slot's own picture.
+void SetPropIcon(engine::Image* icon, int propId) {
+    if (!icon || !GameData::Instance().GetProp(propId)) return;
+    icon->SetSprite(ResourcesManager::Instance().GetPropSprite(propId));
+    icon->SetNativeSize();
+}
+
+engine::Ref<engine::Sprite> LanguageSprite(const std::string& name) {
+    const bool english = GameManager::Instance().languageType() == LanguageType::English;
+    return ResourcesManager::Instance().GetSprite(name + (english ? "_EN" : "_CN"));
+}
+
+Saved<bool>* MilestoneFlag(PlayerInfo& player, int index) {
+    switch (index) {
+        case 0:
+            return &player.AdjustEvent_Key_20;
+        case 1:
+            return &player.AdjustEvent_Key_50;
+        case 2:
+            return &player.AdjustEvent_Key_90;
+        case 3:
+            return &player.AdjustEvent_Key_130;
+        default:
+            return &player.AdjustEvent_Key_151;
+    }
+}
+
+}  // namespace
 
 GameWinPanel* GameWinPanel::Instance() {
     if (GameWinPanel* cached = instance_.Get()) return cached;
     GameUIManager* ui = GameUIManager::Instance();
     GameWinPanel* found = ui ? ui->GetPanelInstance<GameWinPanel>("GameWinPanel") : nullptr;
-    if (!found) engine::Log::Error("Get Panel Instance Is Null: GameWinPanel");
+    if (!found) engine::Log::Error("Get GameWin Panel Is Null");
     instance_ = found;
     return found;
 }
 
-void GameWinPanel::InitGameWin(bool) {}  // Settled by the level screens work.
+bool GameWinPanel::IsHoliday() const {
+    return GameManager::Instance().GameType == GameType::Holiday;
+}
+
+engine::Node* GameWinPanel::Slot(int number) const {
+    return GetNode().Find(fmt::format(SlotPath, number));
+}
+
+void GameWinPanel::InitGameWin(bool isCompulsoryAd) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.isTaskKill = false;
+    ChefManager::Instance().OutGameClear();
+    UpdateStreaks();
+    FillPopViewQueue();
+    SoundManager::Instance().PlayShopOver(true);
+
+    engine::Node& root = GetNode();
+    root.SetActive(true);
+    root.SetLocalScale(1);
+    leaving_ = false;
+    if (GameUIManager* ui = GameUIManager::Instance()) {
+        ui->EnableGameTitle(false);
+        ui->ShowMask();
+        ui->SetSiblingIndex(root.SiblingIndex() - 1);
+    }
+
+    // Fireworks while the result is on screen.
+    if (engine::Node* fireworks = root.Find("effect_yanhua")) {
+        fireworks->SetActive(true);
+        for (engine::Particles* p : fireworks->GetAllInChildren<engine::Particles>())
+            p->Play();
+    }
+    mCoefficient = 1;
+    Bind();
+    Show(titleTarget.Get(), false);
+    if (engine::Rig* chef = character.Get()) {
+        chef->GetNode().SetAnchoredPosition(CharacterHome);
+        const ChefData* data =
+            IsHoliday() ? HolidayManager::Instance().Cur_ChefData : ChefManager::Instance().curChefData();
+        if (data)
+            if (engine::Ref<engine::RigData> rig = ResourcesManager::Instance().GetSkeletonData(data->spine_Pre)) {
+                chef->SetData(rig);
+                chef->Initialize(true);
+            }
+    }
+    if (engine::Image* info = titleInfo.Get()) {
+        info->SetSprite(LanguageSprite("WinTitleText"));
+        info->SetNativeSize();
+    }
+    if (engine::Button* b = btnContinue.Get()) {
+        b->GetNode().SetActive(false);
+        b->GetNode().SetLocalScale(0);
+    }
+
+    const GameData& data = GameData::Instance();
+    if (engine::Text* caption = mLevel.Get()) {
+        if (IsHoliday()) {
+            const auto* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
+            caption->SetText(fmt::format("{}{}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
+        } else if (const ShopManager* shop = ShopManager::Instance(); shop && shop->chapter) {
+            caption->SetText(
+                fmt::format("{} {}-{}", data.GetLanguage(LevelText), shop->chapter->Level, shop->chapter->Orde));
+        }
+    }
+
+    FillHolidayRewards();
+    FillRewardSlots();
+    DecideVideoExtra(isCompulsoryAd);
+    // The continue button stands beside the double-coins offer, or alone in the middle.
+    if (engine::Button* b = btnContinue.Get()) {
+        const engine::Button* offer = mDoubleCoin.Get();
+        const engine::vec2 at = b->GetNode().AnchoredPosition();
+        b->GetNode().SetAnchoredPosition({offer && offer->GetNode().ActiveSelf() ? ContinueBesideX : 0, at.y});
+    }
+    ChangeRewardPosition();
+    if (IsHoliday())
+        SaveHolidayChapter();
+    else
+        SaveChapter();
+    GameManager& game = GameManager::Instance();
+    game.GameIsWin = true;
+    game.IsActivityShopFinsh = false;
+}
+
+void GameWinPanel::Bind() {
+    engine::Node& root = GetNode();
+    titleTarget = root.Find("Title");
+    mLevel = Tools::Find<engine::Text>(&root, "Title/Level");
+    titleInfo = Tools::Find<engine::Image>(&root, "Title/Info");
+    mDoubleCoin = Tools::Find<engine::Button>(&root, "btnGameFinish");
+    btnContinue = Tools::Find<engine::Button>(&root, "btnContinue");
+    character = Tools::Find<engine::Rig>(&root, "Character");
+    mScrect = root.Find("Line");
+    btn_ReturnMap = root.Get<engine::Button>();
+    btn_GiftPackage = Tools::Find<engine::Button>(&root, "Line/WinGiftPackage");
+    // Bound afresh at each settlement, so handlers never stack.
+    if (engine::Button* b = btnContinue.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] { ReturnMap(true); });
+    }
+    if (engine::Button* b = mDoubleCoin.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] { OnDoubleCoin(); });
+    }
+    if (engine::Button* b = btn_ReturnMap.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] {
+            if (ContinueReady()) ReturnMap(true);
+        });
+    }
+    if (engine::Button* b = btn_GiftPackage.Get()) {
+        b->onClick.Clear();
+        b->onClick.Add(*this, [this] {
+            if (ContinueReady()) OnScrectClick();
+        });
+    }
+}
+
+bool GameWinPanel::ContinueReady() const {
+    const engine::Button* b = btnContinue.Get();
+    if (!b) return false;
+    const engine::vec3 s = b->GetNode().LocalScale();
+    constexpr float Near = 1e-3f;
+    return std::abs(s.x - 1) < Near && std::abs(s.y - 1) < Near && std::abs(s.z - 1) < Near;
+}
+
+void GameWinPanel::UpdateStreaks() {
+    ShopManager* shop = ShopManager::Instance();
+    if (!shop) return;
+    shop->CheckAchievementData(7, shop->gameRunGuest);
+    shop->CheckAchievementData(8, shop->gameNotBurnFood);
+    shop->CheckAchievementData(9, shop->gameNotDiscard);
+    shop->CheckAchievementData(10, false);
+
+    PlayerInfo& player = PlayerInfo::Instance();
+    const engine::CivilTime today = engine::app().DeviceNow().Date();
+    if (std::string(player.DayWinDateTime).empty()) player.DayWinDateTime = today.FormatUs();
+    const std::string saved = player.DayWinDateTime;
+    std::optional<engine::CivilTime> day = engine::CivilTime::ParseUs(saved);
+    if (!day) day = engine::CivilTime::ParseIso(saved);
+    if (day && day->DayNumber() == today.DayNumber()) {
+        shop->CheckAchievementData(11, false);
+        return;
+    }
+    // The first win of a later day starts the streak again and counts itself, as the first win ever does.
+    shop->CheckAchievementData(11, true);
+    shop->CheckAchievementData(11, false);
+    player.DayWinDateTime = today.FormatUs();
+}
+
+void GameWinPanel::FillPopViewQueue() {
+    GameManager& game = GameManager::Instance();
+    popGlableDatalist.clear();
+    game.Que_GameShowPopView.clear();
+    game.PopViewLimitCount = PopViewLimit;
+    if (IsHoliday()) return;
+
+    engine::Random& random = engine::app().Rand();
+    if (const HolidayData* holiday = Tools::GetHolidayDataByLocalTime();
+        holiday && holiday->id == HolidayInvitationId && random.Range(1, 101) <= HolidayInvitationChance)
+        game.Que_GameShowPopView.push_back(HolidayInvitation);
+
+    PlayerInfo& player = PlayerInfo::Instance();
+    const GameData& data = GameData::Instance();
+    const bool open[] = {!player.IsGetFirst, !player.IsBuyFund, player.NoviceState != 1, player.Rate == 0};
+    for (size_t i = 0; i < std::size(PopViewCandidates); ++i) {
+        if (!open[i]) continue;
+        temp_GlableData = data.GetGlableDataByKey(PopViewCandidates[i]);
+        if (!temp_GlableData) continue;
+        const std::optional<Condition> condition = ParseCondition(temp_GlableData->value);
+        if (!condition) continue;
+        if (player.GetFinishOrde(condition->shop, condition->level) >= condition->orde && player.RateShowConditions < 1)
+            popGlableDatalist.push_back(temp_GlableData);
+    }
+    if (auto drawn = WeightRandomHelper::RandomGlobeDataByWeight(popGlableDatalist, 1); drawn && !drawn->empty()) {
+        engine::Log::Info("获取到的界面名称： {}", drawn->front()->key);
+        game.Que_GameShowPopView.push_back(drawn->front()->key);
+    }
+    if (player.RateShowConditions < 1) {
+        const std::optional<Range> range = ParseRange(data.GetGlableDateValue(RateConditions));
+        player.RateShowConditions = range ? DrawFromRange(*range, random) : 0;
+    } else {
+        player.RateShowConditions = player.RateShowConditions - 1;
+    }
+}
+
+void GameWinPanel::FillHolidayRewards() {
+    HolidayManager& holiday = HolidayManager::Instance();
+    holiday.CurRewardDic.clear();
+    const ShopManager* shop = ShopManager::Instance();
+    const Chapter* chapter = shop ? shop->chapter : nullptr;
+    if (!chapter) return;
+    // The level's gems are always part of the reward, so a level without further items still pays them.
+    holiday.CurRewardDic[PropGems] = chapter->Gems;
+    if (chapter->reward_item == "-1") return;
+    for (const std::string& entry : Tools::StringSplitEx(chapter->reward_item, ";"))
+        if (const std::optional<Reward> reward = ParsePropPair(entry)) holiday.CurRewardDic[reward->id] = reward->count;
+}
+
+void GameWinPanel::FillRewardSlots() {
+    const ShopManager* shop = ShopManager::Instance();
+    const Chapter* chapter = shop ? shop->chapter : nullptr;
+    const bool holiday = IsHoliday();
+    const auto& rewards = HolidayManager::Instance().CurRewardDic;
+    auto fill = [this](int number, bool shown, int propId, int count) -> engine::Node* {
+        engine::Node* slot = Slot(number);
+        if (!slot) return nullptr;
+        slot->SetActive(shown);
+        if (!shown) return slot;
+        rewardTarget = slot;
+        if (auto* info = Tools::Find<engine::Text>(slot, "Reward/Info")) info->SetText(std::to_string(count));
+        SetPropIcon(Tools::Find<engine::Image>(slot, "Reward/RewardType"), propId);
+        return slot;
+    };
+    const int gems = chapter ? chapter->Gems : 0;
+    fill(1, gems > 0, PropGems, gems);
+
+    engine::Node* coins = nullptr;
+    if (!holiday) {
+        const int earn = shop ? shop->GetEarn() : 0;
+        coins = fill(2, true, PropCoins, earn);
+        if (coins) {
+            if (shop && shop->allComboEarn > 0) coins->SetAsLastSibling();
+            Show(coins->Find("Reward/DoubleIntegral"), shop && shop->doubleIntegral);
+            adInfoObj = coins->Find("Reward/ADLabel");
+            mAdInfo = Tools::Find<engine::Text>(coins, "Reward/ADLabel/Info");
+            if (engine::Text* t = mAdInfo.Get()) t->SetText(fmt::format("+ {}", earn));
+            comboPlus = coins->Find("Reward/ComboPlus");
+            comboNum = Tools::Find<engine::Text>(coins, "Reward/ComboPlus/ComoboNum");
+            if (engine::Node* plus = comboPlus.Get()) {
+                if (auto* badge = plus->Get<engine::Image>()) {
+                    badge->SetSprite(LanguageSprite("WinComobo"));
+                    badge->SetNativeSize();
+                }
+                plus->SetActive(false);
+            }
+        }
+        const int keys = chapter ? chapter->CanGetkey : -1;
+        fill(3, keys != -1, PropKeys, keys);
+        return;
+    }
+    const auto ticket = rewards.find(HolidayManager::Halloween_Ticket);
+    coins = fill(2, ticket != rewards.end(), HolidayManager::Halloween_Ticket,
+                 ticket != rewards.end() ? ticket->second : 0);
+    if (coins && coins->ActiveSelf()) {
+        coins->SetAsLastSibling();
+        for (const char* path : {"Reward/DoubleIntegral", "Reward/ADLabel", "Reward/ComboPlus"})
+            Show(coins->Find(path), false);
+    }
+    adInfoObj = nullptr;
+    comboPlus = nullptr;
+    const auto integral = rewards.find(HolidayManager::Halloween_Integral);
+    fill(3, integral != rewards.end(), HolidayManager::Halloween_Integral,
+         integral != rewards.end() ? integral->second : 0);
+}
+
+void GameWinPanel::DecideVideoExtra(bool isCompulsoryAd) {
+    chosenExtra.clear();
+    Show(adInfoObj.Get(), false);
+    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
+    Show(mScrect.Get(), false);
+    NimSDK& sdk = NimSDK::Instance();
+    if (IsHoliday() || isCompulsoryAd || !sdk.HasVideoAD(ADPAGE::MAIN)) return;
+
+    PlayerInfo& player = PlayerInfo::Instance();
+    const GameData& data = GameData::Instance();
+    const AdData* doubleRow = data.GetAdDataBy(DoubleCoinAd);
+    const bool doubleCoins =
+        doubleRow && Tools::IsUnlockTargetChapter(doubleRow->condition) && player.DoubleCoinTimes < doubleRow->num_max;
+    if (!doubleCoins) player.LastIsShowSecretVideo = false;
+    const AdData* giftRow = data.GetAdDataBy(SecretGiftAd);
+    const bool secret = giftRow && Tools::IsUnlockTargetChapter(giftRow->condition) &&
+                        player.SecretTimes < giftRow->num_max && !player.LastIsShowSecretVideo;
+
+    if (doubleCoins && secret)
+        chosenExtra = engine::app().Rand().Range(0, 10) < SecretGiftChance ? AdType::Screct : AdType::DoubleCoin;
+    else if (doubleCoins)
+        chosenExtra = AdType::DoubleCoin;
+    else if (secret)
+        chosenExtra = AdType::Screct;
+
+    if (chosenExtra == AdType::Screct && sdk.TrygetConfigValue(RemoteKey::SecretGift) == "true") {
+        Show(mScrect.Get(), true);
+        player.LastIsShowSecretVideo = true;
+        SlideGiftStrip();
+        AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageAppear));
+    } else if (chosenExtra == AdType::DoubleCoin && sdk.TrygetConfigValue(RemoteKey::DoubleCoins) == "true") {
+        if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(true);
+        player.LastIsShowSecretVideo = false;
+        AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageAppear));
+    }
+}
+
+void GameWinPanel::SlideGiftStrip() {
+    engine::Node* strip = mScrect.Get();
+    if (!strip) return;
+    const float height = strip->Size().y;
+    engine::Ref<engine::Node> ref = *strip;
+    engine::Tw::LocalMoveY(*strip, strip->LocalPosition().y - height, 0.4f)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([ref] {
+            engine::Node* s = ref.Get();
+            if (!s) return;
+            for (const char* path : {"WinGiftPackage/Icon", "Light"})
+                if (auto* rig = Tools::Find<engine::Rig>(s, path)) rig->SetAnimation(0, "animation", true);
+        });
+}
+
+void GameWinPanel::ChangeRewardPosition() {
+    std::vector<engine::Node*> shown;
+    for (int i = 1; i <= rewardMax; ++i)
+        if (engine::Node* slot = Slot(i); slot && slot->ActiveSelf()) shown.push_back(slot);
+    auto place = [](engine::Node* slot, engine::vec2 at, float rotation) {
+        slot->SetAnchoredPosition(at);
+        if (engine::Node* reward = slot->Find("Reward")) reward->SetLocalRotation(rotation);
+    };
+    if (shown.size() == 1) {
+        place(shown[0], {0, 30}, 0);
+    } else if (shown.size() == 2) {
+        place(shown[0], {-160, 30}, 20);
+        place(shown[1], {160, 30}, -20);
+    } else {
+        const engine::vec2 at[] = {{-250, 0}, {0, 40}, {250, 0}};
+        const float rotation[] = {15, 0, -15};
+        for (int i = 1; i <= rewardMax; ++i)
+            if (engine::Node* slot = Slot(i)) place(slot, at[i - 1], rotation[i - 1]);
+    }
+    GameWinAnim();
+}
+
+void GameWinPanel::GameWinAnim() {
+    if (engine::Node* title = titleTarget.Get()) {
+        title->SetActive(true);
+        title->SetLocalScale(3);
+        engine::Tw::Scale(*title, 1, 0.3f).SetEase(engine::Ease::OutBack);
+    }
+    float delay = 0.3f;
+    for (int i = 1; i <= rewardMax; ++i) {
+        engine::Node* slot = Slot(i);
+        if (!slot || !slot->ActiveSelf()) continue;
+        delay += (i - 1) * 0.2f;
+        const engine::vec2 home = slot->AnchoredPosition();
+        slot->SetAnchoredPosition({0, 0});
+        engine::Tw::AnchorPos(*slot, home, 0.5f);
+        if (auto* reveal = slot->Get<RotateSelf>()) reveal->Rotate(delay);
+    }
+    delay += 0.5f;
+    if (engine::Button* b = mDoubleCoin.Get(); b && b->GetNode().ActiveSelf()) {
+        engine::Node& button = b->GetNode();
+        button.SetLocalScale(0);
+        engine::Tw::Scale(button, 1, 0.3f).SetDelay(delay).SetEase(engine::Ease::OutBack);
+        if (auto* rig = Tools::Find<engine::Rig>(&button, "Image")) rig->SetAnimation(0, "animation", true);
+    }
+    StartRoutine(WaitShowCharacter(delay));
+}
+
+engine::Routine GameWinPanel::WaitShowCharacter(float delay) {
+    co_await engine::Seconds{delay};
+    const ShopManager* shop = ShopManager::Instance();
+    if (!IsHoliday() && shop && shop->allComboEarn > 0)
+        if (engine::Node* plus = comboPlus.Get()) {
+            if (engine::Text* num = comboNum.Get()) {
+                num->SetText(std::to_string(shop->allComboEarn));
+                num->SetAlpha(0);
+                engine::Tw::Fade(*num, 1, 0.3f).SetEase(engine::Ease::Flash);
+            }
+            if (auto* badge = plus->Get<engine::Image>()) {
+                badge->SetAlpha(0);
+                engine::Tw::Fade(*badge, 1, 0.3f).SetEase(engine::Ease::Flash);
+            }
+            plus->SetLocalScale(5);
+            plus->SetActive(true);
+            engine::Tw::Scale(*plus, 1, 0.4f).SetEase(engine::Ease::Flash);
+        }
+    if (engine::Button* b = btnContinue.Get()) {
+        engine::Node& button = b->GetNode();
+        button.SetActive(true);
+        button.SetLocalScale(0);
+        engine::Tw::Scale(button, 1, 0.3f).SetDelay(2).SetEase(engine::Ease::OutBack);
+    }
+    if (engine::Rig* chef = character.Get()) {
+        engine::Node& node = chef->GetNode();
+        engine::Tw::LocalMoveY(node, CharacterUpY, 0.3f).SetEase(engine::Ease::Flash);
+        engine::Ref<GameWinPanel> self = *this;
+        chef->Complete.Clear();
+        chef->Complete.Add(*this, [self](const std::string& clip) {
+            GameWinPanel* panel = self.Get();
+            if (!panel || clip != "shengli") return;
+            if (engine::Rig* c = panel->character.Get())
+                engine::Tw::AnchorPosY(c->GetNode(), CharacterGoneY, 0.3f).SetEase(engine::Ease::Flash);
+            for (int i = 1; i <= rewardMax; ++i)
+                if (engine::Node* slot = panel->Slot(i))
+                    for (engine::Particles* p : slot->GetAllInChildren<engine::Particles>())
+                        p->Play();
+        });
+        chef->SetAnimation(0, "shengli", false);
+    }
+}
+
+void GameWinPanel::OnFrame(float) {
+    if (leaving_) return;
+    const engine::Button* b = btnContinue.Get();
+    if (!b || !b->GetNode().ActiveSelf() || b->GetNode().LocalScale().x < ContinueReadyScale) return;
+    if (GameManager::Instance().CheckGameRevert()) ReturnMap(false);
+}
+
+void GameWinPanel::OnDoubleCoin() {
+    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
+    AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageClick));
+    NimSDK& sdk = NimSDK::Instance();
+    // Inside a level there is no message dialog to report a missing video: the offer is simply gone.
+    if (!sdk.HasVideoAD(ADPAGE::MAIN)) return;
+    AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageShow));
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.DoubleCoinTimes = player.DoubleCoinTimes + 1;
+    awaitingDouble_ = true;
+    engine::Ref<GameWinPanel> self = *this;
+    sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
+        if (GameWinPanel* panel = self.Get()) panel->OnFinishVideo();
+    });
+    GameManager::Instance().IsVideoProtection = true;
+}
+
+void GameWinPanel::OnFinishVideo() {
+    // One answer per video: a repeated reply pays nothing more.
+    if (!std::exchange(awaitingDouble_, false)) return;
+    if (NimSDK::Instance().isVideoPlayFinish) {
+        const ShopManager* shop = ShopManager::Instance();
+        const int earn = shop ? shop->GetEarn() : 0;
+        mCoefficient = 2;
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.PlayerGold = player.PlayerGold + earn;
+        GameManager& game = GameManager::Instance();
+        game.EarnGold = earn * mCoefficient;
+        game.EarnGem = shop && shop->chapter ? shop->chapter->Gems : 0;
+        Show(adInfoObj.Get(), true);
+        AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageFinish));
+    }
+    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
+}
+
+void GameWinPanel::OnScrectClick() {
+    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageClick));
+    Show(mScrect.Get(), false);
+    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageShow));
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SecretTimes = player.SecretTimes + 1;
+    awaitingGift_ = true;
+    engine::Ref<GameWinPanel> self = *this;
+    NimSDK::Instance().ShowVideoAD(ADPAGE::MAIN, [self] {
+        if (GameWinPanel* panel = self.Get()) panel->OnScrectVideoFinsh();
+    });
+    GameManager::Instance().IsVideoProtection = true;
+}
+
+std::string GameWinPanel::SecretGiftReward(const std::string& goldRange, const std::string& gemRange) {
+    engine::Random& random = engine::app().Rand();
+    std::string gems, coins;
+    if (gemRange != "-1")
+        if (const std::optional<Range> range = ParseRange(gemRange)) {
+            const int m = DrawFromRange(*range, random);
+            gems = fmt::format("{},{},{}", PropGems, m, m);
+        }
+    if (goldRange != "-1")
+        if (const std::optional<Range> range = ParseRange(goldRange)) {
+            const int g = DrawFromRange(*range, random);
+            coins = fmt::format("{},{},{}", PropCoins, g, g / 10);
+        }
+    return coins + ";" + gems;
+}
+
+void GameWinPanel::OnScrectVideoFinsh() {
+    if (!std::exchange(awaitingGift_, false)) return;
+    // The gift is given whether or not the video played to the end.
+    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageFinish));
+    const AdData* row = GameData::Instance().GetAdDataBy(SecretGiftAd);
+    const std::string reward = row ? SecretGiftReward(row->rewardrandom_gold, row->rewardrandom_gem) : ";";
+    if (GameUIManager* ui = GameUIManager::Instance()) ui->HideMask();
+    engine::Ref<GameWinPanel> self = *this;
+    AnimTween::WindowPopDown(GetNode(), [self, reward] {
+        GameWinPanel* panel = self.Get();
+        if (!panel) return;
+        panel->GetNode().SetActive(false);
+        Shop_RewardPanel* popup = Shop_RewardPanel::Instance();
+        if (!popup) return;
+        popup->OnShowPanel(1, 4, reward, [self] {
+            GameWinPanel* back = self.Get();
+            if (!back) return;
+            engine::Node& root = back->GetNode();
+            root.SetActive(true);
+            Show(root.Find("effect_yanhua"), false);
+            if (GameUIManager* ui = GameUIManager::Instance()) {
+                ui->ShowMask();
+                if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
+            }
+            AnimTween::WindowPopUp(root);
+        });
+    });
+}
+
+void GameWinPanel::ReturnMap(bool isShowAd) {
+    if (leaving_) return;
+    leaving_ = true;
+    SoundManager::Instance().Click();
+    GameManager& game = GameManager::Instance();
+    const bool holiday = IsHoliday();
+    const ShopManager* shop = ShopManager::Instance();
+    if (!holiday && game.ShopLevel() == 1 && shop && shop->chapter)
+        for (const FunnelStep& step : Funnel)
+            if (step.level == shop->chapter->Level && step.orde == shop->chapter->Orde)
+                PlayerInfo::Instance().SetGuideFireBaseEvent(step.event);
+    game.GameContinue = true;
+    if (isShowAd) game.LoadingInsertAdType = holiday ? InsertAdType::HolidayWin : InsertAdType::GameWin;
+    SceneName::LoadGame(holiday ? HolidayScene : MenuScene);
+}
+
+void GameWinPanel::SaveChapter() {
+    if (isSaveChapter) return;
+    isSaveChapter = true;
+    GameManager& game = GameManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    NimSDK& sdk = NimSDK::Instance();
+    const int shopLevel = game.ShopLevel();
+    const Chapter* row = GameData::Instance().GetChapter(shopLevel, game.Checkpoint);
+    if (!row) {
+        engine::Log::Error("The won level {} of restaurant {} has no row; nothing is saved", game.Checkpoint,
+                           shopLevel);
+        return;
+    }
+    if (row->CanGetkey != -1) {
+        const int keys = player.GetGroupKey(shopLevel, row->Group);
+        game.CollectionShop = shopLevel;
+        game.CollectionKey = row->Level;
+        player.SetGroupKey(shopLevel, row->Group, keys + row->CanGetkey);
+        TaskManager::Instance().CheckDailyTask(17, -1, 1);
+    }
+    player.SetFinishOrde(shopLevel, row->Level, row->Orde);
+
+    if (shopLevel >= 1 && shopLevel <= static_cast<int>(AdjustToken::OrderCleared.size()) &&
+        Tools::IsThroughAllOrderByShop(shopLevel)) {
+        engine::Log::Info("通关店铺{}==> ", shopLevel);
+        const AdjustToken::Pair& tokens = AdjustToken::OrderCleared[shopLevel - 1];
+        sdk.AdjustEvent(tokens.event, "0");
+        player.SetAdjustOnlyEvent(tokens.once);
+    }
+
+    const int total = Tools::GetAllKey();
+    engine::Log::Info("当前获得的总钥匙数量====>  {}", total);
+    for (size_t i = 0; i < std::size(KeyMilestones); ++i) {
+        if (total < KeyMilestones[i]) break;
+        Saved<bool>* flag = MilestoneFlag(player, static_cast<int>(i));
+        if (*flag) continue;
+        sdk.AdjustEvent(AdjustToken::KeysReached[i].event, "0");
+        player.SetAdjustOnlyEvent(AdjustToken::KeysReached[i].once);
+        sdk.FireBaseEvent(AnalyticsEvent::CompleteKeysEvents[i], "");
+        *flag = true;
+    }
+
+    const ShopManager* shop = ShopManager::Instance();
+    const int coins = shop ? shop->GetEarn() : 0;
+    const int gems = shop && shop->chapter ? shop->chapter->Gems : row->Gems;
+    player.PlayerGold = player.PlayerGold + coins;
+    player.PlayerGem = player.PlayerGem + gems;
+    game.EarnGold = coins;
+    game.EarnGem = gems;
+
+    sdk.UMGameLevel(UMENGLEVELTYPE::FINISH, fmt::format("{}_{}_{}", shopLevel, row->Level, row->Orde));
+    sdk.FireBaseEventByParam(AnalyticsEvent::WinLevel, {shopLevel, row->Level, row->Orde});
+}
+
+void GameWinPanel::SaveHolidayChapter() {
+    HolidayManager& holiday = HolidayManager::Instance();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const Holiday_CheckpointData* checkpoint = holiday.CurHoliday_CheckpointData;
+    if (checkpoint) {
+        const int id = checkpoint->id;
+        player.FirebaseParamOnlyEvent(AnalyticsEvent::FinishLevelFestivals, std::to_string(id), false);
+        if (id == 10 || id == 25)
+            player.GAOnlyEvent(fmt::format(fmt::runtime(AnalyticsEvent::FinishLevelFestivalsGa), id));
+        if (const HolidayData* running = holiday.CurrentHolidayData) player.SetHolidayShopProgess(running->id, id);
+    }
+    GameManager& game = GameManager::Instance();
+    for (const auto& [prop, count] : holiday.CurRewardDic) {
+        if (prop == PropGems) game.EarnGem = count;
+        player.ChangePropCount(prop, count);
+    }
+}
 
 }  // namespace ladle

@@ -83,6 +83,8 @@ inline constexpr const char* SecretTimes = "SECRETTIMES";
 inline constexpr const char* ShowAddLove = "SHOWADDLOVE";
 inline constexpr const char* ShowWinAd = "SHOWWINAD";
 inline constexpr const char* LastIsShowSecretVideo = "LASTISSHOWSECRETVIDEO";
+/// The reward of a reward pop-up on screen and not yet claimed.
+inline constexpr const char* PendingReward = "PENDINGREWARD";
 inline constexpr const char* FirstPower = "FIRSTPOWER";
 inline constexpr const char* DaliyWacthVideoCount = "DALIYWACTHVIDEOCOUNT";
 inline constexpr const char* InsertAd_GameWinNum = "INSERTAD_GAMEWINNUM";

@@ -76,6 +76,10 @@ public:
     int GetChefDebris(int chefDataId) const;
     /// Adds fragments (no lower bound), stores, and points the menu's chef hint at the chef.
     void SetChefDebris(int chefDataId, int debrisCount);
+    /// Grants every entry of a reward text ("id,count[,extra];..."); empty and unreadable entries are skipped.
+    void GrantReward(std::string_view reward);
+    /// Grants the reward a pop-up left unclaimed (the app quit or was killed while it showed) and clears it.
+    void GrantPendingReward();
 
     /// Coins: stored as given; callers check before they spend.
     Saved<int> PlayerGold{PlayerData::Gold, 0};
@@ -255,6 +259,9 @@ public:
     Saved<int> ShowAddLove{PlayerData::ShowAddLove, 0};
     Saved<int> ShowWinAd{PlayerData::ShowWinAd, 0};
     Saved<bool> LastIsShowSecretVideo{PlayerData::LastIsShowSecretVideo, false};
+    /// The reward shown by an open reward pop-up, kept until it is claimed or forfeited; "-1" none.
+    Saved<std::string> PendingReward{PlayerData::PendingReward, std::string(NoPendingReward)};
+    static constexpr const char* NoPendingReward = "-1";
     Saved<int> FirstPower{PlayerData::FirstPower, 0};
     /// Rewarded videos finished today; -1 until the first web-day reset.
     Saved<int> DaliyWacthVideoCount{PlayerData::DaliyWacthVideoCount, -1};

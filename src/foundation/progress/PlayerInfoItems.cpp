@@ -8,6 +8,7 @@
 #include "platform_bridge/NimSDK.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace ladle {
@@ -28,7 +29,44 @@ bool IsStockItem(int id) {
            id == HolidayManager::Halloween_Integral;
 }
 
+/// The integer of a whole field, or nothing.
+std::optional<int> Whole(std::string_view field) {
+    int value = 0;
+    const char* end = field.data() + field.size();
+    auto [ptr, ec] = std::from_chars(field.data(), end, value);
+    if (ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
+
+void PlayerInfo::GrantReward(std::string_view reward) {
+    while (!reward.empty()) {
+        const size_t cut = reward.find(';');
+        std::string_view entry = reward.substr(0, cut);
+        reward = cut == std::string_view::npos ? std::string_view() : reward.substr(cut + 1);
+        if (entry.empty()) continue;
+        const size_t comma = entry.find(',');
+        if (comma == std::string_view::npos) continue;
+        std::string_view countField = entry.substr(comma + 1);
+        countField = countField.substr(0, countField.find(','));
+        const std::optional<int> id = Whole(entry.substr(0, comma));
+        const std::optional<int> count = Whole(countField);
+        if (!id || !count) {
+            engine::Log::Warning("Reward entry not granted: {}", entry);
+            continue;
+        }
+        ChangePropCount(*id, *count);
+    }
+}
+
+void PlayerInfo::GrantPendingReward() {
+    const std::string reward = PendingReward;
+    if (reward.empty() || reward == NoPendingReward) return;
+    // Cleared in the same frame as the grant, so the store never holds both.
+    PendingReward = std::string(NoPendingReward);
+    GrantReward(reward);
+}
 
 void PlayerInfo::ChangePropCount(int propType, int propCount) {
     if (propType == Reward::Coins) {

@@ -57,6 +57,8 @@ bool GameManager::Init() {
     InitNoviceTime();
     player.SetGuideFireBaseEvent("UserOpen_New");
     ChargeKilledLevel();
+    // A reward pop-up that was on screen when the game was killed pays its reward now.
+    player.GrantPendingReward();
     currPiggyBank = data.GetPiggyDataById(player.FinishedId);
     ReadBurnTimes();
     NimSDK& sdk = NimSDK::Instance();

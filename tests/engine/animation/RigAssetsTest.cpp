@@ -20,7 +20,7 @@ const std::vector<std::string> PersonClips = {
     "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
     "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
 };
-const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng"};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng", "shengli"};
 
 /// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
 const std::set<std::string> AwaitingArt = {"rigs/Machine"};
@@ -55,6 +55,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
     if (name == "ComboFx" || name == "WaiterHand") return {"animation"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
+    // A won level: the secret gift's box and glow, the video mark on a video offer.
+    if (name == "WinGift" || name == "WinLight" || name == "WinVideo") return {"animation"};
     return {};
 }
 

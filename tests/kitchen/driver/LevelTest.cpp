@@ -238,7 +238,8 @@ TEST_F(DriverTest, ATargetReachedExactlyWinsAndFillsThePiggyBank) {
     shop.CheckGameWin();
     EXPECT_EQ(player.GetNumberPiggyHas(player.FinishedId), before + 3);
     EXPECT_TRUE(shop.GamePause);
-    EXPECT_FALSE(Hud().GetNode().Find("GameMask")->ActiveSelf()) << "no offer: the win panel follows";
+    EXPECT_FALSE(Hud().GetNode().Find("BuyPropPanel")->ActiveSelf()) << "no offer: the win panel follows";
+    EXPECT_TRUE(Hud().GetNode().Find("GameWinPanel")->ActiveSelf());
 }
 
 TEST_F(DriverTest, APlayerWhoHasNotAgreedToThePrivacyNoticeStartsPausedWithoutBoosters) {
