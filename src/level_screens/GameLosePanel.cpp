@@ -163,10 +163,10 @@ void GameLosePanel::InitGameLose() {
         if (holiday) {
             const auto* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
             t->SetText(
-                fmt::format("{} {}", TrimRight(data.GetLanguage(HolidayLevelText)), checkpoint ? checkpoint->id : 0));
+                fmt::format("{0} {1}", TrimRight(data.GetLanguage(HolidayLevelText)), checkpoint ? checkpoint->id : 0));
         } else if (chapter) {
             std::string line = data.GetLanguage(LevelText);
-            const std::string number = fmt::format("{}-{}", chapter->Level, chapter->Orde);
+            const std::string number = fmt::format("{0}-{1}", chapter->Level, chapter->Orde);
             if (const size_t at = line.find("{0}"); at != std::string::npos)
                 line.replace(at, 3, number);
             else

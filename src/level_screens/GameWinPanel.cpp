@@ -179,7 +179,8 @@ void GameWinPanel::InitGameWin(bool isCompulsoryAd) {
     if (engine::Text* caption = mLevel.Get()) {
         if (IsHoliday()) {
             const auto* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
-            caption->SetText(fmt::format("{}{}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
+            caption->SetText(
+                fmt::format("{0}{1}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
         } else if (const ShopManager* shop = ShopManager::Instance(); shop && shop->chapter) {
             caption->SetText(
                 fmt::format("{} {}-{}", data.GetLanguage(LevelText), shop->chapter->Level, shop->chapter->Orde));

@@ -131,7 +131,7 @@ void PauseGamePanel::InitGamePause(bool isClear) {
         const GameData& data = GameData::Instance();
         if (holiday) {
             const auto* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
-            t->SetText(fmt::format("{}{}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
+            t->SetText(fmt::format("{0}{1}", data.GetLanguage(HolidayLevelText), checkpoint ? checkpoint->id : 0));
         } else if (shop && shop->chapter) {
             t->SetText(fmt::format("{} {}-{}", data.GetLanguage(LevelText), shop->chapter->Level, shop->chapter->Orde));
         }

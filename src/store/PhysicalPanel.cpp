@@ -230,15 +230,26 @@ void PhysicalPanel::OnClickGemBuy(engine::Button* btn) {
     player.ShowAddLove = player.ShowAddLove.Get() + 1;
     RefreshAdCount();
     sdk.FireBaseAdsEvent(std::string(VideoSwitch) + "_Show", true);
-    sdk.ShowVideoAD(ADPAGE::MAIN, [this] { OnVideoFinish(); });
+    // The life is the player's even when the panel is gone by the time the video answers.
+    engine::Ref<PhysicalPanel> self = *this;
+    sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
+        if (PhysicalPanel* panel = self.Get())
+            panel->OnVideoFinish();
+        else
+            GrantVideoLife();
+    });
+}
+
+bool PhysicalPanel::GrantVideoLife() {
+    NimSDK& sdk = NimSDK::Instance();
+    if (!sdk.isVideoPlayFinish) return false;
+    sdk.FireBaseAdsEvent(std::string(VideoSwitch) + "_Finish", true);
+    GameManager::Instance().AddLife(1);
+    return true;
 }
 
 void PhysicalPanel::OnVideoFinish() {
-    NimSDK& sdk = NimSDK::Instance();
-    if (!sdk.isVideoPlayFinish) return;
-    sdk.FireBaseAdsEvent(std::string(VideoSwitch) + "_Finish", true);
-    GameManager::Instance().AddLife(1);
-    ShowLives();
+    if (GrantVideoLife()) ShowLives();
 }
 
 void PhysicalPanel::PopDown(std::function<void()> then) {

@@ -33,6 +33,8 @@ public:
     void OnClickGemBuy(engine::Button* btn);
     /// The rewarded video's answer: a life for a video watched to the end.
     void OnVideoFinish();
+    /// A life for a video watched to the end; false for one cut short.
+    static bool GrantVideoLife();
     /// The remaining-videos line, shown exactly with the video button.
     void RefreshAdCount();
     /// The close button and the back key.

@@ -43,34 +43,32 @@ int GemPackOffer::LastLivesMinutes(std::string_view gemBase) {
 }
 
 void GemPackOffer::Bind(engine::Node& root) {
-    auto bind = [&root](Item& item, const char* name) {
-        engine::Node* node = root.Find(name);
-        item.root = node;
-        item.normal = node ? node->Find("NormalPurchase") : nullptr;
-        item.first = node ? node->Find("FristPurchase") : nullptr;
-    };
-    bind(item1_, "GemItem1");
-    bind(item2_, "GemItem2");
+    gem1PriceNum = Tools::Find<engine::Text>(&root, "GemItem1/btnBuyGem/Num");
+    gem2PriceNum = Tools::Find<engine::Text>(&root, "GemItem2/btnBuyGem/Num");
+    firstPurchase_Item1 = root.Find("GemItem1/FristPurchase");
+    normalPurchase_Item1 = root.Find("GemItem1/NormalPurchase");
+    firstPurchase_Item2 = root.Find("GemItem2/FristPurchase");
+    normalPurchase_Item2 = root.Find("GemItem2/NormalPurchase");
+    gemPlusLove = root.Find("GemItem2/PlusLove");
+    loveCount = Tools::Find<engine::Text>(&root, "GemItem2/PlusLove/Text");
 }
 
-void GemPackOffer::ShowFirstLook(Item& item, bool first) {
-    if (engine::Node* n = item.normal.Get()) n->SetActive(!first);
-    if (engine::Node* f = item.first.Get()) f->SetActive(first);
+void GemPackOffer::ShowFirstLook(engine::Node* normal, engine::Node* first, bool showFirst) {
+    if (normal) normal->SetActive(!showFirst);
+    if (first) first->SetActive(showFirst);
 }
 
-void GemPackOffer::FillItem(Item& item, const InAppPurchase& pack, bool withLives) {
+void GemPackOffer::FillItem(const InAppPurchase& pack, engine::Node* normal, engine::Node* first, engine::Text* price) {
     if (pack.gem_Base == "-1") return;
     const int gems = FirstGems(pack.gem_Base);
-    SetText(item.normal.Get(), "GemCount", std::to_string(gems));
-    const bool first = GameData::Instance().IsFirstPurchased(pack.voucher);
-    ShowFirstLook(item, first);
-    if (first) {
-        SetText(item.first.Get(), "Price_Old", std::to_string(gems));
-        SetText(item.first.Get(), "Price_New", std::to_string(gems * 2));
+    SetText(normal, "GemCount", std::to_string(gems));
+    const bool firstLook = GameData::Instance().IsFirstPurchased(pack.voucher);
+    ShowFirstLook(normal, first, firstLook);
+    if (firstLook) {
+        SetText(first, "Price_Old", std::to_string(gems));
+        SetText(first, "Price_New", std::to_string(gems * 2));
     }
-    SetText(item.root.Get(), "btnBuyGem/Num", pack.ShowPriceStr());
-    if (withLives)
-        SetText(item.root.Get(), "PlusLove/Text", Format(LivesText, std::to_string(LastLivesMinutes(pack.gem_Base))));
+    if (price) price->SetText(pack.ShowPriceStr());
 }
 
 void GemPackOffer::Fill() {
@@ -80,10 +78,12 @@ void GemPackOffer::Fill() {
         ++index;
         if (index == i1) {
             appPurchase1 = row;
-            FillItem(item1_, *row, false);
+            FillItem(*row, normalPurchase_Item1.Get(), firstPurchase_Item1.Get(), gem1PriceNum.Get());
         } else if (index == i2) {
             appPurchase2 = row;
-            FillItem(item2_, *row, true);
+            FillItem(*row, normalPurchase_Item2.Get(), firstPurchase_Item2.Get(), gem2PriceNum.Get());
+            if (engine::Text* t = loveCount.Get(); t && row->gem_Base != "-1")
+                t->SetText(Format(LivesText, std::to_string(LastLivesMinutes(row->gem_Base))));
         }
     }
 }
@@ -98,8 +98,8 @@ const InAppPurchase* GemPackOffer::Pick(const engine::Node& button) {
 std::optional<int> GemPackOffer::Complete(int result, std::string_view kind, std::string_view sku) {
     const InAppPurchase* pack = mInAppPurechase;
     if (!pack || result != 0 || kind != "inapp" || sku != pack->product_Id()) return std::nullopt;
-    if (pack == appPurchase1) ShowFirstLook(item1_, false);
-    if (pack == appPurchase2) ShowFirstLook(item2_, false);
+    if (pack == appPurchase1) ShowFirstLook(normalPurchase_Item1.Get(), firstPurchase_Item1.Get(), false);
+    if (pack == appPurchase2) ShowFirstLook(normalPurchase_Item2.Get(), firstPurchase_Item2.Get(), false);
     int gemNum = 0;
     const bool doubled = GameData::Instance().IsFirstPurchased(pack->voucher);
     if (pack->gem_Base != "-1")

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Node;
+class Text;
 }  // namespace engine
 
 namespace ladle {
@@ -62,14 +63,21 @@ public:
     int i1 = 1;
     int i2 = 3;
 
-private:
-    struct Item {
-        engine::Ref<engine::Node> root, normal, first;
-    };
-    void FillItem(Item& item, const InAppPurchase& pack, bool withLives);
-    static void ShowFirstLook(Item& item, bool first);
+    /// Each offer's price on its buy button, its normal look (with "GemCount") and its first-purchase look (with
+    /// "Price_Old" and "Price_New"); offer 2's unlimited-lives badge and its text.
+    engine::Ref<engine::Text> gem1PriceNum;
+    engine::Ref<engine::Text> gem2PriceNum;
+    engine::Ref<engine::Node> firstPurchase_Item1;
+    engine::Ref<engine::Node> normalPurchase_Item1;
+    engine::Ref<engine::Node> firstPurchase_Item2;
+    engine::Ref<engine::Node> normalPurchase_Item2;
+    engine::Ref<engine::Node> gemPlusLove;
+    engine::Ref<engine::Text> loveCount;
 
-    Item item1_, item2_;
+private:
+    /// Fills one offer's looks and price from its pack.
+    static void FillItem(const InAppPurchase& pack, engine::Node* normal, engine::Node* first, engine::Text* price);
+    static void ShowFirstLook(engine::Node* normal, engine::Node* first, bool showFirst);
 };
 
 }  // namespace ladle

@@ -209,7 +209,7 @@ void RewardPopup::SettlePending() {
     const std::string reward = mReward;
     // Cleared in the frame of the grant: the saved progress never holds the reward both granted and pending.
     PlayerInfo::Instance().PendingReward = std::string(PlayerInfo::NoPendingReward);
-    Grant(reward);
+    GameRewardAnim(reward);
 }
 
 void RewardPopup::ForfeitPending() {
@@ -217,7 +217,7 @@ void RewardPopup::ForfeitPending() {
     PlayerInfo::Instance().PendingReward = std::string(PlayerInfo::NoPendingReward);
 }
 
-void RewardPopup::Grant(const std::string& reward) {
+void RewardPopup::GameRewardAnim(const std::string& reward) {
     PlayerInfo::Instance().GrantReward(reward);
 }
 

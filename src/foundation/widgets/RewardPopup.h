@@ -87,8 +87,8 @@ protected:
     virtual void UndimForClosing(bool isHoldPanel) = 0;
     /// Whether the doubling video is offered beside the claim (index 2 with a video ready, by default).
     virtual bool OffersVideo(int index) const;
-    /// The claim's grant; the base grants each entry to the saved progress.
-    virtual void Grant(const std::string& reward);
+    /// The claim's grant; the base grants each entry to the saved progress at once.
+    virtual void GameRewardAnim(const std::string& reward);
     /// No video ready at the video click: the pop-up stays with the claim button alone.
     virtual void OnNoVideo();
     /// The doubling video did not play to the end: the reward is forfeited and the pop-up closes.
