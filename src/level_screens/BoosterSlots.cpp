@@ -3,11 +3,14 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ResourcesManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +26,31 @@ void Show(engine::Node& slot, const char* path, bool on) {
 
 bool Contains(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+engine::Node* SlotOf(const std::array<engine::Ref<engine::Node>, 4>& slots, int id) {
+    for (size_t i = 0; i < Ids.size(); ++i)
+        if (Ids[i] == id) return slots[i].Get();
+    return nullptr;
+}
+
+void ShowTargets(engine::Node* item1, engine::Node* item2, const Chapter& chapter, const std::string& info) {
+    const ResourcesManager& resources = ResourcesManager::Instance();
+    if (auto* icon = Tools::Find<engine::Image>(item1, "target"))
+        icon->SetSprite(resources.GetTargetChapterInSprite(chapter.Target_1, 1));
+    if (auto* text = Tools::Find<engine::Text>(item1, "Info")) text->SetText(info);
+    if (chapter.Target_2 == -1) {
+        if (item2) item2->SetActive(false);
+        if (item1) item1->SetLocalPosition(engine::vec3(0, 0, 0));
+        return;
+    }
+    if (item2) {
+        item2->SetActive(true);
+        if (auto* icon = Tools::Find<engine::Image>(item2, "target"))
+            icon->SetSprite(resources.GetTargetChapterInSprite(chapter.Target_2, 2));
+        item2->SetLocalPosition(engine::vec3(100, 0, 0));
+    }
+    if (item1) item1->SetLocalPosition(engine::vec3(-100, 0, 0));
 }
 
 std::vector<int> Recommended(const Chapter* chapter) {

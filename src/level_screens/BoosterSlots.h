@@ -4,7 +4,10 @@
 // stock "Num"), "icon/State/Use" and "icon/State/Plus". Each panel decides whether a slot is unlocked; the
 // drawing and the pick toggling are the same.
 
+#include "engine/core/Ref.h"
+
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,6 +26,12 @@ inline constexpr std::array<int, 4> Ids{11, 12, 13, 14};
 inline constexpr std::array<const char*, 4> Names{"Thermostat", "DoubleIntegral", "FastCooker", "AutomaticService"};
 
 bool Contains(const std::vector<int>& ids, int id);
+/// The slot of booster `id` among a panel's four slots (in the order of Ids), or null for another id.
+engine::Node* SlotOf(const std::array<engine::Ref<engine::Node>, 4>& slots, int id);
+/// A level's targets on a panel's two target items (each with an image "target"; the first with a text "Info"
+/// showing `info`): the main target, and the special one beside it when the level has one (the two 100 left and
+/// right of the centre), otherwise the main one alone in the centre.
+void ShowTargets(engine::Node* item1, engine::Node* item2, const Chapter& chapter, const std::string& info);
 /// The recommended boosters of a level: the integer entries of its comma list other than -1.
 std::vector<int> Recommended(const Chapter* chapter);
 /// Gives the slot's icon figure a fresh animation state.

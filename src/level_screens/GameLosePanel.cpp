@@ -19,6 +19,7 @@
 #include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
+#include "level_screens/BoosterSlots.h"
 #include "level_screens/QuickStartPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/PhysicalPanel.h"
@@ -219,26 +220,9 @@ void GameLosePanel::DrawTargets() {
     const Chapter* chapter = LevelChapter();
     engine::Node* holder = loseTarget.Get();
     if (!chapter || !holder) return;
-    const ResourcesManager& resources = ResourcesManager::Instance();
-    engine::Node* item1 = holder->Find("LoseTargetItem1");
-    engine::Node* item2 = holder->Find("LoseTargetItem2");
-    if (auto* icon = Tools::Find<engine::Image>(item1, "target"))
-        icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_1, 1));
     ShopManager* shop = ShopManager::Instance();
-    if (auto* info = Tools::Find<engine::Text>(item1, "Info"))
-        info->SetText(fmt::format("{}/{}", shop ? shop->targetNum : 0, chapter->Target_1_Num));
-    if (chapter->Target_2 == -1) {
-        if (item2) item2->SetActive(false);
-        if (item1) item1->SetLocalPosition(engine::vec3(0, 0, 0));
-        return;
-    }
-    if (item2) {
-        item2->SetActive(true);
-        if (auto* icon = Tools::Find<engine::Image>(item2, "target"))
-            icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_2, 2));
-        item2->SetLocalPosition(engine::vec3(100, 0, 0));
-    }
-    if (item1) item1->SetLocalPosition(engine::vec3(-100, 0, 0));
+    BoosterSlots::ShowTargets(holder->Find("LoseTargetItem1"), holder->Find("LoseTargetItem2"), *chapter,
+                              fmt::format("{}/{}", shop ? shop->targetNum : 0, chapter->Target_1_Num));
 }
 
 void GameLosePanel::ActiveGameLose() {

@@ -94,18 +94,7 @@ void PauseGamePanel::OnCreate() {
 }
 
 engine::Node* PauseGamePanel::Slot(int propId) const {
-    switch (propId) {
-        case 11:
-            return btnThermostat.Get();
-        case 12:
-            return btnDoubleIntegral.Get();
-        case 13:
-            return btnFastCooker.Get();
-        case 14:
-            return btnAutomaticService.Get();
-        default:
-            return nullptr;
-    }
+    return BoosterSlots::SlotOf({btnThermostat, btnDoubleIntegral, btnFastCooker, btnAutomaticService}, propId);
 }
 
 void PauseGamePanel::InitGamePause(bool isClear) {

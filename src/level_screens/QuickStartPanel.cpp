@@ -51,18 +51,7 @@ void QuickStartPanel::OnCreate() {
 }
 
 engine::Node* QuickStartPanel::Slot(int propId) const {
-    switch (propId) {
-        case 11:
-            return btnThermostat.Get();
-        case 12:
-            return btnDoubleIntegral.Get();
-        case 13:
-            return btnFastCooker.Get();
-        case 14:
-            return btnAutomaticService.Get();
-        default:
-            return nullptr;
-    }
+    return BoosterSlots::SlotOf({btnThermostat, btnDoubleIntegral, btnFastCooker, btnAutomaticService}, propId);
 }
 
 void QuickStartPanel::InitQuickStart() {
@@ -95,24 +84,8 @@ void QuickStartPanel::DrawTargets() {
     const Chapter* chapter = shop ? shop->chapter : nullptr;
     engine::Node* holder = target.Get();
     if (!chapter || !holder) return;
-    const ResourcesManager& resources = ResourcesManager::Instance();
-    engine::Node* item1 = holder->Find("TargetItem1");
-    engine::Node* item2 = holder->Find("TargetItem2");
-    if (auto* icon = Tools::Find<engine::Image>(item1, "target"))
-        icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_1, 1));
-    if (auto* info = Tools::Find<engine::Text>(item1, "Info")) info->SetText(std::to_string(chapter->Target_1_Num));
-    if (chapter->Target_2 == -1) {
-        if (item2) item2->SetActive(false);
-        if (item1) item1->SetLocalPosition(engine::vec3(0, 0, 0));
-        return;
-    }
-    if (item2) {
-        item2->SetActive(true);
-        if (auto* icon = Tools::Find<engine::Image>(item2, "target"))
-            icon->SetSprite(resources.GetTargetChapterInSprite(chapter->Target_2, 2));
-        item2->SetLocalPosition(engine::vec3(100, 0, 0));
-    }
-    if (item1) item1->SetLocalPosition(engine::vec3(-100, 0, 0));
+    BoosterSlots::ShowTargets(holder->Find("TargetItem1"), holder->Find("TargetItem2"), *chapter,
+                              std::to_string(chapter->Target_1_Num));
 }
 
 void QuickStartPanel::OnUsePropClick(int propId) {
