@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,6 +126,11 @@ TEST_F(RigGallery, KitchenMachinesDrawEveryPartTheyShow) {
     for (const auto& [clip, at] :
          std::vector<std::pair<std::string, float>>{{"idle", 0.2f}, {"kao1", 0.4f}, {"kao2", 0.16f}, {"kao3", 0.25f}})
         Draw("roaster-" + clip, pots, "", {clip, "", at});
+    // Restaurant 4's oven, one skin a level: empty, baking, done and burnt.
+    for (const char* skin : {"lv1", "lv2", "lv3"})
+        for (const auto& [clip, at] : std::vector<std::pair<std::string, float>>{
+                 {"idle", 0.2f}, {"kao", 0.4f}, {"kaoshu", 0.3f}, {"kaohu", 0.25f}})
+            Draw(fmt::format("oven-{}-{}", skin, clip), {"OvenAnim"}, skin, {clip, "", at});
 }
 
 }  // namespace
