@@ -34,7 +34,7 @@ void Particles::Fields(FieldVisitor& f) {
 }
 
 void Particles::OnCreate() {
-    random_.Seed(app().Rand().Next());
+    random_.Seed(app().LookRand().Next());
 }
 
 void Particles::OnEnable() {

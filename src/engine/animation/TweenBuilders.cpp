@@ -128,7 +128,7 @@ protected:
     void Begin() override {
         origin_ = Read();
         const int steps = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato_) * duration_)));
-        Random& rnd = app().Rand();
+        Random& rnd = app().LookRand();
         float angle = rnd.Range(0.0f, 360.0f);
         offsets_.clear();
         for (int i = 0; i < steps; ++i) {

@@ -35,6 +35,9 @@ namespace {
 
 thread_local App* current = nullptr;
 
+/// Sets the looks' generator apart from the game's, from the same seed.
+constexpr std::uint64_t LookSeedSalt = 0x9e3779b97f4a7c15ULL;
+
 /// Live components of the live scenes in drawing order (back to front).
 void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
     out.clear();
@@ -67,7 +70,8 @@ App& app() {
     return *current;
 }
 
-App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
+App::App(AppConfig config)
+    : config_(std::move(config)), random_(config_.seed), lookRandom_(config_.seed ^ LookSeedSalt) {
     previous_ = current;
     current = this;
     log_.SetDebugEnabled(config_.debug);

@@ -65,6 +65,9 @@ public:
     Logger& Log() { return log_; }
     Time& GetTime() { return time_; }
     Random& Rand() { return random_; }
+    /// Draws for looks only (particles, shakes): apart from Rand(), so that how many effects a scene holds never
+    /// changes what the game draws.
+    Random& LookRand() { return lookRandom_; }
     /// The device clock: where it started plus the real (or virtual) time since.
     CivilTime DeviceNow() const;
     /// Moves the device clock (a test's clock jump, or the player changing the date).
@@ -129,6 +132,7 @@ private:
     Logger log_;
     Time time_;
     Random random_;
+    Random lookRandom_;
     CivilTime clockStart_;
     double clockShift_ = 0;
     double fixedAccumulator_ = 0;
