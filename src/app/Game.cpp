@@ -38,6 +38,8 @@
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
+#include "restaurants/Shop2/Shop2Kitchen.h"
+#include "restaurants/Shop2/Shop2Manager.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -127,6 +129,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    // Restaurant 2, the burger diner.
+    components.Register<Shop2Manager>("Shop2Manager");
+    components.Register<Shop2MachineTools>("Shop2MachineTools");
+    components.Register<Shop2MachineController>("Shop2MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
