@@ -16,7 +16,6 @@
 #include "restaurants/Shop1Kitchen.h"
 #include "restaurants/common/ShopRoutines.h"
 
-
 namespace ladle {
 
 namespace {

@@ -219,7 +219,8 @@ void Shop2FoodPlate::SetFoodPlateState(MatureType state) {
             if (cookingEffect) cookingEffect->Play();
             if (pastyEffect) pastyEffect->Stop();
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_raw);
-            if (item == shop2::Chop || item == shop2::Bacon) SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
+            if (item == shop2::Chop || item == shop2::Bacon)
+                SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
             if (item == shop2::Drink) SoundManager::Instance().PlayEffectSound("Shop2-DrinksMake");
             break;
         case MatureType::Mature:

@@ -14,9 +14,8 @@ namespace ladle {
 
 /// The upgrade groups of restaurant 2.
 namespace shop2 {
-constexpr int Drink = 1, Bun = 2, Chop = 3, ComboPlate = 4, Bacon = 5, Salad = 6, Tomato = 7, Broccoli = 8,
-              Popcorn = 9, DrinkMachine = 10, Griddle = 11, Skillet = 12, PopcornMachine = 13, BunBox = 14,
-              PlateRack = 15;
+constexpr int Drink = 1, Bun = 2, Chop = 3, ComboPlate = 4, Bacon = 5, Salad = 6, Tomato = 7, Broccoli = 8, Popcorn = 9,
+              DrinkMachine = 10, Griddle = 11, Skillet = 12, PopcornMachine = 13, BunBox = 14, PlateRack = 15;
 constexpr const char* PotPlate = "FoodPlateMake2";
 constexpr const char* DrinkPlate = "DrinkDone2";
 constexpr const char* PopcornPlate = "Popcorn";

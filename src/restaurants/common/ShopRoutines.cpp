@@ -113,8 +113,7 @@ int RandomBelow(int n) {
     return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random);
 }
 
-void ThermostatSingle(BaseMachineTools* pot, const std::string& skin, const std::string& skillIcon,
-                      float totalTime) {
+void ThermostatSingle(BaseMachineTools* pot, const std::string& skin, const std::string& skillIcon, float totalTime) {
     engine::Node* propPoint = pot ? pot->Find("Prop") : nullptr;
     BuffAnim* figure = propPoint ? NewBuffFigure(skillIcon) : nullptr;
     if (!figure) return;
