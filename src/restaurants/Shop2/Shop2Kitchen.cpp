@@ -85,6 +85,7 @@ void Shop2MachineTools::Init(int newLevel, int newFoodLevel) {
             const int shown = level > 0 ? GetMachineToolsNumber() : 0;
             for (size_t i = 0; i < points.size(); ++i)
                 if (points[i]) points[i]->SetActive(static_cast<int>(i) < shown);
+            ForwardEmptyPointTaps();
             break;
         }
         default:
@@ -100,6 +101,19 @@ void Shop2MachineTools::Init(int newLevel, int newFoodLevel) {
         ShowIdleLook(Get<engine::Image>(), gradeData);
     }
     FollowPause();
+}
+
+void Shop2MachineTools::ForwardEmptyPointTaps() {
+    if (pointsBound_) return;
+    pointsBound_ = true;
+    for (const engine::Ref<engine::Node>& point : points) {
+        auto* button = point ? point->Get<engine::Button>() : nullptr;
+        if (!button) continue;
+        engine::Ref<engine::Node> where = point;
+        button->onClick.Add(*this, [this, where] {
+            if (where && !where->GetInChildren<BaseFoodPlate>()) OnClick();
+        });
+    }
 }
 
 void Shop2MachineTools::CreateFood() {

@@ -57,9 +57,12 @@ private:
     int Group() const;
     void TapPopcorn();
     void FinishPopcorn();
+    /// A tap on an empty serving point of a plate station reaches the station.
+    void ForwardEmptyPointTaps();
 
     float stepTime_ = 0.02f;
     bool animBound_ = false;
+    bool pointsBound_ = false;
 };
 
 /// The grill (bacon for burgers) or the stove (chicken chops for combination plates): a tap starts the first
