@@ -96,12 +96,19 @@ ladle::BaseMachineTools* PotOf(const Kitchen& k, const ladle::BaseFoodPlate& pla
     return nullptr;
 }
 
+/// Where a plate is tapped: the plate itself, or the point it sits on when the point takes its taps.
+engine::Node* TapTarget(ladle::BaseFoodPlate& plate) {
+    engine::Node* parent = plate.GetNode().Parent();
+    if (!plate.Get<engine::Button>() && parent && parent->Get<engine::Button>()) return parent;
+    return &plate.GetNode();
+}
+
 std::optional<AutoTap> Serve(const Kitchen& k) {
     for (const ladle::FoodData* dish : k.wanted) {
         const Groups want = DishGroups(*dish);
         for (ladle::BaseFoodPlate* plate : k.plates)
             if (Takeable(*plate) && !PotOf(k, *plate) && PlateGroups(*plate) == want)
-                return AutoTap{&plate->GetNode(), 1, "serve " + dish->foodname};
+                return AutoTap{TapTarget(*plate), 1, "serve " + dish->foodname};
     }
     return std::nullopt;
 }
@@ -174,9 +181,10 @@ std::optional<AutoTap> StartBase(const Kitchen& k) {
         if (station->gradeData->type != 5 || base <= 0) continue;
         const auto [held, want] = HeldAndWanted(k, base);
         if (held >= want) continue;
+        // An empty point that takes taps passes them to its station.
         for (const auto& point : station->points)
             if (point && point->ActiveInHierarchy() && !point->GetInChildren<ladle::BaseFoodPlate>())
-                return AutoTap{&station->GetNode(), 1, "put out a base"};
+                return AutoTap{point->Get<engine::Button>() ? point.Get() : &station->GetNode(), 1, "put out a base"};
     }
     return std::nullopt;
 }
