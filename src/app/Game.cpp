@@ -43,6 +43,8 @@
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurants/Shop2/Shop2Kitchen.h"
+#include "restaurants/Shop2/Shop2Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -127,6 +129,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    // Restaurant 2, the burger diner.
+    components.Register<Shop2Manager>("Shop2Manager");
+    components.Register<Shop2MachineTools>("Shop2MachineTools");
+    components.Register<Shop2MachineController>("Shop2MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -13,6 +13,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "kitchen/KitchenLevel.h"
 #include "kitchen/ShopManager.h"
+#include "restaurants/common/KitchenFlows.h"
 
 namespace ladle {
 
@@ -25,35 +26,7 @@ const engine::Node* KitchenRoot(const engine::Node& from) {
     return nullptr;
 }
 
-void PlayLoop(const engine::Ref<engine::Rig>& rig, const std::string& clip) {
-    if (rig && rig->HasClip(clip)) rig->SetAnimation(0, clip, true);
-}
-
-/// The rig `rigName` on `rig`, started afresh.
-void UseRig(engine::Rig& rig, const std::string& rigName) {
-    if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(rigName)) {
-        rig.SetData(data);
-        rig.Initialize(true);
-    }
-}
-
-/// Takes a plate object from its pool onto `point` and gives it a fresh plate component.
-Shop1FoodPlate* NewPlate(const char* key, engine::Node& point) {
-    engine::Node* object = PoolManager::Instance().GetObject(key);
-    if (!object) return nullptr;
-    object->SetParent(&point);
-    object->SetActive(true);
-    auto& plate = object->Add<Shop1FoodPlate>();
-    plate.Init();
-    return &plate;
-}
-
-/// Returns a plate's object to its pool (destroyed when the pool refuses it) and drops the plate component.
-void RetirePlate(BaseFoodPlate& plate) {
-    engine::Node& node = plate.GetNode();
-    plate.Destroy();
-    if (!PoolManager::Instance().PoolObject(node)) node.Destroy();
-}
+using flows::PlayLoop;
 
 }  // namespace
 
@@ -74,17 +47,10 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
     const int group = gradeData ? gradeData->group_id : groupId;
     if (group == shop1::DrinkMachine) {
         preName = shop1::DrinkPlate;
-        points.clear();
-        static const std::vector<std::vector<const char*>> byLevel = {
-            {"EventClick/Point2"},
-            {"EventClick/Point1", "EventClick/Point2"},
-            {"EventClick/Point1", "EventClick/Point2", "EventClick/Point3"}};
-        if (engine::Node* parent = GetNode().Parent(); parent && level >= 1 && level <= 3)
-            for (const char* path : byLevel[level - 1])
-                points.emplace_back(parent->Find(path));
+        points = flows::DrinkPoints(GetNode().Parent(), level);
         if (auto* rig = Get<engine::Rig>()) {
             currentSkeleton = rig;
-            UseRig(*rig, "BubbleMachine" + std::to_string(level));
+            flows::UseRig(*rig, "BubbleMachine" + std::to_string(level));
         }
         KitchenLevel* kitchen = KitchenLevel::Current();
         if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
@@ -92,7 +58,7 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
     } else if (group == shop1::RoasterPot) {
         if (auto* rig = Tools::Find<engine::Rig>(&GetNode(), "RoasterAnim")) {
             currentSkeleton = rig;
-            UseRig(*rig, "RoasterAnim" + std::to_string(level));
+            flows::UseRig(*rig, "RoasterAnim" + std::to_string(level));
             PlayLoop(currentSkeleton, "idle");
         }
     } else if (group == shop1::BreadBox) {
@@ -120,45 +86,24 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
 }
 
 void Shop1MachineTools::CreateFoodPlate() {
-    if (!gradeData) return;
-    const int count = std::min<int>(gradeData->number, static_cast<int>(points.size()));
-    for (int i = 0; i < count; ++i) {
-        engine::Node* point = Tools::GetTargetPoint(points[i].Get(), 0);
-        if (!point) continue;
-        if (Shop1FoodPlate* plate = NewPlate(shop1::DrinkPlate, *point))
-            plate->Production(this, gradeData->produceId, foodLevel);
-    }
+    flows::FillWithProduction<Shop1FoodPlate>(*this);
 }
 
 void Shop1MachineTools::CreateFood() {
-    if (!gradeData) return;
-    if (Shop1FoodPlate* plate = NewPlate(shop1::RoasterPlate, GetNode()))
-        plate->Production(this, gradeData->produceId, foodLevel);
+    flows::StartPot<Shop1FoodPlate>(*this, shop1::RoasterPlate);
 }
 
 void Shop1MachineTools::TapTopping() {
     SoundManager::Instance().PlayInterfaceSound("Shop1_ClickIngredients");
-    for (const engine::Ref<engine::Node>& point : points) {
-        engine::Node* holding = Tools::GetTargetPoint(point.Get(), shop1::FreeBoxPoint + 1);
-        BaseFoodPlate* bread = holding ? holding->GetInChildren<BaseFoodPlate>() : nullptr;
-        if (bread && bread->AddingAccessories(groupId, level, false)) return;
-    }
+    flows::OfferTopping(points, shop1::FreeBoxPoint + 1, groupId, level);
 }
 
 bool Shop1MachineTools::MoveBread(BaseFoodPlate& roasterPlate) {
-    for (const engine::Ref<engine::Node>& point : roasterPlate.points) {
-        engine::Node* free = Tools::GetTargetPoint(point.Get(), shop1::FreeBoxPoint);
-        if (!free) continue;
-        Shop1FoodPlate* bread = NewPlate(shop1::BoxPlate, *free);
-        if (!bread) return false;
-        bread->AddingAccessories(gradeData ? gradeData->produceId : shop1::Bread, foodLevel, false);
-        PlayLoop(currentSkeleton, "idle");
-        if (roasterPlate.burnReminderAnim) roasterPlate.burnReminderAnim->Kill();
-        if (roasterPlate.imgTimeBack) roasterPlate.imgTimeBack->GetNode().SetLocalScale(1);
-        RetirePlate(roasterPlate);
-        return true;
-    }
-    return false;
+    const int bread = gradeData ? gradeData->produceId : shop1::Bread;
+    if (!flows::MoveToNewPlate<Shop1FoodPlate>(roasterPlate, shop1::FreeBoxPoint, shop1::BoxPlate, bread, foodLevel))
+        return false;
+    PlayLoop(currentSkeleton, "idle");
+    return true;
 }
 
 void Shop1MachineTools::OnClick() {
@@ -166,8 +111,7 @@ void Shop1MachineTools::OnClick() {
     if (!kitchen || kitchen->IsSettled()) return;
     const int group = gradeData ? gradeData->group_id : groupId;
     if (group >= shop1::FirstTopping && group <= shop1::LastTopping) TapTopping();
-    engine::Node* child = Find(shop1::RoasterPlate);
-    BaseFoodPlate* plate = child ? child->Get<BaseFoodPlate>() : nullptr;
+    BaseFoodPlate* plate = flows::ChildPlate(*this, shop1::RoasterPlate);
     if (!plate) {
         SoundManager::Instance().PlayInterfaceSound("Shop1_ClickIngredients");
         return;
@@ -176,8 +120,7 @@ void Shop1MachineTools::OnClick() {
     if (bread) SoundManager::Instance().PlayInterfaceSound("Shop1_ClickCooker");
     if (bread && plate->matureType == MatureType::Mature) MoveBread(*plate);
     // Every tap on a pot holding a plate counts towards a double tap, a moved bread's too.
-    if (engine::app().Events().Selected() != &GetNode() || !GameManager::Instance().DoubleTouchClick(&GetNode()))
-        return;
+    if (!flows::IsDoubleTap(*this)) return;
     if (plate->matureType == MatureType::Pasty) {
         PlayLoop(currentSkeleton, "idle");
         plate->DropLitter();
@@ -187,22 +130,13 @@ void Shop1MachineTools::OnClick() {
 // --- the roaster
 
 void Shop1MachineController::OnCreate() {
-    if (!MachineToolses.empty()) return;
-    for (const auto& child : GetNode().Children())
-        if (auto* pot = child->Get<BaseMachineTools>()) MachineToolses.emplace_back(pot);
+    flows::CollectPots(*this);
 }
 
 void Shop1MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     preName = shop1::RoasterPlate;
-    const ShopUpgradeData* pots = Level > 0 ? GetMachineTools(groupId, Level) : nullptr;
-    const int unlocked = pots ? pots->number : 0;
-    for (size_t i = 0; i < MachineToolses.size(); ++i) {
-        BaseMachineTools* pot = MachineToolses[i].Get();
-        if (!pot) continue;
-        pot->SetActive(static_cast<int>(i) < unlocked);
-        pot->Init(level, foodLevel);
-    }
+    flows::InitPotRow(*this, level, foodLevel);
     checkFreeNum = shop1::FreePot;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
@@ -95,12 +96,19 @@ ladle::BaseMachineTools* PotOf(const Kitchen& k, const ladle::BaseFoodPlate& pla
     return nullptr;
 }
 
+/// Where a plate is tapped: the plate itself, or the point it sits on when the point takes its taps.
+engine::Node* TapTarget(ladle::BaseFoodPlate& plate) {
+    engine::Node* parent = plate.GetNode().Parent();
+    if (!plate.Get<engine::Button>() && parent && parent->Get<engine::Button>()) return parent;
+    return &plate.GetNode();
+}
+
 std::optional<AutoTap> Serve(const Kitchen& k) {
     for (const ladle::FoodData* dish : k.wanted) {
         const Groups want = DishGroups(*dish);
         for (ladle::BaseFoodPlate* plate : k.plates)
             if (Takeable(*plate) && !PotOf(k, *plate) && PlateGroups(*plate) == want)
-                return AutoTap{&plate->GetNode(), 1, "serve " + dish->foodname};
+                return AutoTap{TapTarget(*plate), 1, "serve " + dish->foodname};
     }
     return std::nullopt;
 }
@@ -113,10 +121,87 @@ std::optional<AutoTap> Finish(const Kitchen& k) {
             if (plate->matureType != ladle::MatureType::None || PotOf(k, *plate)) continue;
             const Groups have = PlateGroups(*plate);
             if (have.empty() || !std::includes(want.begin(), want.end(), have.begin(), have.end())) continue;
-            for (ladle::BaseMachineTools* station : k.stations)
-                if (want.contains(station->gradeData->group_id) && !have.contains(station->gradeData->group_id))
-                    return AutoTap{&station->GetNode(), 1, "add to " + dish->foodname};
+            // Toppings go on only once the dish's main ingredients are there.
+            Groups main = ListGroups(dish->group_container);
+            main.merge(ListGroups(dish->ingredients_group1));
+            const bool mainDone = std::includes(have.begin(), have.end(), main.begin(), main.end());
+            const Groups toppings = ListGroups(dish->ingredients_group2);
+            for (ladle::BaseMachineTools* station : k.stations) {
+                const int group = station->gradeData->group_id;
+                if (!want.contains(group) || have.contains(group) || (toppings.contains(group) && !mainDone)) continue;
+                return AutoTap{&station->GetNode(), 1, "add to " + dish->foodname};
+            }
         }
+    }
+    return std::nullopt;
+}
+
+/// The first ingredient of a dish: it starts a new plate of its own (bread onto the bread box).
+bool StartsDish(const ladle::FoodData& dish, int group) {
+    const Groups none;
+    const auto list = ladle::ParseIntList(dish.ingredients_group1);
+    return list && !list->empty() && list->front() == group && ListGroups(dish.group_container) == none;
+}
+
+/// A done pot item has somewhere to go: a free point when it starts its dish, else a waiting plate that lacks it.
+bool CanTake(const Kitchen& k, const ladle::BaseFoodPlate& potPlate) {
+    if (!potPlate.upgradeData) return true;
+    const int item = potPlate.upgradeData->group_id;
+    for (const ladle::FoodData* dish : k.wanted) {
+        const Groups want = DishGroups(*dish);
+        if (!want.contains(item)) continue;
+        for (const auto& point : potPlate.points) {
+            if (!point) continue;
+            ladle::BaseFoodPlate* plate = point->GetInChildren<ladle::BaseFoodPlate>();
+            if (!plate) {
+                if (StartsDish(*dish, item)) return true;
+                continue;
+            }
+            const Groups have = PlateGroups(*plate);
+            if (!have.contains(item) && std::includes(want.begin(), want.end(), have.begin(), have.end())) return true;
+        }
+    }
+    return false;
+}
+
+/// How many plates off the pots hold `group`, and how many wanted dishes need it.
+std::pair<int, int> HeldAndWanted(const Kitchen& k, int group) {
+    int held = 0;
+    for (ladle::BaseFoodPlate* plate : k.plates)
+        if (!PotOf(k, *plate) && PlateGroups(*plate).contains(group)) ++held;
+    const int want = static_cast<int>(
+        std::count_if(k.wanted.begin(), k.wanted.end(), [&](auto* dish) { return DishGroups(*dish).contains(group); }));
+    return {held, want};
+}
+
+/// A plate station puts out the base a wanted dish is built on (a bun, a plate).
+std::optional<AutoTap> StartBase(const Kitchen& k) {
+    for (ladle::BaseMachineTools* station : k.stations) {
+        const int base = station->gradeData->produceId;
+        if (station->gradeData->type != 5 || base <= 0) continue;
+        const auto [held, want] = HeldAndWanted(k, base);
+        if (held >= want) continue;
+        // An empty point that takes taps passes them to its station.
+        for (const auto& point : station->points)
+            if (point && point->ActiveInHierarchy() && !point->GetInChildren<ladle::BaseFoodPlate>())
+                return AutoTap{point->Get<engine::Button>() ? point.Get() : &station->GetNode(), 1, "put out a base"};
+    }
+    return std::nullopt;
+}
+
+/// A machine that cooks by itself (it has its own timer) starts a batch of a wanted item it has room for.
+std::optional<AutoTap> StartMachine(const Kitchen& k) {
+    for (ladle::BaseMachineTools* station : k.stations) {
+        const int item = station->gradeData->produceId;
+        if (!station->imgTimeBack || item <= 0) continue;
+        if (station->matureType != ladle::MatureType::None && station->matureType != ladle::MatureType::Mature)
+            continue;
+        if (station->mBtn && !station->mBtn->Interactable()) continue;
+        const auto [held, want] = HeldAndWanted(k, item);
+        if (held >= want) continue;
+        for (const auto& point : station->points)
+            if (point && point->ActiveInHierarchy() && point->ChildCount() == 0)
+                return AutoTap{&station->GetNode(), 1, "start the machine"};
     }
     return std::nullopt;
 }
@@ -130,7 +215,8 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
         ladle::BaseMachineTools* pot = PotOf(k, *plate);
         if (!pot) continue;
         if (plate->matureType == ladle::MatureType::Pasty) return AutoTap{&pot->GetNode(), 2, "throw away burnt food"};
-        if (plate->matureType == ladle::MatureType::Mature) return AutoTap{&pot->GetNode(), 1, "take cooked food"};
+        if (plate->matureType == ladle::MatureType::Mature && CanTake(k, *plate))
+            return AutoTap{&pot->GetNode(), 1, "take cooked food"};
         ++cooking;
     }
     for (ladle::BaseMachineController* group : k.groups) {
@@ -169,7 +255,9 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
     if (!k.shop || k.shop->GamePause || k.shop->GameSettlement) return std::nullopt;
     if (auto tap = Serve(k)) return tap;
     if (auto tap = Finish(k)) return tap;
-    return Cook(k);
+    if (auto tap = StartBase(k)) return tap;
+    if (auto tap = Cook(k)) return tap;
+    return StartMachine(k);
 }
 
 bool AutoPlayFinished(engine::App& app) {

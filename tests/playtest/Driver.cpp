@@ -519,7 +519,7 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "expect-offer") {
         want(1, 1);
         ladle::BuyPropPanel* offer =
-            app_->Scenes().Current().Name() == ladle::SceneName::GameShop1 ? ladle::BuyPropPanel::Instance() : nullptr;
+            ladle::SceneName::IsGameShop(app_->Scenes().Current().Name()) ? ladle::BuyPropPanel::Instance() : nullptr;
         const int shown = offer ? offer->propId : 0;
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));

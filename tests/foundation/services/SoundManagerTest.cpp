@@ -172,7 +172,7 @@ TEST_F(SoundTest, UnlockPieceReturnsToTheMusicBefore) {
     };
     const Case cases[] = {
         {"returns to the menu music", "GameMenu_BgSound", "", "Menu", true},
-        {"a level's own music stays", "GameMenu_BgSound", "Shop2_Bg", "Title", true},
+        {"a level's own music stays", "GameMenu_BgSound", "Shop2_Bg", "Shop2", true},
         {"nothing before: nothing after", "", "", "Win", false},
     };
     for (const Case& c : cases) {

@@ -33,7 +33,7 @@ public:
     const ladle::GameData::List<ladle::FoodData>& Foods() const override { return foods; }
     const ladle::GameData::List<ladle::ShopUpgradeData>& UpgradeRows() const override { return rows; }
     const ladle::ShopUpgradeData* UpgradeRow(int groupId, int level) const override {
-        return ladle::GameData::Instance().GetShopUpgradeData(1, groupId, level);
+        return ladle::GameData::Instance().GetShopUpgradeData(restaurant, groupId, level);
     }
     int IngredientLevel(int, int) const override { return 1; }
     const ladle::FoodData* FoodById(int id) const override {
@@ -51,7 +51,7 @@ public:
     bool DoubleScore() const override { return false; }
     bool TutorialRunning() const override { return tutorial; }
     bool IsNewGoods(int) const override { return newGoods; }
-    bool CanDiscard(int groupId) const override { return groupId == 22; }
+    bool CanDiscard(int groupId) const override { return discardable.contains(groupId); }
     void FoodBurnt(engine::Node& where) override { burntAt.push_back(where.Name()); }
     void MarkDiscarded() override { ++discards; }
     void FoodDiscarded(int cost, engine::vec3) override { costs.push_back(cost); }
@@ -71,6 +71,8 @@ public:
 
     bool paused = false, settled = false, quickCooker = false, thermostat = false, tutorial = false, newGoods = false;
     float burnTime = 10;
+    int restaurant = 1;
+    std::set<int> discardable{22};
     engine::Event<bool> pauseEvent;
     ladle::GameData::List<ladle::FoodData> foods;
     ladle::GameData::List<ladle::ShopUpgradeData> rows;

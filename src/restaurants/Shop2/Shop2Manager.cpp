@@ -1,0 +1,170 @@
+#include "restaurants/Shop2/Shop2Manager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "restaurants/Shop2/Shop2Kitchen.h"
+#include "restaurants/common/ShopRoutines.h"
+
+namespace ladle {
+
+namespace {
+
+constexpr const char* GrillSkin = "dianpu2_peigen";
+constexpr engine::vec3 MarkTarget{-38.6f, -14, 0};
+
+}  // namespace
+
+void Shop2Manager::InitMachineTools() {
+    engine::Node* content = Find("Content");
+    machineController1 = Tools::Find<BaseMachineController>(content, "Bacon/BaconObj");
+    machineController2 = Tools::Find<BaseMachineController>(content, "ChickenChop/ChickenChopObj");
+    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
+    machineTools2 = Tools::Find<BaseMachineTools>(content, "Hamburger/HamburgerObj");
+    machineTools3 = Tools::Find<BaseMachineTools>(content, "Combination/PlateObj");
+    machineTools4 = Tools::Find<BaseMachineTools>(content, "Salad");
+    machineTools5 = Tools::Find<BaseMachineTools>(content, "Tomato");
+    machineTools6 = Tools::Find<BaseMachineTools>(content, "Broccoli");
+    machineTools7 = Tools::Find<BaseMachineTools>(content, "Popcorn/PopcornMachine");
+}
+
+void Shop2Manager::OnCreate() {
+    ShopManager::OnCreate();
+    ResourcesManager& resources = ResourcesManager::Instance();
+    trashSprites[0] = resources.GetSprite("lajitonggaikai2");
+    trashSprites[1] = resources.GetSprite("lajitonggaiguan2");
+    SoundManager::Instance().PlayBackSound("Shop2_Bg");
+}
+
+void Shop2Manager::CreateFood() {
+    if (machineTools1) machineTools1->CreateFoodPlate();
+}
+
+// --- boosters and chef skills
+
+void Shop2Manager::PropDoubleIntegral(bool on) {
+    ShopManager::PropDoubleIntegral(on);
+    if (on) shopflows::MarkServingPoints(*this, {machineTools2.Get(), machineTools3.Get()}, MarkTarget, true);
+}
+
+std::string Shop2Manager::StoveSkin() const {
+    return machineController2 && machineController2->Level >= 3 ? "dianpu2_jirou2_3" : "dianpu2_jirou1";
+}
+
+void Shop2Manager::PropThermostat(bool on) {
+    ShopManager::PropThermostat(on);
+    if (!on) return;
+    shopflows::CoverPots(*this, machineController1.Get(), GrillSkin);
+    shopflows::CoverPots(*this, machineController2.Get(), StoveSkin());
+}
+
+void Shop2Manager::GetBaseMachineTools1(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController1.Get());
+}
+
+void Shop2Manager::GetBaseMachineTools2(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController2.Get());
+}
+
+std::string Shop2Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) const {
+    if (shopflows::HasUnlockedPot(machineController1.Get(), machine)) return GrillSkin;
+    if (shopflows::HasUnlockedPot(machineController2.Get(), machine)) return StoveSkin();
+    return "";
+}
+
+void Shop2Manager::CheckThermostat() {
+    ShopManager::CheckThermostat();
+    std::vector<BaseMachineTools*> candidates;
+    GetBaseMachineTools1(candidates);
+    GetBaseMachineTools2(candidates);
+    isCheckThermostat = !candidates.empty();
+}
+
+void Shop2Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
+    ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
+    std::vector<BaseMachineTools*> candidates;
+    if (shopflows::RandomBelow(2) == 0) {
+        GetBaseMachineTools2(candidates);
+        GetBaseMachineTools1(candidates);
+    } else {
+        GetBaseMachineTools1(candidates);
+        GetBaseMachineTools2(candidates);
+    }
+    shopflows::SpreadThermostat(
+        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
+        totalTime);
+}
+
+void Shop2Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
+                                    float totalTime) {
+    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
+}
+
+void Shop2Manager::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
+                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
+                                 (machineTools7 && machineTools7->JudgeToolsProduction()) ||
+                                 (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void Shop2Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    int left = targetCount;
+    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineTools7) left = machineTools7->ImmediateTools(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
+
+// --- food queries
+
+void Shop2Manager::GetAutomaticPoints() {
+    ShopManager::GetAutomaticPoints();
+    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2", "Automatic/point3"});
+}
+
+void Shop2Manager::GetAllFoodDatas() {
+    ShopManager::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
+                                              {machineTools2.Get(), shop2::FreeComposePoint + 1},
+                                              {machineTools3.Get(), shop2::FreeComposePoint + 1},
+                                              {machineTools7.Get(), 1}});
+}
+
+void Shop2Manager::GetMachineToolsPointIsFull() {
+    ShopManager::GetMachineToolsPointIsFull();
+    if (machineController2) MachineToolsPointIsFull = machineController2->GetMachineToolsPointIsFull();
+}
+
+void Shop2Manager::GetHasTimeBackShow() {
+    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
+                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
+                                                  machineTools8.Get(), machineTools9.Get()}));
+}
+
+void Shop2Manager::GetFoodMatureDatas() {
+    ShopManager::GetFoodMatureDatas();
+    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+}
+
+void Shop2Manager::GetFoodContainer(const FoodData* dish) {
+    ShopManager::GetFoodContainer(dish);
+    const std::optional<int> key = shopflows::DishKey(dish);
+    if (!key) return;
+    if (machineTools1 && machineTools1->gradeData && *key == machineTools1->gradeData->produceId) return;
+    const std::pair<BaseMachineTools*, int> branches[] = {{machineTools2.Get(), shop2::FreeComposePoint},
+                                                          {machineTools3.Get(), shop2::FreeComposePoint},
+                                                          {machineTools7.Get(), 0}};
+    for (const auto& [station, freeCount] : branches) {
+        if (!station || !station->gradeData || station->gradeData->produceId != *key) continue;
+        if (shopflows::FindContainer(foodBuffContainer, station, freeCount) && foodBuffContainer) return;
+    }
+}
+
+}  // namespace ladle

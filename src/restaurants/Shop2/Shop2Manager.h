@@ -1,0 +1,43 @@
+#pragma once
+// The level driver of restaurant 2, the burger diner: binds its grill, stove, soda fountain, plate stations,
+// topping inserts and popcorn cart, refills the cups after a serving, answers the kitchen's food queries and
+// puts the boosters and chef skills on its pans, plates and cart.
+
+#include "kitchen/ShopManager.h"
+
+namespace ladle {
+
+class Shop2Manager final : public ShopManager {
+public:
+    void InitMachineTools() override;
+    void CreateFood() override;
+    void PropDoubleIntegral(bool doubleIntegral) override;
+    void PropThermostat(bool thermostat) override;
+    void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
+    void CheckThermostat() override;
+    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
+    void CheckImmediateCompletion() override;
+    void GetAutomaticPoints() override;
+    void GetAllFoodDatas() override;
+    void GetMachineToolsPointIsFull() override;
+    void GetHasTimeBackShow() override;
+    void GetFoodMatureDatas() override;
+    void GetFoodContainer(const FoodData* foodData) override;
+
+    /// One anti-burn buff on one pan, under the cover `skinName`.
+    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
+                          float totalTime);
+    /// The cover of a pan: the grill's, or the stove's by its level.
+    std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
+    /// The free pans of the grill (1) and of the stove (2).
+    void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
+    void GetBaseMachineTools2(std::vector<BaseMachineTools*>& machineToolses) const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::string StoveSkin() const;
+};
+
+}  // namespace ladle
