@@ -1,7 +1,7 @@
 // Restaurant 3's kitchen as shipped: every place the restaurant binds is where it looks and is free by its
 // number of children, the machines' rigs carry the skins and clips they are played with, and the counter fully
 // upgraded, with every dish of the menu at its done look, lies on the screen. Set LADLE_SHOP3_SHOTS to a folder
-// to write the picture.
+// to write the pictures, on the ordinary and the holiday street.
 #include "app/Game.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +11,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 #include <fmt/format.h>
@@ -215,6 +216,13 @@ TEST_F(Shop3Layout, TheCounterFullyUpgradedShowsEveryDishOnTheScreen) {
     if (const char* folder = std::getenv("LADLE_SHOP3_SHOTS")) {
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / "shop3-counter.png"));
+        // The holiday look of the street and the counter, as holiday levels show them.
+        const ShopBgData* look = GameData::Instance().GetShopBgDataById(Shop);
+        ASSERT_NE(look, nullptr);
+        engine::Node& shop = *content.Parent();
+        shop.Find("BackGround")->Get<engine::Image>()->SetSprite(look->holiday_bg);
+        shop.Find("Desktop")->Get<engine::Image>()->SetSprite(look->holiday_desk);
+        ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / "shop3-counter-holiday.png"));
     }
 }
 
