@@ -1,5 +1,6 @@
-// Restaurant 1's tables as shipped and as the build makes them from the level recipe: the level path holds
-// together, every order can be played with what is open at its level, and every name the kitchen reads exists.
+// The restaurants' tables as shipped and as the build makes them from their level recipes: the level path holds
+// together, every order can be played with what is open at its level, and every name the kitchen reads exists;
+// then restaurant 1's own rules.
 #include "foundation/services/LiveState.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
@@ -22,23 +23,40 @@ constexpr int Shop = 1;
 constexpr int DrinkGroup = 21;
 constexpr int BreadGroup = 22;
 
-/// A new player's levels of the restaurant's groups: 2 for those the saved progress starts there.
-int StartLevel(int group) {
-    return group == 21 || group == 27 ? 1 : 2;
+/// What the shared checks need to know of a restaurant.
+struct Restaurant {
+    int shop;
+    std::set<int> startAtTwo;        ///< groups a new player's saved progress starts at level 2
+    std::set<int> firstLevelGroups;  ///< what its first level may cook with
+    std::string hintPath;            ///< where the idle hint hand points
+};
+
+void PrintTo(const Restaurant& restaurant, std::ostream* out) {
+    *out << "restaurant " << restaurant.shop;
 }
 
-class Restaurant1Tables : public ::testing::Test {
+const Restaurant Cafe{1, {22, 23, 24, 25, 26, 28, 29}, {DrinkGroup, BreadGroup}, "Content/Roaster/BigEggBread"};
+const Restaurant Grill{3, {}, {31, 32}, "Content/Barbecue/BarbecueObj"};
+
+class TablesOf : public ::testing::Test {
 protected:
-    Restaurant1Tables() : app_(foundationtest::HeadlessConfig(LADLE_SOURCE_ASSETS, LADLE_BUILD_ASSETS)), log_(app_) {
+    explicit TablesOf(const Restaurant& restaurant)
+        : restaurant_(restaurant),
+          app_(foundationtest::HeadlessConfig(LADLE_SOURCE_ASSETS, LADLE_BUILD_ASSETS)),
+          log_(app_) {
         Live() = {};
         Live().game.languageType.Set([] { return LanguageType::English; });  // every text has both, as tested apart
         EXPECT_TRUE(data_.Init()) << data_.LoadError();
-        for (const Chapter* row : data_.GetChapter(Shop))
+        for (const Chapter* row : data_.GetChapter(restaurant_.shop))
             chapters_.push_back(row);
         EXPECT_EQ(log_.Take(), std::vector<std::string>{});  // the generated tables are there and load strictly
     }
 
-    ~Restaurant1Tables() override { Live() = {}; }
+    ~TablesOf() override { Live() = {}; }
+
+    int ShopId() const { return restaurant_.shop; }
+    /// A new player's level of one of the restaurant's groups.
+    int StartLevel(int group) const { return restaurant_.startAtTwo.contains(group) ? 2 : 1; }
 
     /// The groups a dish is made of.
     static std::vector<int> Groups(const FoodData& dish) {
@@ -68,13 +86,32 @@ protected:
         return fmt::format("{}{}{}", pattern.substr(0, at), level, pattern.substr(at + 3));
     }
 
+    Restaurant restaurant_;
     engine::App app_;
     foundationtest::ErrorLog log_;
     GameData& data_ = GameData::Instance();
     std::vector<const Chapter*> chapters_;
 };
 
-TEST_F(Restaurant1Tables, TheLevelPathHoldsTogether) {
+/// Restaurant 1's own rules.
+class Restaurant1Tables : public TablesOf {
+protected:
+    Restaurant1Tables() : TablesOf(Cafe) {}
+};
+
+/// Restaurant 3's own rules.
+class Restaurant3Tables : public TablesOf {
+protected:
+    Restaurant3Tables() : TablesOf(Grill) {}
+};
+
+/// What every restaurant's tables hold to, restaurant by restaurant.
+class RestaurantTables : public TablesOf, public ::testing::WithParamInterface<Restaurant> {
+protected:
+    RestaurantTables() : TablesOf(GetParam()) {}
+};
+
+TEST_P(RestaurantTables, TheLevelPathHoldsTogether) {
     ASSERT_FALSE(chapters_.empty());
     std::map<int, int> keyOrders;        // group -> orders that earn a key
     std::map<int, int> lastLevelOf;      // group -> its last level
@@ -108,7 +145,7 @@ TEST_F(Restaurant1Tables, TheLevelPathHoldsTogether) {
     EXPECT_GE(level, 15);
     EXPECT_GE(group, 3);
     for (int lv = 1; lv <= level; ++lv)
-        EXPECT_EQ(data_.GetChapterByLv(Shop, lv).size(), 3u) << "level " << lv;
+        EXPECT_EQ(data_.GetChapterByLv(ShopId(), lv).size(), 3u) << "level " << lv;
 
     int keys = 0;
     for (const Chapter* row : chapters_)
@@ -118,16 +155,16 @@ TEST_F(Restaurant1Tables, TheLevelPathHoldsTogether) {
         keys += keyOrders[g];
     }
     EXPECT_NE(chapters_.back()->Award, "-1") << "the last group opens a gift";
-    const ShopData* shop = data_.GetShopData(Shop);
+    const ShopData* shop = data_.GetShopData(ShopId());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->key_max, keys);
     EXPECT_GE(keys, 20);  // about 22 a restaurant reaches the last key milestone over seven
 }
 
-TEST_F(Restaurant1Tables, EveryOrderCanBePlayedWithWhatIsOpenAtItsLevel) {
+TEST_P(RestaurantTables, EveryOrderCanBePlayedWithWhatIsOpenAtItsLevel) {
     for (const Chapter* row : chapters_) {
         SCOPED_TRACE(fmt::format("level {}.{}", row->Level, row->Orde));
-        const auto customers = data_.GetMissionS(Shop, row->Level, row->Orde);
+        const auto customers = data_.GetMissionS(ShopId(), row->Level, row->Orde);
         ASSERT_GE(customers.size(), 4u);
         int dishes = 0;
         for (const Mission* customer : customers) {
@@ -136,14 +173,14 @@ TEST_F(Restaurant1Tables, EveryOrderCanBePlayedWithWhatIsOpenAtItsLevel) {
             for (int food : {customer->food1, customer->food2, customer->food3}) {
                 if (food == -1) continue;
                 ++dishes;
-                const FoodData* dish = data_.GetFoodDataBy(Shop, food);
+                const FoodData* dish = data_.GetFoodDataBy(ShopId(), food);
                 ASSERT_NE(dish, nullptr) << food;
                 for (int g : Groups(*dish)) {
-                    const ShopUpgradeData* up = data_.GetShopUpgradeData(Shop, g, StartLevel(g));
+                    const ShopUpgradeData* up = data_.GetShopUpgradeData(ShopId(), g, StartLevel(g));
                     ASSERT_NE(up, nullptr) << "dish " << food << " group " << g;
                     EXPECT_LE(up->unlock_conditions, row->Level) << "dish " << food << " is not open yet";
                     if (row->Level == 1) {
-                        EXPECT_TRUE(g == DrinkGroup || g == BreadGroup) << "the first level is gentle";
+                        EXPECT_TRUE(restaurant_.firstLevelGroups.contains(g)) << "the first level is gentle";
                     }
                 }
             }
@@ -166,7 +203,7 @@ TEST_F(Restaurant1Tables, EveryOrderCanBePlayedWithWhatIsOpenAtItsLevel) {
             for (const std::string& pair : SplitCell(row->ShopUpgrade_level, ";")) {
                 const auto fields = ParseIntList(pair);
                 ASSERT_TRUE(fields && fields->size() == 2) << pair;
-                EXPECT_NE(data_.GetShopUpgradeData(Shop, (*fields)[0], (*fields)[1]), nullptr) << pair;
+                EXPECT_NE(data_.GetShopUpgradeData(ShopId(), (*fields)[0], (*fields)[1]), nullptr) << pair;
             }
     }
     // Each kind of level is there: the three main targets, the clock and the customer count, the three specials.
@@ -268,13 +305,13 @@ TEST_F(Restaurant1Tables, ChefsSkillsBoostersAndOffersAreComplete) {
 }
 
 // The kitchen finds its pictures and rigs by these names; a wrong one shows nothing and says nothing.
-TEST_F(Restaurant1Tables, EveryPictureAndRigTheTablesNameExists) {
+TEST_P(RestaurantTables, EveryPictureTheRestaurantsRowsNameExists) {
     std::vector<std::string> names;
-    for (const ShopUpgradeData* row : data_.GetShopUpgradeDatas(Shop))
+    for (const ShopUpgradeData* row : data_.GetShopUpgradeDatas(ShopId()))
         for (const std::string& name : {row->img_idle, row->img_raw, row->img_cooked, row->img_burned,
                                         row->img_FoodProcessing_2, row->img_food, row->img_upgrade})
             if (!IsNone(name)) names.push_back(name);
-    for (const FoodData* dish : data_.GetAllFoodData(Shop)) {
+    for (const FoodData* dish : data_.GetAllFoodData(ShopId())) {
         auto patterns = SplitCell(dish->img_hierarchy, ",");
         for (const std::string& pattern : SplitCell(dish->needfoodImg, ","))
             patterns.push_back(pattern);
@@ -287,14 +324,27 @@ TEST_F(Restaurant1Tables, EveryPictureAndRigTheTablesNameExists) {
                 names.push_back(AtLevel(patterns[i], lv));
         }
     }
-    const ShopBgData* art = data_.GetShopBgDataById(Shop);
+    const ShopBgData* art = data_.GetShopBgDataById(ShopId());
     ASSERT_NE(art, nullptr);
     names.insert(names.end(), {art->chapter_bg, art->chapter_desk, art->holiday_bg, art->holiday_desk});
-    const auto looks = ParseIntList(data_.GetChapterGuests(Shop)->random);
+    const auto looks = ParseIntList(data_.GetChapterGuests(ShopId())->random);
     ASSERT_TRUE(looks);
     EXPECT_GE(looks->size(), 10u);
     for (int id : *looks)
         names.push_back(data_.GetCustomerBy(id)->CustomerPrefab);
+    const ShopData* shop = data_.GetShopData(ShopId());
+    names.insert(names.end(),
+                 {shop->chapter_icon, shop->food_icon, shop->name1_icon, shop->unlockShop_icon, shop->shopNormal,
+                  shop->shopNormal_Unlock, shop->shopHoliday_1, shop->shopHoliday_Unlock_1});
+    for (const std::string& name : names)
+        EXPECT_TRUE(IsResource(name)) << name;
+    for (const std::string& name : names)
+        EXPECT_TRUE(IsResource(name)) << name;
+    EXPECT_EQ(data_.GetGlableDateValue(fmt::format("Shop{}", ShopId())), restaurant_.hintPath);
+}
+
+TEST_F(Restaurant1Tables, EveryPictureAndRigTheTablesNameExists) {
+    std::vector<std::string> names;
     for (const ChefData* chef : data_.GetAllChefData()) {
         names.insert(names.end(), {chef->chef_UI_icon, chef->Locked_icon, chef->store_Head, chef->man_Sanxing,
                                    chef->chef_Trial, chef->img_holiday, chef->spine_Pre, chef->Physical_Head,
@@ -305,13 +355,48 @@ TEST_F(Restaurant1Tables, EveryPictureAndRigTheTablesNameExists) {
         names.push_back(data_.GetProp(prop)->icon_1);
     for (int special = 1; special <= 3; ++special)
         names.push_back(data_.GetChapter_TargetBy(special)->icon_in);
-    const ShopData* shop = data_.GetShopData(Shop);
-    names.insert(names.end(),
-                 {shop->chapter_icon, shop->food_icon, shop->name1_icon, shop->unlockShop_icon, shop->shopNormal,
-                  shop->shopNormal_Unlock, shop->shopHoliday_1, shop->shopHoliday_Unlock_1});
     for (const std::string& name : names)
         EXPECT_TRUE(IsResource(name)) << name;
-    EXPECT_EQ(data_.GetGlableDateValue("Shop1"), "Content/Roaster/BigEggBread");
 }
+
+// The grill's machines make what its dishes are keyed on, within the places its kitchen has, and what burns
+// there is what the timers watch.
+TEST_F(Restaurant3Tables, EveryGroupHasItsThreeLevelsAndTheMachinesFitTheirPlaces) {
+    for (int g = 30; g <= 45; ++g)
+        for (int lv = 1; lv <= 3; ++lv) {
+            const ShopUpgradeData* row = data_.GetShopUpgradeData(ShopId(), g, lv);
+            ASSERT_NE(row, nullptr) << g << " at " << lv;
+            EXPECT_EQ(row->level_max, 3);
+            EXPECT_TRUE(row->chapter_activity_id == 103 && row->chapter_holiday_id == 203) << g;
+            EXPECT_TRUE(data_.GetLanguage(row->name_id) != "") << row->name_id;
+        }
+    struct Machine {
+        int group, makes, places, burning;
+    };
+    const Machine machines[] = {{30, 31, 3, 0}, {33, 32, 3, 1}, {38, 37, 3, 1}, {42, 43, 3, 1},
+                                {44, 45, 3, 0}, {34, -1, 3, 0}, {39, -1, 3, 0}};
+    for (const Machine& m : machines)
+        for (int lv = 1; lv <= 3; ++lv) {
+            const ShopUpgradeData* row = data_.GetShopUpgradeData(ShopId(), m.group, lv);
+            EXPECT_EQ(row->produceId, m.makes) << m.group;
+            EXPECT_GE(row->number, 1) << m.group;
+            EXPECT_LE(row->number, m.group == 30 ? std::min(lv, m.places) : m.places) << m.group << " at " << lv;
+            EXPECT_EQ(row->burning, m.burning) << m.group;
+            if (m.makes != -1) {
+                EXPECT_GT(row->seconds, 0) << m.group;
+                EXPECT_EQ(data_.GetShopUpgradeData(ShopId(), m.makes, lv)->burning, m.burning) << m.makes;
+            }
+        }
+    for (const FoodData* dish : data_.GetAllFoodData(ShopId())) {
+        const std::set<std::string> keys = {"31", "32", "37", "43", "45"};
+        EXPECT_TRUE(keys.contains(dish->ingredients_group1)) << "dish " << dish->id << " has no place to be made";
+    }
+    EXPECT_EQ(log_.Take(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RestaurantTables, ::testing::Values(Cafe, Grill),
+                         [](const ::testing::TestParamInfo<Restaurant>& info) {
+                             return fmt::format("Restaurant{}", info.param.shop);
+                         });
 
 }  // namespace

@@ -41,6 +41,9 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
     // Restaurant 4: the dessert oven empty, baking, done and burnt.
     if (name == "OvenAnim") return {"idle", "kao", "kaoshu", "kaohu"};
+    // Restaurant 3: the fryer ready, frying, done and burnt; the oyster oven baking, and shutting when done.
+    if (name == "FrenchFriesAnim") return {"idle", "youzha1", "youzha2", "youzha3"};
+    if (name == "OystersAnim") return {"open", "idle"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
