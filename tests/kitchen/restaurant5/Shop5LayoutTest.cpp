@@ -2,7 +2,7 @@
 // binds is at its path with the number of children that makes it free, and with every dish done and on show
 // (teas on the table, food in every pot, portions and pieces on the boards, a finished dish in every bowl,
 // on every plate and on the stand) no two pieces of food cover each other and all stay on a 1280-wide screen.
-// Set LADLE_SHOP5_SHOTS to a folder to write the picture of it.
+// Set LADLE_SHOP5_SHOTS to a folder to write the pictures of it, on the everyday and the holiday street.
 #include "app/Game.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -150,6 +150,11 @@ TEST_F(Shop5Layout, EveryDishDoneReadsAtAGlance) {
     if (const char* folder = std::getenv("LADLE_SHOP5_SHOTS")) {
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / "shop5-kitchen.png"));
+        // The same kitchen on a holiday level's street.
+        shop_->Find("BackGround")->Get<engine::Image>()->SetSprite("shop5/Street_Holiday");
+        shop_->Find("Awning")->Get<engine::Image>()->SetSprite("shop5/Awning_Holiday");
+        app_.Frame(1.0f / 60);
+        ASSERT_TRUE(app_.GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / "shop5-kitchen-holiday.png"));
     }
 }
 
