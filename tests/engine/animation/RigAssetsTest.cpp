@@ -44,6 +44,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // Restaurant 3: the fryer ready, frying, done and burnt; the oyster oven baking, and shutting when done.
     if (name == "FrenchFriesAnim") return {"idle", "youzha1", "youzha2", "youzha3"};
     if (name == "OystersAnim") return {"open", "idle"};
+    // Restaurant 5: the cleaver over the work bench while a duck is sliced.
+    if (name == "DuckKnife") return {"animation"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
