@@ -39,6 +39,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("RoasterAnim")) return {"idle", "kao1", "kao2", "kao3"};
     // Restaurant 2: the popcorn cart ready, popping a batch, and done.
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
+    // Restaurant 6: a rice pot's lid lifting, resting open, closing and rattling over cooking rice.
+    if (name == "Shop6PotLid") return {"open", "open_idle", "close", "close_idle"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
