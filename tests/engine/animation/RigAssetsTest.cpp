@@ -46,6 +46,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "OystersAnim") return {"open", "idle"};
     // Restaurant 5: the cleaver over the work bench while a duck is sliced.
     if (name == "DuckKnife") return {"animation"};
+    // Restaurant 6: a rice pot's lid lifting, resting open, closing and rattling over cooking rice.
+    if (name == "Shop6PotLid") return {"open", "open_idle", "close", "close_idle"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
