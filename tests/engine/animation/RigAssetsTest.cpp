@@ -39,6 +39,9 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name.starts_with("RoasterAnim")) return {"idle", "kao1", "kao2", "kao3"};
     // Restaurant 2: the popcorn cart ready, popping a batch, and done.
     if (name.starts_with("PopcornAnim")) return {"idle", "operation", "ok"};
+    // Restaurant 7: the oven cold, baking, done and burnt; the lemon slicer's knife cutting.
+    if (name == "Shop7Oven") return {"idle", "idle2", "idle3", "idle4"};
+    if (name == "Shop7Knife") return {"animation"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};
