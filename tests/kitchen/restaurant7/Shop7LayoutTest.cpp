@@ -6,7 +6,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
@@ -31,20 +30,16 @@ protected:
         RegisterGameComponents(app_.Components());
         Tables();
         EnterScene("Kitchen");
-        root_ = &app_.Scenes().Current().CreateRoot("Shop7");
-        root_->Add<engine::Canvas>();
-        Backdrop("BackGround", "shop7/Street", {1600, 400}, {0, 160});
-        Backdrop("Floor", "shop7/Floor", {1600, 330}, {0, -195});
-        Backdrop("Desktop", "shop7/Counter", {1600, 60}, {0, -20});
-        content_ = &root_->Adopt(app_.Builder().Instantiate("Shop7Kitchen"));
-        content_->SetName("Content");
-    }
-
-    void Backdrop(const char* name, const char* sprite, engine::vec2 size, engine::vec2 at) {
-        auto& image = root_->AddChild(name).Add<engine::Image>();
-        image.SetSprite(sprite);
-        image.GetNode().SetSizeDelta(size);
-        image.GetNode().SetAnchoredPosition(at);
+        // The restaurant's own scene without its HUD and seats, whose parts need a running level.
+        for (auto& root : app_.Builder().BuildScene("004-GameShop7"))
+            if (root->Name() == "Shop7") root_ = &app_.Scenes().Current().AdoptRoot(std::move(root));
+        if (!root_) throw std::runtime_error("the scene has no root Shop7");
+        root_->Find("Guests")->Destroy();
+        // The street hangs from the top of the screen, as the level driver sets it.
+        engine::Node* street = root_->Find("BackGround");
+        street->SetAnchors({0.5f, 1.0f});
+        street->SetAnchoredPosition({0, -0.5f * street->Size().y});
+        content_ = root_->Find("Content");
     }
 
     engine::Node& At(const std::string& path) {
