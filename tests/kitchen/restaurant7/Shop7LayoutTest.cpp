@@ -72,10 +72,11 @@ protected:
         const FoodData* row = GameData::Instance().GetFoodDataBy(Shop, dish);
         if (!row) throw std::runtime_error(fmt::format("no dish {}", dish));
         std::vector<std::string> names;
-        for (std::string pattern : SplitCell(row->img_hierarchy, ",")) {
-            if (const auto at = pattern.find("{0}"); at != std::string::npos)
-                pattern.replace(at, 3, std::to_string(level));
-            names.push_back(pattern);
+        for (const std::string& pattern : SplitCell(row->img_hierarchy, ",")) {
+            const auto at = pattern.find("{0}");
+            names.push_back(at == std::string::npos
+                                ? pattern
+                                : fmt::format("{}{}{}", pattern.substr(0, at), level, pattern.substr(at + 3)));
         }
         return names;
     }
