@@ -3,6 +3,7 @@
 // on the plates, pans and fountain. The picture goes to LADLE_SHOP7_SHOT when set (to look at), else a temporary
 // file.
 #include "app/Game.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
@@ -127,6 +128,22 @@ TEST_F(Shop7Layout, EveryPlaceTheStationsLookUpIsFreeByItsChildCount) {
 }
 
 TEST_F(Shop7Layout, TheKitchenWithEveryDishDoneIsDrawn) {
+    // Fully upgraded, as the stations draw themselves at level 3.
+    const std::vector<std::pair<std::string, std::string>> upgraded = {{"Drinks/DrinksObj", "Fountain_3"},
+                                                                       {"Snail", "SnailGrill_3"},
+                                                                       {"Beef", "Range_3"},
+                                                                       {"Snail_Compose", "SnailCounter_3"},
+                                                                       {"Oven_Compose", "BoardCounter_3"},
+                                                                       {"Beef_Compose", "SteakCounter_3"},
+                                                                       {"Egg/Image", "Eggs_3"},
+                                                                       {"Butter/Image", "Butter_3"},
+                                                                       {"Coriander/Image", "Herbs_3"},
+                                                                       {"Lemon/LemonMachine/LemonAnim", "Slicer_3"}};
+    for (const auto& [path, sprite] : upgraded)
+        At(path).Get<engine::Image>()->SetSprite("shop7kit/" + sprite);
+    for (int n = 1; n <= 3; ++n)
+        At(fmt::format("Beef/Point{}/Tool", n)).Get<engine::Image>()->SetSprite("shop7kit/Skillet_3");
+    At("Oven/OvenMachine/OvenAnim").Get<engine::Rig>()->SetSkin("lv3");
     // The fountain's three glasses, one of each level.
     for (int n = 1; n <= 3; ++n)
         Put(fmt::format("Drinks/EventClick/Point{}", n), "Shop7_Drink", Layers(793, n));
