@@ -48,6 +48,9 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "DuckKnife") return {"animation"};
     // Restaurant 6: a rice pot's lid lifting, resting open, closing and rattling over cooking rice.
     if (name == "Shop6PotLid") return {"open", "open_idle", "close", "close_idle"};
+    // Restaurant 7: the oven cold, baking, done and burnt; the lemon slicer's knife cutting.
+    if (name == "Shop7Oven") return {"idle", "idle2", "idle3", "idle4"};
+    if (name == "Shop7Knife") return {"animation"};
     if (name == "Icon") return {"idle", "pop", "pulse"};
     // A customer's pay: small, usual and large.
     if (name == "CoinBurst") return {"animation", "animation2", "animation3"};

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace engine;
@@ -131,6 +132,14 @@ TEST_F(RigGallery, KitchenMachinesDrawEveryPartTheyShow) {
         for (const auto& [clip, at] : std::vector<std::pair<std::string, float>>{
                  {"idle", 0.2f}, {"kao", 0.4f}, {"kaoshu", 0.3f}, {"kaohu", 0.25f}})
             Draw(fmt::format("oven-{}-{}", skin, clip), {"OvenAnim"}, skin, {clip, "", at});
+}
+
+// The bistro's oven baking, done and burnt, each at another upgrade level's skin, and its slicer's knife mid-chop.
+TEST_F(RigGallery, TheBistroOvenAndKnifeDrawEveryPartTheyShow) {
+    for (const auto& [clip, skin, at] : std::vector<std::tuple<std::string, std::string, float>>{
+             {"idle2", "lv1", 0.4f}, {"idle3", "lv2", 0.5f}, {"idle4", "lv3", 0.3f}})
+        Draw("oven-" + clip, {"Shop7Oven"}, skin, {clip, "", at});
+    Draw("knife", {"Shop7Knife"}, "", {"animation", "", 0.18f});
 }
 
 }  // namespace
