@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <pango/pango.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 using namespace engine;
@@ -243,15 +243,24 @@ TEST(TextRasterImage, BrokenUtf8IsShownNotRejected) {
     EXPECT_GT(raster.MeasureWidth(broken, Body()), raster.MeasureWidth("okfine", Body()));
 }
 
+namespace {
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+}  // namespace
+
 TEST(TextRasterImage, ShortOutlinedTextIsCheap) {
     TextRaster raster;
     const TextFormat f = Outlined();
     raster.Render("warm up 0", f, {300, 60}, 1.5f);
     constexpr int Count = 200;
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's own processor time: a busy machine stretches the wall clock, not the work done here.
+    const double start = ThreadMilliseconds();
     for (int i = 0; i < Count; ++i)
         raster.Render("Level " + std::to_string(i), f, {300, 60}, 1.5f);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = ThreadMilliseconds() - start;
     EXPECT_EQ(raster.RasterCount(), Count + 1);
     RecordProperty("ms_per_text", std::to_string(ms / Count));
     std::printf("short outlined text: %.3f ms\n", ms / Count);
