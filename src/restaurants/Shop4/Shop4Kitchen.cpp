@@ -310,7 +310,12 @@ void Shop4MachineTools::OnClick() {
             sound.PlayInterfaceSound("Shop1_ClickIngredients");
         }
     } else if (groupId == shop4::IceBowl || groupId == shop4::PancakePan) {
-        sound.PlayInterfaceSound("Shop1_ClickIngredients");
+        // The bowls and pans cover their counter: a tap on an empty one starts the counter's next item.
+        engine::Node* parent = GetNode().Parent();
+        if (auto* group = parent ? parent->Get<BaseMachineController>() : nullptr)
+            group->OnClick();
+        else
+            sound.PlayInterfaceSound("Shop1_ClickIngredients");
     }
     if (plate && flows::IsDoubleTap(*this) && plate->matureType == MatureType::Pasty) plate->DropLitter();
 }
@@ -324,8 +329,7 @@ void Shop4MachineController::OnCreate() {
 void Shop4MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     preName = shop4::PotPlate;
-    const ShopUpgradeData* row = nullptr;
-    if (KitchenLevel* kitchen = KitchenLevel::Current()) row = kitchen->UpgradeRow(groupId, level);
+    const ShopUpgradeData* row = Level > 0 ? GetMachineTools(groupId, Level) : nullptr;
     const int unlocked = row ? row->number : 0;
     for (size_t i = 0; i < MachineToolses.size(); ++i) {
         BaseMachineTools* pot = MachineToolses[i].Get();
