@@ -45,6 +45,8 @@
 #include "platform_bridge/VexHost.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
+#include "restaurants/Shop4/Shop4Kitchen.h"
+#include "restaurants/Shop4/Shop4Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -133,6 +135,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
     components.Register<Shop2MachineController>("Shop2MachineController");
+    // Restaurant 4, the dessert parlour.
+    components.Register<Shop4Manager>("Shop4Manager");
+    components.Register<Shop4MachineTools>("Shop4MachineTools");
+    components.Register<Shop4MachineController>("Shop4MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

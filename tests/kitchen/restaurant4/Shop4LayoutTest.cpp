@@ -1,10 +1,11 @@
-// Restaurant 4's scene as shipped, before its kitchen classes join it: every place the kitchen looks up is there
+// Restaurant 4's scene as shipped, with its level driver left out: every place the kitchen looks up is there
 // with the exact number of children that marks it free, and the kitchen reads well when fully upgraded with
 // every dish of the menu at its done look on its board, rack or tap. Set LADLE_SHOP4_SHOTS to a folder to keep
 // the pictures (one per round of dishes); otherwise they go to the test's own folder.
 #include "app/Game.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 #include "foundation/tables/CellFormat.h"
@@ -22,10 +23,14 @@ namespace {
 constexpr int Shop = 4;
 constexpr int FullLevel = 3;
 
+/// Stands in for the level driver, so that the kitchen stays as the scene ships it.
+class NoDriver final : public engine::Component {};
+
 class Shop4Layout : public servicetest::ServiceTest {
 protected:
     Shop4Layout() {
         ladle::RegisterGameComponents(app_.Components());
+        app_.Components().Register<NoDriver>("Shop4Manager");
         Tables();
         app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
         EnterScene("004-GameShop4");

@@ -1,0 +1,169 @@
+#include "restaurants/Shop4/Shop4Manager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "restaurants/Shop4/Shop4Kitchen.h"
+#include "restaurants/common/ShopRoutines.h"
+
+namespace ladle {
+
+namespace {
+
+constexpr const char* BowlSkin = "dianpu4_bingguo";
+constexpr const char* OvenSkin = "dianpu4_kaoxiang";
+constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
+
+}  // namespace
+
+void Shop4Manager::InitMachineTools() {
+    engine::Node* content = Find("Content");
+    machineController1 = Tools::Find<BaseMachineController>(content, "IceCream/IceCreamObj");
+    machineController2 = Tools::Find<BaseMachineController>(content, "Pancake/PancakeObj");
+    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
+    machineTools2 = Tools::Find<BaseMachineTools>(content, "IceCreamCompose");
+    machineTools3 = Tools::Find<BaseMachineTools>(content, "Cream");
+    machineTools4 = Tools::Find<BaseMachineTools>(content, "Chocolate");
+    machineTools5 = Tools::Find<BaseMachineTools>(content, "Oven/OvenMachine");
+    machineTools6 = Tools::Find<BaseMachineTools>(content, "Strawberry_4");
+    machineTools7 = Tools::Find<BaseMachineTools>(content, "Eggroll");
+    machineTools8 = Tools::Find<BaseMachineTools>(content, "Blueberry");
+    machineTools9 = Tools::Find<BaseMachineTools>(content, "PancakeCompose");
+}
+
+void Shop4Manager::OnCreate() {
+    ShopManager::OnCreate();
+    ResourcesManager& resources = ResourcesManager::Instance();
+    trashSprites[0] = resources.GetSprite("Shop4_Trash_Open");
+    trashSprites[1] = resources.GetSprite("Shop4_Trash_Close");
+    SoundManager::Instance().PlayBackSound("Shop4_Bg");
+}
+
+void Shop4Manager::CreateFood() {
+    if (machineTools1) machineTools1->CreateFoodPlate();
+}
+
+// --- boosters and chef skills
+
+void Shop4Manager::PropDoubleIntegral(bool on) {
+    ShopManager::PropDoubleIntegral(on);
+    if (on) shopflows::MarkServingPoints(*this, {machineTools9.Get(), machineTools2.Get()}, MarkTarget, true);
+}
+
+std::string Shop4Manager::PanSkin() const {
+    return machineController2 && machineController2->Level >= 3 ? "dianpu4_jianbingguo1_2" : "dianpu4_jianbingguo3";
+}
+
+bool Shop4Manager::OvenTakesBuff() const {
+    return machineTools5 && machineTools5->level >= 1 && !machineTools5->isBuffThermostat;
+}
+
+void Shop4Manager::PropThermostat(bool on) {
+    ShopManager::PropThermostat(on);
+    if (!on) return;
+    shopflows::CoverPots(*this, machineController1.Get(), BowlSkin);
+    shopflows::CoverPots(*this, machineController2.Get(), PanSkin());
+    if (machineTools5 && machineTools5->level >= 1)
+        if (engine::Node* prop = machineTools5->GetNode().Find("Prop")) ThermostatAnim(*prop, OvenSkin);
+}
+
+std::vector<BaseMachineTools*> Shop4Manager::ThermostatCandidates(bool pansFirst) const {
+    std::vector<BaseMachineTools*> out;
+    shopflows::AppendFreePots(out, (pansFirst ? machineController2 : machineController1).Get());
+    shopflows::AppendFreePots(out, (pansFirst ? machineController1 : machineController2).Get());
+    if (OvenTakesBuff()) out.push_back(machineTools5.Get());
+    return out;
+}
+
+std::string Shop4Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) const {
+    if (shopflows::HasUnlockedPot(machineController1.Get(), machine)) return BowlSkin;
+    if (shopflows::HasUnlockedPot(machineController2.Get(), machine)) return PanSkin();
+    if (machine && machine == machineTools5.Get() && OvenTakesBuff()) return OvenSkin;
+    return "";
+}
+
+void Shop4Manager::CheckThermostat() {
+    ShopManager::CheckThermostat();
+    isCheckThermostat = !ThermostatCandidates(false).empty();
+}
+
+void Shop4Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
+    ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
+    const std::vector<BaseMachineTools*> candidates = ThermostatCandidates(shopflows::RandomBelow(2) == 0);
+    shopflows::SpreadThermostat(
+        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
+        totalTime);
+}
+
+void Shop4Manager::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
+                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
+                                 (machineTools5 && machineTools5->JudgeToolsProduction()) ||
+                                 (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void Shop4Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    int left = targetCount;
+    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineTools5) left = machineTools5->ImmediateTools(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
+
+// --- food queries
+
+void Shop4Manager::GetAutomaticPoints() {
+    ShopManager::GetAutomaticPoints();
+    automaticPoints =
+        shopflows::NodesAt(GetNode(), {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
+}
+
+void Shop4Manager::GetAllFoodDatas() {
+    ShopManager::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
+                                              {machineTools2.Get(), shop4::FreeComposePoint + 1},
+                                              {machineTools9.Get(), shop4::FreeComposePoint + 1},
+                                              {machineTools5.Get(), 1}});
+}
+
+void Shop4Manager::GetMachineToolsPointIsFull() {
+    ShopManager::GetMachineToolsPointIsFull();
+    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
+}
+
+void Shop4Manager::GetHasTimeBackShow() {
+    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
+                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
+                                                  machineTools8.Get(), machineTools9.Get()}));
+}
+
+void Shop4Manager::GetFoodMatureDatas() {
+    ShopManager::GetFoodMatureDatas();
+    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+    if (machineTools5) allMachineTools.emplace_back(machineTools5.Get());
+}
+
+void Shop4Manager::GetFoodContainer(const FoodData* dish) {
+    ShopManager::GetFoodContainer(dish);
+    const std::optional<int> key = shopflows::DishKey(dish);
+    if (!key) return;
+    if (machineTools1 && machineTools1->gradeData && *key == machineTools1->gradeData->produceId) return;
+    const bool oven = machineTools5 && machineTools5->gradeData && *key == machineTools5->gradeData->produceId;
+    const std::pair<bool, std::pair<BaseMachineTools*, int>> branches[] = {
+        {*key == shop4::IceCream, {machineTools2.Get(), shop4::FreeComposePoint}},
+        {oven, {machineTools5.Get(), 0}},
+        {*key == shop4::Pancake, {machineTools9.Get(), shop4::FreeComposePoint}}};
+    for (const auto& [applies, branch] : branches) {
+        if (!applies) continue;
+        if (shopflows::FindContainer(foodBuffContainer, branch.first, branch.second) && foodBuffContainer) return;
+    }
+}
+
+}  // namespace ladle
