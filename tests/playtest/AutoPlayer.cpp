@@ -228,12 +228,14 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
         ++cooking;
     }
     for (ladle::BaseMachineController* group : k.groups) {
-        if (!needed.contains(group->groupId) && !needed.contains(BecomesItem(k, group->groupId))) continue;
+        // The group's item, or what it turns into on the way to its dishes.
+        const int item = needed.contains(group->groupId) ? group->groupId : BecomesItem(k, group->groupId);
+        if (!needed.contains(item)) continue;
         int onBoard = 0;
         for (ladle::BaseFoodPlate* plate : k.plates)
-            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(group->groupId)) ++onBoard;
-        const int want = static_cast<int>(std::count_if(
-            k.wanted.begin(), k.wanted.end(), [&](auto* dish) { return DishGroups(*dish).contains(group->groupId); }));
+            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(item)) ++onBoard;
+        const int want = static_cast<int>(std::count_if(k.wanted.begin(), k.wanted.end(),
+                                                        [&](auto* dish) { return DishGroups(*dish).contains(item); }));
         if (cooking + onBoard < want && group->GetUseMachineTools(group->checkFreeNum))
             return AutoTap{&group->GetNode(), 1, "start cooking"};
     }
