@@ -47,6 +47,8 @@
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "restaurants/Shop4/Shop4Kitchen.h"
 #include "restaurants/Shop4/Shop4Manager.h"
+#include "restaurants/Shop5/Shop5Kitchen.h"
+#include "restaurants/Shop5/Shop5Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -139,6 +141,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop4Manager>("Shop4Manager");
     components.Register<Shop4MachineTools>("Shop4MachineTools");
     components.Register<Shop4MachineController>("Shop4MachineController");
+    components.Register<Shop5Manager>("Shop5Manager");
+    components.Register<Shop5MachineTools>("Shop5MachineTools");
+    components.Register<Shop5MachineController>("Shop5MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

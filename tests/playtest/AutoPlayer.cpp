@@ -143,18 +143,26 @@ bool StartsDish(const ladle::FoodData& dish, int group) {
     return list && !list->empty() && list->front() == group && ListGroups(dish.group_container) == none;
 }
 
+/// What a cooked item turns into on the way to a dish (a duck sliced on a bench), or -1 when it goes as it is.
+int BecomesItem(const Kitchen& k, int item) {
+    for (const ladle::ShopUpgradeData* row : k.shop->shopUpgradeDatas)
+        if (row->group_id == item) return row->produceId > 0 && row->produceId != item ? row->produceId : -1;
+    return -1;
+}
+
 /// A done pot item has somewhere to go: a free point when it starts its dish, else a waiting plate that lacks it.
 bool CanTake(const Kitchen& k, const ladle::BaseFoodPlate& potPlate) {
     if (!potPlate.upgradeData) return true;
     const int item = potPlate.upgradeData->group_id;
+    const int becomes = BecomesItem(k, item);
     for (const ladle::FoodData* dish : k.wanted) {
         const Groups want = DishGroups(*dish);
-        if (!want.contains(item)) continue;
+        if (!want.contains(item) && !want.contains(becomes)) continue;
         for (const auto& point : potPlate.points) {
             if (!point) continue;
             ladle::BaseFoodPlate* plate = point->GetInChildren<ladle::BaseFoodPlate>();
             if (!plate) {
-                if (StartsDish(*dish, item)) return true;
+                if (StartsDish(*dish, item) || want.contains(becomes)) return true;
                 continue;
             }
             const Groups have = PlateGroups(*plate);
@@ -220,14 +228,31 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
         ++cooking;
     }
     for (ladle::BaseMachineController* group : k.groups) {
-        if (!needed.contains(group->groupId)) continue;
+        // The group's item, or what it turns into on the way to its dishes.
+        const int item = needed.contains(group->groupId) ? group->groupId : BecomesItem(k, group->groupId);
+        if (!needed.contains(item)) continue;
         int onBoard = 0;
         for (ladle::BaseFoodPlate* plate : k.plates)
-            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(group->groupId)) ++onBoard;
-        const int want = static_cast<int>(std::count_if(
-            k.wanted.begin(), k.wanted.end(), [&](auto* dish) { return DishGroups(*dish).contains(group->groupId); }));
+            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(item)) ++onBoard;
+        const int want = static_cast<int>(std::count_if(k.wanted.begin(), k.wanted.end(),
+                                                        [&](auto* dish) { return DishGroups(*dish).contains(item); }));
         if (cooking + onBoard < want && group->GetUseMachineTools(group->checkFreeNum))
             return AutoTap{&group->GetNode(), 1, "start cooking"};
+    }
+    return std::nullopt;
+}
+
+/// A piece waiting on a board (a plate holding nothing yet, on a station's place) goes on when its station has a
+/// place without a dish.
+std::optional<AutoTap> CarryPiece(const Kitchen& k) {
+    for (ladle::BaseFoodPlate* plate : k.plates) {
+        if (plate->matureType != ladle::MatureType::None || !plate->groupList.empty() || PotOf(k, *plate)) continue;
+        engine::Node* place = plate->GetNode().Parent();
+        auto* station = place ? place->Get<ladle::BaseMachineTools>() : nullptr;
+        if (!station || !station->gradeData || !place->Get<engine::Button>()) continue;
+        for (const auto& point : station->points)
+            if (point && point->ActiveInHierarchy() && !point->GetInChildren<ladle::BaseFoodPlate>())
+                return AutoTap{place, 1, "carry a piece on"};
     }
     return std::nullopt;
 }
@@ -256,6 +281,7 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
     if (auto tap = Serve(k)) return tap;
     if (auto tap = Finish(k)) return tap;
     if (auto tap = StartBase(k)) return tap;
+    if (auto tap = CarryPiece(k)) return tap;
     if (auto tap = Cook(k)) return tap;
     return StartMachine(k);
 }

@@ -1,4 +1,4 @@
-// Restaurant 5's scene as its content lays it out, before its kitchen classes exist: every place the kitchen
+// Restaurant 5's scene as its content lays it out, with its level driver idle: every place the kitchen
 // binds is at its path with the number of children that makes it free, and with every dish done and on show
 // (teas on the table, food in every pot, portions and pieces on the boards, a finished dish in every bowl,
 // on every plate and on the stand) no two pieces of food cover each other and all stay on a 1280-wide screen.
@@ -9,6 +9,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 #include "foundation/services/ResourcesManager.h"
+#include "kitchen/ShopManager.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,9 @@ protected:
         app_.Scenes().SetFactory([this](const std::string& name) {
             auto roots = app_.Builder().BuildScene(name);
             std::erase_if(roots, [](const auto& root) { return root->Name() == "GameUI"; });
+            // The level driver stays idle: these tests lay dishes out by hand, with no level to start.
+            for (const auto& root : roots)
+                if (auto* driver = root->template Get<ladle::ShopManager>()) driver->SetEnabled(false);
             return roots;
         });
         EnterScene("004-GameShop5");

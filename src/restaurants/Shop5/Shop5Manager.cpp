@@ -1,0 +1,247 @@
+#include "restaurants/Shop5/Shop5Manager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "restaurants/Shop5/Shop5Kitchen.h"
+#include "restaurants/common/ShopRoutines.h"
+
+namespace ladle {
+
+namespace {
+
+constexpr const char* SugarSkin = "dianpu5_tangguo";
+constexpr const char* DuckSkin = "dianpu5_kaoya";
+constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
+
+}  // namespace
+
+void Shop5Manager::InitShop5MachineTools() {
+    content = Find("Content");
+    engine::Node* root = content.Get();
+    machineControllerDuck = Tools::Find<Shop5MachineController>(root, "Roastduck/Rawduck");
+    shop5MachineTools1 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point1");
+    shop5MachineTools2 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point2");
+    shop5MachineTools3 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point3");
+    shop5MachineTools4 = Tools::Find<Shop5MachineTools>(root, "SugarhawthornCompose");
+    shop5MachineTools5 = Tools::Find<Shop5MachineTools>(root, "Cuke");
+    shop5MachineTools6 = Tools::Find<Shop5MachineTools>(root, "Carota");
+    shop5MachineTools7 = Tools::Find<Shop5MachineTools>(root, "Shallot");
+    shop5MachineTools8 = Tools::Find<Shop5MachineTools>(root, "Sauce");
+    shop5MachineTools9 = Tools::Find<Shop5MachineTools>(root, "Roastduck/Point1");
+}
+
+void Shop5Manager::InitMachineTools() {
+    engine::Node* root = content.Get();
+    machineController1 = Tools::Find<BaseMachineController>(root, "Sugarhawthorn/Hawthorn_raw");
+    machineController2 = Tools::Find<BaseMachineController>(root, "Noodles/Noodles_raw");
+    machineTools1 = Tools::Find<BaseMachineTools>(root, "Drinks/Table");
+    machineTools2 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish");
+    machineTools3 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point3");
+    machineTools4 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point2");
+    machineTools5 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point1");
+    machineTools6 = Tools::Find<BaseMachineTools>(root, "NoddlesCompose");
+    machineTools7 = Tools::Find<BaseMachineTools>(root, "RoastduckCompose");
+    machineTools8 = Tools::Find<BaseMachineTools>(root, "RoastduckFinish");
+    machineTools9 = Tools::Find<BaseMachineTools>(root, "Duckworkbench/Point1");
+}
+
+void Shop5Manager::SetUp() {
+    InitShop5MachineTools();
+    ShopManager::SetUp();
+    ResourcesManager& resources = ResourcesManager::Instance();
+    trashSprites[0] = resources.GetSprite("Shop5_Trash_Open");
+    trashSprites[1] = resources.GetSprite("Shop5_Trash_Close");
+    int level = 0, foodLevel = 0;
+    if (machineControllerDuck) {
+        GetLevel(*machineControllerDuck, level, foodLevel);
+        machineControllerDuck->Init(level, foodLevel);
+    }
+    for (Shop5MachineTools* station : {shop5MachineTools1.Get(), shop5MachineTools2.Get(), shop5MachineTools3.Get(),
+                                       shop5MachineTools4.Get(), shop5MachineTools5.Get(), shop5MachineTools6.Get(),
+                                       shop5MachineTools7.Get(), shop5MachineTools8.Get(), shop5MachineTools9.Get()}) {
+        if (!station) continue;
+        GetLevel(*station, level, foodLevel);
+        station->Init(level, foodLevel);
+    }
+    // Boosters applied before these machines started: only the marks and covers they still lack, with no
+    // second "booster used" report.
+    if (doubleIntegral) MarkServing(true);
+    if (thermostat) CoverAllPots();
+    SoundManager::Instance().PlayBackSound("Shop5_Bg");
+}
+
+void Shop5Manager::CreateFood() {
+    if (machineTools1) machineTools1->CreateFoodPlate();
+}
+
+// --- boosters and chef skills
+
+void Shop5Manager::MarkServing(bool missingOnly) {
+    std::vector<engine::Ref<engine::Node>> places;
+    if (shop5MachineTools4) places = shop5MachineTools4->GetDoubleIntegralPoint();
+    for (BaseMachineTools* station : {machineTools6.Get(), machineTools7.Get()})
+        if (station)
+            for (const engine::Ref<engine::Node>& point : station->GetDoubleIntegralPoint())
+                places.push_back(point);
+    for (const engine::Ref<engine::Node>& point : places) {
+        engine::Node* prop = point ? point->Find("Prop") : nullptr;
+        if (!prop || (missingOnly && prop->Find("PropPrefab"))) continue;
+        DoubleIntegralAnim(*prop, MarkTarget, shopflows::PlateOn(point.Get()));
+    }
+}
+
+void Shop5Manager::PropDoubleIntegral(bool on) {
+    ShopManager::PropDoubleIntegral(on);
+    if (on) MarkServing(false);
+}
+
+std::string Shop5Manager::NoodleSkin() const {
+    return machineController2 && machineController2->Level >= 2 ? "dianpu5_mianguo1" : "dianpu5_mianguo2_3";
+}
+
+void Shop5Manager::CoverAllPots() {
+    shopflows::CoverPots(*this, machineController1.Get(), SugarSkin);
+    shopflows::CoverPots(*this, machineController2.Get(), NoodleSkin());
+    shopflows::CoverPots(*this, machineControllerDuck.Get(), DuckSkin);
+}
+
+void Shop5Manager::PropThermostat(bool on) {
+    ShopManager::PropThermostat(on);
+    if (on) CoverAllPots();
+}
+
+void Shop5Manager::GetBaseMachineTools1(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController1.Get());
+}
+
+void Shop5Manager::GetBaseMachineTools2(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController2.Get());
+}
+
+void Shop5Manager::GetShop5MachineDuck(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineControllerDuck.Get());
+}
+
+std::string Shop5Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) const {
+    if (shopflows::HasUnlockedPot(machineController1.Get(), machine)) return SugarSkin;
+    if (shopflows::HasUnlockedPot(machineController2.Get(), machine)) return NoodleSkin();
+    if (shopflows::HasUnlockedPot(machineControllerDuck.Get(), machine)) return DuckSkin;
+    return "";
+}
+
+void Shop5Manager::CheckThermostat() {
+    ShopManager::CheckThermostat();
+    std::vector<BaseMachineTools*> candidates;
+    GetBaseMachineTools1(candidates);
+    GetBaseMachineTools2(candidates);
+    GetShop5MachineDuck(candidates);
+    isCheckThermostat = !candidates.empty();
+}
+
+void Shop5Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
+    ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
+    std::vector<BaseMachineTools*> candidates;
+    switch (shopflows::RandomBelow(3)) {
+        case 0:
+            GetShop5MachineDuck(candidates);
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools2(candidates);
+            break;
+        case 1:
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools2(candidates);
+            GetShop5MachineDuck(candidates);
+            break;
+        default:
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools1(candidates);
+            GetShop5MachineDuck(candidates);
+            break;
+    }
+    shopflows::SpreadThermostat(
+        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
+        totalTime);
+}
+
+void Shop5Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
+                                    float totalTime) {
+    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
+}
+
+void Shop5Manager::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
+                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
+                                 (machineControllerDuck && machineControllerDuck->JudgeFoodProduction()) ||
+                                 (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void Shop5Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    int left = targetCount;
+    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineControllerDuck) left = machineControllerDuck->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
+
+// --- food queries
+
+void Shop5Manager::GetAutomaticPoints() {
+    ShopManager::GetAutomaticPoints();
+    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2"});
+}
+
+void Shop5Manager::GetAllFoodDatas() {
+    ShopManager::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
+                                              {machineTools6.Get(), shop5::HoldingDish},
+                                              {machineTools9.Get(), 3},
+                                              {machineTools7.Get(), shop5::HoldingDish},
+                                              {shop5MachineTools4.Get(), 1}});
+}
+
+void Shop5Manager::GetMachineToolsPointIsFull() {
+    ShopManager::GetMachineToolsPointIsFull();
+    if (machineControllerDuck) MachineToolsPointIsFull = machineControllerDuck->GetMachineToolsPointIsFull();
+}
+
+void Shop5Manager::GetHasTimeBackShow() {
+    SetTimeBackIsShow(shopflows::AnyTimerShowing(
+        {machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(), machineTools6.Get(),
+         machineTools7.Get(), machineTools8.Get(), machineTools9.Get(), shop5MachineTools1.Get(),
+         shop5MachineTools2.Get(), shop5MachineTools3.Get(), shop5MachineTools4.Get(), shop5MachineTools5.Get(),
+         shop5MachineTools6.Get(), shop5MachineTools7.Get(), shop5MachineTools8.Get(), shop5MachineTools9.Get()}));
+}
+
+void Shop5Manager::GetFoodMatureDatas() {
+    ShopManager::GetFoodMatureDatas();
+    // The duck oven's pots count too: a burnt duck goes and the others stop their burn clocks.
+    shopflows::CollectPotPlates(allFoodDatas,
+                                {machineController1.Get(), machineController2.Get(), machineControllerDuck.Get()});
+}
+
+void Shop5Manager::GetFoodContainer(const FoodData* dish) {
+    ShopManager::GetFoodContainer(dish);
+    const std::optional<int> key = shopflows::DishKey(dish);
+    if (!key) return;
+    const auto rowGroup = [](BaseMachineTools* station) {
+        return station && station->gradeData ? station->gradeData->group_id : -1;
+    };
+    const std::pair<BaseMachineTools*, int> branches[] = {
+        {*key == rowGroup(machineTools2.Get()) ? machineTools6.Get() : nullptr, shop5::FreeCompose},
+        {*key == rowGroup(shop5MachineTools4.Get()) ? shop5MachineTools4.Get() : nullptr, 0},
+        {*key == shop5::SlicedDuck ? machineTools7.Get() : nullptr, shop5::FreeCompose}};
+    for (const auto& [station, freeCount] : branches) {
+        if (!station) continue;
+        if (shopflows::FindContainer(foodBuffContainer, station, freeCount) && foodBuffContainer) return;
+    }
+}
+
+}  // namespace ladle
