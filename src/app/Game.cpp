@@ -45,6 +45,8 @@
 #include "platform_bridge/VexHost.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
+#include "restaurants/Shop6/Shop6Kitchen.h"
+#include "restaurants/Shop6/Shop6Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -133,6 +135,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
     components.Register<Shop2MachineController>("Shop2MachineController");
+    components.Register<Shop6Manager>("Shop6Manager");
+    components.Register<Shop6MachineTools>("Shop6MachineTools");
+    components.Register<Shop6MachineController>("Shop6MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
