@@ -222,6 +222,16 @@ void Shop6MachineTools::OnClick() {
     const bool done = dish && dish->matureType == MatureType::Mature &&
                       (item == shop6::Rice || item == shop6::Soup || item == shop6::Shrimp);
     const bool pasty = dish && dish->matureType == MatureType::Pasty;
+    const bool pot = groupId == shop6::RicePot || groupId == shop6::SoupPot || groupId == shop6::ShrimpWell;
+    if (pot && !dish) {
+        // The pots cover most of their stove: a tap on an empty one is a tap on the stove.
+        if (engine::Node* parent = GetNode().Parent())
+            for (const auto& child : parent->Children())
+                if (auto* stove = child->Get<BaseMachineController>()) {
+                    stove->OnClick();
+                    return;
+                }
+    }
     if (!done) {
         sound.PlayInterfaceSound("Shop1_ClickIngredients");
     } else {
