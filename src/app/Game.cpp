@@ -49,6 +49,8 @@
 #include "restaurants/Shop4/Shop4Manager.h"
 #include "restaurants/Shop5/Shop5Kitchen.h"
 #include "restaurants/Shop5/Shop5Manager.h"
+#include "restaurants/Shop6/Shop6Kitchen.h"
+#include "restaurants/Shop6/Shop6Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -144,6 +146,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop5Manager>("Shop5Manager");
     components.Register<Shop5MachineTools>("Shop5MachineTools");
     components.Register<Shop5MachineController>("Shop5MachineController");
+    components.Register<Shop6Manager>("Shop6Manager");
+    components.Register<Shop6MachineTools>("Shop6MachineTools");
+    components.Register<Shop6MachineController>("Shop6MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -1,0 +1,227 @@
+#include "restaurants/Shop6/Shop6Manager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "restaurants/Shop6/Shop6Kitchen.h"
+#include "restaurants/common/ShopRoutines.h"
+
+namespace ladle {
+
+namespace {
+
+constexpr const char* RiceSkin = "dianpu6_Miguo";
+constexpr const char* ShrimpSkin = "dianpu6_tianfuluozhaguo";
+constexpr const char* SoupSkin = "dianpu6_angguo";
+constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
+
+}  // namespace
+
+void Shop6Manager::InitMachineTools() {
+    engine::Node* content = Find("Content");
+    machineController1 = Tools::Find<BaseMachineController>(content, "Rice/RiceObj");
+    machineController2 = Tools::Find<BaseMachineController>(content, "Shrimp/ShrimpObj");
+    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
+    machineTools2 = Tools::Find<BaseMachineTools>(content, "ChiliSauce");
+    machineTools3 = Tools::Find<BaseMachineTools>(content, "Cucumber");
+    machineTools4 = Tools::Find<BaseMachineTools>(content, "Shallot");
+    machineTools5 = Tools::Find<BaseMachineTools>(content, "Lobster");
+    machineTools6 = Tools::Find<BaseMachineTools>(content, "Okra");
+    machineTools7 = Tools::Find<BaseMachineTools>(content, "Caviar");
+    machineTools8 = Tools::Find<BaseMachineTools>(content, "Rice_Compose");
+    machineTools9 = Tools::Find<BaseMachineTools>(content, "Soup_Compose");
+    shop6MachineController = Tools::Find<Shop6MachineController>(content, "Soup/Soup_raw");
+    shop6MachineTools = Tools::Find<BaseMachineTools>(content, "Shrimp_Compose");
+}
+
+void Shop6Manager::OnCreate() {
+    ShopManager::OnCreate();
+    ResourcesManager& resources = ResourcesManager::Instance();
+    trashSprites[0] = resources.GetSprite("gai2");
+    trashSprites[1] = resources.GetSprite("gai1");
+    SoundManager::Instance().PlayBackSound("Shop6_Bg");
+}
+
+void Shop6Manager::SetUp() {
+    ShopManager::SetUp();
+    if (!chapter) return;
+    // The soup stove and the tempura board lie outside the driver's own fields: they start here.
+    int level = 0, foodLevel = 0;
+    if (shop6MachineController) {
+        GetLevel(*shop6MachineController, level, foodLevel);
+        shop6MachineController->Init(level, foodLevel);
+    }
+    if (shop6MachineTools) {
+        GetLevel(*shop6MachineTools, level, foodLevel);
+        shop6MachineTools->Init(level, foodLevel);
+    }
+    CatchUpBoosters();
+}
+
+void Shop6Manager::CatchUpBoosters() {
+    // Boosters chosen before the level already went through the hooks; the machines started since get only the
+    // marks and covers they lack, and no booster counts as used again.
+    if (doubleIntegral)
+        for (BaseMachineTools* station : {machineTools8.Get(), machineTools9.Get(), shop6MachineTools.Get()}) {
+            if (!station) continue;
+            for (const engine::Ref<engine::Node>& point : station->GetDoubleIntegralPoint()) {
+                engine::Node* prop = point ? point->Find("Prop") : nullptr;
+                if (prop && !prop->Find("PropPrefab"))
+                    DoubleIntegralAnim(*prop, MarkTarget, shopflows::PlateOn(point.Get()));
+            }
+        }
+    if (thermostat) CoverAll();
+}
+
+void Shop6Manager::CreateFood() {
+    if (machineTools1) machineTools1->CreateFoodPlate();
+}
+
+// --- boosters and chef skills
+
+void Shop6Manager::PropDoubleIntegral(bool on) {
+    ShopManager::PropDoubleIntegral(on);
+    if (on)
+        shopflows::MarkServingPoints(*this, {machineTools8.Get(), machineTools9.Get(), shop6MachineTools.Get()},
+                                     MarkTarget, true);
+}
+
+void Shop6Manager::CoverAll() {
+    shopflows::CoverPots(*this, machineController1.Get(), RiceSkin);
+    shopflows::CoverPots(*this, machineController2.Get(), ShrimpSkin);
+    shopflows::CoverPots(*this, shop6MachineController.Get(), SoupSkin);
+}
+
+void Shop6Manager::PropThermostat(bool on) {
+    ShopManager::PropThermostat(on);
+    if (on) CoverAll();
+}
+
+void Shop6Manager::GetBaseMachineTools1(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController1.Get());
+}
+
+void Shop6Manager::GetBaseMachineTools2(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController2.Get());
+}
+
+void Shop6Manager::GetBaseMachineTools3(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, shop6MachineController.Get());
+}
+
+std::string Shop6Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) const {
+    if (shopflows::HasUnlockedPot(machineController1.Get(), machine)) return RiceSkin;
+    if (shopflows::HasUnlockedPot(machineController2.Get(), machine)) return ShrimpSkin;
+    if (shopflows::HasUnlockedPot(shop6MachineController.Get(), machine)) return SoupSkin;
+    return "";
+}
+
+void Shop6Manager::CheckThermostat() {
+    ShopManager::CheckThermostat();
+    std::vector<BaseMachineTools*> candidates;
+    GetBaseMachineTools1(candidates);
+    GetBaseMachineTools2(candidates);
+    GetBaseMachineTools3(candidates);
+    isCheckThermostat = !candidates.empty();
+}
+
+void Shop6Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
+    ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
+    std::vector<BaseMachineTools*> candidates;
+    switch (shopflows::RandomBelow(3)) {
+        case 0:
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools3(candidates);
+            break;
+        case 1:
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools3(candidates);
+            break;
+        default:
+            GetBaseMachineTools3(candidates);
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools1(candidates);
+            break;
+    }
+    shopflows::SpreadThermostat(
+        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
+        totalTime);
+}
+
+void Shop6Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
+                                    float totalTime) {
+    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
+}
+
+void Shop6Manager::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
+                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
+                                 (shop6MachineController && shop6MachineController->JudgeFoodProduction()) ||
+                                 (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void Shop6Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    int left = targetCount;
+    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && shop6MachineController) left = shop6MachineController->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
+
+// --- food queries
+
+void Shop6Manager::GetAutomaticPoints() {
+    ShopManager::GetAutomaticPoints();
+    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2"});
+}
+
+void Shop6Manager::GetAllFoodDatas() {
+    ShopManager::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
+                                              {machineTools8.Get(), shop6::FreeBoardPoint + 1},
+                                              {machineTools9.Get(), shop6::FreeBowl + 1},
+                                              {shop6MachineTools.Get(), shop6::FreeBoardPoint + 1}});
+}
+
+void Shop6Manager::GetMachineToolsPointIsFull() {
+    ShopManager::GetMachineToolsPointIsFull();
+    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
+}
+
+void Shop6Manager::GetHasTimeBackShow() {
+    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
+                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
+                                                  machineTools8.Get(), machineTools9.Get()}));
+}
+
+void Shop6Manager::GetFoodMatureDatas() {
+    ShopManager::GetFoodMatureDatas();
+    shopflows::CollectPotPlates(allFoodDatas,
+                                {machineController1.Get(), machineController2.Get(), shop6MachineController.Get()});
+}
+
+void Shop6Manager::GetFoodContainer(const FoodData* dish) {
+    ShopManager::GetFoodContainer(dish);
+    const std::optional<int> key = shopflows::DishKey(dish);
+    if (!key) return;
+    if (machineTools1 && machineTools1->gradeData && *key == machineTools1->gradeData->produceId) return;
+    const std::tuple<int, BaseMachineTools*, int> branches[] = {
+        {shop6::Rice, machineTools8.Get(), shop6::FreeBoardPoint},
+        {shop6::Soup, machineTools9.Get(), shop6::FreeBowl},
+        {shop6::Shrimp, shop6MachineTools.Get(), shop6::FreeBoardPoint}};
+    for (const auto& [wanted, station, freeCount] : branches) {
+        if (*key != wanted) continue;
+        if (shopflows::FindContainer(foodBuffContainer, station, freeCount) && foodBuffContainer) return;
+    }
+}
+
+}  // namespace ladle
