@@ -45,6 +45,8 @@
 #include "platform_bridge/VexHost.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
+#include "restaurants/Shop3/Shop3Kitchen.h"
+#include "restaurants/Shop3/Shop3Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -133,6 +135,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
     components.Register<Shop2MachineController>("Shop2MachineController");
+    // Restaurant 3, the charcoal grill.
+    components.Register<Shop3Manager>("Shop3Manager");
+    components.Register<Shop3MachineTools>("Shop3MachineTools");
+    components.Register<Shop3MachineController>("Shop3MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
