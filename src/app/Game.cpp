@@ -51,6 +51,8 @@
 #include "restaurants/Shop5/Shop5Manager.h"
 #include "restaurants/Shop6/Shop6Kitchen.h"
 #include "restaurants/Shop6/Shop6Manager.h"
+#include "restaurants/Shop3/Shop3Kitchen.h"
+#include "restaurants/Shop3/Shop3Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -149,6 +151,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop6Manager>("Shop6Manager");
     components.Register<Shop6MachineTools>("Shop6MachineTools");
     components.Register<Shop6MachineController>("Shop6MachineController");
+    // Restaurant 3, the charcoal grill.
+    components.Register<Shop3Manager>("Shop3Manager");
+    components.Register<Shop3MachineTools>("Shop3MachineTools");
+    components.Register<Shop3MachineController>("Shop3MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

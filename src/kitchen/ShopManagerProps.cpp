@@ -96,11 +96,12 @@ engine::Node* ShopManager::DoubleIntegralAnim(engine::Node& point, engine::vec3 
     engine::Node* mark = NewPropMark(point, "01");
     if (!mark) return nullptr;
     mark->SetLocalPosition(engine::vec3{targetPos.x, targetPos.y + 100, 0});
+    // The mark drops onto its place whether or not it carries a trail.
     engine::Particles* particles = mark->GetInChildren<engine::Particles>(true);
-    if (!particles) return mark;
-    particles->Play();
+    if (particles) particles->Play();
     engine::Ref<engine::Node> markRef = *mark;
-    engine::Ref<engine::Particles> particlesRef = *particles;
+    engine::Ref<engine::Particles> particlesRef;
+    if (particles) particlesRef = *particles;
     engine::Ref<BaseFoodPlate> plateRef;
     if (foodPlate) plateRef = *foodPlate;
     engine::Tw::LocalMoveY(*mark, targetPos.y, 0.3f).OnComplete([markRef, particlesRef, plateRef] {

@@ -159,7 +159,7 @@ bool CanTake(const Kitchen& k, const ladle::BaseFoodPlate& potPlate) {
         const Groups want = DishGroups(*dish);
         if (!want.contains(item) && !want.contains(becomes)) continue;
         for (const auto& point : potPlate.points) {
-            if (!point) continue;
+            if (!point || !point->ActiveInHierarchy()) continue;
             ladle::BaseFoodPlate* plate = point->GetInChildren<ladle::BaseFoodPlate>();
             if (!plate) {
                 if (StartsDish(*dish, item) || want.contains(becomes)) return true;
@@ -202,6 +202,9 @@ std::optional<AutoTap> StartMachine(const Kitchen& k) {
     for (ladle::BaseMachineTools* station : k.stations) {
         const int item = station->gradeData->produceId;
         if (!station->imgTimeBack || item <= 0) continue;
+        // A machine whose own batch burnt is emptied first.
+        if (station->matureType == ladle::MatureType::Pasty)
+            return AutoTap{&station->GetNode(), 2, "throw away a burnt batch"};
         if (station->matureType != ladle::MatureType::None && station->matureType != ladle::MatureType::Mature)
             continue;
         if (station->mBtn && !station->mBtn->Interactable()) continue;

@@ -1,0 +1,45 @@
+#pragma once
+// The level driver of restaurant 3, the charcoal grill: binds its grill, sausage roller, lemonade dispenser,
+// boards and trays, crocks, fryer and oyster oven, refills the glasses after a serving, answers the kitchen's
+// food queries and puts the boosters and chef skills on its spots, boards, trays and fryer.
+
+#include "kitchen/ShopManager.h"
+
+namespace ladle {
+
+class Shop3Manager final : public ShopManager {
+public:
+    void InitMachineTools() override;
+    void CreateFood() override;
+    void PropDoubleIntegral(bool doubleIntegral) override;
+    void PropThermostat(bool thermostat) override;
+    void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
+    void CheckThermostat() override;
+    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
+    void CheckImmediateCompletion() override;
+    void GetAutomaticPoints() override;
+    void GetAllFoodDatas() override;
+    void GetMachineToolsPointIsFull() override;
+    void GetHasTimeBackShow() override;
+    void GetFoodMatureDatas() override;
+    void GetFoodContainer(const FoodData* foodData) override;
+
+    /// One anti-burn buff on one spot or the fryer, under the cover `skinName`.
+    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
+                          float totalTime);
+    /// The cover of a spot (the grill's) or of the fryer (by its level).
+    std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
+    /// The free spots of the grill, then of the roller.
+    void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// The fryer's cover at its level; empty above level 3.
+    std::string FryerSkin() const;
+    /// The fryer is open and no anti-burn buff holds it.
+    bool FryerFree() const;
+};
+
+}  // namespace ladle
