@@ -45,6 +45,8 @@
 #include "platform_bridge/VexHost.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
+#include "restaurants/Shop7/Shop7Kitchen.h"
+#include "restaurants/Shop7/Shop7Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -133,6 +135,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
     components.Register<Shop2MachineController>("Shop2MachineController");
+    // Restaurant 7, the bistro.
+    components.Register<Shop7Manager>("Shop7Manager");
+    components.Register<Shop7MachineTools>("Shop7MachineTools");
+    components.Register<Shop7MachineController>("Shop7MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
