@@ -363,7 +363,12 @@ void Shop7MachineTools::TapTopping() {
 
 void Shop7MachineTools::TapPan() {
     BaseFoodPlate* dish = flows::ChildPlate(*this, groupId == SnailPot ? SnailPlate : BeefPlate);
-    if (!dish) return;
+    if (!dish) {
+        // An empty pan covers most of its grill: a tap on it is a tap on the grill.
+        engine::Node* grill = GetNode().Parent();
+        if (auto* group = grill ? grill->GetInChildren<BaseMachineController>() : nullptr) group->OnClick();
+        return;
+    }
     SoundManager& sound = SoundManager::Instance();
     const bool burnt = dish->matureType == MatureType::Pasty;
     if (dish->matureType == MatureType::Mature && gradeData) {
