@@ -112,7 +112,7 @@ void Shop7MachineTools::Init(int newLevel, int newFoodLevel) {
                                   : groupId == Egg  ? "Oven_Compose"
                                                     : "Beef_Compose";
             points = flows::NamedPoints(parent ? parent->Find(counter) : nullptr, 3);
-            ShowIdleLook(Tools::Find<engine::Image>(&GetNode(), "Image"), gradeData, true);
+            ShowIdleLook(Tools::Find<engine::Image>(&GetNode(), "Image"), gradeData, false);
             break;
         }
         case SnailCounter:
