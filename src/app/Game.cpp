@@ -53,6 +53,8 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "restaurants/Shop3/Shop3Kitchen.h"
 #include "restaurants/Shop3/Shop3Manager.h"
+#include "restaurants/Shop7/Shop7Kitchen.h"
+#include "restaurants/Shop7/Shop7Manager.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -155,6 +157,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop3Manager>("Shop3Manager");
     components.Register<Shop3MachineTools>("Shop3MachineTools");
     components.Register<Shop3MachineController>("Shop3MachineController");
+    // Restaurant 7, the bistro.
+    components.Register<Shop7Manager>("Shop7Manager");
+    components.Register<Shop7MachineTools>("Shop7MachineTools");
+    components.Register<Shop7MachineController>("Shop7MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -113,6 +113,16 @@ std::optional<AutoTap> Serve(const Kitchen& k) {
     return std::nullopt;
 }
 
+/// A station that lays an item some timed machine makes (slices off a slicer) has one ready to lay: a takeable
+/// plate holding only that item. Items no machine makes are always at hand.
+bool ItemAtHand(const Kitchen& k, int group) {
+    const bool machineMade = std::any_of(k.stations.begin(), k.stations.end(), [group](auto* s) {
+        return s->imgTimeBack && s->gradeData->produceId == group;
+    });
+    return !machineMade || std::any_of(k.plates.begin(), k.plates.end(),
+                                       [group](auto* p) { return Takeable(*p) && PlateGroups(*p) == Groups{group}; });
+}
+
 std::optional<AutoTap> Finish(const Kitchen& k) {
     // Add what a started dish still lacks from a station that gives it.
     for (const ladle::FoodData* dish : k.wanted) {
@@ -129,6 +139,7 @@ std::optional<AutoTap> Finish(const Kitchen& k) {
             for (ladle::BaseMachineTools* station : k.stations) {
                 const int group = station->gradeData->group_id;
                 if (!want.contains(group) || have.contains(group) || (toppings.contains(group) && !mainDone)) continue;
+                if (!ItemAtHand(k, group)) continue;
                 return AutoTap{&station->GetNode(), 1, "add to " + dish->foodname};
             }
         }
@@ -211,8 +222,23 @@ std::optional<AutoTap> StartMachine(const Kitchen& k) {
         const auto [held, want] = HeldAndWanted(k, item);
         if (held >= want) continue;
         for (const auto& point : station->points)
-            if (point && point->ActiveInHierarchy() && point->ChildCount() == 0)
+            if (point && point->ActiveInHierarchy() && !point->GetInChildren<ladle::BaseFoodPlate>())
                 return AutoTap{&station->GetNode(), 1, "start the machine"};
+    }
+    return std::nullopt;
+}
+
+/// A machine whose own batch burns (an oven): a burnt batch is thrown away, a done one is emptied onto its free
+/// places before it burns.
+std::optional<AutoTap> TendMachines(const Kitchen& k) {
+    for (ladle::BaseMachineTools* station : k.stations) {
+        if (!station->imgTimeBack) continue;
+        if (station->matureType == ladle::MatureType::Pasty)
+            return AutoTap{&station->GetNode(), 2, "throw away a burnt batch"};
+        if (station->matureType != ladle::MatureType::Mature || station->burnUpSeconds <= 0) continue;
+        for (const auto& point : station->points)
+            if (point && point->ActiveInHierarchy() && !point->GetInChildren<ladle::BaseFoodPlate>())
+                return AutoTap{&station->GetNode(), 1, "empty a done machine"};
     }
     return std::nullopt;
 }
@@ -285,6 +311,7 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
     if (auto tap = Finish(k)) return tap;
     if (auto tap = StartBase(k)) return tap;
     if (auto tap = CarryPiece(k)) return tap;
+    if (auto tap = TendMachines(k)) return tap;
     if (auto tap = Cook(k)) return tap;
     return StartMachine(k);
 }

@@ -11,6 +11,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
+#include "kitchen/ShopManager.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 #include <fmt/format.h>
@@ -36,6 +37,8 @@ protected:
             if (root->Name() == "Shop7") root_ = &app_.Scenes().Current().AdoptRoot(std::move(root));
         if (!root_) throw std::runtime_error("the scene has no root Shop7");
         root_->Find("Guests")->Destroy();
+        // No level is played here: the driver stays out.
+        if (auto* driver = root_->Get<ShopManager>()) driver->SetEnabled(false);
         // The street hangs from the top of the screen, as the level driver sets it.
         engine::Node* street = root_->Find("BackGround");
         street->SetAnchors({0.5f, 1.0f});

@@ -1,0 +1,218 @@
+#include "restaurants/Shop7/Shop7Manager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
+#include "restaurants/Shop7/Shop7Kitchen.h"
+#include "restaurants/common/ShopRoutines.h"
+
+namespace ladle {
+
+namespace {
+
+constexpr const char* GrillSkin = "dianpu7_kaolu";
+constexpr const char* RangeSkin = "dianpu7_lengdong";
+constexpr const char* OvenSkin = "dianpu7_kaoxiang";
+constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
+
+}  // namespace
+
+void Shop7Manager::InitMachineTools() {
+    engine::Node* content = Find("Content");
+    machineController1 = Tools::Find<BaseMachineController>(content, "Snail/SnailObj");
+    machineController2 = Tools::Find<BaseMachineController>(content, "Beef/BeefObj");
+    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
+    machineTools2 = Tools::Find<BaseMachineTools>(content, "Egg");
+    machineTools3 = Tools::Find<BaseMachineTools>(content, "Butter");
+    machineTools4 = Tools::Find<BaseMachineTools>(content, "Coriander");
+    machineTools5 = Tools::Find<BaseMachineTools>(content, "Snail_Compose");
+    machineTools6 = Tools::Find<BaseMachineTools>(content, "Beef_Compose");
+    machineTools7 = Tools::Find<BaseMachineTools>(content, "Oven_Compose");
+    machineTools8 = Tools::Find<BaseMachineTools>(content, "Lemon_Compose");
+    OvenMachineTools = Tools::Find<BaseMachineTools>(content, "Oven/OvenMachine");
+    LemonMachineTools = Tools::Find<BaseMachineTools>(content, "Lemon/LemonMachine");
+}
+
+void Shop7Manager::OnCreate() {
+    ShopManager::OnCreate();
+    ResourcesManager& resources = ResourcesManager::Instance();
+    trashSprites[0] = resources.GetSprite("Shop7_lajitong_open");
+    trashSprites[1] = resources.GetSprite("Shop7_lajitong_close");
+    SoundManager::Instance().PlayBackSound("Shop7_Bg");
+}
+
+void Shop7Manager::SetUp() {
+    ShopManager::SetUp();
+    // The oven and the slicer lie outside the kitchen's own machine fields: they start after the rest.
+    int level = 0, foodLevel = 0;
+    for (BaseMachineTools* machine : {OvenMachineTools.Get(), LemonMachineTools.Get()}) {
+        if (!machine) continue;
+        GetLevel(*machine, level, foodLevel);
+        machine->Init(level, foodLevel);
+    }
+    // A thermostat chosen before the level has covered what had started; the oven gets its cover now. The
+    // booster was applied (and reported) once already.
+    if (thermostat) CoverMachines();
+}
+
+void Shop7Manager::CreateFood() {
+    if (machineTools1) machineTools1->CreateFoodPlate();
+}
+
+// --- boosters and chef skills
+
+bool Shop7Manager::OvenOpen() const {
+    return OvenMachineTools && OvenMachineTools->gradeData && OvenMachineTools->level >= 1;
+}
+
+void Shop7Manager::PropDoubleIntegral(bool on) {
+    ShopManager::PropDoubleIntegral(on);
+    if (on)
+        shopflows::MarkServingPoints(*this, {machineTools5.Get(), machineTools6.Get(), machineTools7.Get()}, MarkTarget,
+                                     true);
+}
+
+void Shop7Manager::PropThermostat(bool on) {
+    ShopManager::PropThermostat(on);
+    if (on) CoverMachines();
+}
+
+void Shop7Manager::CoverMachines() {
+    shopflows::CoverPots(*this, machineController1.Get(), GrillSkin);
+    shopflows::CoverPots(*this, machineController2.Get(), RangeSkin);
+    if (OvenOpen())
+        if (engine::Node* prop = OvenMachineTools->Find("Prop")) ThermostatAnim(*prop, OvenSkin);
+}
+
+void Shop7Manager::GetBaseMachineTools1(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController1.Get());
+}
+
+void Shop7Manager::GetBaseMachineTools2(std::vector<BaseMachineTools*>& out) const {
+    shopflows::AppendFreePots(out, machineController2.Get());
+}
+
+void Shop7Manager::GetBaseMachineTools3(std::vector<BaseMachineTools*>& out) const {
+    if (OvenOpen() && !OvenMachineTools->isBuffThermostat) out.push_back(OvenMachineTools.Get());
+}
+
+std::string Shop7Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) const {
+    if (shopflows::HasUnlockedPot(machineController1.Get(), machine)) return GrillSkin;
+    if (shopflows::HasUnlockedPot(machineController2.Get(), machine)) return RangeSkin;
+    if (machine && machine == OvenMachineTools.Get()) return OvenSkin;
+    return "";
+}
+
+void Shop7Manager::CheckThermostat() {
+    ShopManager::CheckThermostat();
+    std::vector<BaseMachineTools*> candidates;
+    GetBaseMachineTools1(candidates);
+    GetBaseMachineTools2(candidates);
+    GetBaseMachineTools3(candidates);
+    isCheckThermostat = !candidates.empty();
+}
+
+void Shop7Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
+    ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
+    std::vector<BaseMachineTools*> candidates;
+    switch (shopflows::RandomBelow(3)) {
+        case 0:
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools3(candidates);
+            break;
+        case 1:
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools1(candidates);
+            GetBaseMachineTools3(candidates);
+            break;
+        default:
+            GetBaseMachineTools3(candidates);
+            GetBaseMachineTools2(candidates);
+            GetBaseMachineTools1(candidates);
+            break;
+    }
+    shopflows::SpreadThermostat(
+        candidates, targetCount, [this](BaseMachineTools* machine) { return GetSkinNameByMachineTools(machine); },
+        skillIcon, totalTime);
+}
+
+void Shop7Manager::ThermostatSingle(BaseMachineTools* machine, const std::string& skinName,
+                                    const std::string& skillIcon, float totalTime) {
+    shopflows::ThermostatSingle(machine, skinName, skillIcon, totalTime);
+}
+
+void Shop7Manager::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
+                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
+                                 (OvenMachineTools && OvenMachineTools->JudgeToolsProduction()) ||
+                                 (LemonMachineTools && LemonMachineTools->JudgeToolsProduction()) ||
+                                 (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void Shop7Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    int left = targetCount;
+    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
+    if (left > 0 && OvenMachineTools) left = OvenMachineTools->ImmediateTools(skillIcon, left);
+    if (left > 0 && LemonMachineTools) left = LemonMachineTools->ImmediateTools(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
+
+// --- food queries
+
+void Shop7Manager::GetAutomaticPoints() {
+    ShopManager::GetAutomaticPoints();
+    automaticPoints =
+        shopflows::NodesAt(GetNode(), {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
+}
+
+void Shop7Manager::GetAllFoodDatas() {
+    ShopManager::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
+                                              {machineTools5.Get(), shop7::FreePlace + 1},
+                                              {machineTools6.Get(), shop7::FreePlace + 1},
+                                              {machineTools7.Get(), shop7::FreePlace + 1}});
+}
+
+void Shop7Manager::GetMachineToolsPointIsFull() {
+    ShopManager::GetMachineToolsPointIsFull();
+    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
+}
+
+void Shop7Manager::GetHasTimeBackShow() {
+    SetTimeBackIsShow(
+        shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
+                                    machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get(),
+                                    OvenMachineTools.Get(), LemonMachineTools.Get()}));
+}
+
+void Shop7Manager::GetFoodMatureDatas() {
+    ShopManager::GetFoodMatureDatas();
+    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+    for (BaseMachineTools* machine : {OvenMachineTools.Get(), LemonMachineTools.Get()})
+        if (machine) allMachineTools.emplace_back(machine);
+}
+
+void Shop7Manager::GetFoodContainer(const FoodData* dish) {
+    ShopManager::GetFoodContainer(dish);
+    const std::optional<int> key = shopflows::DishKey(dish);
+    if (!key) return;
+    if (machineTools1 && machineTools1->gradeData && *key == machineTools1->gradeData->produceId) return;
+    // A lemon slice is laid on the slicer's table, never made as a dish of its own: it gets no container.
+    const std::pair<int, BaseMachineTools*> branches[] = {
+        {shop7::Snail, machineTools5.Get()}, {shop7::Beef, machineTools6.Get()}, {shop7::Toast, machineTools7.Get()}};
+    for (const auto& [item, station] : branches) {
+        if (*key != item) continue;
+        if (shopflows::FindContainer(foodBuffContainer, station, shop7::FreePlace) && foodBuffContainer) return;
+    }
+}
+
+}  // namespace ladle

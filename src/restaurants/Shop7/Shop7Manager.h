@@ -1,0 +1,50 @@
+#pragma once
+// The level driver of restaurant 7, the bistro: binds its grill, range, fountain, crocks, counters, lemon station,
+// oven and slicer, starts the oven and the slicer after the rest of the kitchen, refills the glasses after a
+// serving, answers the kitchen's food queries and puts the boosters and chef skills on its pans, counters and oven.
+
+#include "kitchen/ShopManager.h"
+
+namespace ladle {
+
+class Shop7Manager final : public ShopManager {
+public:
+    void SetUp() override;
+    void InitMachineTools() override;
+    void CreateFood() override;
+    void PropDoubleIntegral(bool doubleIntegral) override;
+    void PropThermostat(bool thermostat) override;
+    void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
+    void CheckThermostat() override;
+    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
+    void CheckImmediateCompletion() override;
+    void GetAutomaticPoints() override;
+    void GetAllFoodDatas() override;
+    void GetMachineToolsPointIsFull() override;
+    void GetHasTimeBackShow() override;
+    void GetFoodMatureDatas() override;
+    void GetFoodContainer(const FoodData* foodData) override;
+
+    /// One anti-burn buff on one pan or on the oven, under the cover `skinName`.
+    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
+                          float totalTime);
+    /// The cover of a pan of the grill or the range, or of the oven.
+    std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
+    /// The free candidates of the anti-burn buff: the grill's pans (1), the range's (2), the oven (3).
+    void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
+    void GetBaseMachineTools2(std::vector<BaseMachineTools*>& machineToolses) const;
+    void GetBaseMachineTools3(std::vector<BaseMachineTools*>& machineToolses) const;
+
+    engine::Ref<BaseMachineTools> OvenMachineTools, LemonMachineTools;
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// The oven takes part in covers and buffs once it is started at level 1 or more.
+    bool OvenOpen() const;
+    /// The thermostat covers on every open pan and the oven that has none yet.
+    void CoverMachines();
+};
+
+}  // namespace ladle
