@@ -27,21 +27,16 @@ constexpr engine::vec3 MarkTarget{-66, -18, 0};
 
 void Shop1Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "Roaster/BigEggBread");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "BubbleMachine/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "Strawberry");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "StrawberryJam");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Cream");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "Chocolates");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "BreadBox");
+    static const shopflows::MachinePaths paths{"Roaster/BigEggBread",
+                                               nullptr,
+                                               {"BubbleMachine/DrinksObj", "Strawberry", "StrawberryJam", "Cream",
+                                                "Chocolates", "BreadBox", nullptr, nullptr, nullptr}};
+    shopflows::BindMachines(*this, content, paths);
 }
 
 void Shop1Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("lajitonggaikai1");
-    trashSprites[1] = resources.GetSprite("lajitonggaiguan1");
-    SoundManager::Instance().PlayBackSound("Shop1_Bg");
+    shopflows::SetTrashAndMusic(*this, "lajitonggaikai1", "lajitonggaiguan1", "Shop1_Bg");
 }
 
 void Shop1Manager::CreateFood() {

@@ -22,23 +22,17 @@ constexpr engine::vec3 MarkTarget{-38.6f, -14, 0};
 
 void Shop2Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "Bacon/BaconObj");
-    machineController2 = Tools::Find<BaseMachineController>(content, "ChickenChop/ChickenChopObj");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "Hamburger/HamburgerObj");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "Combination/PlateObj");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Salad");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "Tomato");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "Broccoli");
-    machineTools7 = Tools::Find<BaseMachineTools>(content, "Popcorn/PopcornMachine");
+    static const shopflows::MachinePaths paths{
+        "Bacon/BaconObj",
+        "ChickenChop/ChickenChopObj",
+        {"Drinks/DrinksObj", "Hamburger/HamburgerObj", "Combination/PlateObj", "Salad", "Tomato", "Broccoli",
+         "Popcorn/PopcornMachine", nullptr, nullptr}};
+    shopflows::BindMachines(*this, content, paths);
 }
 
 void Shop2Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("lajitonggaikai2");
-    trashSprites[1] = resources.GetSprite("lajitonggaiguan2");
-    SoundManager::Instance().PlayBackSound("Shop2_Bg");
+    shopflows::SetTrashAndMusic(*this, "lajitonggaikai2", "lajitonggaiguan2", "Shop2_Bg");
 }
 
 void Shop2Manager::CreateFood() {

@@ -22,25 +22,17 @@ constexpr engine::vec3 MarkTarget{-39.73f, 10.13001f, 0};
 
 void Shop3Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "Barbecue/BarbecueObj");
-    machineController2 = Tools::Find<BaseMachineController>(content, "Sausage/SausageObj");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "Onion");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "Rosemary");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Pepper");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "MeatPaste");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "Oysters/OystersMachine");
-    machineTools7 = Tools::Find<BaseMachineTools>(content, "FrenchFries/FrenchFriesMachine");
-    machineTools8 = Tools::Find<BaseMachineTools>(content, "BarbecueCompose");
-    machineTools9 = Tools::Find<BaseMachineTools>(content, "SausageCompose");
+    static const shopflows::MachinePaths paths{
+        "Barbecue/BarbecueObj",
+        "Sausage/SausageObj",
+        {"Drinks/DrinksObj", "Onion", "Rosemary", "Pepper", "MeatPaste", "Oysters/OystersMachine",
+         "FrenchFries/FrenchFriesMachine", "BarbecueCompose", "SausageCompose"}};
+    shopflows::BindMachines(*this, content, paths);
 }
 
 void Shop3Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("Shop3_Trash_Open");
-    trashSprites[1] = resources.GetSprite("Shop3_Trash_Close");
-    SoundManager::Instance().PlayBackSound("Shop3_Bg");
+    shopflows::SetTrashAndMusic(*this, "Shop3_Trash_Open", "Shop3_Trash_Close", "Shop3_Bg");
 }
 
 void Shop3Manager::CreateFood() {

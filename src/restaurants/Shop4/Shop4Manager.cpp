@@ -23,25 +23,17 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 
 void Shop4Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "IceCream/IceCreamObj");
-    machineController2 = Tools::Find<BaseMachineController>(content, "Pancake/PancakeObj");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "IceCreamCompose");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "Cream");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Chocolate");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "Oven/OvenMachine");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "Strawberry_4");
-    machineTools7 = Tools::Find<BaseMachineTools>(content, "Eggroll");
-    machineTools8 = Tools::Find<BaseMachineTools>(content, "Blueberry");
-    machineTools9 = Tools::Find<BaseMachineTools>(content, "PancakeCompose");
+    static const shopflows::MachinePaths paths{
+        "IceCream/IceCreamObj",
+        "Pancake/PancakeObj",
+        {"Drinks/DrinksObj", "IceCreamCompose", "Cream", "Chocolate", "Oven/OvenMachine", "Strawberry_4", "Eggroll",
+         "Blueberry", "PancakeCompose"}};
+    shopflows::BindMachines(*this, content, paths);
 }
 
 void Shop4Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("Shop4_Trash_Open");
-    trashSprites[1] = resources.GetSprite("Shop4_Trash_Close");
-    SoundManager::Instance().PlayBackSound("Shop4_Bg");
+    shopflows::SetTrashAndMusic(*this, "Shop4_Trash_Open", "Shop4_Trash_Close", "Shop4_Bg");
 }
 
 void Shop4Manager::CreateFood() {

@@ -38,25 +38,18 @@ void Shop5Manager::InitShop5MachineTools() {
 
 void Shop5Manager::InitMachineTools() {
     engine::Node* root = content.Get();
-    machineController1 = Tools::Find<BaseMachineController>(root, "Sugarhawthorn/Hawthorn_raw");
-    machineController2 = Tools::Find<BaseMachineController>(root, "Noodles/Noodles_raw");
-    machineTools1 = Tools::Find<BaseMachineTools>(root, "Drinks/Table");
-    machineTools2 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish");
-    machineTools3 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point3");
-    machineTools4 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point2");
-    machineTools5 = Tools::Find<BaseMachineTools>(root, "Noodles_Finish/Point1");
-    machineTools6 = Tools::Find<BaseMachineTools>(root, "NoddlesCompose");
-    machineTools7 = Tools::Find<BaseMachineTools>(root, "RoastduckCompose");
-    machineTools8 = Tools::Find<BaseMachineTools>(root, "RoastduckFinish");
-    machineTools9 = Tools::Find<BaseMachineTools>(root, "Duckworkbench/Point1");
+    static const shopflows::MachinePaths paths{
+        "Sugarhawthorn/Hawthorn_raw",
+        "Noodles/Noodles_raw",
+        {"Drinks/Table", "Noodles_Finish", "Noodles_Finish/Point3", "Noodles_Finish/Point2", "Noodles_Finish/Point1",
+         "NoddlesCompose", "RoastduckCompose", "RoastduckFinish", "Duckworkbench/Point1"}};
+    shopflows::BindMachines(*this, root, paths);
 }
 
 void Shop5Manager::SetUp() {
     InitShop5MachineTools();
     ShopManager::SetUp();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("Shop5_Trash_Open");
-    trashSprites[1] = resources.GetSprite("Shop5_Trash_Close");
+    shopflows::SetTrashAndMusic(*this, "Shop5_Trash_Open", "Shop5_Trash_Close", nullptr);
     int level = 0, foodLevel = 0;
     if (machineControllerDuck) {
         GetLevel(*machineControllerDuck, level, foodLevel);

@@ -24,27 +24,18 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 
 void Shop6Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "Rice/RiceObj");
-    machineController2 = Tools::Find<BaseMachineController>(content, "Shrimp/ShrimpObj");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "ChiliSauce");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "Cucumber");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Shallot");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "Lobster");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "Okra");
-    machineTools7 = Tools::Find<BaseMachineTools>(content, "Caviar");
-    machineTools8 = Tools::Find<BaseMachineTools>(content, "Rice_Compose");
-    machineTools9 = Tools::Find<BaseMachineTools>(content, "Soup_Compose");
+    static const shopflows::MachinePaths paths{"Rice/RiceObj",
+                                               "Shrimp/ShrimpObj",
+                                               {"Drinks/DrinksObj", "ChiliSauce", "Cucumber", "Shallot", "Lobster",
+                                                "Okra", "Caviar", "Rice_Compose", "Soup_Compose"}};
+    shopflows::BindMachines(*this, content, paths);
     shop6MachineController = Tools::Find<Shop6MachineController>(content, "Soup/Soup_raw");
     shop6MachineTools = Tools::Find<BaseMachineTools>(content, "Shrimp_Compose");
 }
 
 void Shop6Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("gai2");
-    trashSprites[1] = resources.GetSprite("gai1");
-    SoundManager::Instance().PlayBackSound("Shop6_Bg");
+    shopflows::SetTrashAndMusic(*this, "gai2", "gai1", "Shop6_Bg");
 }
 
 void Shop6Manager::SetUp() {

@@ -24,26 +24,18 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 
 void Shop7Manager::InitMachineTools() {
     engine::Node* content = Find("Content");
-    machineController1 = Tools::Find<BaseMachineController>(content, "Snail/SnailObj");
-    machineController2 = Tools::Find<BaseMachineController>(content, "Beef/BeefObj");
-    machineTools1 = Tools::Find<BaseMachineTools>(content, "Drinks/DrinksObj");
-    machineTools2 = Tools::Find<BaseMachineTools>(content, "Egg");
-    machineTools3 = Tools::Find<BaseMachineTools>(content, "Butter");
-    machineTools4 = Tools::Find<BaseMachineTools>(content, "Coriander");
-    machineTools5 = Tools::Find<BaseMachineTools>(content, "Snail_Compose");
-    machineTools6 = Tools::Find<BaseMachineTools>(content, "Beef_Compose");
-    machineTools7 = Tools::Find<BaseMachineTools>(content, "Oven_Compose");
-    machineTools8 = Tools::Find<BaseMachineTools>(content, "Lemon_Compose");
+    static const shopflows::MachinePaths paths{"Snail/SnailObj",
+                                               "Beef/BeefObj",
+                                               {"Drinks/DrinksObj", "Egg", "Butter", "Coriander", "Snail_Compose",
+                                                "Beef_Compose", "Oven_Compose", "Lemon_Compose", nullptr}};
+    shopflows::BindMachines(*this, content, paths);
     OvenMachineTools = Tools::Find<BaseMachineTools>(content, "Oven/OvenMachine");
     LemonMachineTools = Tools::Find<BaseMachineTools>(content, "Lemon/LemonMachine");
 }
 
 void Shop7Manager::OnCreate() {
     ShopManager::OnCreate();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("Shop7_lajitong_open");
-    trashSprites[1] = resources.GetSprite("Shop7_lajitong_close");
-    SoundManager::Instance().PlayBackSound("Shop7_Bg");
+    shopflows::SetTrashAndMusic(*this, "Shop7_lajitong_open", "Shop7_lajitong_close", "Shop7_Bg");
 }
 
 void Shop7Manager::SetUp() {

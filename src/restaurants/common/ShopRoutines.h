@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -27,6 +28,18 @@ class BaseMachineTools;
 class ShopManager;
 
 namespace shopflows {
+
+/// Where a restaurant's scene holds the driver's two machine groups and nine stations, below "Content"; null for
+/// a field the restaurant does not bind.
+struct MachinePaths {
+    const char* controller1 = nullptr;
+    const char* controller2 = nullptr;
+    std::array<const char*, 9> tools{};
+};
+/// Binds the driver's group and station fields to the components at those paths (a missing one stays null).
+void BindMachines(ShopManager& shop, const engine::Node* content, const MachinePaths& paths);
+/// The restaurant's trash lid, open and closed, and its music (none when `music` is null).
+void SetTrashAndMusic(ShopManager& shop, const char* trashOpen, const char* trashClosed, const char* music);
 
 /// A station with the exact child count of its points that marks a place taken (or free).
 using StationCount = std::pair<BaseMachineTools*, int>;
