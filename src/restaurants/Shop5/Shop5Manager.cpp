@@ -139,24 +139,16 @@ void Shop5Manager::CheckThermostat() {
 
 void Shop5Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    std::vector<BaseMachineTools*> candidates;
-    switch (shopflows::RandomBelow(3)) {
-        case 0:
-            GetShop5MachineDuck(candidates);
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools2(candidates);
-            break;
-        case 1:
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools2(candidates);
-            GetShop5MachineDuck(candidates);
-            break;
-        default:
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools1(candidates);
-            GetShop5MachineDuck(candidates);
-            break;
-    }
+    auto gather = [this](void (Shop5Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
+        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
+    };
+    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
+        {{gather(&Shop5Manager::GetShop5MachineDuck), gather(&Shop5Manager::GetBaseMachineTools1),
+          gather(&Shop5Manager::GetBaseMachineTools2)},
+         {gather(&Shop5Manager::GetBaseMachineTools1), gather(&Shop5Manager::GetBaseMachineTools2),
+          gather(&Shop5Manager::GetShop5MachineDuck)},
+         {gather(&Shop5Manager::GetBaseMachineTools2), gather(&Shop5Manager::GetBaseMachineTools1),
+          gather(&Shop5Manager::GetShop5MachineDuck)}});
     shopflows::SpreadThermostat(
         candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
         totalTime);

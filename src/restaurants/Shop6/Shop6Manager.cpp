@@ -123,24 +123,16 @@ void Shop6Manager::CheckThermostat() {
 
 void Shop6Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    std::vector<BaseMachineTools*> candidates;
-    switch (shopflows::RandomBelow(3)) {
-        case 0:
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools3(candidates);
-            break;
-        case 1:
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools3(candidates);
-            break;
-        default:
-            GetBaseMachineTools3(candidates);
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools1(candidates);
-            break;
-    }
+    auto gather = [this](void (Shop6Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
+        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
+    };
+    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
+        {{gather(&Shop6Manager::GetBaseMachineTools1), gather(&Shop6Manager::GetBaseMachineTools2),
+          gather(&Shop6Manager::GetBaseMachineTools3)},
+         {gather(&Shop6Manager::GetBaseMachineTools2), gather(&Shop6Manager::GetBaseMachineTools1),
+          gather(&Shop6Manager::GetBaseMachineTools3)},
+         {gather(&Shop6Manager::GetBaseMachineTools3), gather(&Shop6Manager::GetBaseMachineTools2),
+          gather(&Shop6Manager::GetBaseMachineTools1)}});
     shopflows::SpreadThermostat(
         candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
         totalTime);

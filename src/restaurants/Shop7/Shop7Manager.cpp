@@ -111,24 +111,16 @@ void Shop7Manager::CheckThermostat() {
 
 void Shop7Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    std::vector<BaseMachineTools*> candidates;
-    switch (shopflows::RandomBelow(3)) {
-        case 0:
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools3(candidates);
-            break;
-        case 1:
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools1(candidates);
-            GetBaseMachineTools3(candidates);
-            break;
-        default:
-            GetBaseMachineTools3(candidates);
-            GetBaseMachineTools2(candidates);
-            GetBaseMachineTools1(candidates);
-            break;
-    }
+    auto gather = [this](void (Shop7Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
+        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
+    };
+    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
+        {{gather(&Shop7Manager::GetBaseMachineTools1), gather(&Shop7Manager::GetBaseMachineTools2),
+          gather(&Shop7Manager::GetBaseMachineTools3)},
+         {gather(&Shop7Manager::GetBaseMachineTools2), gather(&Shop7Manager::GetBaseMachineTools1),
+          gather(&Shop7Manager::GetBaseMachineTools3)},
+         {gather(&Shop7Manager::GetBaseMachineTools3), gather(&Shop7Manager::GetBaseMachineTools2),
+          gather(&Shop7Manager::GetBaseMachineTools1)}});
     shopflows::SpreadThermostat(
         candidates, targetCount, [this](BaseMachineTools* machine) { return GetSkinNameByMachineTools(machine); },
         skillIcon, totalTime);

@@ -133,6 +133,14 @@ int RandomBelow(int n) {
     return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random);
 }
 
+std::vector<BaseMachineTools*> GatherInDrawnOrder(std::initializer_list<std::initializer_list<Gather>> orders) {
+    std::vector<BaseMachineTools*> candidates;
+    const auto order = orders.begin() + RandomBelow(static_cast<int>(orders.size()));
+    for (const Gather& gather : *order)
+        gather(candidates);
+    return candidates;
+}
+
 void ThermostatSingle(BaseMachineTools* pot, const std::string& skin, const std::string& skillIcon, float totalTime) {
     engine::Node* propPoint = pot ? pot->Find("Prop") : nullptr;
     BuffAnim* figure = propPoint ? NewBuffFigure(skillIcon) : nullptr;
