@@ -13,6 +13,7 @@
 #include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
@@ -36,11 +37,6 @@ constexpr int LockHintText = 10101;
 constexpr int HolidayLevelText = 12065;
 constexpr float BadgeSizeEnglish = 20;
 constexpr float BadgeSizeChinese = 28;
-
-void Replace(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 bool IsHoliday() {
     return GameManager::Instance().GameType == GameType::Holiday;
@@ -181,8 +177,7 @@ void PauseGamePanel::ShowLockHint(engine::Node& slot, int propId) {
     std::from_chars(unlock[0].data(), unlock[0].data() + unlock[0].size(), shopId);
     if (const ShopData* shop = data.GetShopData(shopId)) shopName = data.GetLanguage(shop->name_id);
     std::string text = data.GetLanguage(LockHintText);
-    Replace(text, "{0}", shopName);
-    Replace(text, "{1}", unlock[1]);
+    text = FillPlaceholder(FillPlaceholder(text, "{0}", shopName), "{1}", unlock[1]);
     if (auto* info = Tools::Find<engine::Text>(hint, "Info")) info->SetText(text);
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
@@ -58,10 +59,6 @@ void MaskBelow(GameMaskPanel* mask, const engine::Node& node) {
     mask->SetSiblingIndex(index);
 }
 
-std::string FormatCount(std::string text, int count) {
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(count));
-    return text;
-}
 }  // namespace
 
 PhysicalPanel* PhysicalPanel::Instance() {
@@ -189,7 +186,7 @@ void PhysicalPanel::RefreshAdCount() {
     t->GetNode().SetActive(shown);
     const AdData* row = GameData::Instance().GetAdDataBy(VideoAdType);
     const int left = std::max(0, (row ? row->num_max : 0) - PlayerInfo::Instance().ShowAddLove.Get());
-    t->SetText(FormatCount(GameData::Instance().GetLanguage(RemainingAdText), left));
+    t->SetText(FillPlaceholder(GameData::Instance().GetLanguage(RemainingAdText), "{0}", std::to_string(left)));
 }
 
 void PhysicalPanel::OnClickGemBuy(engine::Button* btn) {

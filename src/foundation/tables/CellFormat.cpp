@@ -151,18 +151,19 @@ std::optional<std::vector<GroupLevel>> ParseMachineLevels(std::string_view text)
     return pairs;
 }
 
-std::string FillSpritePattern(std::string_view pattern, int level) {
-    constexpr std::string_view Placeholder = "{0}";
-    const std::string number = std::to_string(level);
+std::string FillPlaceholder(std::string_view text, std::string_view placeholder, std::string_view value) {
     std::string out;
     std::size_t start = 0;
-    for (std::size_t at = pattern.find(Placeholder); at != std::string_view::npos;
-         at = pattern.find(Placeholder, start)) {
-        out.append(pattern.substr(start, at - start)).append(number);
-        start = at + Placeholder.size();
+    for (std::size_t at = text.find(placeholder); at != std::string_view::npos; at = text.find(placeholder, start)) {
+        out.append(text.substr(start, at - start)).append(value);
+        start = at + placeholder.size();
     }
-    out.append(pattern.substr(start));
+    out.append(text.substr(start));
     return out;
+}
+
+std::string FillSpritePattern(std::string_view pattern, int level) {
+    return FillPlaceholder(pattern, "{0}", std::to_string(level));
 }
 
 std::optional<engine::CivilTime> ParseDateText(std::string_view text) {

@@ -98,6 +98,8 @@ struct GroupLevel {
 std::optional<std::vector<GroupLevel>> ParseMachineLevels(std::string_view text);
 
 /// A sprite name from a pattern: every "{0}" replaced by the level.
+/// `text` with every `placeholder` ("{0}", "{1}") replaced by `value`.
+std::string FillPlaceholder(std::string_view text, std::string_view placeholder, std::string_view value);
 std::string FillSpritePattern(std::string_view pattern, int level);
 
 /// A date text: "yyyy-MM-dd HH:mm:ss" or "MM/dd/yyyy HH:mm:ss" (a date alone is midnight).

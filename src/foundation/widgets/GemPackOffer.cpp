@@ -21,10 +21,7 @@ void SetText(engine::Node* root, std::string_view path, const std::string& text)
 }  // namespace
 
 std::string GemPackOffer::Format(int languageId, std::string_view value) {
-    std::string text = GameData::Instance().GetLanguage(languageId);
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-        text.replace(at, 3, value);
-    return text;
+    return FillPlaceholder(GameData::Instance().GetLanguage(languageId), "{0}", value);
 }
 
 int GemPackOffer::FirstGems(std::string_view gemBase) {
