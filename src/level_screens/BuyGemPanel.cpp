@@ -21,12 +21,7 @@
 namespace ladle {
 
 BuyGemPanel* BuyGemPanel::Instance() {
-    if (BuyGemPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    BuyGemPanel* found = ui ? ui->GetPanelInstance<BuyGemPanel>("BuyGemPanel") : nullptr;
-    if (!found) engine::Log::Error("Get BuyGem Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "BuyGemPanel", "Get BuyGem Panel Is Null");
 }
 
 void BuyGemPanel::OnCreate() {

@@ -131,12 +131,7 @@ private:
 }  // namespace
 
 BuyPropPanel* BuyPropPanel::Instance() {
-    if (BuyPropPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    BuyPropPanel* found = ui ? ui->GetPanelInstance<BuyPropPanel>("BuyPropPanel") : nullptr;
-    if (!found) engine::Log::Error("Get BuyProp Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "BuyPropPanel", "Get BuyProp Panel Is Null");
 }
 
 int BuyPropPanel::VideoPercent(const AdData& row, int taken) {

@@ -23,12 +23,7 @@ constexpr const char* HolidayScene = "006-HolidayHolloween";
 }  // namespace
 
 GameExitPanel* GameExitPanel::Instance() {
-    if (GameExitPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    GameExitPanel* found = ui ? ui->GetPanelInstance<GameExitPanel>("GameExitPanel") : nullptr;
-    if (!found) engine::Log::Error("Get GameExit Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "GameExitPanel", "Get GameExit Panel Is Null");
 }
 
 void GameExitPanel::InitExitPanel() {

@@ -39,12 +39,7 @@ void MoveLocal(engine::Node* node, float dx, float dy) {
 }  // namespace
 
 GameHintPanel* GameHintPanel::Instance() {
-    if (GameHintPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    GameHintPanel* found = ui ? ui->GetPanelInstance<GameHintPanel>("GameHintPanel") : nullptr;
-    if (!found) engine::Log::Error("Get GameHint Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "GameHintPanel", "Get GameHint Panel Is Null");
 }
 
 void GameHintPanel::OnCreate() {

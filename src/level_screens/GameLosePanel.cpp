@@ -73,12 +73,7 @@ void ShowButton(engine::Button* button, bool on) {
 }  // namespace
 
 GameLosePanel* GameLosePanel::Instance() {
-    if (GameLosePanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    GameLosePanel* found = ui ? ui->GetPanelInstance<GameLosePanel>("GameLosePanel") : nullptr;
-    if (!found) engine::Log::Error("Get GameLose Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "GameLosePanel", "Get GameLose Panel Is Null");
 }
 
 void GameLosePanel::OnCreate() {

@@ -113,12 +113,7 @@ Saved<bool>* MilestoneFlag(PlayerInfo& player, int index) {
 }  // namespace
 
 GameWinPanel* GameWinPanel::Instance() {
-    if (GameWinPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    GameWinPanel* found = ui ? ui->GetPanelInstance<GameWinPanel>("GameWinPanel") : nullptr;
-    if (!found) engine::Log::Error("Get GameWin Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "GameWinPanel", "Get GameWin Panel Is Null");
 }
 
 bool GameWinPanel::IsHoliday() const {

@@ -44,14 +44,10 @@ bool IsHoliday() {
 }  // namespace
 
 PauseGamePanel* PauseGamePanel::Instance() {
-    if (PauseGamePanel* cached = instance_.Get()) return cached;
     // Outside a level there is no HUD and no panel to ask for.
     GameUIManager* ui = GameUIManager::Instance();
-    if (!ui) return nullptr;
-    PauseGamePanel* found = ui->GetPanelInstance<PauseGamePanel>("PauseGamePanel");
-    if (!found) engine::Log::Error("Get PauseGame Panel Is Null");
-    instance_ = found;
-    return found;
+    if (!ui && !instance_.Get()) return nullptr;
+    return CachedPanel(instance_, ui, "PauseGamePanel", "Get PauseGame Panel Is Null");
 }
 
 void PauseGamePanel::OnCreate() {

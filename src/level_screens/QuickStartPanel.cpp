@@ -25,12 +25,7 @@
 namespace ladle {
 
 QuickStartPanel* QuickStartPanel::Instance() {
-    if (QuickStartPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    QuickStartPanel* found = ui ? ui->GetPanelInstance<QuickStartPanel>("QuickStartPanel") : nullptr;
-    if (!found) engine::Log::Error("Get QuickStart Panel Is Null");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "QuickStartPanel", "Get QuickStart Panel Is Null");
 }
 
 void QuickStartPanel::OnCreate() {

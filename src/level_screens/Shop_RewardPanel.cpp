@@ -20,12 +20,8 @@ void MaskOverTitle() {
 }  // namespace
 
 Shop_RewardPanel* Shop_RewardPanel::Instance() {
-    if (Shop_RewardPanel* cached = instance_.Get()) return cached;
-    GameUIManager* ui = GameUIManager::Instance();
-    Shop_RewardPanel* found = ui ? ui->GetPanelInstance<Shop_RewardPanel>("RewardPanel") : nullptr;
-    if (!found) engine::Log::Error("Get Panel Instance Is Null: Shop_RewardPanel");
-    instance_ = found;
-    return found;
+    return CachedPanel(instance_, GameUIManager::Instance(), "RewardPanel",
+                       "Get Panel Instance Is Null: Shop_RewardPanel");
 }
 
 void Shop_RewardPanel::OnShowPanel(int index, int type, const std::string& reward, std::function<void()> onFinish) {

@@ -2,9 +2,11 @@
 // What every scene's UI manager does for its panels: they are its children, found by object name, and it owns
 // the dimming mask that lies one sibling below the panel on top.
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -46,5 +48,16 @@ private:
 
     static inline engine::Ref<UIManagerBase> current_;
 };
+
+/// What every panel's static Instance() does: the cached panel while it lives, else the component at `path` under
+/// `manager` (none without a manager), which is cached; `missing` is logged when there is none.
+template <class T, class Manager>
+T* CachedPanel(engine::Ref<T>& cache, Manager* manager, const std::string& path, std::string_view missing) {
+    if (T* cached = cache.Get()) return cached;
+    T* found = manager ? manager->template GetPanelInstance<T>(path) : nullptr;
+    if (!found) engine::Log::Error("{}", missing);
+    cache = found;
+    return found;
+}
 
 }  // namespace ladle
