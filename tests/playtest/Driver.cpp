@@ -6,11 +6,13 @@
 //                                (erase empties the field being typed into, as backspace held down would)
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
+//   autoplay until PATH [LIMIT]  plays as autoplay does until PATH shows, failing after LIMIT seconds of play
 //   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
 // The Android stand-in (--platform android):
@@ -35,6 +37,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -465,6 +468,13 @@ void Driver::Execute(const Line& line) {
         if (!n) Fail(w[1] + " does not exist");
         const std::string text = TextOf(*n);
         if (text != w[2]) Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
+    } else if (cmd == "expect-sprite") {
+        want(2, 2);
+        engine::Node* n = FindNode(w[1]);
+        if (!n) Fail(w[1] + " does not exist");
+        const auto* image = n->Get<engine::Image>();
+        if (!image) Fail(w[1] + " has no image");
+        if (image->SpriteName() != w[2]) Fail(w[1] + " shows " + image->SpriteName() + ", not " + w[2]);
     } else if (cmd == "expect-saved") {
         want(2, 2);
         const auto value = ladle::ReadSaved(*app_, w[1]);
@@ -504,6 +514,11 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));
+    } else if (cmd == "autoplay" && w.size() > 1 && w[1] == "until") {
+        want(2, 3);
+        const float limit = w.size() > 3 ? number(3) : UntilSeconds;
+        AutoPlay(2.5f, limit, [&] { return !Matches(w[2], true).empty(); });
+        if (Matches(w[2], true).empty()) Fail(w[2] + " never showed while playing");
     } else if (cmd == "autoplay") {
         want(0, 2);
         AutoPlay(w.size() > 1 ? number(1) : 2.5f, w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());

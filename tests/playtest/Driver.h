@@ -6,6 +6,7 @@
 #include "tests/playtest/Script.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +56,8 @@ private:
     void Tap(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
     void Monkey(int taps);
-    void AutoPlay(float tapsPerSecond, float forSeconds);
+    /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
+    void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;

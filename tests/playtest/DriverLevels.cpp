@@ -20,7 +20,7 @@
 
 namespace playtest {
 
-void Driver::AutoPlay(float tapsPerSecond, float forSeconds) {
+void Driver::AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done) {
     constexpr float ReactionSeconds = 0.4f;  // from seeing what to do to the finger landing
     constexpr float LookSeconds = 0.1f;      // how often an idle player looks again
     constexpr float LimitSeconds = 600;      // no level lasts this long
@@ -28,7 +28,7 @@ void Driver::AutoPlay(float tapsPerSecond, float forSeconds) {
     const int reaction = static_cast<int>(ReactionSeconds / FrameSeconds + 0.5f);
     const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
     float played = 0;
-    while (!AutoPlayFinished(*app_) && played < forSeconds) {
+    while (!AutoPlayFinished(*app_) && played < forSeconds && !(done && done())) {
         if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
         std::optional<AutoTap> next = NextAutoTap(*app_);
         if (!next) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 
 namespace ladle::shopflows {
 
@@ -129,8 +129,8 @@ bool HasUnlockedPot(BaseMachineController* group, const BaseMachineTools* machin
 }
 
 int RandomBelow(int n) {
-    static std::mt19937 random{std::random_device{}()};
-    return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random);
+    // The game's own seeded source, so that one seed plays a level the same way every time.
+    return engine::app().Rand().Range(0, n);
 }
 
 std::vector<BaseMachineTools*> GatherInDrawnOrder(std::initializer_list<std::initializer_list<Gather>> orders) {
