@@ -247,10 +247,9 @@ void Shop4MachineTools::FinishBaking() {
     timer = 0;
     flows::PlayLoop(currentSkeleton, "kaoshu");
     KitchenLevel* kitchen = KitchenLevel::Current();
-    // A baked batch burns on the oven whatever its row says, unless the thermostat holds it or a tutorial is
-    // being shown, which waits for the player's tap.
-    const bool held = kitchen && (kitchen->Thermostat() || kitchen->TutorialRunning());
-    burnUpSeconds = held ? 0 : GameManager::Instance().gameBurnUpDur;
+    // A baked batch burns on the oven whatever its row says, unless the thermostat holds it; a batch started
+    // during a tutorial step gets its burn time here too, so it can burn while the step waits.
+    burnUpSeconds = kitchen && kitchen->Thermostat() ? 0 : GameManager::Instance().gameBurnUpDur;
     if (burnUpSeconds > 0)
         StationTimerSetState(2);
     else

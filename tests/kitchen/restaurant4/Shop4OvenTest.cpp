@@ -1,5 +1,5 @@
 // Restaurant 4's oven on its shipped layout and tables, with a stand-in level: a tutorial step's own cooking
-// time, and a batch that finishes while a tutorial is shown and so waits for the player's tap without burning.
+// time, and a batch started during a tutorial that gets no burn time at the tap but burns once it is baked.
 #include "foundation/services/PoolManager.h"
 #include "foundation/startup/GameManager.h"
 #include "restaurants/Shop4/Shop4Kitchen.h"
@@ -41,17 +41,19 @@ protected:
     engine::Node* content = nullptr;
 };
 
-TEST_F(Shop4OvenTest, ATutorialStepBakesInItsOwnTimeAndTheBatchWaitsUnburnt) {
+TEST_F(Shop4OvenTest, ATutorialStepBakesInItsOwnTimeAndTheBatchStillBurns) {
     Shop4MachineTools& oven = Oven();
     ASSERT_GT(oven.makeTimeMax, 2) << "the oven's own time must be longer than the step's";
     level->tutorial = true;
     level->tutorialCookingTime = 2;
     oven.OnClick();
     EXPECT_FLOAT_EQ(oven.makeTime, 2);
+    EXPECT_FLOAT_EQ(oven.burnUpSeconds, 0) << "no burn time at the tap during a tutorial";
     Steps(2.1f);
     EXPECT_EQ(oven.matureType, MatureType::Mature);
-    Steps(20);
-    EXPECT_EQ(oven.matureType, MatureType::Mature) << "a batch done during a tutorial does not burn";
+    EXPECT_FLOAT_EQ(oven.burnUpSeconds, 6) << "the baked batch gets the level's burn time";
+    Steps(6.1f);
+    EXPECT_EQ(oven.matureType, MatureType::Pasty);
 }
 
 TEST_F(Shop4OvenTest, OutsideATutorialTheOvenBakesInItsOwnTimeAndTheBatchBurns) {
