@@ -182,10 +182,17 @@ void Shop2MachineTools::OnClick() {
     }
     BaseFoodPlate* plate = flows::ChildPlate(*this, shop2::PotPlate);
     const int item = gradeData ? gradeData->produceId : -1;
+    KitchenLevel* kitchen = KitchenLevel::Current();
     if (plate && plate->matureType == MatureType::Mature && (item == shop2::Chop || item == shop2::Bacon)) {
         sound.PlayInterfaceSound("Shop2_ClickOtherAll");
         // One item moves a tap; with no plate taking it, it stays in the pan and can still burn.
         flows::MoveToPlate(*plate, shop2::FreeComposePoint + 1, item, foodLevel);
+    } else if (!plate && (group == shop2::Griddle || group == shop2::Skillet) && kitchen &&
+               kitchen->TutorialRunning()) {
+        // The tutorial points at the grill or the stove, and a tap on its empty pan ends that step too: the pan
+        // passes the tap on, so that the food the next step waits for is cooking.
+        if (auto* stove = GetNode().Parent() ? GetNode().Parent()->Get<BaseMachineController>() : nullptr)
+            stove->OnClick();
     } else {
         sound.PlayInterfaceSound("Shop1_ClickIngredients");
     }

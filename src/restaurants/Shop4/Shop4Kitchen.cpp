@@ -185,7 +185,8 @@ void Shop4MachineTools::TapOven() {
             const bool burns = item && (item->burning == 1 || item->burning == 2);
             burnUpSeconds =
                 burns && !tutorial && kitchen && !kitchen->Thermostat() ? GameManager::Instance().gameBurnUpDur : 0;
-            makeTime = gradeData->seconds;
+            // A tutorial step may bake in a time of its own.
+            makeTime = kitchen ? kitchen->CookingTime(*gradeData) : static_cast<float>(gradeData->seconds);
             timer = 0;
             if (imgTimeBack) {
                 imgTimeBack->GetNode().SetActive(true);
@@ -246,7 +247,8 @@ void Shop4MachineTools::FinishBaking() {
     timer = 0;
     flows::PlayLoop(currentSkeleton, "kaoshu");
     KitchenLevel* kitchen = KitchenLevel::Current();
-    // A baked batch burns on the oven whatever its row says, unless the thermostat holds it.
+    // A baked batch burns on the oven whatever its row says, unless the thermostat holds it; a batch started
+    // during a tutorial step gets its burn time here too, so it can burn while the step waits.
     burnUpSeconds = kitchen && kitchen->Thermostat() ? 0 : GameManager::Instance().gameBurnUpDur;
     if (burnUpSeconds > 0)
         StationTimerSetState(2);

@@ -43,7 +43,9 @@ public:
     int GroupLevel(int) const override { return 1; }
     void ReportProgress(int, int) override {}
     float MachineTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
-    float CookingTime(const ladle::ShopUpgradeData& row) const override { return static_cast<float>(row.seconds); }
+    float CookingTime(const ladle::ShopUpgradeData& row) const override {
+        return tutorial && tutorialCookingTime > 0 ? tutorialCookingTime : static_cast<float>(row.seconds);
+    }
     float BurnTime(const ladle::ShopUpgradeData&, const ladle::BaseMachineTools*) const override { return burnTime; }
     bool QuickCooker() const override { return quickCooker; }
     bool Thermostat() const override { return thermostat; }
@@ -71,6 +73,8 @@ public:
 
     bool paused = false, settled = false, quickCooker = false, thermostat = false, tutorial = false, newGoods = false;
     float burnTime = 10;
+    /// The cooking time of the tutorial step shown, when above 0.
+    float tutorialCookingTime = 0;
     int restaurant = 1;
     std::set<int> discardable{22};
     engine::Event<bool> pauseEvent;

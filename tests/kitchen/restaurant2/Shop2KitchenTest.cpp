@@ -142,6 +142,20 @@ TEST_F(Shop2KitchenTest, ADonePanItemGoesOnTheFirstWaitingPlateAndToppingsFollow
     EXPECT_EQ(Groups(PlateOn("Hamburger/Point1")).count(shop2::Tomato), 0u);
 }
 
+TEST_F(Shop2KitchenTest, AnEmptyPanTappedDuringATutorialStartsItsGrillOrStove) {
+    StartKitchen(1);
+    for (const char* group : {"Bacon/BaconObj", "ChickenChop/ChickenChopObj"}) {
+        const std::string pan = std::string(group) + "/Pan1";
+        level->tutorial = false;
+        Station(pan).OnClick();
+        EXPECT_EQ(PlateOn(pan), nullptr) << group << ": outside a tutorial an empty pan only clicks";
+        level->tutorial = true;
+        Station(pan).OnClick();
+        ASSERT_NE(PlateOn(pan), nullptr) << group;
+        EXPECT_EQ(PlateOn(pan)->matureType, MatureType::Production) << group;
+    }
+}
+
 TEST_F(Shop2KitchenTest, BurntBaconIsBinnedByADoubleTapAtHalfItsPriceAndASecondChanceResetsTheCart) {
     StartKitchen();
     DoneBacon();
