@@ -324,6 +324,8 @@ void Shop3MachineController::Init(int level, int foodLevel) {
         const bool open = foodLevel != 0 && static_cast<int>(i) < unlocked;
         if (roller && image) image->SetColor({1, 1, 1, open ? 0.0f : 1.0f});
         if (auto* button = pot->Get<engine::Button>()) button->SetInteractable(open);
+        // A locked place lets a tap through to its grill or roller, which starts the first open place.
+        if (image) image->SetRaycastTarget(open);
         if (open) {
             pot->SetEnabled(true);
             pot->Init(level, foodLevel);

@@ -339,6 +339,8 @@ void Shop4MachineController::Init(int level, int foodLevel) {
         auto* button = pot->Get<engine::Button>();
         const bool open = foodLevel > 0 && static_cast<int>(i) < unlocked;
         if (button) button->SetInteractable(open);
+        // A locked bowl or pan lets a tap through to its machine, which starts the first open one.
+        if (auto* image = pot->Get<engine::Image>()) image->SetRaycastTarget(open);
         if (open)
             pot->Init(level, foodLevel);
         else if (foodLevel > 0)
