@@ -263,6 +263,9 @@ void Shop6MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     if (level <= 0)
         if (engine::Node* parent = GetNode().Parent()) parent->SetActive(false);
+    // The group's own area is the strip along the machine's front, clear of its pots; the machine's picture is
+    // its child "Image".
+    ShowIdleLook(Tools::Find<engine::Image>(&GetNode(), "Image"), Upgrade);
     preName = groupId == shop6::Rice ? shop6::RicePlate : shop6::PotPlate;
     const ShopUpgradeData* pots = GetMachineTools(groupId, level);
     const int unlocked = pots ? pots->number : 0;
