@@ -40,7 +40,11 @@ void Driver::AutoPlay(float tapsPerSecond, float forSeconds, const std::function
         Step(reaction);
         for (int i = 0; i < next->taps && target; ++i) {
             engine::vec2 p;
-            if (!TapObstacle(*target, p).empty()) break;
+            if (const std::string obstacle = TapObstacle(*target, p); !obstacle.empty()) {
+                if (std::getenv("PLAYTEST_VERBOSE"))
+                    std::printf("autoplay: can not %s: %s\n", next->why.c_str(), obstacle.c_str());
+                break;
+            }
             if (std::getenv("PLAYTEST_VERBOSE"))
                 std::printf("autoplay: %s (%s)\n", next->why.c_str(), target->Path().c_str());
             TapAt(p);

@@ -186,9 +186,14 @@ void Shop6MachineTools::CreateFoodPlate() {
 
 void Shop6MachineTools::PourSoup(BaseFoodPlate& dish) {
     const int count = gradeData ? std::min<int>(gradeData->number, static_cast<int>(points.size())) : 0;
+    bool freeBowl = false, poured = false;
     for (int i = 0; i < count; ++i)
-        if (engine::Node* bowl = Tools::GetTargetPoint(points[i].Get(), shop6::FreeBowl))
-            NewBoardPlate(*bowl, gradeData->produceId, foodLevel);
+        if (engine::Node* bowl = Tools::GetTargetPoint(points[i].Get(), shop6::FreeBowl)) {
+            freeBowl = true;
+            poured = NewBoardPlate(*bowl, gradeData->produceId, foodLevel) || poured;
+        }
+    // With every bowl taken the soup is lost; with bowls free but no bowl plate to be had it stays in its pot.
+    if (freeBowl && !poured) return;
     flows::ReleasePotPlate(dish);
 }
 
@@ -196,12 +201,13 @@ bool Shop6MachineTools::PlateDish(BaseFoodPlate& dish) {
     for (const engine::Ref<engine::Node>& point : dish.points) {
         engine::Node* free = Tools::GetTargetPoint(point.Get(), shop6::FreeBoardPoint);
         if (!free) continue;
-        if (Shop6FoodPlate* plate = NewBoardPlate(*free, gradeData->produceId, foodLevel)) {
-            // The dish's own badge sits where the board's mark landed.
-            engine::Node* mark = free->Find("Prop/PropPrefab");
-            engine::Node* prop = plate->GetNode().Find("Prop");
-            if (mark && prop) prop->SetPosition(mark->Position());
-        }
+        Shop6FoodPlate* plate = NewBoardPlate(*free, gradeData->produceId, foodLevel);
+        // Without a board plate to be had the dish stays in its pot.
+        if (!plate) return false;
+        // The dish's own badge sits where the board's mark landed.
+        engine::Node* mark = free->Find("Prop/PropPrefab");
+        engine::Node* prop = plate->GetNode().Find("Prop");
+        if (mark && prop) prop->SetPosition(mark->Position());
         flows::ReleasePotPlate(dish);
         return true;
     }
@@ -263,6 +269,9 @@ void Shop6MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     if (level <= 0)
         if (engine::Node* parent = GetNode().Parent()) parent->SetActive(false);
+    // The group's own area is the strip along the machine's front, clear of its pots; the machine's picture is
+    // its child "Image".
+    ShowIdleLook(Tools::Find<engine::Image>(&GetNode(), "Image"), Upgrade);
     preName = groupId == shop6::Rice ? shop6::RicePlate : shop6::PotPlate;
     const ShopUpgradeData* pots = GetMachineTools(groupId, level);
     const int unlocked = pots ? pots->number : 0;

@@ -48,9 +48,11 @@ public:
 
 private:
     void FollowLidPause();
-    /// The done soup goes into every free bowl among the first `number`; the pot empties either way.
+    /// The done soup goes into every free bowl among the first `number`; the pot empties also when every bowl is
+    /// taken, but keeps its soup when the pool has no bowl plate to give.
     void PourSoup(BaseFoodPlate& dish);
-    /// The done rice or shrimp goes onto the first free place of its board; false when every place is taken.
+    /// The done rice or shrimp goes onto the first free place of its board; false, the dish staying in its pot,
+    /// when every place is taken or the pool has no board plate to give.
     bool PlateDish(BaseFoodPlate& dish);
 
     bool pauseBound_ = false;

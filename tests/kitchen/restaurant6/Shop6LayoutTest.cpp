@@ -160,9 +160,20 @@ TEST_F(Shop6Layout, EverySpriteTheRowsNameExists) {
 
 TEST_F(Shop6Layout, TheKitchenFitsTheScreenWithEveryDishReadable) {
     // The machines and boards: inside the middle 1280 and below the counter, and none over another.
-    const char* parts[] = {"Drinks/DrinksObj", "Rice/RiceObj",   "Soup/Soup_raw", "Shrimp/ShrimpObj", "Rice_Compose",
-                           "Soup_Compose",     "Shrimp_Compose", "Cucumber",      "Lobster",          "Caviar",
-                           "Shallot",          "ChiliSauce",     "Okra",          "Trash/Cover"};
+    const char* parts[] = {"Drinks/DrinksObj",
+                           "Rice/RiceObj/Image",
+                           "Soup/Soup_raw/Image",
+                           "Shrimp/ShrimpObj/Image",
+                           "Rice_Compose",
+                           "Soup_Compose",
+                           "Shrimp_Compose",
+                           "Cucumber",
+                           "Lobster",
+                           "Caviar",
+                           "Shallot",
+                           "ChiliSauce",
+                           "Okra",
+                           "Trash/Cover"};
     const engine::Rect screen = Content().WorldRect();
     const engine::Rect counter = app_.Scenes().Current().Find("Shop6/Desktop")->WorldRect();
     std::vector<engine::Rect> rects;
@@ -189,9 +200,9 @@ TEST_F(Shop6Layout, TheKitchenFitsTheScreenWithEveryDishReadable) {
         node.Get<engine::Image>()->SetSprite(ResourcesManager::Instance().GetSprite(sprite));
     };
     show(At("Drinks/DrinksObj"), "shop6kit/SakeBar_3");
-    show(At("Rice/RiceObj"), "shop6kit/RiceStove_3");
-    show(At("Soup/Soup_raw"), "shop6kit/SoupStove_3");
-    show(At("Shrimp/ShrimpObj"), "shop6kit/Fryer_3");
+    show(At("Rice/RiceObj/Image"), "shop6kit/RiceStove_3");
+    show(At("Soup/Soup_raw/Image"), "shop6kit/SoupStove_3");
+    show(At("Shrimp/ShrimpObj/Image"), "shop6kit/Fryer_3");
     for (const char* tub : {"Cucumber", "Lobster", "Caviar", "Shallot", "ChiliSauce", "Okra"}) {
         engine::Image* image = At(fmt::format("{}/Image", tub)).Get<engine::Image>();
         const std::string sprite = image->GetSprite()->name;
