@@ -13,58 +13,19 @@
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "tests/foundation/services/ServiceFixture.h"
 #include "tests/kitchen/driver/DriverFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "tests/kitchen/driver/RestaurantLevelFixture.h"
 
 using namespace ladle;
 
 namespace {
 
-std::string Built(const std::string& table) {
-    std::ifstream in(std::string(LADLE_BUILD_ASSETS) + "/Table/" + table + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Shop2LevelTest : public servicetest::ServiceTest {
+class Shop2LevelTest : public restauranttest::RestaurantLevelTest<Shop2Manager> {
 protected:
-    Shop2LevelTest() {
-        Write("Chapter_2", Built("Chapter_2"));
-        Write("Mission_2", Built("Mission_2"));
-        Write("GuideData", "[]");
-        // Anti-burn on two pans for 10 s.
-        Write("SkillData", fmt::format("[{}]", drivertest::SkillRow(1003, 20, "Skill3", 2, "3")));
-        Tables();
-    }
+    // Anti-burn on two pans for 10 s.
+    Shop2LevelTest() : RestaurantLevelTest(2, fmt::format("[{}]", drivertest::SkillRow(1003, 20, "Skill3", 2, "3"))) {}
     Shop2Manager& StartLevel(int levelNumber, std::vector<int> boosters = {}) {
-        PlayerInfo::Instance().Init();
-        for (int group = 1; group <= 15; ++group)
-            PlayerInfo::Instance().SetMateriaLv(group, 3);
-        PlayerInfo::Instance().SetOpenedLv(2, 14);  // every group is open
-        ResourcesManager::Instance().Init();
-        SetUpGame(app_, {});
-        PoolManager::Instance().Init(true);
-        ChefManager::Instance().Init();
-        ChefManager::Instance().SetCurChefSkill(std::make_unique<IChefSkill>(1003));
-        PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
-        GameManager& game = GameManager::Instance();
-        game.GameType = GameType::NormalGame;
-        game.SetDevelopedShops(2);
-        game.SetShopLevel(2);
-        game.Checkpoint = levelNumber;
-        game.SelectPropIds = std::move(boosters);
-        app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
-        EnterScene("004-GameShop2");
-        shop = app_.Scenes().Current().FindOfType<Shop2Manager>(true);
-        shop->pointerPressed = [] { return false; };
-        Steps(0.1f);
-        return *shop;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
+        FullyUpgraded(1, 15, 14);  // every group is open
+        return EnterLevel(levelNumber, std::move(boosters), 1003);
     }
     /// How many open pans of a group the skill holds.
     static int Held(const BaseMachineController* group) {
@@ -73,8 +34,6 @@ protected:
             held += pot->isBuffThermostat ? 1 : 0;
         return held;
     }
-
-    Shop2Manager* shop = nullptr;
 };
 
 TEST_F(Shop2LevelTest, TheAntiBurnSkillHoldsTwoPansOfOneGroupThenLetsGo) {

@@ -15,54 +15,18 @@
 #include "kitchen/BuffAnim.h"
 #include "restaurants/Shop4/Shop4Manager.h"
 #include "tests/foundation/services/ServiceFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "tests/kitchen/driver/RestaurantLevelFixture.h"
 
 using namespace ladle;
 
 namespace {
 
-std::string Built(const std::string& table) {
-    std::ifstream in(std::string(LADLE_BUILD_ASSETS) + "/Table/" + table + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Shop4LevelTest : public servicetest::ServiceTest {
+class Shop4LevelTest : public restauranttest::RestaurantLevelTest<Shop4Manager> {
 protected:
-    Shop4LevelTest() {
-        Write("Chapter_4", Built("Chapter_4"));
-        Write("Mission_4", Built("Mission_4"));
-        Write("GuideData", "[]");
-        Tables();
-    }
+    Shop4LevelTest() : RestaurantLevelTest(4) {}
     Shop4Manager& StartLevel(int levelNumber) {
-        PlayerInfo::Instance().Init();
-        for (int group = 46; group <= 60; ++group)
-            PlayerInfo::Instance().SetMateriaLv(group, 3);
-        PlayerInfo::Instance().SetOpenedLv(4, 14);
-        ResourcesManager::Instance().Init();
-        SetUpGame(app_, {});
-        PoolManager::Instance().Init(true);
-        ChefManager::Instance().Init();
-        PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
-        GameManager& game = GameManager::Instance();
-        game.GameType = GameType::NormalGame;
-        game.SetDevelopedShops(4);
-        game.SetShopLevel(4);
-        game.Checkpoint = levelNumber;
-        app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
-        EnterScene("004-GameShop4");
-        shop = app_.Scenes().Current().FindOfType<Shop4Manager>(true);
-        shop->pointerPressed = [] { return false; };
-        Steps(0.1f);
-        return *shop;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
+        FullyUpgraded(46, 60, 14);
+        return EnterLevel(levelNumber);
     }
     void HoldEveryPot() const {
         for (const BaseMachineController* group : {shop->machineController1.Get(), shop->machineController2.Get()})
@@ -70,8 +34,6 @@ protected:
                 pot->isBuffThermostat = true;
     }
     static BaseFoodPlate* Cooking(const BaseMachineTools& pot) { return pot.GetNode().GetInChildren<BaseFoodPlate>(); }
-
-    Shop4Manager* shop = nullptr;
 };
 
 TEST_F(Shop4LevelTest, EachPotAndTheOvenGetTheirOwnCover) {

@@ -15,61 +15,22 @@
 #include "kitchen/BaseMachineTools.h"
 #include "restaurants/Shop5/Shop5Manager.h"
 #include "tests/foundation/services/ServiceFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "tests/kitchen/driver/RestaurantLevelFixture.h"
 
 using namespace ladle;
 
 namespace {
 
-std::string Built(const std::string& table) {
-    std::ifstream in(std::string(LADLE_BUILD_ASSETS) + "/Table/" + table + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Shop5LevelTest : public servicetest::ServiceTest {
+class Shop5LevelTest : public restauranttest::RestaurantLevelTest<Shop5Manager> {
 protected:
-    Shop5LevelTest() {
-        Write("Chapter_5", Built("Chapter_5"));
-        Write("Mission_5", Built("Mission_5"));
-        Write("GuideData", "[]");
-        Tables();
-    }
+    Shop5LevelTest() : RestaurantLevelTest(5) {}
     Shop5Manager& StartLevel(int levelNumber, std::vector<int> boosters = {}) {
-        PlayerInfo::Instance().Init();
-        for (int group = 61; group <= 75; ++group)
-            PlayerInfo::Instance().SetMateriaLv(group, 3);
-        PlayerInfo::Instance().SetOpenedLv(5, 14);
-        ResourcesManager::Instance().Init();
-        SetUpGame(app_, {});
-        PoolManager::Instance().Init(true);
-        ChefManager::Instance().Init();
-        PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
-        GameManager& game = GameManager::Instance();
-        game.GameType = GameType::NormalGame;
-        game.SetDevelopedShops(5);
-        game.SetShopLevel(5);
-        game.Checkpoint = levelNumber;
-        game.SelectPropIds = std::move(boosters);
-        app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
-        EnterScene("004-GameShop5");
-        shop = app_.Scenes().Current().FindOfType<Shop5Manager>(true);
-        shop->pointerPressed = [] { return false; };
-        Steps(0.1f);
-        return *shop;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
+        FullyUpgraded(61, 75, 14);
+        return EnterLevel(levelNumber, std::move(boosters));
     }
     BaseMachineController* Group(const char* path) const {
         return shop->Find(std::string("Content/") + path)->Get<BaseMachineController>();
     }
-
-    Shop5Manager* shop = nullptr;
 };
 
 TEST_F(Shop5LevelTest, BoostersBeforeTheLevelCoverEveryPotOnceAndMarkEveryServingPlaceOnce) {

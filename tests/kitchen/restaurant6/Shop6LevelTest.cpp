@@ -16,64 +16,26 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "tests/foundation/services/ServiceFixture.h"
 #include "tests/kitchen/driver/DriverFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "tests/kitchen/driver/RestaurantLevelFixture.h"
 
 using namespace ladle;
 
 namespace {
 
-std::string Built(const std::string& table) {
-    std::ifstream in(std::string(LADLE_BUILD_ASSETS) + "/Table/" + table + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// The last level's first order: every group open, and no special target that burnt food would break.
 constexpr int LastLevel = 43;
 
-class Shop6LevelTest : public servicetest::ServiceTest {
+class Shop6LevelTest : public restauranttest::RestaurantLevelTest<Shop6Manager> {
 protected:
-    Shop6LevelTest() {
-        Write("Chapter_6", Built("Chapter_6"));
-        Write("Mission_6", Built("Mission_6"));
-        Write("GuideData", "[]");
-        // Anti-burn on two pots for the buff's 10 s, and instant cooking of two dishes.
-        Write("SkillData", fmt::format("[{},\n{}]", drivertest::SkillRow(1003, 20, "Skill3", 2, "3"),
-                                       drivertest::SkillRow(1004, 20, "Skill4", 2, "4")));
-        Tables();
-    }
+    // Anti-burn on two pots for the buff's 10 s, and instant cooking of two dishes.
+    Shop6LevelTest()
+        : RestaurantLevelTest(6, fmt::format("[{},\n{}]", drivertest::SkillRow(1003, 20, "Skill3", 2, "3"),
+                                             drivertest::SkillRow(1004, 20, "Skill4", 2, "4"))) {}
     Shop6Manager& StartLevel(int skill, std::vector<int> boosters = {}) {
-        PlayerInfo::Instance().Init();
-        for (int group = shop6::Sake; group <= shop6::ShrimpBoard; ++group)
-            PlayerInfo::Instance().SetMateriaLv(group,
-                                                group == shop6::RiceBoard || group == shop6::ShrimpBoard ? 2 : 3);
-        PlayerInfo::Instance().SetOpenedLv(6, 15);
-        ResourcesManager::Instance().Init();
-        SetUpGame(app_, {});
-        PoolManager::Instance().Init(true);
-        ChefManager::Instance().Init();
-        ChefManager::Instance().SetCurChefSkill(std::make_unique<IChefSkill>(skill));
-        PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
-        GameManager& game = GameManager::Instance();
-        game.GameType = GameType::NormalGame;
-        game.gameBurnUpDur = 5;  // the burn wait of a done dish
-        game.SetDevelopedShops(6);
-        game.SetShopLevel(6);
-        game.Checkpoint = LastLevel;
-        game.SelectPropIds = std::move(boosters);
-        app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
-        EnterScene("004-GameShop6");
-        shop = app_.Scenes().Current().FindOfType<Shop6Manager>(true);
-        shop->pointerPressed = [] { return false; };
-        Steps(0.1f);
-        return *shop;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
+        FullyUpgraded(shop6::Sake, shop6::ShrimpBoard, 15);
+        for (int board : {shop6::RiceBoard, shop6::ShrimpBoard})
+            PlayerInfo::Instance().SetMateriaLv(board, 2);
+        return EnterLevel(LastLevel, std::move(boosters), skill, 5.0f);  // 5 s: the burn wait of a done dish
     }
     BaseMachineController& Group(const char* path) const {
         return *shop->Find(std::string("Content/") + path)->Get<BaseMachineController>();
@@ -99,8 +61,6 @@ protected:
                 marks += child->Name() == "PropPrefab" ? 1 : 0;
         return marks;
     }
-
-    Shop6Manager* shop = nullptr;
 };
 
 TEST_F(Shop6LevelTest, TheAntiBurnSkillHoldsTheFirstTwoPotsOfOneMachineAndTheirDishesDoNotBurn) {
