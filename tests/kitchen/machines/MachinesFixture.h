@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace machinestest {
 
@@ -182,6 +185,65 @@ protected:
         return nullptr;
     }
     /// Runs fixed steps of 0.02 s for this long (frames of 0.02 s).
+    void Steps(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
+            app_.Frame(0.02f);
+    }
+
+    StandInLevel* level = nullptr;
+    engine::Node* content = nullptr;
+};
+
+/// Restaurant `restaurant`'s shipped kitchen template "Shop{N}Kitchen", tables and pooled templates (under
+/// "Shop{N}/") on the stand-in level: what the restaurants' kitchen tests share.
+class RestaurantKitchenTest : public servicetest::ServiceTest {
+protected:
+    RestaurantKitchenTest(int restaurant, const std::vector<std::string>& pooled, std::set<int> discardable = {}) {
+        ladle::RegisterGameComponents(app_.Components());
+        Tables();
+        EXPECT_TRUE(ladle::SoundData::Init());
+        ladle::SoundManager::Instance().Init();
+        ladle::ResourcesManager::Instance().Init();
+        for (const std::string& key : pooled)
+            ladle::PoolManager::Instance().Register(
+                key, app_.Builder().Instantiate(fmt::format("Shop{}/{}", restaurant, key)), 0);
+        EnterScene("Kitchen");
+        engine::Node& root = app_.Scenes().Current().CreateRoot(fmt::format("Shop{}", restaurant));
+        level = &root.Add<StandInLevel>();
+        level->restaurant = restaurant;
+        if (!discardable.empty()) level->discardable = std::move(discardable);
+        level->foods = ladle::GameData::Instance().GetAllFoodData(restaurant);
+        level->rows = ladle::GameData::Instance().GetShopUpgradeDatas(restaurant);
+        content = &root.Adopt(app_.Builder().Instantiate(fmt::format("Shop{}Kitchen", restaurant)));
+        content->SetName("Content");
+    }
+
+    /// The level driver `Manager` over this kitchen, its machines bound; it stays inactive, so it starts nothing.
+    template <class Manager>
+    Manager* BindDriver() {
+        engine::Node& node = app_.Scenes().Current().CreateRoot("Driver");
+        node.SetActive(false);
+        Manager* driver = &node.Add<Manager>();
+        content->SetParent(&node);
+        driver->InitMachineTools();
+        content->SetParent(&level->GetNode());
+        return driver;
+    }
+
+    /// The first plate on or below `path`, or null.
+    ladle::BaseFoodPlate* PlateOn(const std::string& path) const {
+        engine::Node* node = content->Find(path);
+        return node ? node->GetInChildren<ladle::BaseFoodPlate>() : nullptr;
+    }
+    /// The upgrade groups a plate has taken in.
+    static std::set<int> Groups(const ladle::BaseFoodPlate* plate) {
+        std::set<int> out;
+        for (const ladle::ShopUpgradeData* row : plate->groupList)
+            out.insert(row->group_id);
+        return out;
+    }
+    const ladle::FoodData* Dish(int id) const { return level->FoodById(id); }
+    /// Runs fixed steps of 0.02 s for this long.
     void Steps(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
             app_.Frame(0.02f);

@@ -14,26 +14,11 @@ using machinestest::StandInLevel;
 
 namespace {
 
-class Shop2KitchenTest : public servicetest::ServiceTest {
+class Shop2KitchenTest : public machinestest::RestaurantKitchenTest {
 protected:
-    Shop2KitchenTest() {
-        RegisterGameComponents(app_.Components());
-        Tables();
-        EXPECT_TRUE(SoundData::Init());
-        SoundManager::Instance().Init();
-        ResourcesManager::Instance().Init();
-        for (const char* key : {shop2::PotPlate, shop2::DrinkPlate, shop2::PopcornPlate})
-            PoolManager::Instance().Register(key, app_.Builder().Instantiate(std::string("Shop2/") + key), 0);
-        EnterScene("Kitchen");
-        engine::Node& root = app_.Scenes().Current().CreateRoot("Shop2");
-        level = &root.Add<StandInLevel>();
-        level->restaurant = 2;
-        level->discardable = {shop2::Bun, shop2::ComboPlate};
-        level->foods = GameData::Instance().GetAllFoodData(2);
-        level->rows = GameData::Instance().GetShopUpgradeDatas(2);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop2Kitchen"));
-        content->SetName("Content");
-    }
+    Shop2KitchenTest()
+        : RestaurantKitchenTest(2, {shop2::PotPlate, shop2::DrinkPlate, shop2::PopcornPlate},
+                                {shop2::Bun, shop2::ComboPlate}) {}
     /// Every machine at `machines`, every ingredient at level 1.
     void StartKitchen(int machines = 1) {
         for (const char* group : {"Bacon/BaconObj", "ChickenChop/ChickenChopObj"})
@@ -45,29 +30,12 @@ protected:
     Shop2MachineTools& Station(const std::string& path) const { return *content->Find(path)->Get<Shop2MachineTools>(); }
     Shop2MachineController& Grill() const { return *content->Find("Bacon/BaconObj")->Get<Shop2MachineController>(); }
     Shop2MachineTools& Pan(int n) const { return Station(fmt::format("Bacon/BaconObj/Pan{}", n)); }
-    BaseFoodPlate* PlateOn(const std::string& path) const {
-        engine::Node* node = content->Find(path);
-        return node ? node->GetInChildren<BaseFoodPlate>() : nullptr;
-    }
-    std::set<int> Groups(const BaseFoodPlate* plate) const {
-        std::set<int> out;
-        for (const ShopUpgradeData* row : plate->groupList)
-            out.insert(row->group_id);
-        return out;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
-    }
     /// A bacon done in pan 1 (level-1 grill: 7 s).
     void DoneBacon() {
         Grill().OnClick();
         Steps(7.1f);
         ASSERT_EQ(PlateOn("Bacon/BaconObj/Pan1")->matureType, MatureType::Mature);
     }
-
-    StandInLevel* level = nullptr;
-    engine::Node* content = nullptr;
 };
 
 TEST_F(Shop2KitchenTest, ThePopcornCartCooksOnItsOwnClockAndFillsOnlyItsFreeOpenCups) {
@@ -177,15 +145,7 @@ TEST_F(Shop2KitchenTest, BurntBaconIsBinnedByADoubleTapAtHalfItsPriceAndASecondC
 
 class Shop2ManagerTest : public Shop2KitchenTest {
 protected:
-    Shop2ManagerTest() {
-        engine::Node& node = app_.Scenes().Current().CreateRoot("Driver");
-        node.SetActive(false);
-        driver = &node.Add<Shop2Manager>();
-        content->SetParent(&node);
-        driver->InitMachineTools();
-        content->SetParent(&level->GetNode());
-    }
-    const FoodData* Dish(int id) const { return level->FoodById(id); }
+    Shop2ManagerTest() { driver = BindDriver<Shop2Manager>(); }
     Shop2Manager* driver = nullptr;
 };
 

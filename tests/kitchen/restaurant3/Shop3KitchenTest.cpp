@@ -15,26 +15,11 @@ using machinestest::StandInLevel;
 
 namespace {
 
-class Shop3KitchenTest : public servicetest::ServiceTest {
+class Shop3KitchenTest : public machinestest::RestaurantKitchenTest {
 protected:
-    Shop3KitchenTest() {
-        RegisterGameComponents(app_.Components());
-        Tables();
-        EXPECT_TRUE(SoundData::Init());
-        SoundManager::Instance().Init();
-        ResourcesManager::Instance().Init();
-        for (const char* key : {shop3::PotPlate, shop3::DrinkPlate, shop3::MachinePlate, shop3::ComposePlate})
-            PoolManager::Instance().Register(key, app_.Builder().Instantiate(std::string("Shop3/") + key), 0);
-        EnterScene("Kitchen");
-        engine::Node& root = app_.Scenes().Current().CreateRoot("Shop3");
-        level = &root.Add<StandInLevel>();
-        level->restaurant = 3;
-        level->discardable = {shop3::Skewer, shop3::Sausage, shop3::Fries};
-        level->foods = GameData::Instance().GetAllFoodData(3);
-        level->rows = GameData::Instance().GetShopUpgradeDatas(3);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop3Kitchen"));
-        content->SetName("Content");
-    }
+    Shop3KitchenTest()
+        : RestaurantKitchenTest(3, {shop3::PotPlate, shop3::DrinkPlate, shop3::MachinePlate, shop3::ComposePlate},
+                                {shop3::Skewer, shop3::Sausage, shop3::Fries}) {}
     /// Every machine at `machines`; the roller's item at `sausage` (0 keeps it locked).
     void StartKitchen(int machines = 1, int sausage = 1) {
         Group("Barbecue/BarbecueObj").Init(machines, 1);
@@ -48,23 +33,6 @@ protected:
         return *content->Find(path)->Get<Shop3MachineController>();
     }
     Shop3MachineTools& Fryer() const { return Station("FrenchFries/FrenchFriesMachine"); }
-    BaseFoodPlate* PlateOn(const std::string& path) const {
-        engine::Node* node = content->Find(path);
-        return node ? node->GetInChildren<BaseFoodPlate>() : nullptr;
-    }
-    std::set<int> Groups(const BaseFoodPlate* plate) const {
-        std::set<int> out;
-        for (const ShopUpgradeData* row : plate->groupList)
-            out.insert(row->group_id);
-        return out;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
-    }
-
-    StandInLevel* level = nullptr;
-    engine::Node* content = nullptr;
 };
 
 TEST_F(Shop3KitchenTest, TheFryerFriesOnATapBurnsWhenLeftAndIsEmptiedByADoubleTap) {
@@ -196,15 +164,7 @@ TEST_F(Shop3KitchenTest, SetUpByLevelDrinksBoardsAndTheLockedRoller) {
 
 class Shop3ManagerTest : public Shop3KitchenTest {
 protected:
-    Shop3ManagerTest() {
-        engine::Node& node = app_.Scenes().Current().CreateRoot("Driver");
-        node.SetActive(false);
-        driver = &node.Add<Shop3Manager>();
-        content->SetParent(&node);
-        driver->InitMachineTools();
-        content->SetParent(&level->GetNode());
-    }
-    const FoodData* Dish(int id) const { return level->FoodById(id); }
+    Shop3ManagerTest() { driver = BindDriver<Shop3Manager>(); }
     Shop3Manager* driver = nullptr;
 };
 

@@ -6,39 +6,16 @@
 #include "tests/kitchen/machines/MachinesFixture.h"
 
 using namespace ladle;
-using machinestest::StandInLevel;
 
 namespace {
 
-class Shop4OvenTest : public servicetest::ServiceTest {
+class Shop4OvenTest : public machinestest::RestaurantKitchenTest {
 protected:
-    Shop4OvenTest() {
-        RegisterGameComponents(app_.Components());
-        Tables();
-        EXPECT_TRUE(SoundData::Init());
-        SoundManager::Instance().Init();
-        ResourcesManager::Instance().Init();
-        for (const char* key : {shop4::PotPlate, shop4::OvenPlate})
-            PoolManager::Instance().Register(key, app_.Builder().Instantiate(std::string("Shop4/") + key), 0);
-        EnterScene("Kitchen");
-        engine::Node& root = app_.Scenes().Current().CreateRoot("Shop4");
-        level = &root.Add<StandInLevel>();
-        level->restaurant = 4;
-        level->foods = GameData::Instance().GetAllFoodData(4);
-        level->rows = GameData::Instance().GetShopUpgradeDatas(4);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop4Kitchen"));
-        content->SetName("Content");
+    Shop4OvenTest() : RestaurantKitchenTest(4, {shop4::PotPlate, shop4::OvenPlate}) {
         GameManager::Instance().gameBurnUpDur = 6;
         Oven().Init(1, 1);
     }
     Shop4MachineTools& Oven() const { return *content->Find("Oven/OvenMachine")->Get<Shop4MachineTools>(); }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
-    }
-
-    StandInLevel* level = nullptr;
-    engine::Node* content = nullptr;
 };
 
 TEST_F(Shop4OvenTest, ATutorialStepBakesInItsOwnTimeAndTheBatchStillBurns) {

@@ -11,26 +11,14 @@ using machinestest::StandInLevel;
 
 namespace {
 
-class Shop6KitchenTest : public servicetest::ServiceTest {
+class Shop6KitchenTest : public machinestest::RestaurantKitchenTest {
 protected:
     /// Without `withBoardPlates` the pool has no plates for the boards and bowls.
-    explicit Shop6KitchenTest(bool withBoardPlates = true) {
-        RegisterGameComponents(app_.Components());
-        Tables();
-        EXPECT_TRUE(SoundData::Init());
-        SoundManager::Instance().Init();
-        ResourcesManager::Instance().Init();
-        for (const char* key : {shop6::DrinkPlate, shop6::RicePlate, shop6::PotPlate, shop6::BoardPlate})
-            if (withBoardPlates || key != std::string(shop6::BoardPlate))
-                PoolManager::Instance().Register(key, app_.Builder().Instantiate(std::string("Shop6/") + key), 0);
-        EnterScene("Kitchen");
-        engine::Node& root = app_.Scenes().Current().CreateRoot("Shop6");
-        level = &root.Add<StandInLevel>();
-        level->restaurant = 6;
-        level->foods = GameData::Instance().GetAllFoodData(6);
-        level->rows = GameData::Instance().GetShopUpgradeDatas(6);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop6Kitchen"));
-        content->SetName("Content");
+    explicit Shop6KitchenTest(bool withBoardPlates = true) : RestaurantKitchenTest(6, Pooled(withBoardPlates)) {}
+    static std::vector<std::string> Pooled(bool withBoardPlates) {
+        std::vector<std::string> keys{shop6::DrinkPlate, shop6::RicePlate, shop6::PotPlate};
+        if (withBoardPlates) keys.push_back(shop6::BoardPlate);
+        return keys;
     }
     /// The three machines at `machines`, the boards and toppings at level 1.
     void StartKitchen(int machines) {
@@ -40,14 +28,6 @@ protected:
             content->Find(station)->Get<Shop6MachineTools>()->Init(1, 1);
     }
     Shop6MachineTools& Pot(const std::string& path) const { return *content->Find(path)->Get<Shop6MachineTools>(); }
-    BaseFoodPlate* PlateOn(const std::string& path) const {
-        engine::Node* node = content->Find(path);
-        return node ? node->GetInChildren<BaseFoodPlate>() : nullptr;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
-    }
     /// Each machine's first pot cooks its dish to done.
     void CookAll() {
         for (const char* group : {"Rice/RiceObj", "Soup/Soup_raw", "Shrimp/ShrimpObj"})
@@ -56,9 +36,6 @@ protected:
         for (const char* pot : {"Rice/Point1", "Soup/Point1", "Shrimp/Point1"})
             ASSERT_EQ(PlateOn(pot)->matureType, MatureType::Mature) << pot;
     }
-
-    StandInLevel* level = nullptr;
-    engine::Node* content = nullptr;
 };
 
 class Shop6KitchenWithoutBoardPlates : public Shop6KitchenTest {

@@ -15,27 +15,15 @@ using machinestest::StandInLevel;
 
 namespace {
 
-class Shop7KitchenTest : public servicetest::ServiceTest {
+class Shop7KitchenTest : public machinestest::RestaurantKitchenTest {
 protected:
     /// Without `withPlates` the pool has no plates for the counters.
-    explicit Shop7KitchenTest(bool withPlates = true) {
-        RegisterGameComponents(app_.Components());
-        Tables();
-        EXPECT_TRUE(SoundData::Init());
-        SoundManager::Instance().Init();
-        ResourcesManager::Instance().Init();
-        for (const char* key : {shop7::DrinkPlate, shop7::SnailPlate, shop7::BeefPlate, shop7::Plate})
-            if (withPlates || key != std::string(shop7::Plate))
-                PoolManager::Instance().Register(key, app_.Builder().Instantiate(std::string("Shop7/") + key), 0);
-        EnterScene("Kitchen");
-        engine::Node& root = app_.Scenes().Current().CreateRoot("Shop7");
-        level = &root.Add<StandInLevel>();
-        level->restaurant = 7;
-        level->discardable = {shop7::Snail, shop7::Toast, shop7::Beef};
-        level->foods = GameData::Instance().GetAllFoodData(7);
-        level->rows = GameData::Instance().GetShopUpgradeDatas(7);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop7Kitchen"));
-        content->SetName("Content");
+    explicit Shop7KitchenTest(bool withPlates = true)
+        : RestaurantKitchenTest(7, Pooled(withPlates), {shop7::Snail, shop7::Toast, shop7::Beef}) {}
+    static std::vector<std::string> Pooled(bool withPlates) {
+        std::vector<std::string> keys{shop7::DrinkPlate, shop7::SnailPlate, shop7::BeefPlate};
+        if (withPlates) keys.push_back(shop7::Plate);
+        return keys;
     }
     /// Every machine at `machines`, every item at level 1.
     void StartKitchen(int machines = 1) {
@@ -51,20 +39,6 @@ protected:
     Shop7MachineController& Group(const char* path) const {
         return *content->Find(path)->Get<Shop7MachineController>();
     }
-    BaseFoodPlate* PlateOn(const std::string& path) const {
-        engine::Node* node = content->Find(path);
-        return node ? node->GetInChildren<BaseFoodPlate>() : nullptr;
-    }
-    std::set<int> Groups(const BaseFoodPlate* plate) const {
-        std::set<int> out;
-        for (const ShopUpgradeData* row : plate->groupList)
-            out.insert(row->group_id);
-        return out;
-    }
-    void Steps(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
-            app_.Frame(0.02f);
-    }
     void DoubleTap(Shop7MachineTools& station) {
         app_.Events().SetSelected(&station.GetNode());
         station.OnClick();
@@ -78,9 +52,6 @@ protected:
         Station("Beef/Point1").OnClick();
         Steps(0.02f);
     }
-
-    StandInLevel* level = nullptr;
-    engine::Node* content = nullptr;
 };
 
 TEST_F(Shop7KitchenTest, TheOvenBakesOnItsOwnClockLaysItsBatchOnItsBoardsAndBurnsWhenLeft) {
@@ -211,15 +182,7 @@ TEST_F(Shop7KitchenTest, LockedPansShowTheirCoversAndTakeNoTaps) {
 
 class Shop7ManagerTest : public Shop7KitchenTest {
 protected:
-    Shop7ManagerTest() {
-        engine::Node& node = app_.Scenes().Current().CreateRoot("Driver");
-        node.SetActive(false);
-        driver = &node.Add<Shop7Manager>();
-        content->SetParent(&node);
-        driver->InitMachineTools();
-        content->SetParent(&level->GetNode());
-    }
-    const FoodData* Dish(int id) const { return level->FoodById(id); }
+    Shop7ManagerTest() { driver = BindDriver<Shop7Manager>(); }
     Shop7Manager* driver = nullptr;
 };
 
