@@ -21,9 +21,7 @@ namespace {
 
 /// The kitchen root: the nearest ancestor holding the bread box.
 const engine::Node* KitchenRoot(const engine::Node& from) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (n->Find("BreadBox")) return n;
-    return nullptr;
+    return flows::KitchenRoot(from, "BreadBox");
 }
 
 using flows::PlayLoop;

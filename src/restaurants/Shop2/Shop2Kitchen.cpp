@@ -19,14 +19,10 @@ namespace {
 
 /// The kitchen root: the nearest ancestor holding the burger row.
 const engine::Node* KitchenRoot(const engine::Node& from) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (n->Find("Hamburger")) return n;
-    return nullptr;
+    return flows::KitchenRoot(from, "Hamburger");
 }
 
-void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
-    if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
-}
+using flows::ShowIdleLook;
 
 }  // namespace
 

@@ -19,15 +19,11 @@ namespace ladle {
 
 namespace {
 
-void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
-    if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
-}
+using flows::ShowIdleLook;
 
-/// The board or tray row under the kitchen root (the nearest ancestor holding it).
+/// The board or tray row under the kitchen root.
 flows::Points ComposeRow(const engine::Node& from, const char* row) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (const engine::Node* found = n->Find(row)) return flows::NamedPoints(found, 3);
-    return {};
+    return flows::KitchenPoints(from, row, 3);
 }
 
 bool IsCrock(int group) {

@@ -19,15 +19,11 @@ namespace ladle {
 
 namespace {
 
-void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
-    if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
-}
+using flows::ShowIdleLook;
 
 /// The places of a board ("IceCreamCompose" or "PancakeCompose") under the kitchen holding `from`.
 flows::Points BoardPoints(const engine::Node& from, const char* board) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (const engine::Node* found = n->Find(board)) return flows::NamedPoints(found, 3);
-    return {};
+    return flows::KitchenPoints(from, board, 3);
 }
 
 bool IsTopping(int group) {

@@ -23,9 +23,7 @@ namespace {
 
 /// The kitchen root: the nearest ancestor holding the work bench.
 const engine::Node* KitchenRoot(const engine::Node& from) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (n->Find("Duckworkbench")) return n;
-    return nullptr;
+    return flows::KitchenRoot(from, "Duckworkbench");
 }
 
 engine::Node* KitchenPlace(const engine::Node& from, const char* place) {

@@ -17,9 +17,7 @@ namespace ladle {
 
 namespace {
 
-void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
-    if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
-}
+using flows::ShowIdleLook;
 
 /// The three places of the kitchen's board `board`, found from the kitchen root `content`.
 flows::Points BoardPoints(const engine::Node* content, const char* board) {

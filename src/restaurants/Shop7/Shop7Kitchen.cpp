@@ -26,9 +26,7 @@ namespace {
 
 /// The kitchen root: the nearest ancestor holding the snail counter.
 const engine::Node* KitchenRoot(const engine::Node& from) {
-    for (const engine::Node* n = &from; n; n = n->Parent())
-        if (n->Find("Snail_Compose")) return n;
-    return nullptr;
+    return flows::KitchenRoot(from, "Snail_Compose");
 }
 
 void ShowSprite(engine::Image* image, const std::string& name, bool nativeSize) {

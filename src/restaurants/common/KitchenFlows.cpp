@@ -29,6 +29,21 @@ Points NamedPoints(const engine::Node* parent, int count) {
     return out;
 }
 
+const engine::Node* KitchenRoot(const engine::Node& from, std::string_view landmark) {
+    for (const engine::Node* n = &from; n; n = n->Parent())
+        if (n->Find(landmark)) return n;
+    return nullptr;
+}
+
+Points KitchenPoints(const engine::Node& from, std::string_view row, int count) {
+    const engine::Node* root = KitchenRoot(from, row);
+    return root ? NamedPoints(root->Find(row), count) : Points{};
+}
+
+void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
+    if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
+}
+
 void RetirePlate(BaseFoodPlate& plate) {
     engine::Node& node = plate.GetNode();
     plate.Destroy();

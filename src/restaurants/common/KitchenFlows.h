@@ -25,11 +25,13 @@
 #include "kitchen/BaseFoodPlate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+class Image;
 class Rig;
-}
+}  // namespace engine
 
 namespace ladle {
 
@@ -47,6 +49,12 @@ void UseRig(engine::Rig& rig, const std::string& rigName);
 
 /// "Point1" to "PointN" under `parent`, in order; missing ones are skipped.
 Points NamedPoints(const engine::Node* parent, int count);
+/// The kitchen root seen from `from`: the nearest ancestor (or `from` itself) that has a descendant `landmark`.
+const engine::Node* KitchenRoot(const engine::Node& from, std::string_view landmark);
+/// "Point1" to "PointN" of the kitchen's row `row`, found from the kitchen root seen from `from`.
+Points KitchenPoints(const engine::Node& from, std::string_view row, int count);
+/// Shows a station's idle picture, the row's `img_idle`, unless the row names none ("-1").
+void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row);
 
 /// Gives a placed plate object its fresh plate component of class Plate and runs its set-up.
 template <class Plate>
