@@ -48,10 +48,12 @@ void UseRig(engine::Rig& rig, const std::string& rigName);
 /// "Point1" to "PointN" under `parent`, in order; missing ones are skipped.
 Points NamedPoints(const engine::Node* parent, int count);
 
-/// Gives a placed plate object its fresh plate component of class Plate and runs its set-up.
+/// Gives a placed plate object its fresh plate component of class Plate and runs its set-up. A pooled object
+/// keeps the size it shrank to on its way to a customer, so it is set back to its own size here.
 template <class Plate>
 Plate* AttachPlate(engine::Node& object, engine::Node& point) {
     object.SetParent(&point);
+    object.SetLocalScale(1);
     object.SetActive(true);
     auto& plate = object.Add<Plate>();
     plate.Init();
