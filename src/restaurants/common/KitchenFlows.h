@@ -18,6 +18,7 @@
 // "Free" and "holding a plate" are exact child counts of a point (Tools::GetTargetPoint): each restaurant
 // passes its own, since decoration under a point counts.
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "foundation/services/PoolManager.h"
@@ -49,9 +50,11 @@ void UseRig(engine::Rig& rig, const std::string& rigName);
 Points NamedPoints(const engine::Node* parent, int count);
 
 /// Gives a placed plate object its fresh plate component of class Plate and runs its set-up. A pooled object
-/// keeps the size it shrank to on its way to a customer, so it is set back to its own size here.
+/// comes back from its flight to a customer at the size it shrank to, its shrinking maybe not yet over: that is
+/// stopped and the object set back to its own size here.
 template <class Plate>
 Plate* AttachPlate(engine::Node& object, engine::Node& point) {
+    engine::Tw::Kill(object);
     object.SetParent(&point);
     object.SetLocalScale(1);
     object.SetActive(true);

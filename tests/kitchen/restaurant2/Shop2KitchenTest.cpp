@@ -2,6 +2,7 @@
 // own clock, plate stations, pans moving their item onto waiting plates, toppings, throwing burnt food away, and
 // the driver's answers about the kitchen (containers, servable plates, covers, instant cooking).
 #include "engine/animation/Particles.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/services/PoolManager.h"
@@ -191,12 +192,14 @@ TEST_F(Shop2KitchenTest, ACupBackFromACustomerIsPouredAtItsOwnSize) {
     StartKitchen();
     BaseFoodPlate* drink = PlateOn("Drinks/EventClick/Point2");
     ASSERT_NE(drink, nullptr);
-    // A served dish flies to its customer at half its size and goes back to the pool so.
+    // A served dish shrinks to half its size on its way to the customer and goes back to the pool when it gets
+    // there, the last step of its shrinking still to come; the machine pours again at once.
     engine::Node& cup = drink->GetNode();
-    cup.SetLocalScale(0.5f);
+    engine::Tw::Scale(cup, 0.5f, 0.3f);
+    Steps(0.28f);
     flows::RetirePlate(*drink);
-    Steps(0.02f);
     Station("Drinks/DrinksObj").CreateFoodPlate();
+    Steps(0.1f);
     BaseFoodPlate* refill = PlateOn("Drinks/EventClick/Point2");
     ASSERT_NE(refill, nullptr);
     EXPECT_EQ(&refill->GetNode(), &cup) << "the pool hands the same cup back";
