@@ -45,7 +45,14 @@ void Particles::OnDisable() {
     if (App* a = App::Current()) a->Animation().Remove(*this);
 }
 
+template <class Action>
+void Particles::ForCompanions(Action action) {
+    for (const std::unique_ptr<Node>& child : GetNode().Children())
+        if (Particles* companion = child->Get<Particles>()) action(*companion);
+}
+
 void Particles::Play() {
+    ForCompanions([](Particles& p) { p.Play(); });
     const bool resuming = paused_ && IsPlayingIgnoringPause();
     paused_ = false;
     if (resuming) return;
@@ -55,10 +62,12 @@ void Particles::Play() {
 }
 
 void Particles::Pause() {
+    ForCompanions([](Particles& p) { p.Pause(); });
     paused_ = true;
 }
 
 void Particles::Stop(bool clear) {
+    ForCompanions([clear](Particles& p) { p.Stop(clear); });
     emitting_ = false;
     paused_ = false;
     pending_ = 0;

@@ -8,6 +8,9 @@
 // in degrees counter-clockwise from +x, with particles spread evenly over `spread` degrees around it.
 // Simulated in world space, particles stay where they were thrown when the emitter moves; otherwise they move
 // with it. Random choices come from a generator seeded from the App's, so one seed gives one picture.
+//
+// An emitter on a child node of another one is its companion (sparks under smoke, say): Play, Pause and Stop
+// of the parent reach it too, so whoever drives the parent drives the whole effect.
 
 #include "engine/core/Random.h"
 #include "engine/ui/Graphic.h"
@@ -53,6 +56,9 @@ private:
 
     void Emit(int count);
     bool IsPlayingIgnoringPause() const;
+    /// Calls `action` on the emitters of the direct child nodes.
+    template <class Action>
+    void ForCompanions(Action action);
 
     // designer fields
     std::string sprite_;

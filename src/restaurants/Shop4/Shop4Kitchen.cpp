@@ -362,6 +362,11 @@ void Shop4FoodPlate::SetFoodPlateState(MatureType state) {
     const int item = upgradeData->group_id;
     const bool potItem = item == shop4::IceCream || item == shop4::Pancake;
     KitchenLevel* kitchen = KitchenLevel::Current();
+    // Ice cream breathes cold and frosts over where a pancake steams and smokes.
+    if (item == shop4::IceCream) {
+        if (auto* chill = Find<engine::Particles>("chillEffect")) cookingEffect = chill;
+        if (auto* frost = Find<engine::Particles>("frostEffect")) pastyEffect = frost;
+    }
     switch (state) {
         case MatureType::Production:
             if (item == shop4::Drink) {

@@ -56,9 +56,11 @@ engine::Node* PlaceFromPool(const char* key, engine::Node& point) {
     return object;
 }
 
-/// A pooled plate object comes back with whatever a piece hid on it: a cooking plate shows its timer again.
+/// A pooled plate object comes back with whatever a piece hid on it: a cooking plate shows its timer and its
+/// steam and smoke again.
 void ShowCookingParts(engine::Node& object) {
-    if (engine::Node* back = object.Find("TimerBack")) back->SetActive(true);
+    for (const char* part : {"TimerBack", "cookingEffect", "pastyEffect"})
+        if (engine::Node* node = object.Find(part)) node->SetActive(true);
 }
 
 bool IsTopping(int group) {

@@ -18,7 +18,9 @@ namespace {
 constexpr const char* GrillSkin = "dianpu7_kaolu";
 constexpr const char* RangeSkin = "dianpu7_lengdong";
 constexpr const char* OvenSkin = "dianpu7_kaoxiang";
-constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
+// A double-score mark sits at the left of its plate place, within the counter's height rather than standing
+// over its back edge.
+constexpr engine::vec3 MarkTarget{-32.3f, -8, 0};
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 // "Free" and "holding a plate" are exact child counts of a point (Tools::GetTargetPoint): each restaurant
 // passes its own, since decoration under a point counts.
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "foundation/services/PoolManager.h"
@@ -56,10 +57,14 @@ Points KitchenPoints(const engine::Node& from, std::string_view row, int count);
 /// Shows a station's idle picture, the row's `img_idle`, unless the row names none ("-1").
 void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row);
 
-/// Gives a placed plate object its fresh plate component of class Plate and runs its set-up.
+/// Gives a placed plate object its fresh plate component of class Plate and runs its set-up. A pooled object
+/// comes back from its flight to a customer at the size it shrank to, its shrinking maybe not yet over: that is
+/// stopped and the object set back to its own size here.
 template <class Plate>
 Plate* AttachPlate(engine::Node& object, engine::Node& point) {
+    engine::Tw::Kill(object);
     object.SetParent(&point);
+    object.SetLocalScale(1);
     object.SetActive(true);
     auto& plate = object.Add<Plate>();
     plate.Init();

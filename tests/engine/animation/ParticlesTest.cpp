@@ -84,6 +84,28 @@ TEST_F(ParticlesTest, PauseFreezesAndPlayResumes) {
     EXPECT_GT(p.Positions()[0].y, before[0].y);
 }
 
+TEST_F(ParticlesTest, AnEmitterOnAChildNodeStartsPausesAndStopsWithItsParent) {
+    Particles& smoke = MakeEmitter(*app_, {{"rate", "10"}});
+    Node& sparksNode = smoke.GetNode().AddChild("Sparks");
+    Particles& sparks = sparksNode.Add<Particles>();
+    ReadFields(sparks, {{"rate", "0"}, {"burst", "3"}, {"lifetime", "5"}},
+               [](std::string_view field, std::string_view) { ADD_FAILURE() << field; });
+    Node& grandchild = sparksNode.AddChild("Far");
+    Particles& far = grandchild.Add<Particles>();
+    EXPECT_FALSE(sparks.IsPlaying());
+
+    smoke.Play();
+    EXPECT_EQ(sparks.Count(), 3) << "the companion throws its burst with the parent";
+    EXPECT_TRUE(far.IsPlaying()) << "a companion's own companions follow it";
+    smoke.Pause();
+    EXPECT_FALSE(sparks.IsPlaying());
+    smoke.Play();
+    EXPECT_EQ(sparks.Count(), 3) << "resuming throws no new burst";
+    smoke.Stop(true);
+    EXPECT_EQ(sparks.Count(), 0);
+    EXPECT_FALSE(far.IsPlaying());
+}
+
 TEST_F(ParticlesTest, GravityPullsAndSpeedThrows) {
     Particles& p =
         MakeEmitter(*app_, {{"rate", "0"}, {"burst", "1"}, {"speed", "0"}, {"gravity", "0,-100"}, {"lifetime", "5"}});

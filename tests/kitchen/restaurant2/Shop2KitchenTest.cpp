@@ -1,12 +1,15 @@
 // Restaurant 2's kitchen on its shipped layout, templates and tables, with a stand-in level: the popcorn cart's
 // own clock, plate stations, pans moving their item onto waiting plates, toppings, throwing burnt food away, and
 // the driver's answers about the kitchen (containers, servable plates, covers, instant cooking).
+#include "engine/animation/Particles.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/services/PoolManager.h"
 #include "kitchen/BaseFoodPlate.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
+#include "restaurants/common/KitchenFlows.h"
 #include "tests/kitchen/machines/MachinesFixture.h"
 
 using namespace ladle;
@@ -141,6 +144,49 @@ TEST_F(Shop2KitchenTest, BurntBaconIsBinnedByADoubleTapAtHalfItsPriceAndASecondC
     cart.OnClick();
     cart.ResetFoodPlate();
     EXPECT_EQ(cart.matureType, MatureType::None);
+}
+
+TEST_F(Shop2KitchenTest, PanFoodSteamsWhileItCooksThenSmokesAndSparksOnceBurnt) {
+    StartKitchen();
+    Grill().OnClick();
+    Steps(0.1f);
+    BaseFoodPlate* plate = PlateOn("Bacon/BaconObj/Pan1");
+    ASSERT_NE(plate, nullptr);
+    engine::Node& node = plate->GetNode();
+    auto* steam = node.Find("cookingEffect")->Get<engine::Particles>();
+    auto* smoke = node.Find("pastyEffect")->Get<engine::Particles>();
+    auto* sparks = node.Find("pastyEffect/Sparks")->Get<engine::Particles>();
+    EXPECT_TRUE(steam->IsPlaying());
+    EXPECT_FALSE(smoke->IsPlaying());
+    EXPECT_FALSE(sparks->IsPlaying());
+
+    Steps(7 + 2);  // done, and the last puffs of steam gone
+    EXPECT_EQ(plate->matureType, MatureType::Mature);
+    EXPECT_FALSE(steam->IsPlaying());
+    Steps(9);
+    ASSERT_EQ(plate->matureType, MatureType::Pasty);
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_TRUE(sparks->IsPlaying());
+    EXPECT_FALSE(steam->IsPlaying());
+}
+
+TEST_F(Shop2KitchenTest, ACupBackFromACustomerIsPouredAtItsOwnSize) {
+    StartKitchen();
+    BaseFoodPlate* drink = PlateOn("Drinks/EventClick/Point2");
+    ASSERT_NE(drink, nullptr);
+    // A served dish shrinks to half its size on its way to the customer and goes back to the pool when it gets
+    // there, the last step of its shrinking still to come; the machine pours again at once.
+    engine::Node& cup = drink->GetNode();
+    engine::Tw::Scale(cup, 0.5f, 0.3f);
+    Steps(0.28f);
+    flows::RetirePlate(*drink);
+    Station("Drinks/DrinksObj").CreateFoodPlate();
+    Steps(0.1f);
+    BaseFoodPlate* refill = PlateOn("Drinks/EventClick/Point2");
+    ASSERT_NE(refill, nullptr);
+    EXPECT_EQ(&refill->GetNode(), &cup) << "the pool hands the same cup back";
+    EXPECT_FLOAT_EQ(cup.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(cup.LocalScale().y, 1);
 }
 
 class Shop2ManagerTest : public Shop2KitchenTest {

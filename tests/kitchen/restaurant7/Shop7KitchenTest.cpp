@@ -221,6 +221,27 @@ TEST_F(Shop7ManagerTest, ASecondChanceReachesThePansTheOvenAndTheSlicer) {
     EXPECT_TRUE(driver->isCheckImmediateCompletion);
 }
 
+TEST_F(Shop7ManagerTest, DoubleScoreMarksLandOnTheirCounters) {
+    StartKitchen(3);
+    driver->PropDoubleIntegral(true);
+    Steps(0.5f);  // the marks have dropped onto their places
+    for (const char* counter : {"Snail_Compose", "Beef_Compose", "Oven_Compose"})
+        for (int n = 1; n <= 3; ++n) {
+            const std::string place = fmt::format("{}/Point{}/Prop", counter, n);
+            SCOPED_TRACE(place);
+            engine::Node* prop = content->Find(place);
+            ASSERT_NE(prop, nullptr);
+            ASSERT_EQ(prop->ChildCount(), 1);
+            const engine::vec3 mark = prop->Child(0).Position();
+            const engine::Rect board = content->Find(counter)->WorldRect();
+            EXPECT_GT(mark.x, board.x);
+            EXPECT_LT(mark.x, board.x + board.w);
+            // Its centre lies in the middle band of the counter, not up at its back edge.
+            EXPECT_GT(mark.y, board.y + board.h * 0.3f);
+            EXPECT_LT(mark.y, board.y + board.h * 0.7f);
+        }
+}
+
 TEST_F(Shop7ManagerTest, CoversGoOnThePansAndTheOvenOnce) {
     StartKitchen(2);
     EXPECT_EQ(driver->GetSkinNameByMachineTools(&Station("Snail/Point1")), "dianpu7_kaolu");
