@@ -19,6 +19,7 @@
 #include "kitchen/KitchenLevel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ladle {
 
@@ -102,8 +103,17 @@ void BaseFoodPlate::InitLook() {
     if (imgTimeBack) AnimTween::TimerBackDisplay(imgTimeBack->GetNode());
     cookingEffect = Find<engine::Particles>("cookingEffect");
     pastyEffect = Find<engine::Particles>("pastyEffect");
-    if (cookingEffect) cookingEffect->Stop();
-    if (pastyEffect) pastyEffect->Stop();
+    SetEffects(false, false);
+}
+
+void BaseFoodPlate::SetEffects(bool cooking, bool burnt) {
+    for (auto [effect, on] : {std::pair{cookingEffect.Get(), cooking}, std::pair{pastyEffect.Get(), burnt}}) {
+        if (!effect) continue;
+        if (on)
+            effect->Play();
+        else
+            effect->Stop();
+    }
 }
 
 void BaseFoodPlate::PlayFoodTapSound() {

@@ -58,6 +58,8 @@ public:
     /// The set-up of a plate that keeps its picture and effects: the base set-up, then "imgFood", the timer
     /// popping in, and "cookingEffect" and "pastyEffect" found and stopped.
     void InitLook();
+    /// Plays or stops the cooking effect and the burnt effect, each where the plate has it.
+    void SetEffects(bool cooking, bool burnt);
     /// The tap sound of a plate offered by hand.
     static void PlayFoodTapSound();
     /// Second chance on a burnt plate: its object goes for good, freeing its point.

@@ -233,24 +233,21 @@ void Shop2FoodPlate::SetFoodPlateState(MatureType state) {
     KitchenLevel* kitchen = KitchenLevel::Current();
     switch (state) {
         case MatureType::Production:
-            if (cookingEffect) cookingEffect->Play();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(true, false);
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_raw);
             if (item == shop2::Chop || item == shop2::Bacon)
                 SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
             if (item == shop2::Drink) SoundManager::Instance().PlayEffectSound("Shop2-DrinksMake");
             break;
         case MatureType::Mature:
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(false, false);
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_cooked);
             if ((item == shop2::Chop || item == shop2::Bacon) && kitchen && kitchen->TutorialRunning())
                 kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_burned);
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;

@@ -348,22 +348,19 @@ void Shop3FoodPlate::SetFoodPlateState(MatureType state) {
     KitchenLevel* kitchen = KitchenLevel::Current();
     switch (state) {
         case MatureType::Production:
-            if (cookingEffect) cookingEffect->Play();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(true, false);
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_raw)) imgFood->SetNativeSize();
             if (item == shop3::Drink) SoundManager::Instance().PlayEffectSound("Shop1-3-DrinksMake");
             if (grilled) SoundManager::Instance().PlayEffectSound("Shop3-Barbecuesausage");
             break;
         case MatureType::Mature:
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(false, false);
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_cooked)) imgFood->SetNativeSize();
             if (grilled && kitchen && kitchen->TutorialRunning()) kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_burned)) imgFood->SetNativeSize();
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;

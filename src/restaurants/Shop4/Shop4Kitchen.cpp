@@ -387,15 +387,13 @@ void Shop4FoodPlate::SetFoodPlateState(MatureType state) {
             if (potItem) SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
             break;
         case MatureType::Mature:
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(false, false);
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_cooked);
             if (potItem && kitchen && kitchen->TutorialRunning()) kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_burned);
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;

@@ -367,8 +367,7 @@ void Shop5FoodPlate::SetFoodPlateState(MatureType state) {
     auto* knife = bench ? Tools::Find<engine::Rig>(bench, "Knife_anm") : nullptr;
     switch (state) {
         case MatureType::Production:
-            if (cookingEffect) cookingEffect->Play();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(true, false);
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_raw)) imgFood->SetNativeSize();
             if (item == shop5::Tea) sound.PlayEffectSound("Shop1-3-DrinksMake");
             if (item == shop5::Noodles) sound.PlayEffectSound("Shop5_mian");
@@ -383,8 +382,7 @@ void Shop5FoodPlate::SetFoodPlateState(MatureType state) {
             }
             break;
         case MatureType::Mature:
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(false, false);
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_cooked)) imgFood->SetNativeSize();
             if ((item == shop5::Hawthorn || item == shop5::Duck || item == shop5::SlicedDuck ||
                  item == shop5::Noodles) &&
@@ -404,8 +402,7 @@ void Shop5FoodPlate::SetFoodPlateState(MatureType state) {
             break;
         case MatureType::Pasty:
             if (imgFood && ShowSprite(*imgFood, upgradeData->img_burned)) imgFood->SetNativeSize();
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;

@@ -314,8 +314,7 @@ void Shop6FoodPlate::Production(BaseMachineTools* maker, int produceId, int leve
 void Shop6FoodPlate::OpenLid() {
     engine::Rig* lid = LidOf(GetNode().Parent());
     if (!lid) {
-        if (cookingEffect) cookingEffect->Stop();
-        if (pastyEffect) pastyEffect->Stop();
+        SetEffects(false, false);
         return;
     }
     PlayThen(lid, "open", "open_idle");
@@ -323,8 +322,7 @@ void Shop6FoodPlate::OpenLid() {
     // The steam goes on until the lid stands open.
     lid->Complete.Add(*this, [self](const std::string& clip) {
         if (clip != "open_idle" || !self || self->matureType != MatureType::Mature) return;
-        if (self->cookingEffect) self->cookingEffect->Stop();
-        if (self->pastyEffect) self->pastyEffect->Stop();
+        self->SetEffects(false, false);
         KitchenLevel* kitchen = KitchenLevel::Current();
         if (kitchen && kitchen->TutorialRunning()) kitchen->FoodReadyInTutorial();
     });
@@ -338,8 +336,7 @@ void Shop6FoodPlate::SetFoodPlateState(MatureType state) {
     SoundManager& sound = SoundManager::Instance();
     switch (state) {
         case MatureType::Production:
-            if (cookingEffect) cookingEffect->Play();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(true, false);
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_raw);
             if (item == shop6::Rice) PlayThen(LidOf(GetNode().Parent()), "close", "close_idle");
             if (item == shop6::Sake) sound.PlayEffectSound("Shop1-3-DrinksMake");
@@ -352,15 +349,13 @@ void Shop6FoodPlate::SetFoodPlateState(MatureType state) {
                 OpenLid();
                 break;
             }
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Stop();
+            SetEffects(false, false);
             if ((item == shop6::Soup || item == shop6::Shrimp) && kitchen && kitchen->TutorialRunning())
                 kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
             if (imgFood) ShowSprite(*imgFood, upgradeData->img_burned);
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;

@@ -494,8 +494,7 @@ void Shop7FoodPlate::SetFoodPlateState(MatureType state) {
             break;
         case MatureType::Pasty:
             show(upgradeData->img_burned);
-            if (cookingEffect) cookingEffect->Stop();
-            if (pastyEffect) pastyEffect->Play();
+            SetEffects(false, true);
             break;
         default:
             break;
