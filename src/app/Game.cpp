@@ -38,6 +38,11 @@
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MainMenuPanel.h"
+#include "menu/Map.h"
+#include "menu/MenuUIManager.h"
+#include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -124,6 +129,11 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     RegisterWidgets(components);
     components.Register<VersionTips>("VersionTips");
     components.Register<PrivacyPolicyPanel>("PrivacyPolicyPanel");
+    components.Register<MenuUIManager>("MenuUIManager");
+    components.Register<GameMaskPanel>("GameMaskPanel");
+    components.Register<MessageDialog>("MessageDialog");
+    components.Register<MainMenuPanel>("MainMenuPanel");
+    components.Register<Map>("Map");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

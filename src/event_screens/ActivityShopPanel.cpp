@@ -12,4 +12,7 @@ ActivityShopPanel* ActivityShopPanel::Instance() {
 // The event selection work redraws its gem counter.
 void ActivityShopPanel::ChangePlayerGem() {}
 
+// The event screens' work opens the selection.
+void ActivityShopPanel::InitActivityShop(bool, bool) {}
+
 }  // namespace ladle

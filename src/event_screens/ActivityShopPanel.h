@@ -12,6 +12,9 @@ public:
 
     /// The gem counter shows the saved balance.
     void ChangePlayerGem();
+    /// Opens the selection; `triggerstatistics` sends its opening analytics, `shopFinshEnter` marks the opening
+    /// after an event restaurant ended.
+    void InitActivityShop(bool triggerstatistics, bool shopFinshEnter);
 };
 
 }  // namespace ladle

@@ -1,12 +1,11 @@
 #include "menu/MainMenuPanel.h"
 
-#include "engine/core/App.h"
-#include "engine/scene/Scene.h"
+#include "menu/MenuPanels.h"
 
 namespace ladle {
 
 MainMenuPanel* MainMenuPanel::Instance() {
-    return engine::app().Scenes().Current().FindOfType<MainMenuPanel>(true);
+    return MenuPanel(_instance, MenuPanels::MainMenuPanel);
 }
 
 // The menu bar work fills in what these show.
@@ -26,6 +25,10 @@ void MainMenuPanel::ChangeChefGraphic(bool) {}
 void MainMenuPanel::ChangeSprintBackTime(int, int) {}
 // The menu bar work slides the bar away while a pop-up is open.
 void MainMenuPanel::CheckHoldPanel() {}
+// The menu bar work shows the holiday button and the packs' countdowns.
+void MainMenuPanel::ShowHoliday(bool) {}
+void MainMenuPanel::ChangeNoviceState() {}
+void MainMenuPanel::RefreshFirstPurchBtnShow() {}
 
 // The menu bar work rolls its counters to the saved balances.
 void MainMenuPanel::ChangePlayerCoin() {}

@@ -1,6 +1,7 @@
 #pragma once
 // The menu bar panel "MainMenuPanel". Only what the foundation calls is here so far.
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -34,6 +35,15 @@ public:
     void ChangeSprintBackTime(int hour, int min);
     /// Slides the bar away while a pop-up is open, and back once none is.
     void CheckHoldPanel();
+    /// Shows the holiday button (playing its icon) or hides it.
+    void ShowHoliday(bool show);
+    /// The beginner pack's countdown; its button hides once the pack is bought or over.
+    void ChangeNoviceState();
+    /// The first-purchase button shows until its gift is collected.
+    void RefreshFirstPurchBtnShow();
+
+private:
+    static inline engine::Ref<MainMenuPanel> _instance;
 };
 
 }  // namespace ladle

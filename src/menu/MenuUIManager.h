@@ -1,40 +1,135 @@
 #pragma once
-// The UI manager of the menu scene. Only what the foundation calls is here so far.
+// The UI manager of the menu scene, on the scene's UI root. Its first two children are the permanent layers (the
+// map and the menu bar); every panel of the menu follows them and is found by object path through it. It runs
+// the menu start (the input-blocking mask, the consent gate, the start routine, the celebration of the level just
+// played, the first pop-up), opens the current restaurant when the player leaves the menu untouched, hands the
+// back key to the phone's exit prompt when nothing is open, shows the feature icons by their unlock rows and
+// resolves the tutorial's menu targets.
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
+#include "foundation/services/Tools.h"
 #include "foundation/widgets/UIManagerBase.h"
 #include "menu/DialogType.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+class Image;
 class Node;
-}
+}  // namespace engine
 
 namespace ladle {
 
 class MenuUIManager final : public UIManagerBase {
 public:
+    /// The first child position of a panel: 0 is the map, 1 the menu bar.
+    static constexpr int FirstPanelIndex = 2;
+    /// Idle seconds before the restaurant opens by itself, unless the global setting says otherwise.
+    static constexpr int DefaultDelayTime = 10;
+    static constexpr const char* DelayTimeSetting = "AutoShopPanelOpen";
+    /// Unlock rows above this id never change an icon.
+    static constexpr int LastIconRow = 30;
+
     /// The menu's UI manager, or null outside the menu.
     static MenuUIManager* Instance();
 
-    /// The holiday's map background and music.
-    void ChangeMapBgByHoliday();
-    /// Opens the next queued pop-up.
-    void ShowGamePopView(bool first);
-    /// The menu start after the privacy gate: music, map, the first pop-ups.
-    void GameStart();
+    /// The component T on the object at `path` under the menu's root (the root itself for an empty path), or
+    /// null; nothing is logged here, the panel accessors log in their own words.
+    template <class T>
+    T* GetPanelInstance(std::string_view path) const {
+        if (path.empty()) return GetNode().Get<T>();
+        return Tools::Find<T>(&GetNode(), path);
+    }
 
-    /// The menu element a tutorial rectangle highlights (ids 501 to 699), or null.
-    engine::Node* GetUIMapTarget(int id);
-    /// Where a tutorial circle goes in the menu.
-    engine::vec3 GetTargetPoint(int id);
-    /// No panel is open but the dimming mask and `except`.
+    // --- the menu start
+    /// After the consent gate: the holiday background, the once-only analytics, then the start routine.
+    void GameStart();
+    engine::Routine _gameStart();
+    /// The celebration of the level just played; runs `finishAction` when it is over.
+    void OnShopReward(std::function<void()> finishAction);
+    void GameAnimOver(std::function<void()> finishAction);
+    /// The coin icon's animation: 2 is its resting loop.
+    void FreshGameGoldIcon_Anima(int animationType);
+    /// The end of the menu start: opens the first pop-up, then lifts the start mask when nothing is open.
+    void GameMenuStart();
+    /// Goes on with the pop-up chain 0.3 s from now.
+    void ShowGamePopView(bool isShieldUnlockChef);
+
+    // --- each frame
+    /// The idle timer: the current restaurant opens after delayTime untouched seconds.
+    void CheckNotOperation(float dt);
+    /// The back key with nothing open asks the phone for its exit prompt.
+    void MobilePhoneEscClick();
+
+    // --- panel state
+    /// Some panel other than the one named `maskPanel` is open (the layers at 0 and 1 never count).
+    bool CheckPanelHide(std::string_view maskPanel) const;
+    /// No panel is open but the dimming mask and `except`; false for no `except`, true while the developer test
+    /// panel exists.
     bool CheckPanelHide(const engine::Node* except) const;
+    /// One of GameManager's watched panels is open.
+    bool CheckAnimPanel() const;
+    /// The daily-task card of the menu bar is unfolded.
+    bool DailyTaskInfoOpen() const;
+
+    // --- unlocks
+    /// Shows or hides every feature icon of the menu by its unlock row.
+    void UnlockMainIcon();
+    /// The unlock test of chefs and icons, by unlock type (-1 always, 1 a condition, 2 to 4 icons shown).
+    bool CheckUnlockIcon(int unlockType, std::string_view targetArg) const;
+    /// Whether the way to chef fragments `sourceId` is open, and opening it.
+    bool CheckGetUnlock(int sourceId) const;
+    void ShowGetUnlock(int sourceId);
+    /// The growth fund's badge: shown while a reached step of the owned fund waits to be collected.
+    void RefreshGrowthFundHint();
+    /// The free-gem video's unlock row is reached.
+    bool CheckFreeGemVideo() const;
+    /// The full test of a condition "shop,level,orders": opened restaurant, opened level and finished orders.
+    static bool ConditionReached(std::string_view condition);
+
+    // --- tutorial targets
+    /// The menu element a tutorial rectangle highlights (ids 501 to 699), or null.
+    engine::Node* GetUIMapTarget(int guideMapId);
+    /// Where a tutorial circle goes in the menu; the zero point for an unknown id.
+    engine::vec3 GetTargetPoint(int guideMapId);
+
+    // --- the rest
+    /// The holiday's map background and music, or the holiday button hidden.
+    void ChangeMapBgByHoliday();
     /// Lets the map scroll (true) or holds it still.
     void EnableMapScroll(bool on);
-    /// The menu's message dialog with this text and button layout.
+    /// The menu's message dialog with this text and button layout, nothing to follow.
     void ShowDialog(DialogType type, const std::string& message);
+    /// Asks whether to go on with an unfinished event-restaurant challenge; false when none is under way.
+    bool CheckContinueChallenge();
+
+    /// Popup panels of the menu dim through the menu's mask panel.
+    void ShowMask(engine::Node& panel) override;
+    void HideMask() override;
+
+    int delayTime = DefaultDelayTime;
+    bool isCheckAch = false;
+    int checkAchievement = 1;
+    float delyTimer = 0;
+    engine::Ref<engine::Node> dailyTaskInfo;
+    engine::Ref<engine::Image> mapImg;
+    int showPopViewCount = 0;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame(float dt) override;
+    /// The icon at `path` under the root is shown.
+    bool Shown(std::string_view path) const;
+    void SetShown(std::string_view path, bool shown);
+    /// Adds the first-entry names to the pop-up queue.
+    void AddFirstEntryPopViews();
+
+    static inline engine::Ref<MenuUIManager> _instance;
 };
 
 }  // namespace ladle

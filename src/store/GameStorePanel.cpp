@@ -15,4 +15,7 @@ void GameStorePanel::ChangePlayerGem() {}
 // The store work redraws its lives counter.
 void GameStorePanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
 
+// The store work opens the store on its tab.
+void GameStorePanel::InitShopPanel(ShopType, bool, bool) {}
+
 }  // namespace ladle

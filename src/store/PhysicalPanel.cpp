@@ -21,6 +21,7 @@
 #include "level_screens/GameLosePanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
+#include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
 #include "menu/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
@@ -62,12 +63,8 @@ void MaskBelow(GameMaskPanel* mask, const engine::Node& node) {
 }  // namespace
 
 PhysicalPanel* PhysicalPanel::Instance() {
-    MenuUIManager* menu = MenuUIManager::Instance();
-    if (!menu) {
-        UIManagerBase::LogMissingPanel("PhysicalPanel");
-        return nullptr;
-    }
-    return menu->GetPanelInstance<PhysicalPanel>("PhysicalPanel");
+    static engine::Ref<PhysicalPanel> cache;
+    return MenuPanel(cache, MenuPanels::PhysicalPanel);
 }
 
 int PhysicalPanel::RefillPrice() {

@@ -11,11 +11,14 @@
 #include "engine/ui/Text.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MainMenuPanel.h"
 #include "menu/MenuUIManager.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 using namespace ladle;
 
@@ -39,13 +42,17 @@ protected:
         engine::Node& street = root.AddChild("BackGround");
         street.Add<engine::Image>().SetSprite("shop1/Street");
         street.SetSize({1600, 720});
-        ui = &root.Add<Manager>();
-        engine::Node& mask = root.AddChild("GameMask");
+        constexpr bool inMenu = std::is_same_v<Manager, MenuUIManager>;
+        // The menu keeps its bar as the second layer and dims through its own mask panel.
+        if constexpr (inMenu) root.AddChild("MainMenuPanel").Add<MainMenuPanel>();
+        engine::Node& mask = root.AddChild(inMenu ? "GameMaskPanel" : "GameMask");
         mask.Add<engine::Image>().SetColor(engine::Color::Black().WithAlpha(0));
         mask.SetSize({1600, 720});
         mask.SetActive(false);
-        engine::ReadFields(*ui, {{"mask", "GameMask"}}, [](auto, auto) { FAIL(); });
+        if constexpr (inMenu) mask.Add<GameMaskPanel>();
         root.Adopt(app_->Builder().Instantiate("PrivacyPanel"));
+        ui = &root.Add<Manager>();
+        if constexpr (!inMenu) engine::ReadFields(*ui, {{"mask", "GameMask"}}, [](auto, auto) { FAIL(); });
         shop = &root.Add<IdleShop>();
         Frames(1);
         panel = ui->template GetPanelInstance<PrivacyPolicyPanel>("PrivacyPolicyPanel");
@@ -62,7 +69,10 @@ protected:
         engine::Renderer* renderer = app_->GetRenderer();
         ASSERT_TRUE(renderer && renderer->SaveScreenshot(std::string(folder) + "/" + name));
     }
-    engine::Node& Mask() { return *ui->Mask(); }
+    engine::Node& Mask() {
+        if (engine::Node* mask = ui->Mask()) return *mask;
+        return *ui->GetNode().Find("GameMaskPanel");
+    }
 
     UIManagerBase* ui = nullptr;
     ShopManager* shop = nullptr;

@@ -135,8 +135,6 @@ protected:
         Start(ladle::PlatformChoice::Android);
         app_->Scenes().Load("002-GameMenu");
         Frames(3);
-        // The menu scene does not carry its UI manager yet; the result pop-up goes under it.
-        app_->Scenes().Current().CreateRoot("UIManager").Add<ladle::MenuUIManager>();
         Sdk().OnGiftCodeResult = [this](const std::string& err, const ladle::InAppPurchase* product) {
             results.push_back(err + (product ? ":" + product->Anroid_Product_Id : ""));
         };

@@ -11,6 +11,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/EventRecords.h"
 #include "level_screens/GameTests.h"
+#include "tests/app/BareMenu.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 #include <fmt/format.h>
@@ -69,9 +70,14 @@ protected:
 
     /// Enters a scene with a bare canvas and opens the panel on it as the debug button does.
     ladle::GameTests& Open(const std::string& scene) {
-        app_.Scenes().SetFactory([](const std::string&) {
+        // The menu's bar and map are there to be redrawn; a level gets a bare canvas.
+        ladle::PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
+        app_.Scenes().SetFactory([](const std::string& name) {
             std::vector<std::unique_ptr<engine::Node>> roots;
-            roots.push_back(std::make_unique<engine::Node>("Canvas"));
+            if (name == "002-GameMenu")
+                roots.push_back(menutest::BareMenu());
+            else
+                roots.push_back(std::make_unique<engine::Node>("Canvas"));
             return roots;
         });
         EnterScene(scene);

@@ -16,6 +16,7 @@
 #include "menu/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/PhysicalPanel.h"
+#include "tests/app/BareMenu.h"
 #include "tests/kitchen/driver/DriverFixture.h"
 
 using namespace ladle;
@@ -215,15 +216,13 @@ protected:
         ResourcesManager::Instance().Init();
         SetUpGame(app_, {});
         ChefManager::Instance().Init();
+        PlayerInfo::Instance().IsAgreenPrivacyPolicy = true;
         app_.Scenes().SetFactory([this](const std::string&) {
             std::vector<std::unique_ptr<engine::Node>> roots;
-            auto canvas = std::make_unique<engine::Node>("Canvas");
-            canvas->Add<MenuUIManager>();
-            canvas->AddChild("Map");
-            canvas->AddChild("GameMaskPanel").Add<GameMaskPanel>();
-            canvas->AddChild("ShopInfoPanel").Add<ShopInfoPanel>();
-            canvas->Adopt(app_.Builder().Instantiate("LivesPanel")).SetName("PhysicalPanel");
-            roots.push_back(std::move(canvas));
+            roots.push_back(menutest::BareMenu([this](engine::Node& canvas) {
+                canvas.AddChild("ShopInfoPanel").Add<ShopInfoPanel>();
+                canvas.Adopt(app_.Builder().Instantiate("LivesPanel")).SetName("PhysicalPanel");
+            }));
             return roots;
         });
         EnterScene("002-GameMenu");
