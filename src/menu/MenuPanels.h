@@ -64,12 +64,7 @@ void LogMissingMenuPanel(const MenuPanelPath& at);
 
 template <class T>
 T* MenuPanel(engine::Ref<T>& cache, const MenuPanelPath& at) {
-    if (T* cached = cache.Get()) return cached;
-    MenuUIManager* menu = MenuUIManager::Instance();
-    T* found = menu ? menu->GetPanelInstance<T>(at.path) : nullptr;
-    cache = found;
-    if (!found) LogMissingMenuPanel(at);
-    return found;
+    return CachedPanelWith(cache, MenuUIManager::Instance(), at.path, [&at] { LogMissingMenuPanel(at); });
 }
 
 }  // namespace ladle

@@ -50,14 +50,20 @@ private:
 };
 
 /// What every panel's static Instance() does: the cached panel while it lives, else the component at `path` under
-/// `manager` (none without a manager), which is cached; `missing` is logged when there is none.
-template <class T, class Manager>
-T* CachedPanel(engine::Ref<T>& cache, Manager* manager, const std::string& path, std::string_view missing) {
+/// `manager` (none without a manager), which is cached; `onMissing` runs when there is none.
+template <class T, class Manager, class Path, class OnMissing>
+T* CachedPanelWith(engine::Ref<T>& cache, Manager* manager, const Path& path, OnMissing&& onMissing) {
     if (T* cached = cache.Get()) return cached;
     T* found = manager ? manager->template GetPanelInstance<T>(path) : nullptr;
-    if (!found) engine::Log::Error("{}", missing);
+    if (!found) onMissing();
     cache = found;
     return found;
+}
+
+/// The same, logging `missing` when there is none.
+template <class T, class Manager>
+T* CachedPanel(engine::Ref<T>& cache, Manager* manager, const std::string& path, std::string_view missing) {
+    return CachedPanelWith(cache, manager, path, [missing] { engine::Log::Error("{}", missing); });
 }
 
 }  // namespace ladle
