@@ -4,6 +4,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 using namespace ladle;
@@ -186,6 +189,17 @@ TEST_F(MapTest, TheNoticeClosesOncePerPressWithItsSounds) {
         Run(0.4f);
     }
     EXPECT_EQ(notice->text->GetText(), GameData::Instance().GetLanguage(10104));
+    // LADLE_MAP_SHOTS names a folder for a picture of the notice in both languages, to look at by eye.
+    if (const char* folder = std::getenv("LADLE_MAP_SHOTS"); folder && app_->GetRenderer()) {
+        std::filesystem::create_directories(folder);
+        for (LanguageType language : {LanguageType::English, LanguageType::Chinese}) {
+            GameManager::Instance().SetLanguageType(language);
+            notice->InitPleaseExpect();
+            Run(0.4f);
+            const char* file = language == LanguageType::English ? "notice-en.png" : "notice-zh.png";
+            EXPECT_TRUE(app_->GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / file));
+        }
+    }
     EXPECT_EQ(mask->GetNode().SiblingIndex() + 1, notice->GetNode().SiblingIndex());
     EXPECT_TRUE(mask->GetNode().ActiveSelf());
     int closes = 0;
