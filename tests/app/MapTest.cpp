@@ -175,6 +175,14 @@ TEST_F(MapTest, AHolidayDressesTheDecorationsAndShowsItsHouse) {
     EXPECT_TRUE(house.ActiveSelf());
     for (const auto& rig : map->skeletonGraphics)
         EXPECT_EQ(rig->Skin(), "ws");
+    if (const char* folder = std::getenv("LADLE_MAP_SHOTS"); folder && app_->GetRenderer()) {
+        // The end of the lane, where the tent and the holiday's house stand.
+        engine::Node& content = *map->GetNode().Find("Viewport/Content");
+        content.SetAnchoredPosition({map->GetNode().Size().x - content.Size().x, 0});
+        Run(0.2f);
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(app_->GetRenderer()->SaveScreenshot(std::filesystem::path(folder) / "holiday-lane.png"));
+    }
     HolidayManager::Instance().CurrentHolidayData = nullptr;
     map->ChangeMapItemShowByHoliday();
     EXPECT_FALSE(house.ActiveSelf());
