@@ -43,7 +43,9 @@
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "menu/MessageDialog.h"
+#include "menu/PleaseExpectPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
@@ -134,6 +136,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<MessageDialog>("MessageDialog");
     components.Register<MainMenuPanel>("MainMenuPanel");
     components.Register<Map>("Map");
+    components.Register<PleaseExpectPanel>("PleaseExpectPanel");
+    components.Register<UnlockShopPanel>("UnlockShopPanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

@@ -14,4 +14,7 @@ bool ShopInfoPanel::IsOpen() const {
     return GetNode().ActiveInHierarchy();
 }
 
+// The restaurant work opens the panel on its tab.
+void ShopInfoPanel::InitInfoPanel(int, bool, bool, GameType, bool) {}
+
 }  // namespace ladle

@@ -62,6 +62,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "BoosterMark") return {"idle", "open"};
     if (name == "BoosterIcon") return {"idle1"};
     if (name == "HeartLost") return {"animation"};
+    // The menu map's decorations and the holiday's house.
+    if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
     // The continue offer's item icons and its video icon.
     if (name == "OfferIcon") return {"idle1", "animation"};
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
