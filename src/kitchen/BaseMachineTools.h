@@ -99,7 +99,13 @@ public:
                                bool parentFigure);
 
 protected:
-    void OnFixedStep(float) override { FixedStep(); }
+    /// Keeps the step's length (stepTime) for FixedStep, as plates do.
+    void OnFixedStep(float dt) override {
+        stepTime = dt;
+        FixedStep();
+    }
+    /// The length of the fixed step FixedStep runs in.
+    float stepTime = 0.02f;
     /// The machine's own food is done at once (the instant-cooking figure arrived).
     void FinishOwnCooking();
     /// The burning (or frozen) look of the machine's own timer.

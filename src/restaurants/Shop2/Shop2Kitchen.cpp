@@ -128,7 +128,7 @@ void Shop2MachineTools::CreateFoodPlate() {
 
 void Shop2MachineTools::FixedStep() {
     if (Group() != shop2::PopcornMachine) return;
-    if (flows::StepTimedMachine(*this, stepTime_)) FinishPopcorn();
+    if (flows::StepTimedMachine(*this, stepTime)) FinishPopcorn();
 }
 
 void Shop2MachineTools::FinishPopcorn() {
@@ -203,19 +203,11 @@ void Shop2MachineTools::ResetFoodPlate() {
 
 // --- the grill and the stove
 
-void Shop2MachineController::OnCreate() {
-    flows::CollectPots(*this);
-}
-
 void Shop2MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     preName = shop2::PotPlate;
     checkFreeNum = shop2::FreePot;
     flows::InitPotRow(*this, level, foodLevel);
-}
-
-void Shop2MachineController::OnClick() {
-    ClickWithSound(false);
 }
 
 // --- plates

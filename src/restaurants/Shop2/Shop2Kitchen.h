@@ -9,6 +9,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace ladle {
 
@@ -47,12 +48,6 @@ public:
     /// The cart's timer frame shrinking away.
     engine::Ref<engine::Tween> timeBackCloseTween;
 
-protected:
-    void OnFixedStep(float dt) override {
-        stepTime_ = dt;
-        FixedStep();
-    }
-
 private:
     int Group() const;
     void TapPopcorn();
@@ -60,32 +55,22 @@ private:
     /// A tap on an empty serving point of a plate station reaches the station.
     void ForwardEmptyPointTaps();
 
-    float stepTime_ = 0.02f;
     bool animBound_ = false;
     bool pointsBound_ = false;
 };
 
 /// The grill (bacon for burgers) or the stove (chicken chops for combination plates): a tap starts the first
 /// free unlocked pan.
-class Shop2MachineController final : public BaseMachineController {
+class Shop2MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override;
-
-protected:
-    void OnCreate() override;
 };
 
 /// A cup of soda, an item in a pan, popcorn, or a burger or combination plate being put together.
-class Shop2FoodPlate final : public BaseFoodPlate {
+class Shop2FoodPlate final : public RestaurantPlate {
 public:
-    void Init() override { InitLook(); }
-    void OnClick() override { BaseFoodPlate::OnClick(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt item leaves its pan.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 };
 
 /// The three points of the kitchen's "Hamburger" or "Combination" row, "Point1" first.

@@ -230,7 +230,7 @@ void Shop3MachineTools::StepFryer() {
     if (matureType == MatureType::Production) {
         if (kitchen->QuickCooker()) makeTime = 0;
         if (makeTime < 0) return;
-        timer += stepTime_;
+        timer += stepTime;
         if (imgTime) imgTime->SetFillAmount(makeTime > 0 ? std::min(1.0f, timer / makeTime) : 1.0f);
         if (timer < makeTime) return;
         matureType = MatureType::Mature;
@@ -249,7 +249,7 @@ void Shop3MachineTools::StepFryer() {
         CloseTimer();
         return;
     }
-    timer += stepTime_;
+    timer += stepTime;
     const float fill = timer / burnUpSeconds;
     if (imgTime) imgTime->SetFillAmount(std::min(1.0f, fill));
     if (fill > 0.7f && !burnUpRemind) StationVigorousReminder();
@@ -266,7 +266,7 @@ void Shop3MachineTools::StepOven() {
     if (matureType != MatureType::Production) return;
     KitchenLevel* kitchen = KitchenLevel::Current();
     if (kitchen->QuickCooker()) makeTime = 0;
-    makeTime -= stepTime_;
+    makeTime -= stepTime;
     if (imgTime && makeTimeMax > 0) imgTime->SetFillAmount(std::clamp(1 - makeTime / makeTimeMax, 0.0f, 1.0f));
     if (makeTime > 0) {
         if (imgTimeBack && !imgTimeBack->GetNode().ActiveSelf()) imgTimeBack->GetNode().SetActive(true);
@@ -296,10 +296,6 @@ void Shop3MachineTools::ResetFoodPlate() {
 }
 
 // --- the grill and the sausage roller
-
-void Shop3MachineController::OnCreate() {
-    flows::CollectPots(*this);
-}
 
 void Shop3MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);

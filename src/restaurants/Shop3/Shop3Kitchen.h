@@ -9,6 +9,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace ladle {
 
@@ -29,7 +30,7 @@ constexpr int FreePot = 1;
 
 /// A station of restaurant 3: the dispenser, a grill spot or roller place, a board or tray row, a crock, the
 /// fryer or the oyster oven.
-class Shop3MachineTools final : public BaseMachineTools {
+class Shop3MachineTools final : public RestaurantStation {
 public:
     void Init(int level, int foodLevel) override;
     /// The fryer's and the oven's own clocks.
@@ -39,15 +40,8 @@ public:
     void CreateFood() override;
     /// The dispenser fills its empty glasses; the fryer and the oven put a finished batch on their free points.
     void CreateFoodPlate() override;
-    void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
     /// Second chance: the fryer goes back to idle.
     void ResetFoodPlate() override;
-
-protected:
-    void OnFixedStep(float dt) override {
-        stepTime_ = dt;
-        FixedStep();
-    }
 
 private:
     void TapFryer();
@@ -58,32 +52,21 @@ private:
     void CloseTimer();
     /// The burn reminder stops.
     void StopReminder();
-
-    float stepTime_ = 0.02f;
 };
 
 /// The grill (skewers for the boards) or the sausage roller (sausages for the trays): a tap starts the first
 /// free unlocked spot.
-class Shop3MachineController final : public BaseMachineController {
+class Shop3MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override { ClickWithSound(false); }
-
-protected:
-    void OnCreate() override;
 };
 
 /// A glass of lemonade, skewers or sausages on their spot, a board or tray being put together, or a portion of
 /// fries or oysters.
-class Shop3FoodPlate final : public BaseFoodPlate {
+class Shop3FoodPlate final : public RestaurantPlate {
 public:
-    void Init() override { InitLook(); }
-    void OnClick() override { BaseFoodPlate::OnClick(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt item leaves its spot.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 };
 
 }  // namespace ladle

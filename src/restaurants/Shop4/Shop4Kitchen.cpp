@@ -216,7 +216,7 @@ void Shop4MachineTools::FixedStep() {
     if (matureType == MatureType::Production) {
         if (kitchen->QuickCooker()) makeTime = 0;
         if (makeTime < 0) return;
-        timer += stepTime_;
+        timer += stepTime;
         if (imgTime) imgTime->SetFillAmount(makeTime > 0 ? timer / makeTime : 1.0f);
         if (timer >= makeTime) {
             FinishBaking();
@@ -231,7 +231,7 @@ void Shop4MachineTools::FixedStep() {
         return;
     }
     if (imgTimeBack && !imgTimeBack->GetNode().ActiveSelf()) imgTimeBack->GetNode().SetActive(true);
-    timer += stepTime_;
+    timer += stepTime;
     const float fill = timer / burnUpSeconds;
     if (imgTime) imgTime->SetFillAmount(fill);
     if (fill > 0.7f) StationVigorousReminder();
@@ -319,10 +319,6 @@ void Shop4MachineTools::OnClick() {
 }
 
 // --- the ice-cream counter and the pancake griddle
-
-void Shop4MachineController::OnCreate() {
-    flows::CollectPots(*this);
-}
 
 void Shop4MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);

@@ -8,6 +8,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace ladle {
 
@@ -30,7 +31,7 @@ constexpr engine::vec3 IceCreamOffset{-11, 0, 0};
 }  // namespace shop4
 
 /// A station of restaurant 4: a dispenser, a bowl or pan, a board, a topping station or the oven.
-class Shop4MachineTools final : public BaseMachineTools {
+class Shop4MachineTools final : public RestaurantStation {
 public:
     void Init(int level, int foodLevel) override;
     /// The oven's own clock: baking, then the wait before the batch burns.
@@ -40,15 +41,8 @@ public:
     void CreateFood() override;
     /// The dispensers fill their empty glasses; the oven puts a baked batch on its free rack places.
     void CreateFoodPlate() override;
-    void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
     /// Second chance: a burnt oven goes back to idle.
     void ResetFoodPlate() override;
-
-protected:
-    void OnFixedStep(float dt) override {
-        stepTime_ = dt;
-        FixedStep();
-    }
 
 private:
     void InitDrinks();
@@ -57,30 +51,19 @@ private:
     void FinishBaking();
     void Burn();
     void HideTimer();
-
-    float stepTime_ = 0.02f;
 };
 
 /// The ice-cream counter or the pancake griddle: a tap starts the first free unlocked bowl or pan.
-class Shop4MachineController final : public BaseMachineController {
+class Shop4MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override { ClickWithSound(false); }
-
-protected:
-    void OnCreate() override;
 };
 
 /// A milkshake, an item in a bowl or pan, a sundae or pancake plate being put together, or a tiramisu.
-class Shop4FoodPlate final : public BaseFoodPlate {
+class Shop4FoodPlate final : public RestaurantPlate {
 public:
-    void Init() override { InitLook(); }
-    void OnClick() override { BaseFoodPlate::OnClick(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt item leaves its bowl or pan.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 };
 
 }  // namespace ladle

@@ -307,10 +307,6 @@ void Shop5MachineTools::ResetFoodPlate() {
 
 // --- the noodle stove, the duck oven and the sugar stove
 
-void Shop5MachineController::OnCreate() {
-    flows::CollectPots(*this);
-}
-
 void Shop5MachineController::Init(int level, int foodLevel) {
     BaseMachineController::Init(level, foodLevel);
     preName = shop5::PotPlate;

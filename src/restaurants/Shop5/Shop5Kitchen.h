@@ -10,6 +10,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 #include <vector>
 
@@ -35,7 +36,7 @@ class Shop5FoodPlate;
 
 /// A station of restaurant 5: the tea table, a pot of the noodle, duck or sugar stove, a board or one of its
 /// places, the work bench, a plate or bowl row, a topping tray or the hawthorn stand.
-class Shop5MachineTools final : public BaseMachineTools {
+class Shop5MachineTools final : public RestaurantStation {
 public:
     void Init(int level, int foodLevel) override;
     void OnClick() override;
@@ -43,7 +44,6 @@ public:
     void CreateFood() override;
     /// The tea table fills its empty places with brewing cups.
     void CreateFoodPlate() override;
-    void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
     void ResetFoodPlate() override;
 
     /// Puts a slice of a finished sliced duck on every free place of `points`, then retires the duck.
@@ -72,26 +72,20 @@ private:
 };
 
 /// The noodle stove, the duck oven or the sugar stove: a tap starts the first free unlocked pot.
-class Shop5MachineController final : public BaseMachineController {
+class Shop5MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override { ClickWithSound(false); }
-
-protected:
-    void OnCreate() override;
 };
 
 /// A cup of tea, an item in a pot, a duck being sliced on the bench, a piece waiting on a board, or a dish on a
 /// plate, in a bowl or on the stand.
-class Shop5FoodPlate final : public BaseFoodPlate {
+class Shop5FoodPlate final : public RestaurantPlate {
 public:
     void Init() override;
     void OnClick() override { BaseFoodPlate::OnClick(); }
     void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt item leaves its pot.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 
     /// 0.2 s after a sliced duck is done, its slices go to the duck board.
     engine::Routine FinishCreate();

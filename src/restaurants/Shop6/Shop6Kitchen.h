@@ -8,6 +8,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace engine {
 class Rig;
@@ -31,7 +32,7 @@ constexpr int FreeBoardPoint = 2, FreeBowl = 1;
 }  // namespace shop6
 
 /// A station of restaurant 6: the sake bar, a rice pot, a soup pot, a tempura well, a topping box or a board.
-class Shop6MachineTools final : public BaseMachineTools {
+class Shop6MachineTools final : public RestaurantStation {
 public:
     void Init(int level, int foodLevel) override;
     void OnClick() override;
@@ -39,7 +40,6 @@ public:
     void CreateFood() override;
     /// The sake bar fills its empty places.
     void CreateFoodPlate() override;
-    void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
     /// Second chance: no station of the izakaya burns by itself, it only goes back to idle.
     void ResetFoodPlate() override;
 
@@ -59,10 +59,9 @@ private:
 };
 
 /// The rice stove, the soup stove or the tempura fryer: a tap starts the first free unlocked pot.
-class Shop6MachineController final : public BaseMachineController {
+class Shop6MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override { ClickWithSound(false); }
 
 protected:
     /// The pots are the group's siblings.
@@ -70,15 +69,10 @@ protected:
 };
 
 /// A flask of sake, a dish cooking in a pot, or a dish on a board place or in a bowl.
-class Shop6FoodPlate final : public BaseFoodPlate {
+class Shop6FoodPlate final : public RestaurantPlate {
 public:
-    void Init() override { InitLook(); }
-    void OnClick() override { BaseFoodPlate::OnClick(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt dish leaves its pot.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 
 private:
     void OpenLid();

@@ -206,7 +206,7 @@ void Shop7MachineTools::FixedStep() {
     if (!kitchen || kitchen->IsPaused()) return;
     if (matureType == MatureType::Production) {
         if (imgTimeBack && !imgTimeBack->GetNode().ActiveSelf()) imgTimeBack->GetNode().SetActive(true);
-        if (flows::StepTimedMachine(*this, stepTime_)) FinishBatch();
+        if (flows::StepTimedMachine(*this, stepTime)) FinishBatch();
         return;
     }
     if (group != Oven || matureType != MatureType::Mature) return;
@@ -216,7 +216,7 @@ void Shop7MachineTools::FixedStep() {
         PauseEffectSound();
         flows::PlayLoop(currentSkeleton, finsh);
     }
-    if (burnUpSeconds > 0) StepBurning(stepTime_);
+    if (burnUpSeconds > 0) StepBurning(stepTime);
 }
 
 void Shop7MachineTools::FinishBatch() {

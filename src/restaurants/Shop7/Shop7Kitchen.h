@@ -10,6 +10,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
+#include "restaurants/common/KitchenBases.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ constexpr int FreePlace = 2;
 
 /// A station of restaurant 7: the fountain, a pan, a crock, a plate counter, the oven, the lemon slicer or the
 /// lemon station.
-class Shop7MachineTools final : public BaseMachineTools {
+class Shop7MachineTools final : public RestaurantStation {
 public:
     void Init(int level, int foodLevel) override;
     /// The oven's and the slicer's own clocks.
@@ -42,7 +43,6 @@ public:
     /// on its free table places.
     void CreateFoodPlate() override;
     /// Second chance on a done oven: its burn wait starts again, its reminder stops.
-    void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
     /// Second chance on a burnt oven: it is idle again.
     void ResetFoodPlate() override;
 
@@ -56,12 +56,6 @@ public:
     /// The slicer's knife.
     engine::Ref<engine::Rig> skeletonGraphic;
 
-protected:
-    void OnFixedStep(float dt) override {
-        stepTime_ = dt;
-        FixedStep();
-    }
-
 private:
     int Group() const;
     void StartBatch();
@@ -74,32 +68,25 @@ private:
     void TapTopping();
     void TapPan();
 
-    float stepTime_ = 0.02f;
     bool tableBound_ = false;
     /// The batch was finished by a chef's instant completion, which leaves the oven's cooking look on.
     bool baking_ = false;
 };
 
 /// The snail grill or the steak range: a tap starts the first free unlocked pan.
-class Shop7MachineController final : public BaseMachineController {
+class Shop7MachineController final : public PotRowGroup {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override { ClickWithSound(false); }
 
 protected:
     void OnCreate() override;
 };
 
 /// A glass of soda, snails or a steak in a pan, or a dish (or a lemon slice) on a plate place.
-class Shop7FoodPlate final : public BaseFoodPlate {
+class Shop7FoodPlate final : public RestaurantPlate {
 public:
-    void Init() override { InitLook(); }
-    void OnClick() override { BaseFoodPlate::OnClick(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
     void Production(BaseMachineTools* machineTools, int produceId, int foodLevel) override;
     void SetFoodPlateState(MatureType matureType) override;
-    /// Second chance: a burnt item leaves its pan.
-    void ResetFoodPlate() override { RemoveBurnt(); }
 };
 
 /// The three places of the kitchen's counter `counter` ("Snail_Compose", "Beef_Compose"), "Point1" first.
