@@ -94,11 +94,6 @@ void Shop2Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop2Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
-                                    float totalTime) {
-    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
-}
-
 void Shop2Manager::CheckImmediateCompletion() {
     ShopManager::CheckImmediateCompletion();
     isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||

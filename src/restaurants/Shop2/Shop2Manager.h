@@ -3,11 +3,11 @@
 // topping inserts and popcorn cart, refills the cups after a serving, answers the kitchen's food queries and
 // puts the boosters and chef skills on its pans, plates and cart.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop2Manager final : public ShopManager {
+class Shop2Manager final : public RestaurantDriver {
 public:
     void InitMachineTools() override;
     void CreateFood() override;
@@ -24,9 +24,6 @@ public:
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
-    /// One anti-burn buff on one pan, under the cover `skinName`.
-    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
-                          float totalTime);
     /// The cover of a pan: the grill's, or the stove's by its level.
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free pans of the grill (1) and of the stove (2).

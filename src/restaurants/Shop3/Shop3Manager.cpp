@@ -94,11 +94,6 @@ void Shop3Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop3Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
-                                    float totalTime) {
-    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
-}
-
 void Shop3Manager::CheckImmediateCompletion() {
     ShopManager::CheckImmediateCompletion();
     isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||

@@ -3,11 +3,11 @@
 // boards and trays, crocks, fryer and oyster oven, refills the glasses after a serving, answers the kitchen's
 // food queries and puts the boosters and chef skills on its spots, boards, trays and fryer.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop3Manager final : public ShopManager {
+class Shop3Manager final : public RestaurantDriver {
 public:
     void InitMachineTools() override;
     void CreateFood() override;
@@ -24,9 +24,6 @@ public:
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
-    /// One anti-burn buff on one spot or the fryer, under the cover `skinName`.
-    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
-                          float totalTime);
     /// The cover of a spot (the grill's) or of the fryer (by its level).
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free spots of the grill, then of the roller.

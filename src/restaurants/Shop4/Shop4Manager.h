@@ -3,11 +3,11 @@
 // griddle, boards, topping stations and oven, refills the milkshakes after a serving, answers the kitchen's food
 // queries and puts the boosters and chef skills on its bowls, pans, boards and oven.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop4Manager final : public ShopManager {
+class Shop4Manager final : public RestaurantDriver {
 public:
     void InitMachineTools() override;
     void CreateFood() override;

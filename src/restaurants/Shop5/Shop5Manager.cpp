@@ -154,11 +154,6 @@ void Shop5Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop5Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
-                                    float totalTime) {
-    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
-}
-
 void Shop5Manager::CheckImmediateCompletion() {
     ShopManager::CheckImmediateCompletion();
     isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||

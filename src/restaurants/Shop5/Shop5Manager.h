@@ -3,14 +3,14 @@
 // oven, boards, work bench, plate and bowl rows, topping trays and hawthorn stand, refills the tea after a serving,
 // answers the kitchen's food queries and puts the boosters and chef skills on its pots and serving places.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
 class Shop5MachineController;
 class Shop5MachineTools;
 
-class Shop5Manager final : public ShopManager {
+class Shop5Manager final : public RestaurantDriver {
 public:
     void SetUp() override;
     void InitMachineTools() override;
@@ -30,8 +30,6 @@ public:
 
     /// Binds the kitchen root and the tea house's own groups and stations.
     void InitShop5MachineTools();
-    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
-                          float totalTime);
     /// The cover of a pot: the sugar stove's, the noodle stove's by its level or the duck oven's.
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free pots of the sugar stove (1), the noodle stove (2) and the duck oven.

@@ -138,11 +138,6 @@ void Shop6Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop6Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& skinName, const std::string& skillIcon,
-                                    float totalTime) {
-    shopflows::ThermostatSingle(pot, skinName, skillIcon, totalTime);
-}
-
 void Shop6Manager::CheckImmediateCompletion() {
     ShopManager::CheckImmediateCompletion();
     isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||

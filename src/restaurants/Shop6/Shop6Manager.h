@@ -3,13 +3,13 @@
 // boards and topping boxes, refills the flasks after a serving, answers the kitchen's food queries and puts the
 // boosters and chef skills on its pots and boards.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
 class Shop6MachineController;
 
-class Shop6Manager final : public ShopManager {
+class Shop6Manager final : public RestaurantDriver {
 public:
     void SetUp() override;
     void InitMachineTools() override;
@@ -27,9 +27,6 @@ public:
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
-    /// One anti-burn buff on one pot, under the cover `skinName`.
-    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
-                          float totalTime);
     /// The cover of a pot by its group.
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free pots of the rice stove (1), the tempura fryer (2) and the soup stove (3).

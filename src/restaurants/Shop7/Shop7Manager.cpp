@@ -128,11 +128,6 @@ void Shop7Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         skillIcon, totalTime);
 }
 
-void Shop7Manager::ThermostatSingle(BaseMachineTools* machine, const std::string& skinName,
-                                    const std::string& skillIcon, float totalTime) {
-    shopflows::ThermostatSingle(machine, skinName, skillIcon, totalTime);
-}
-
 void Shop7Manager::CheckImmediateCompletion() {
     ShopManager::CheckImmediateCompletion();
     isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||

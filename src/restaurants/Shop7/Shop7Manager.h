@@ -3,11 +3,11 @@
 // oven and slicer, starts the oven and the slicer after the rest of the kitchen, refills the glasses after a
 // serving, answers the kitchen's food queries and puts the boosters and chef skills on its pans, counters and oven.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop7Manager final : public ShopManager {
+class Shop7Manager final : public RestaurantDriver {
 public:
     void SetUp() override;
     void InitMachineTools() override;
@@ -25,9 +25,6 @@ public:
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
-    /// One anti-burn buff on one pan or on the oven, under the cover `skinName`.
-    void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
-                          float totalTime);
     /// The cover of a pan of the grill or the range, or of the oven.
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free candidates of the anti-burn buff: the grill's pans (1), the range's (2), the oven (3).
