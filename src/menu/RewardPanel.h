@@ -39,6 +39,20 @@ public:
 private:
     void DimForOpening(int index, int type) override;
     void UndimForClosing(bool isHoldPanel) override;
+    bool HoldOnClaim() override;
+    bool ShowsVideoButton() const override;
+    void VideoEvent(std::string_view stage) override;
+    void GameRewardAnim(const std::string& reward) override;
+    void OnNoVideo() override;
+    void OnVideoAborted() override;
+    /// The caller's follow-up waits for the grant animation rather than for the pop-down.
+    void OnClosed() override;
+    /// After the icons have landed: the caller's follow-up, then the counters.
+    void AfterGrant(int type, const std::function<void()>& then);
+    /// The mask just below this pop-up.
+    void MaskBelow();
+
+    bool holdOnClose_ = true;
 
     static inline engine::Ref<RewardPanel> _instance;
 };
