@@ -393,19 +393,6 @@ engine::Routine MenuUIManager::_ShowGamePopView(bool isShieldUnlockChef, float t
     ReopenInfoPanel(false);
 }
 
-// The return-from-a-level work flies the level's coins and keys here before it goes on.
-void MenuUIManager::OnShopReward(std::function<void()> finishAction) {
-    GameAnimOver(std::move(finishAction));
-}
-
-void MenuUIManager::GameAnimOver(std::function<void()> finishAction) {
-    FreshGameGoldIcon_Anima(2);
-    if (finishAction) finishAction();
-}
-
-// The return-from-a-level work animates the coin icon.
-void MenuUIManager::FreshGameGoldIcon_Anima(int) {}
-
 // --- each frame
 
 void MenuUIManager::OnFrame(float dt) {

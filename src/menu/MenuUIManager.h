@@ -20,6 +20,7 @@
 namespace engine {
 class Image;
 class Node;
+class Rig;
 }  // namespace engine
 
 namespace ladle {
@@ -57,6 +58,9 @@ public:
     engine::Routine _gameStart();
     /// The celebration of the level just played; runs `finishAction` when it is over.
     void OnShopReward(std::function<void()> finishAction);
+    engine::Routine _OnShopReward(std::function<void()> finishAction);
+    /// After the celebration: the heart of a lost level, or the after-level tutorials; then `finishAction`,
+    /// unless a tutorial that takes over has started.
     void GameAnimOver(std::function<void()> finishAction);
     /// The coin icon's animation: 2 is its resting loop.
     void FreshGameGoldIcon_Anima(int animationType);
@@ -152,12 +156,15 @@ private:
     bool OpenPopView(std::string_view popViewName);
     /// The new-chef pop-up for GameManager::ChefId_CurrentUnlock; false when the menu has none.
     bool ShowNewChef();
+    /// The heart that leaves the lives counter after a lost level, then the first-loss tutorial or `finishAction`.
+    void LoseHeart(std::function<void()> finishAction);
     /// Whether the new-chef pop-up is in the menu: until it is, chefs wait to be announced.
     bool CanAnnounceChefs() const;
     /// The restaurant info panel again after a level: at the menu start also for the loss guidance and after
     /// any level; in the chain only for an advised dish or machine upgrade.
     void ReopenInfoPanel(bool atMenuStart);
 
+    engine::Ref<engine::Rig> goldIconRig_;
     static inline engine::Ref<MenuUIManager> _instance;
 };
 
