@@ -126,21 +126,23 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
         if (particles) FlyIcon::SetTrailing(*flyer, false);
         flight->flyers.emplace_back(flyer);
         engine::Ref<engine::Node> flyerRef = *flyer;
-        engine::Ref<engine::Node> target = root.Find(targetPath);
         const float riseTo = flyer->LocalPosition().y + RiseBy;
-        engine::Tw::LocalMoveY(*flyer, riseTo, RiseSeconds).OnComplete([flyerRef, target, particles, offset, land] {
-            engine::Node* f = flyerRef.Get();
-            if (!f) return;
-            auto arrive = [flyerRef, land] {
-                if (engine::Node* landed = flyerRef.Get()) landed->Destroy();
-                SoundManager::Instance().PlayEffectSound(HitSound);
-                if (land) land();
-            };
-            const engine::Node* to = target.Get();
-            if (!to) return arrive();  // nothing to fly to: it lands where it is
-            if (particles) FlyIcon::SetTrailing(*f, true);
-            FlyIcon::FlyTo(*f, to->Position() + offset, engine::Ease::Flash, 0, arrive);
-        });
+        engine::Tw::LocalMoveY(*flyer, riseTo, RiseSeconds)
+            .OnComplete([self, flyerRef, targetPath, particles, offset, land] {
+                engine::Node* f = flyerRef.Get();
+                if (!f) return;
+                auto arrive = [flyerRef, land] {
+                    if (engine::Node* landed = flyerRef.Get()) landed->Destroy();
+                    SoundManager::Instance().PlayEffectSound(HitSound);
+                    if (land) land();
+                };
+                // Looked up now: the bar may have been laid out since the flyer appeared.
+                MenuUIManager* m = self.Get();
+                const engine::Node* to = m ? m->GetNode().Find(targetPath) : nullptr;
+                if (!to) return arrive();  // nothing to fly to: it lands where it is
+                if (particles) FlyIcon::SetTrailing(*f, true);
+                FlyIcon::FlyTo(*f, to->Position() + offset, engine::Ease::Flash, 0, arrive);
+            });
     };
     const auto barDo = [](void (MainMenuPanel::*refresh)()) {
         return [refresh] {
