@@ -177,10 +177,11 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
     }
 
     std::vector<engine::Ref<engine::Node>> texts;
-    auto earned = [&](int amount, engine::Color color, engine::vec3 offset) {
+    auto earned = [&](const char* name, int amount, engine::Color color, engine::vec3 offset) {
         std::unique_ptr<engine::Node> copy = ResourcesManager::InstantiatePath(EarnedText);
         if (!copy) return;
         engine::Node& text = root.Adopt(std::move(copy));
+        text.SetName(name);
         if (auto* label = text.Get<engine::Text>()) {
             label->SetColor(color);
             label->SetText(fmt::format("+{}", amount));
@@ -190,9 +191,9 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
         text.SetPosition(spot + offset);
         texts.emplace_back(text);
     };
-    earned(game.EarnGold, CoinTextColor, {0.7f, -0.1f, 0});
+    earned("CoinText", game.EarnGold, CoinTextColor, {0.7f, -0.1f, 0});
     TaskManager::Instance().CheckAchievement(CoinsEarnedAchievement, -1, game.EarnGold);
-    earned(game.EarnGem, GemTextColor, {-0.7f, -0.5f, 0});
+    earned("GemText", game.EarnGem, GemTextColor, {-0.7f, -0.5f, 0});
     co_await engine::EndOfFrame{};
 
     for (const engine::Ref<engine::Node>& ref : texts) {

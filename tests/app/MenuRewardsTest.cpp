@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ladle;
@@ -75,12 +76,11 @@ TEST_F(MenuRewardsTest, AfterAWinCoinsAndGemsRiseFlyAndLandBeforeTheMenuStartGoe
     });
     EXPECT_EQ(Count("effect_jinbi_fei"), 1);
     EXPECT_EQ(Count("effect_zuanshi_fei"), 1);
-    std::vector<std::string> texts;
-    for (int i = 0; i < menu->GetNode().ChildCount(); ++i)
-        if (auto* t = menu->GetNode().Child(i).Get<engine::Text>();
-            t && menu->GetNode().Child(i).Name() == "RewardText")
-            texts.push_back(t->GetText());
-    EXPECT_EQ(texts, (std::vector<std::string>{"+120", "+0"})) << "a gem text shows even for none earned";
+    for (const auto& [name, text] : {std::pair{"CoinText", "+120"}, std::pair{"GemText", "+0"}}) {
+        const engine::Node* node = Under(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_EQ(node->Get<engine::Text>()->GetText(), text) << "a gem text shows even for none earned";
+    }
 
     Run(0.9f);
     engine::Node* coin = Under("effect_jinbi_fei");
@@ -92,7 +92,7 @@ TEST_F(MenuRewardsTest, AfterAWinCoinsAndGemsRiseFlyAndLandBeforeTheMenuStartGoe
     EXPECT_EQ(Count("effect_jinbi_fei") + Count("effect_zuanshi_fei"), 0) << "both landed";
     EXPECT_TRUE(StartMaskUp()) << "the menu start waits half a second after the last landing";
     Run(1.0f);
-    EXPECT_EQ(Count("RewardText"), 0);
+    EXPECT_EQ(Count("CoinText") + Count("GemText"), 0);
     EXPECT_FALSE(StartMaskUp()) << "the menu start has run";
 }
 
