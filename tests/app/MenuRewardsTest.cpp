@@ -230,4 +230,20 @@ TEST_F(MenuRewardsTest, OfTwoOverlappingRunsThePanelStaysUntilTheLastAndBothComp
     EXPECT_FALSE(anim->GetNode().ActiveSelf());
 }
 
+TEST_F(MenuRewardsTest, AGemPacksFirstPurchasePaysDoubleOnceAndOnlyItsFirstGemEntry) {
+    Enter();
+    Run(0.5f);
+    RewardAnimPanel* anim = RewardAnimPanel::Instance();
+    ASSERT_NE(anim, nullptr);
+    constexpr int Pack = 23;
+    ASSERT_TRUE(GameData::Instance().IsFirstPurchased(Pack));
+    const int gems = Player().PlayerGem;
+    anim->ChangePropAnim({}, "2,50;2,5;31,60", {}, Pack, false);
+    EXPECT_EQ(Player().PlayerGem, gems + 100 + 5);
+    EXPECT_FALSE(GameData::Instance().IsFirstPurchased(Pack));
+    anim->ChangePropAnim({}, "2,50", {}, Pack, false);
+    EXPECT_EQ(Player().PlayerGem, gems + 105 + 50);
+    Run(1.0f);
+}
+
 }  // namespace
