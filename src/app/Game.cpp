@@ -45,6 +45,8 @@
 #include "menu/MessageDialog.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/RewardAnimPanel.h"
+#include "menu/RewardPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -138,6 +140,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Map>("Map");
     components.Register<PleaseExpectPanel>("PleaseExpectPanel");
     components.Register<UnlockShopPanel>("UnlockShopPanel");
+    components.Register<RewardPanel>("RewardPanel");
+    components.Register<RewardAnimPanel>("RewardAnimPanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

@@ -13,6 +13,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/TaskManager.h"
+#include "foundation/services/TipsSystem.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -210,30 +212,186 @@ engine::Routine MenuUIManager::_gameStart() {
         NimSDK::Instance().QueryGameCode(code);
 }
 
-// The pop-up queue's work adds the first entry's invitations, sign-in and offer here.
-void MenuUIManager::AddFirstEntryPopViews() {}
+// --- the pop-up queue
 
-// The return-from-a-level work flies the level's coins and keys here before it goes on.
-void MenuUIManager::OnShopReward(std::function<void()> finishAction) {
-    GameAnimOver(std::move(finishAction));
+namespace {
+
+/// A queued name: the unlock row that gates it (0: none) and whether the menu has its pop-up yet.
+struct PopView {
+    const char* name;
+    int gate;
+};
+constexpr PopView PopViews[] = {
+    {PopViewType::FirstPurchaes_open, 10},
+    {PopViewType::NovicePack_open, 4},
+    {PopViewType::GrowthFund_open, 9},
+    {PopViewType::Rate_open, 0},
+    {PopViewType::FirstEnterActivityShop_open, 12},
+    {PopViewType::ActivityShopChallageTips_open, 12},
+    {PopViewType::Store_Package_open, 6},
+    {PopViewType::Store_Gem_open, 6},
+    {PopViewType::ChefTrial_open, 0},
+    {PopViewType::UnlockChef, 0},
+    {PopViewType::Signin, 13},
+    {PopViewType::Holiday_Halloween, 0},
+};
+constexpr int HalloweenId = 1;
+constexpr int FirstChefId = 100;
+
+}  // namespace
+
+int MenuUIManager::PopViewGate(std::string_view popViewName) {
+    for (const PopView& view : PopViews)
+        if (popViewName == view.name) return view.gate;
+    return 0;
 }
 
-void MenuUIManager::GameAnimOver(std::function<void()> finishAction) {
-    FreshGameGoldIcon_Anima(2);
-    if (finishAction) finishAction();
+bool MenuUIManager::UnlockPopView(std::string_view popViewName) const {
+    const OpeniconData* row = GameData::Instance().GetOpeniconDataById(PopViewGate(popViewName));
+    if (!row) {
+        engine::Log::Debug("没有获得解锁数据：  {}", popViewName);
+        return false;
+    }
+    return ConditionReached(row->condition);
 }
 
-// The return-from-a-level work animates the coin icon.
-void MenuUIManager::FreshGameGoldIcon_Anima(int) {}
+void MenuUIManager::AddFirstEntryPopViews() {
+    GameManager& game = GameManager::Instance();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    std::deque<std::string>& queue = game.Que_GameShowPopView;
+    const HolidayData* holiday = Tools::GetHolidayDataByLocalTime();
+    if (holiday && holiday->id == HalloweenId) queue.emplace_back(PopViewType::Holiday_Halloween);
+    // The holiday's invitation and the event restaurants' never both come on one entry.
+    const bool holidayQueued = std::find(queue.begin(), queue.end(), PopViewType::Holiday_Halloween) != queue.end();
+    if (!player.ActivityChallenge && UnlockPopView(PopViewType::FirstEnterActivityShop_open) && !holidayQueued)
+        queue.emplace_back(PopViewType::FirstEnterActivityShop_open);
+    std::vector<const char*> offers;
+    if (!player.IsGetFirst && UnlockPopView(PopViewType::FirstPurchaes_open))
+        offers.push_back(PopViewType::FirstPurchaes_open);
+    if (player.NoviceState != 1 && UnlockPopView(PopViewType::NovicePack_open))
+        offers.push_back(PopViewType::NovicePack_open);
+    if (!player.IsBuyFund && UnlockPopView(PopViewType::GrowthFund_open))
+        offers.push_back(PopViewType::GrowthFund_open);
+    if (UnlockPopView(PopViewType::Signin) && CanSignin()) queue.emplace_back(PopViewType::Signin);
+    if (!offers.empty()) queue.emplace_back(offers[engine::app().Rand().Range(0, static_cast<int>(offers.size()))]);
+}
+
+bool MenuUIManager::CanSignin() const {
+    const NetWorkTime& clock = NetWorkTime::Instance();
+    if (!clock.CheckWork()) return false;
+    const PlayerInfo& player = PlayerInfo::Instance();
+    if (Tools::IsSameDayByDataTime(clock.WebDateTime, player.LastGetDaliyAwardTime)) return false;
+    return Tools::GetDateTimeInterval(clock.WebDateTime, player.RetentionTime) >= player.RetentionCount;
+}
+
+bool MenuUIManager::GetCurrentChefId() {
+    GameManager& game = GameManager::Instance();
+    game.ChefId_CurrentUnlock = 0;
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::vector<int>& announced = player.GetUnlockChefIds();
+    for (const ChefData* row : GameData::Instance().GetAllChefData()) {
+        if (!row || row->id == FirstChefId || !CheckUnlockIcon(row->unlock_type, row->target_Arg)) continue;
+        if (std::find(announced.begin(), announced.end(), row->id) != announced.end()) continue;
+        game.ChefId_CurrentUnlock = row->id;
+        player.AddUnlockChefIds(row->id);
+        return true;
+    }
+    return false;
+}
+
+bool MenuUIManager::CanAnnounceChefs() const {
+    // The new chef's pop-up is not in the menu yet: newly reached chefs stay unannounced until it is.
+    return false;
+}
+
+bool MenuUIManager::ShowNewChef() {
+    return false;
+}
+
+bool MenuUIManager::OpenPopView(std::string_view popViewName) {
+    // Only pop-ups that are in the menu open; the others' unlock rows stay shut until they are.
+    if (popViewName == PopViewType::Store_Package_open || popViewName == PopViewType::Store_Gem_open) {
+        if (!GetNode().Find(MenuPanels::GameStorePanel.path)) return false;
+        GameStorePanel* store = GameStorePanel::Instance();
+        if (!store) return false;
+        store->InitShopPanel(popViewName == PopViewType::Store_Gem_open ? ShopType::Gem : ShopType::Package, true,
+                             false);
+        return true;
+    }
+    return false;
+}
+
+bool MenuUIManager::OpenNextPopView() {
+    std::deque<std::string>& queue = GameManager::Instance().Que_GameShowPopView;
+    while (!queue.empty()) {
+        const std::string name = std::move(queue.front());
+        queue.pop_front();
+        if (OpenPopView(name)) return true;
+        engine::Log::Debug("Queued pop-up {} has no panel in the menu; passing it over", name);
+    }
+    return false;
+}
 
 void MenuUIManager::GameMenuStart() {
-    // The pop-up queue's work opens the first queued pop-up, or the restaurant again, before this.
+    GameManager& game = GameManager::Instance();
+    if (!GuideManager::Instance().CheckGuideNode()) {
+        bool opened = false;
+        if (game.ShowGameCodeTips_InAppId > 0) {
+            // The tip of a code redeemed away from the menu; the queue waits for a later visit.
+            const int id = std::exchange(game.ShowGameCodeTips_InAppId, 0);
+            if (const InAppPurchase* product = GameData::Instance().GetAppPurchaseBy(id))
+                TipsSystem::ShowGiftCodeTips(GetNode(), "0", product);
+            opened = true;
+        }
+        if (!opened && (CanAnnounceChefs() || game.GameType != GameType::NormalGame)) {
+            // After an event restaurant a newly reached chef is recorded without its pop-up.
+            if (GetCurrentChefId() && game.ChefId_CurrentUnlock != 0 && game.GameType == GameType::NormalGame)
+                opened = ShowNewChef();
+        }
+        if (!opened && OpenNextPopView()) {
+            ++showPopViewCount;
+            opened = true;
+        }
+        if (!opened) ReopenInfoPanel(true);
+    }
     if (!CheckAnimPanel())
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
 }
 
-// The pop-up queue's work opens the next queued pop-up.
-void MenuUIManager::ShowGamePopView(bool) {}
+void MenuUIManager::ReopenInfoPanel(bool atMenuStart) {
+    GameManager& game = GameManager::Instance();
+    if (!game.ChackUpgradeFood && !game.GameContinue && !game.ChackUpgradeTool) return;
+    // Not asked for before the panel is in the menu, so that its absence is not an error.
+    ShopInfoPanel* info = GetNode().Find(MenuPanels::ShopInfoPanel.path) ? ShopInfoPanel::Instance() : nullptr;
+    if (!info) return;
+    const PlayerInfo& player = PlayerInfo::Instance();
+    if (atMenuStart && !game.GameIsWin && player.FailureGuideCount < game.Failure_Guide_number)
+        info->InitInfoPanel(InfoLevels, false, false, GameType::NormalGame, true);
+    else if (game.ChackUpgradeFood)
+        info->InitInfoPanel(InfoDishes, false, false, GameType::NormalGame, false);
+    else if (game.ChackUpgradeTool)
+        info->InitInfoPanel(InfoMachines, false, false, GameType::NormalGame, false);
+    else if (atMenuStart)
+        info->InitInfoPanel(InfoLevels, true, false, GameType::NormalGame, false);
+}
+
+void MenuUIManager::ShowGamePopView(bool isShieldUnlockChef) {
+    StartRoutine(_ShowGamePopView(isShieldUnlockChef, PopViewDelay));
+}
+
+engine::Routine MenuUIManager::_ShowGamePopView(bool isShieldUnlockChef, float timer) {
+    co_await engine::Seconds{timer};
+    GameManager& game = GameManager::Instance();
+    if (!isShieldUnlockChef && CanAnnounceChefs() && GetCurrentChefId() && game.ChefId_CurrentUnlock != 0 &&
+        ShowNewChef())
+        co_return;
+    if (OpenNextPopView()) {
+        // The visit's limit: the last pop-up it allows takes the rest of the queue with it.
+        if (++showPopViewCount >= game.PopViewLimitCount) game.Que_GameShowPopView.clear();
+        co_return;
+    }
+    ReopenInfoPanel(false);
+}
 
 // --- each frame
 

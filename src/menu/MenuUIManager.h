@@ -20,6 +20,7 @@
 namespace engine {
 class Image;
 class Node;
+class Rig;
 }  // namespace engine
 
 namespace ladle {
@@ -33,6 +34,12 @@ public:
     static constexpr const char* DelayTimeSetting = "AutoShopPanelOpen";
     /// Unlock rows above this id never change an icon.
     static constexpr int LastIconRow = 30;
+    /// The pause between one pop-up of the chain closing and the next opening.
+    static constexpr float PopViewDelay = 0.3f;
+    /// The restaurant info panel's pages.
+    static constexpr int InfoLevels = 1;
+    static constexpr int InfoDishes = 2;
+    static constexpr int InfoMachines = 3;
 
     /// The menu's UI manager, or null outside the menu.
     static MenuUIManager* Instance();
@@ -51,6 +58,9 @@ public:
     engine::Routine _gameStart();
     /// The celebration of the level just played; runs `finishAction` when it is over.
     void OnShopReward(std::function<void()> finishAction);
+    engine::Routine _OnShopReward(std::function<void()> finishAction);
+    /// After the celebration: the heart of a lost level, or the after-level tutorials; then `finishAction`,
+    /// unless a tutorial that takes over has started.
     void GameAnimOver(std::function<void()> finishAction);
     /// The coin icon's animation: 2 is its resting loop.
     void FreshGameGoldIcon_Anima(int animationType);
@@ -58,6 +68,19 @@ public:
     void GameMenuStart();
     /// Goes on with the pop-up chain 0.3 s from now.
     void ShowGamePopView(bool isShieldUnlockChef);
+    /// Goes on with the pop-up chain `timer` seconds from now: a new chef first (unless shielded), then the
+    /// next queued pop-up, up to the visit's limit, else the restaurant again for an advised upgrade.
+    engine::Routine _ShowGamePopView(bool isShieldUnlockChef, float timer);
+    /// Adds the first-entry names to the pop-up queue: an invitation, the sign-in, one offer.
+    void AddFirstEntryPopViews();
+    /// The gate of a queued pop-up: its unlock row's condition is reached. No row, no pop-up.
+    bool UnlockPopView(std::string_view popViewName) const;
+    /// The unlock row that gates a queued pop-up, 0 for none.
+    static int PopViewGate(std::string_view popViewName);
+    /// The seven-day sign-in can be claimed today (by the web clock, which must be valid).
+    bool CanSignin() const;
+    /// Records the next chef to announce in GameManager::ChefId_CurrentUnlock (and as announced); false for none.
+    bool GetCurrentChefId();
 
     // --- each frame
     /// The idle timer: the current restaurant opens after delayTime untouched seconds.
@@ -126,9 +149,22 @@ private:
     /// The icon at `path` under the root is shown.
     bool Shown(std::string_view path) const;
     void SetShown(std::string_view path, bool shown);
-    /// Adds the first-entry names to the pop-up queue.
-    void AddFirstEntryPopViews();
+    /// Takes queued names out until one opens its pop-up (names whose pop-up the menu lacks are passed over);
+    /// false when none did.
+    bool OpenNextPopView();
+    /// Opens the pop-up of a queued name; false when the menu has none for it.
+    bool OpenPopView(std::string_view popViewName);
+    /// The new-chef pop-up for GameManager::ChefId_CurrentUnlock; false when the menu has none.
+    bool ShowNewChef();
+    /// The heart that leaves the lives counter after a lost level, then the first-loss tutorial or `finishAction`.
+    void LoseHeart(std::function<void()> finishAction);
+    /// Whether the new-chef pop-up is in the menu: until it is, chefs wait to be announced.
+    bool CanAnnounceChefs() const;
+    /// The restaurant info panel again after a level: at the menu start also for the loss guidance and after
+    /// any level; in the chain only for an advised dish or machine upgrade.
+    void ReopenInfoPanel(bool atMenuStart);
 
+    engine::Ref<engine::Rig> goldIconRig_;
     static inline engine::Ref<MenuUIManager> _instance;
 };
 

@@ -9,6 +9,7 @@
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/RewardPanel.h"
 #include "menu/ShopInfoPanel.h"
 
 namespace ladle {
@@ -107,11 +108,12 @@ void MessageDialog::FollowUp(int closedType, int returnType) {
     }
     engine::Node* info = OpenInfoPanel();
     if (closedType == RewardPanelType) {
-        // The reward pop-up's work shows it again with its reward; the mask goes back below it.
-        if (engine::Node* reward = OpenMenuNode(MenuPanels::RewardPanel); reward && mask)
-            mask->PlaceBelow(*reward);
-        else if (info && mask)
-            mask->PlaceBelow(*info);
+        // The reward pop-up comes back with its reward, the mask below it.
+        if (RewardPanel* reward = RewardPanel::Instance()) {
+            reward->OnShowPanel(std::function<void()>{});
+            return;
+        }
+        if (info && mask) mask->PlaceBelow(*info);
         return;
     }
     if (closedType != PlainPanel && closedType != ChallengePanel) return;

@@ -165,7 +165,6 @@ TEST_F(MenuTest, ClosingADialogHandsTheMaskOnByItsPanelType) {
         {"a plain notice", MessageDialog::PlainPanel, nullptr, nullptr},
         {"a plain notice over the restaurant info", MessageDialog::PlainPanel, "ShopInfoPanel", "ShopInfoPanel"},
         {"a notice of the chef trial offer", MessageDialog::ChefTrialPanelType, "ChefTrialPanel", "ChefTrialPanel"},
-        {"a notice of the reward pop-up", MessageDialog::RewardPanelType, "RewardPanel", "RewardPanel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,13 +185,14 @@ TEST_F(MenuTest, ClosingADialogHandsTheMaskOnByItsPanelType) {
         mask->HideMask();
         Run(0.5f);
     }
-    // The reward pop-up comes back after its notice even over the restaurant info.
+    // The reward pop-up, gone down for its notice, comes back after it, even over the restaurant info.
     AddPanel("ShopInfoPanel");
-    engine::Node& reward = AddPanel("RewardPanel");
+    engine::Node& reward = *Root().Find("RewardPanel");
     dialog->ShowDialog(DialogType::TYPEONE, MessageDialog::RewardPanelType, "No video");
     Run(0.4f);
     Press(dialog->mClose.Get());
     Run(0.7f);
+    EXPECT_TRUE(reward.ActiveSelf());
     EXPECT_EQ(Index(mask->GetNode()) + 1, Index(reward));
 }
 

@@ -166,7 +166,7 @@ bool RewardPopup::OffersVideo(int index) const {
 
 void RewardPopup::ShowButtons(bool video) {
     if (engine::Button* b = mGetRewardOne.Get()) b->GetNode().SetActive(!video);
-    if (engine::Button* b = mVideo.Get()) b->GetNode().SetActive(video);
+    if (engine::Button* b = mVideo.Get()) b->GetNode().SetActive(video && ShowsVideoButton());
     if (engine::Button* b = mGetRewardTwo.Get()) b->GetNode().SetActive(video);
 }
 
@@ -199,7 +199,7 @@ void RewardPopup::OnClickGetReward() {
     // The mask takes every later tap: a claim happens once.
     if (closing_) return;
     if (engine::Node* mask = rewardMask.Get()) mask->SetActive(true);
-    OnClosePanel(true);
+    OnClosePanel(HoldOnClaim());
     SettlePending();
 }
 
@@ -232,16 +232,22 @@ void RewardPopup::OnClosePanel(bool isHoldPanel) {
         if (!popup) return;
         popup->closing_ = false;
         popup->GetNode().SetActive(false);
-        // Copied first: the action may open this pop-up again with a new one.
-        const std::function<void()> then = popup->finishAction;
-        if (then) then();
+        popup->OnClosed();
     });
+}
+
+void RewardPopup::OnClosed() {
+    // Copied first: the action may open this pop-up again with a new one.
+    const std::function<void()> then = finishAction;
+    if (then) then();
 }
 
 void RewardPopup::OnClickVideo() {
     if (closing_) return;
     NimSDK& sdk = NimSDK::Instance();
+    VideoEvent("Click");
     if (!sdk.HasVideoAD(ADPAGE::MAIN)) return OnNoVideo();
+    VideoEvent("Show");
     awaitingVideo_ = true;
     engine::Ref<RewardPopup> self = *this;
     sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
@@ -262,6 +268,7 @@ void RewardPopup::OnFinishVideo() {
     // One answer per video, and none for a pop-up already claimed or closing.
     if (!std::exchange(awaitingVideo_, false) || closing_) return;
     if (!NimSDK::Instance().isVideoPlayFinish) return OnVideoAborted();
+    VideoEvent("Finish");
     if (mReward.empty()) return;
     mReward = DoubleReward(mReward);
     PlayerInfo::Instance().PendingReward = mReward;

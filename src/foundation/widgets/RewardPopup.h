@@ -93,6 +93,14 @@ protected:
     virtual void OnNoVideo();
     /// The doubling video did not play to the end: the reward is forfeited and the pop-up closes.
     virtual void OnVideoAborted();
+    /// Whether a claim also lifts the dimming (true by default).
+    virtual bool HoldOnClaim() { return true; }
+    /// Whether the video button shows beside the second claim button when the video is offered.
+    virtual bool ShowsVideoButton() const { return true; }
+    /// The doubling video's steps ("Click", "Show", "Finish"), for the pop-ups that report them.
+    virtual void VideoEvent(std::string_view) {}
+    /// The pop-up has gone down; by default the caller's finish action runs now.
+    virtual void OnClosed();
     /// The title picture's path, followed by "_EN" or "_CN".
     virtual std::string_view TitlePath() const { return "win/RewardPanelTitle"; }
 

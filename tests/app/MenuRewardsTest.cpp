@@ -1,0 +1,249 @@
+// Rewards in the menu on the real menu scene: the celebration after a won level, the heart after a lost one, the
+// reward pop-up's claim, and the grant that flies each reward to its counter, overlapping runs included.
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/GameData.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MenuUIManager.h"
+#include "menu/RewardAnimPanel.h"
+#include "menu/RewardPanel.h"
+#include "tests/platform_bridge/BridgeFixture.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace ladle;
+
+namespace {
+
+class MenuRewardsTest : public bridgetest::BridgeTest {
+protected:
+    /// The menu entered after `before` has set up the last level; the bar gets stand-ins for its coin and gem
+    /// icons far up the screen, so that flights take a while.
+    void Enter(const std::function<void(GameManager&, PlayerInfo&)>& before = {}) {
+        Start(PlatformChoice::Android);
+        Player().IsAgreenPrivacyPolicy = true;
+        GameManager& game = GameManager::Instance();
+        game.IsFirstEnterGame = false;
+        if (before) before(game, Player());
+        app_->Scenes().Load("002-GameMenu");
+        Frames(1);
+        menu = MenuUIManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        // Stand-ins only where the bar does not have them.
+        engine::Node& bar = *menu->GetNode().Find("MainMenuPanel");
+        engine::Node* top = bar.Find("TopContainer");
+        if (!top) top = &bar.AddChild("TopContainer");
+        for (const char* counter : {"GameCoin", "GameDiamonds"}) {
+            if (top->Find(std::string(counter) + "/Icon")) continue;
+            engine::Node& icon = top->AddChild(counter).AddChild("Icon");
+            icon.SetPosition(engine::vec3{counter[4] == 'C' ? -6.0f : 6.0f, 4.5f, 0});
+        }
+        Frames(1);
+        mask = GameMaskPanel::Instance();
+        ASSERT_NE(mask, nullptr);
+    }
+    engine::Node* Under(const std::string& name) { return menu->GetNode().Find(name); }
+    int Count(const std::string& name) {
+        int n = 0;
+        const engine::Node& root = menu->GetNode();
+        for (int i = 0; i < root.ChildCount(); ++i)
+            if (root.Child(i).Name() == name && !root.Child(i).IsDestroying()) ++n;
+        return n;
+    }
+    int Held(int prop) {
+        if (prop == 1) return Player().PlayerGold;
+        if (prop == 2) return Player().PlayerGem;
+        return Player().GetPropNum(prop);
+    }
+    bool StartMaskUp() { return mask->GetNode().ActiveSelf(); }
+    void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+    }
+
+    MenuUIManager* menu = nullptr;
+    GameMaskPanel* mask = nullptr;
+};
+
+TEST_F(MenuRewardsTest, AfterAWinCoinsAndGemsRiseFlyAndLandBeforeTheMenuStartGoesOn) {
+    Enter([](GameManager& game, PlayerInfo&) {
+        game.SetShopLevel(1);
+        game.GameIsWin = true;
+        game.GameType = GameType::NormalGame;
+        game.EarnGold = 120;
+        game.EarnGem = 0;
+    });
+    EXPECT_EQ(Count("effect_jinbi_fei"), 1);
+    EXPECT_EQ(Count("effect_zuanshi_fei"), 1);
+    for (const auto& [name, text] : {std::pair{"CoinText", "+120"}, std::pair{"GemText", "+0"}}) {
+        const engine::Node* node = Under(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_EQ(node->Get<engine::Text>()->GetText(), text) << "a gem text shows even for none earned";
+    }
+
+    engine::Node* coin = Under("effect_jinbi_fei");
+    ASSERT_NE(coin, nullptr);
+    const engine::vec3 start = coin->Position();
+    Run(0.9f);
+    EXPECT_LT(glm::length(coin->Position() - start), 0.5f) << "still rising over the restaurant";
+    EXPECT_TRUE(StartMaskUp());
+    Run(1.0f);
+    EXPECT_EQ(Count("effect_jinbi_fei") + Count("effect_zuanshi_fei"), 0) << "both landed";
+    EXPECT_TRUE(StartMaskUp()) << "the menu start waits half a second after the last landing";
+    Run(1.0f);
+    EXPECT_EQ(Count("CoinText") + Count("GemText"), 0);
+    EXPECT_FALSE(StartMaskUp()) << "the menu start has run";
+}
+
+TEST_F(MenuRewardsTest, AfterALossTheHeartLeavesTheCounterButTheLivesStayAsTheLevelLeftThem) {
+    for (int lives : {PlayerInfo::MaxLife, 3}) {
+        SCOPED_TRACE(lives);
+        Enter([lives](GameManager& game, PlayerInfo& player) {
+            game.SetShopLevel(1);
+            game.GameIsWin = false;
+            player.Life = lives;
+            // The first-loss tutorial has been seen, so the menu start follows the heart.
+            player.AddGuideAchievement(4);
+        });
+        if (!Under("MainMenuPanel/TopContainer/GameLove/NormalIcon")) {
+            // The heart needs the lives icon, added only now: replay the ending of the celebration.
+            Under("MainMenuPanel/TopContainer")->AddChild("GameLove").AddChild("NormalIcon");
+            menu->GameAnimOver([this] { menu->GameMenuStart(); });
+        }
+        EXPECT_EQ(Count("GameLove"), 1);
+        Run(1.6f);
+        EXPECT_EQ(Count("GameLove"), 0);
+        EXPECT_EQ(Player().Life, lives);
+        EXPECT_FALSE(StartMaskUp());
+    }
+}
+
+TEST_F(MenuRewardsTest, AClaimGrantsOnceFliesAndRunsTheFollowUpAfterTheLanding) {
+    Enter();
+    Run(0.5f);
+    RewardPanel* panel = RewardPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    const int gold = Player().PlayerGold, gems = Player().PlayerGem;
+    int followed = 0;
+    panel->OnShowPanel(
+        1, 1, "1,100;2,5", [&followed] { ++followed; }, true);
+    Run(0.6f);
+    EXPECT_TRUE(panel->GetNode().ActiveSelf());
+    EXPECT_EQ(Player().PlayerGold, gold) << "nothing is granted before the claim";
+    Press(panel->mGetRewardOne.Get());
+    Press(panel->mGetRewardOne.Get());  // a second tap while it goes does nothing more
+    EXPECT_EQ(Player().PlayerGold, gold + 100);
+    EXPECT_EQ(Player().PlayerGem, gems + 5);
+    Run(0.4f);
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
+    EXPECT_EQ(followed, 0) << "the icons are still in the air";
+    Run(2.0f);
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(Player().PlayerGold, gold + 100);
+    EXPECT_FALSE(Under("RewardAnimPanel")->ActiveSelf());
+}
+
+TEST_F(MenuRewardsTest, AnEmptyRewardShowsAndGrantsNothingAndTheCallerGoesOn) {
+    Enter();
+    Run(0.5f);
+    RewardPanel* panel = RewardPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->OnShowPanel(1, 1, "1,30", {}, true);
+    Press(panel->mGetRewardOne.Get());
+    Run(3.0f);
+    const int gold = Player().PlayerGold;
+    for (const char* reward : {"", ";", ";;"}) {
+        SCOPED_TRACE(reward);
+        int followed = 0;
+        panel->OnShowPanel(
+            -1, 15, reward, [&followed] { ++followed; }, true);
+        Run(0.5f);
+        EXPECT_FALSE(panel->GetNode().ActiveSelf()) << "the last reward's entries are not shown again";
+        EXPECT_EQ(followed, 1);
+        EXPECT_EQ(Player().PlayerGold, gold);
+    }
+}
+
+TEST_F(MenuRewardsTest, EveryEntryIsGrantedAndEveryRunCompletesWhateverBecomesOfItsIcon) {
+    Enter();
+    Run(0.5f);
+    RewardAnimPanel* anim = RewardAnimPanel::Instance();
+    ASSERT_NE(anim, nullptr);
+    // The coin's fly template goes missing for the last case.
+    auto* coinRow = const_cast<PropData*>(GameData::Instance().GetProp(1));
+    ASSERT_NE(coinRow, nullptr);
+    const std::string coinFlyer = coinRow->ResUrl;
+    struct Case {
+        const char* what;
+        const char* reward;
+        int prop;
+        int more;
+        const char* flyTemplate;
+    };
+    const Case cases[] = {
+        {"an id with nowhere to fly", "41,2", 41, 2, coinFlyer.c_str()},
+        {"a booster while the chef button is hidden", "11,1", 11, 1, coinFlyer.c_str()},
+        {"an empty entry among others", "11,2;;2,7", 2, 7, coinFlyer.c_str()},
+        {"a coin whose fly template is missing", "1,40", 1, 40, "Effect/NoSuchFlyer"},
+    };
+    if (engine::Node* chef = Under("MainMenuPanel/TopContainer/ReplacementChef")) chef->SetActive(false);
+    int done = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        coinRow->ResUrl = c.flyTemplate;
+        const int before = Held(c.prop);
+        done = 0;
+        anim->ChangePropAnim(
+            {}, c.reward, [&done] { ++done; }, 0, true);
+        EXPECT_EQ(Held(c.prop), before + c.more) << "granted at once";
+        Run(2.5f);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(anim->GetNode().ActiveSelf());
+    }
+    coinRow->ResUrl = coinFlyer;
+}
+
+TEST_F(MenuRewardsTest, OfTwoOverlappingRunsThePanelStaysUntilTheLastAndBothComplete) {
+    Enter();
+    Run(0.5f);
+    RewardAnimPanel* anim = RewardAnimPanel::Instance();
+    ASSERT_NE(anim, nullptr);
+    engine::Node& from = menu->GetNode().AddChild("Point");
+    from.SetPosition(engine::vec3{0, -4, 0});
+    std::vector<std::string> done;
+    anim->ChangePropAnim(
+        {engine::Ref<engine::Node>(from)}, "1,10", [&done] { done.push_back("coins"); }, 0, true);
+    anim->ChangePropAnim(
+        {}, "2,3", [&done] { done.push_back("no flight"); }, 0, false);
+    Run(0.5f);
+    EXPECT_EQ(done, std::vector<std::string>{"no flight"});
+    EXPECT_TRUE(anim->GetNode().ActiveSelf()) << "the coin is still on its way";
+    EXPECT_EQ(Count("RewardAnimPanel"), 1);
+    EXPECT_NE(anim->GetNode().Find("effect_jinbi_fei"), nullptr);
+    Run(1.5f);
+    EXPECT_EQ(done, (std::vector<std::string>{"no flight", "coins"}));
+    EXPECT_FALSE(anim->GetNode().ActiveSelf());
+}
+
+TEST_F(MenuRewardsTest, AGemPacksFirstPurchasePaysDoubleOnceAndOnlyItsFirstGemEntry) {
+    Enter();
+    Run(0.5f);
+    RewardAnimPanel* anim = RewardAnimPanel::Instance();
+    ASSERT_NE(anim, nullptr);
+    constexpr int Pack = 23;
+    ASSERT_TRUE(GameData::Instance().IsFirstPurchased(Pack));
+    const int gems = Player().PlayerGem;
+    anim->ChangePropAnim({}, "2,50;2,5;31,60", {}, Pack, false);
+    EXPECT_EQ(Player().PlayerGem, gems + 100 + 5);
+    EXPECT_FALSE(GameData::Instance().IsFirstPurchased(Pack));
+    anim->ChangePropAnim({}, "2,50", {}, Pack, false);
+    EXPECT_EQ(Player().PlayerGem, gems + 105 + 50);
+    Run(1.0f);
+}
+
+}  // namespace
