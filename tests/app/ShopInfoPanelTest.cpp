@@ -190,6 +190,7 @@ TEST_F(ShopInfoPanelTest, AChosenLevelShowsItsNameStarsAndKeys) {
     Player().SetGroupKey(1, 1, 9);
     Open(1);
     ASSERT_EQ(Cursor(), 5);
+    EXPECT_GT(info->scrollRectContent->AnchoredPosition().y, 300) << "the path scrolled down to level 5";
     EXPECT_EQ(info->levelTxt->GetText(), "Level 5-2");
     auto lit = [&](int i) { return Shown(info->starts[i]->GetNode().Find("Star")); };
     EXPECT_TRUE(lit(0));
