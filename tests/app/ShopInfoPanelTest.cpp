@@ -8,9 +8,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/widgets/ButtonScaleTweener.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/MenuUIManager.h"
 #include "restaurant_info/LVItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/TargetItem.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <initializer_list>
@@ -248,6 +251,54 @@ TEST_F(ShopInfoPanelTest, ChallengeLooksForKeysInTheRestaurantOnShow) {
     EXPECT_TRUE(Shown(info->levelInfo.Get()));
 }
 
+TEST_F(ShopInfoPanelTest, TargetIconsShowTheOrderToPlayAndOneHintAtATime) {
+    Enter();
+    // Level 6 order 3 runs on a clock with an extra target; level 9 order 2 counts customers with one; level 1
+    // order 1 has the main target alone.
+    Progress(1, {{1, 0}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 2}, {7, 3}, {8, 3}, {9, 1}}, 12);
+    Player().SetUnLockGroup(1, 2);
+    Player().SetGroupKey(1, 1, 7);
+    Player().SetGroupKey(1, 2, 9);
+    Open(1);
+    struct Case {
+        int level;
+        size_t icons;
+        float scale;
+        bool clock, extras;
+    };
+    for (const Case& c : {Case{6, 3, 0.9f, true, true}, Case{9, 2, 1, false, true}, Case{1, 1, 1, false, false}}) {
+        SCOPED_TRACE(c.level);
+        Button(c.level)->SelectLevel();
+        ASSERT_EQ(info->TargetItemCurrenShowlist.size(), c.icons);
+        for (const auto& icon : info->TargetItemCurrenShowlist) {
+            EXPECT_FLOAT_EQ(icon->GetNode().LocalScale().x, c.scale);
+            EXPECT_FLOAT_EQ(icon->pressed.x, 0.92f * c.scale);
+        }
+        EXPECT_EQ(Shown(&info->TargetItem_Timer->GetNode()), c.clock);
+        EXPECT_EQ(Shown(info->target_2.Get()), c.clock || c.extras);
+    }
+    EXPECT_EQ(info->TargetItem_1->txt_Hint->GetText(), "Earn 25 coins");
+
+    // One hint at a time, and a tap anywhere else closes it.
+    Button(6)->SelectLevel();
+    engine::Node* first = info->TargetItem_1->trans_HintInfo.Get();
+    engine::Node* second = info->TargetItem_Timer->trans_HintInfo.Get();
+    info->TargetItem_1->btn_Self->onClick.Invoke();
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(first->LocalScale().x, 1);
+    info->TargetItem_Timer->btn_Self->onClick.Invoke();
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(first->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(second->LocalScale().x, 1);
+    EXPECT_EQ(info->selectTarget.Get(), second);
+    app_->Events().InjectPointerDown({5, 5});
+    Run(0.5f);
+    app_->Events().InjectPointerUp({5, 5});
+    Run(0.1f);
+    EXPECT_FALSE(Shown(second));
+    EXPECT_EQ(info->selectTarget.Get(), nullptr);
+}
+
 TEST_F(ShopInfoPanelTest, PlayWritesTheLevelAndLoadsTheRestaurant) {
     Enter(3);
     Progress(3, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 1}}, 7);
@@ -300,6 +351,32 @@ TEST_F(ShopInfoPanelTest, TheBackKeyClosesThePanelUnlessItMustWait) {
     Run(0.5f);
     EXPECT_FALSE(info->IsOpen());
     EXPECT_TRUE(info->levelItems.empty()) << "the buttons went back to their pool";
+    EXPECT_FALSE(StandIn().WasCalled("GameEscapeClick")) << "the key closed the panel, not the game";
+}
+
+TEST_F(ShopInfoPanelTest, PooledButtonsKeepOneListenerAndTheTutorialFindsThePanel) {
+    Enter(2);
+    Progress(1, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 1}}, 8);
+    Player().SetUnLockGroup(1, 2);
+    Player().SetGroupKey(1, 1, 7);
+    Player().SetGroupKey(1, 2, 3);
+    for (int opening = 0; opening < 3; ++opening) {
+        Open(1);
+        Close();
+    }
+    Open(1);
+    ASSERT_EQ(info->levelItems.size(), 12u);
+    for (const auto& item : info->levelItems)
+        EXPECT_EQ(item->mSelect->onClick.Count(), 1) << "level " << item->level;
+
+    MenuUIManager* menu = MenuUIManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetUIMapTarget(503), &info->btnShopLevel->GetNode());
+    EXPECT_EQ(menu->GetUIMapTarget(505), &info->btnShopItem->GetNode());
+    EXPECT_EQ(menu->GetUIMapTarget(510), info->GetLevenTarget(7));
+    EXPECT_NE(menu->GetUIMapTarget(510), nullptr);
+    EXPECT_EQ(menu->GetUIMapTarget(530), &info->beginBtn->GetNode());
+    EXPECT_EQ(menu->GetUIMapTarget(548), info->HintedUpgradeTab());
 }
 
 }  // namespace
