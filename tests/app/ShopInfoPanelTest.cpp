@@ -354,6 +354,30 @@ TEST_F(ShopInfoPanelTest, TheBackKeyClosesThePanelUnlessItMustWait) {
     EXPECT_FALSE(StandIn().WasCalled("GameEscapeClick")) << "the key closed the panel, not the game";
 }
 
+TEST_F(ShopInfoPanelTest, HidingKeepsTheOpeningForAQuickBuy) {
+    Enter();
+    Progress(1, {{1, 3}}, 2);
+    Open(1);
+    GameMaskPanel* mask = GameMaskPanel::Instance();
+    const size_t buttons = info->levelItems.size();
+    info->Hide();
+    Run(0.5f);
+    EXPECT_FALSE(info->IsOpen());
+    EXPECT_TRUE(mask->GetNode().ActiveSelf()) << "the quick-buy panel opens over the same dim";
+    EXPECT_EQ(info->levelItems.size(), buttons);
+    info->Show();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_EQ(info->levelItems.size(), buttons);
+    EXPECT_EQ(Cursor(), 2);
+    // Brought back before the pop-down ends, it stays.
+    info->Hide();
+    Run(0.1f);
+    info->Show();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
+}
+
 TEST_F(ShopInfoPanelTest, PooledButtonsKeepOneListenerAndTheTutorialFindsThePanel) {
     Enter(2);
     Progress(1, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 1}}, 8);
