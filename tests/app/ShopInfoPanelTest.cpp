@@ -2,6 +2,7 @@
 // stars and key marks of the level buttons, the automatic pass of a group without a gift, the challenge button,
 // the start of a level and the back key.
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -320,6 +322,31 @@ TEST_F(ShopInfoPanelTest, PlayWritesTheLevelAndLoadsTheRestaurant) {
     EXPECT_EQ(app_->Scenes().Current().Name(), "002-GameMenu") << "the pop-down and half a second first";
     Run(0.2f);
     EXPECT_EQ(SceneName::TargetScene, "004-GameShop3");
+}
+
+TEST_F(ShopInfoPanelTest, WithoutALifePlayOpensTheLivesPanelInstead) {
+    Enter();
+    // The lives panel of the level screens, over the info panel.
+    std::unique_ptr<engine::Node> lives = app_->Builder().Instantiate("LivesPanel");
+    lives->SetName("PhysicalPanel");
+    engine::Node& livesPanel = info->GetNode().Parent()->Adopt(std::move(lives));
+    livesPanel.SetSiblingIndex(info->GetNode().SiblingIndex() + 1);
+    Frames(1);
+    Progress(1, {{1, 3}}, 2);
+    Open(1);
+    Player().Life = 0;
+    GameManager::Instance().Checkpoint = 2;
+    info->beginBtn->onClick.Invoke();
+    Run(1.0f);
+    EXPECT_TRUE(livesPanel.ActiveSelf());
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_TRUE(info->beginBtn->Interactable()) << "the start stays usable";
+    EXPECT_EQ(GameManager::Instance().Checkpoint, 2) << "no order was chosen";
+    EXPECT_EQ(app_->Scenes().Current().Name(), "002-GameMenu");
+    // The back key is the lives panel's while it is open.
+    Back();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
 }
 
 TEST_F(ShopInfoPanelTest, TheBackKeyClosesThePanelUnlessItMustWait) {
