@@ -324,6 +324,41 @@ TEST_F(ShopInfoPanelTest, PlayWritesTheLevelAndLoadsTheRestaurant) {
     EXPECT_EQ(SceneName::TargetScene, "004-GameShop3");
 }
 
+TEST_F(ShopInfoPanelTest, UpgradeTabsWaitForTheirLevelWhileOneRestaurantIsOpen) {
+    // "Upgrade_item" asks for one finished order of restaurant 1's level 3.
+    const struct {
+        const char* what;
+        int opened;
+        int levelThree;
+        bool tabs;
+    } cases[] = {
+        {"one restaurant, level 3 not yet won", 1, 0, false},
+        {"one restaurant, level 3 won once", 1, 1, true},
+        {"two restaurants, whatever the level", 2, 0, true},
+    };
+    Enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::Instance().SetOpenedShop(c.opened);
+        Progress(1, {{1, 3}, {2, 3}, {3, c.levelThree}}, 3);
+        Open(1);
+        EXPECT_EQ(Shown(&info->btnShopFood->GetNode()), c.tabs);
+        EXPECT_EQ(Shown(&info->btnShopItem->GetNode()), c.tabs);
+        Close();
+    }
+}
+
+TEST_F(ShopInfoPanelTest, TheTutorialFunnelCountsRestaurantOnesFirstOrders) {
+    Enter();
+    Progress(1, {{1, 3}, {2, 3}}, 3);
+    Player().SetGroupKey(1, 1, 9);
+    Open(1);
+    ASSERT_EQ(Cursor(), 3);
+    info->beginBtn->onClick.Invoke();
+    EXPECT_TRUE(StandIn().WasCalled("FireBaseCustomEvent", {"New_19_Finish", ""}));
+    EXPECT_FALSE(StandIn().WasCalled("FireBaseCustomEvent", {"New_22_Finish", ""}));
+}
+
 TEST_F(ShopInfoPanelTest, WithoutALifePlayOpensTheLivesPanelInstead) {
     Enter();
     // The lives panel of the level screens, over the info panel.
