@@ -52,6 +52,9 @@
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurant_info/LVItemControl.h"
+#include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/TargetItem.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "restaurants/Shop3/Shop3Kitchen.h"
@@ -142,6 +145,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<UnlockShopPanel>("UnlockShopPanel");
     components.Register<RewardPanel>("RewardPanel");
     components.Register<RewardAnimPanel>("RewardAnimPanel");
+    components.Register<ShopInfoPanel>("ShopInfoPanel");
+    components.Register<LVItemControl>("LVItemControl");
+    components.Register<TargetItem>("TargetItem");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

@@ -10,7 +10,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/RewardPanel.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 
 namespace ladle {
 
