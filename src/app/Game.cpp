@@ -39,12 +39,14 @@
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "menu/MessageDialog.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/RatePanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -138,6 +140,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Map>("Map");
     components.Register<PleaseExpectPanel>("PleaseExpectPanel");
     components.Register<UnlockShopPanel>("UnlockShopPanel");
+    components.Register<GameSettingPanel>("GameSettingPanel");
+    components.Register<RatePanel>("RatePanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
