@@ -197,6 +197,8 @@ TEST_F(MenuBarTest, SwitchingTheLanguageRewritesTheMenuAtOnce) {
     EXPECT_FALSE(settings->engineLanguage->Interactable()) << "the language in use cannot be pressed";
     EXPECT_TRUE(settings->chineseLanguage->Interactable());
     const std::string englishTitle = TextAt(settings->GetNode(), "Background/Ribbon/Title");
+    const char* shopName = "Map/Viewport/Content/MapBg/Shop1/Unlock/ShopName";
+    const std::string englishShop = TextAt(Root(), shopName);
 
     settings->ChangeLanguageClick();
     settings->chineseLanguage->SetIsOn(true);
@@ -209,7 +211,11 @@ TEST_F(MenuBarTest, SwitchingTheLanguageRewritesTheMenuAtOnce) {
     EXPECT_NE(TextAt(settings->GetNode(), "Background/Ribbon/Title"), englishTitle);
     EXPECT_EQ(TextAt(settings->GetNode(), "Background/Ribbon/Title"), GameData::Instance().GetLanguage(48401));
     EXPECT_EQ(settings->languagePanelTitle->SpriteName(), "menubar/SettingLanguageTitle_CN");
-    // The bar's own texts follow too.
+    // The map's restaurant name and the bar's own texts follow too.
+    const ShopData* shop = GameData::Instance().GetShopData(1);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(TextAt(Root(), shopName), GameData::Instance().GetLanguage(shop->name_id));
+    EXPECT_NE(TextAt(Root(), shopName), englishShop);
     EXPECT_EQ(TextAt(bar->GetNode(), "BottomRightContainer/btnGameStore/FreeDiamond/Text"),
               GameData::Instance().GetLanguage(8997) + " 2~6");
     Player().Life = PlayerInfo::MaxLife;
