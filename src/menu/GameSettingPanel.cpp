@@ -241,6 +241,11 @@ void GameSettingPanel::OnCloseClick() {
     Close([] { SlideMenuBar(); });
 }
 
+void GameSettingPanel::OnFrame(float) {
+    if (IsClosing()) return;
+    if (GameManager::Instance().CheckGameRevert()) OnBack();
+}
+
 void GameSettingPanel::OnBack() {
     // The back key closes the chooser alone while it is open.
     if (engine::Node* chooser = languagePanel.Get(); chooser && chooser->ActiveSelf()) {

@@ -64,6 +64,9 @@ public:
     engine::Ref<engine::Button> btn_Close;
     engine::Ref<engine::Text> txt_Version;
 
+    /// The back key, as every menu panel hears it: the chooser closes first, then the panel.
+    void OnFrame(float dt) override;
+
 protected:
     void OnBack() override;
 
