@@ -588,7 +588,14 @@ void MainMenuPanel::ShowHoliday(bool show) {
     engine::Button* button = btn_Holiday_.Get();
     if (!button) return;
     button->GetNode().SetActive(show);
-    if (show) PlayClipOrIdle(anim_Holiday.Get(), "animation", true);
+    if (!show) return;
+    if (engine::Rig* icon = anim_Holiday.Get()) {
+        PlayClipOrIdle(icon, "animation", true);
+        return;
+    }
+    // A drawn icon breathes instead, once.
+    engine::Node* icon = button->GetNode().Find("Icon");
+    if (icon && !holidayBreath_.Get()) holidayBreath_ = AnimTween::Breathe(*icon).SetOwner(*icon);
 }
 
 }  // namespace ladle

@@ -154,6 +154,7 @@ private:
 
     engine::Ref<engine::Button> btn_Holiday_;
     engine::Ref<engine::Rig> Anima_GoldIcon_;
+    engine::Ref<engine::Tween> holidayBreath_;
     /// A CheckHoldPanel came while the groups were sliding.
     bool recheckHold_ = false;
 
