@@ -9,6 +9,7 @@
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/SoundManager.h"
+#include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/JumpingNumber.h"
 #include "menu/GameSettingPanel.h"
@@ -18,7 +19,10 @@
 #include "menu/RatePanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
+#include <fmt/format.h>
+
 #include <string>
+#include <utility>
 
 using namespace ladle;
 
@@ -327,6 +331,53 @@ TEST_F(MenuBarTest, AHighRatingPaysOnceAndRefreshesBothCounters) {
     Run(0.5f);
     EXPECT_FALSE(settings->btn_RateGame->GetNode().ActiveSelf());
     EXPECT_TRUE(settings->obj_HadRate->ActiveSelf());
+}
+
+TEST_F(MenuBarTest, BadgesAndCountdownsFollowTheirState) {
+    Enter();
+    PlayerInfo& player = Player();
+    // The store button: the free-box badge moves the member button aside; the free-gem badge never shows.
+    for (const int boxes : {2, 0}) {
+        player.NormalBoxNumAD = boxes;
+        bar->ChangeStoreIcon();
+        EXPECT_EQ(bar->freeLottery->ActiveSelf(), boxes > 0);
+        EXPECT_FALSE(bar->freeDiamond->ActiveSelf());
+        EXPECT_EQ(bar->btnMenuVip->GetNode().LocalPosition().x, boxes > 0 ? -213 : -62);
+    }
+
+    // The piggy bank's window: within 72 hours the gems stay; older, or starting in the future, it starts anew.
+    PiggyBankData piggy;
+    piggy.ceiling_max = 300;
+    GameManager::Instance().currPiggyBank = &piggy;
+    const int ceiling = piggy.ceiling_max;
+    player.CheckPiggyStarting = true;
+    const engine::CivilTime now = app_->DeviceNow();
+    for (const auto& [hoursAgo, kept] : {std::pair{71.5, true}, {73.0, false}, {-2.0, false}}) {
+        player.PiggyHasTime = now.AddSeconds(-hoursAgo * 3600);
+        player.SetNumberPiggyHas(player.FinishedId, ceiling + 5);
+        bar->ChangePiggyHasGem();
+        EXPECT_EQ(player.GetNumberPiggyHas(player.FinishedId), kept ? ceiling + 5 : 0) << hoursAgo;
+        EXPECT_EQ(bar->mPiggyHasNum->GetText(), fmt::format("{}/{}", kept ? ceiling : 0, ceiling)) << hoursAgo;
+        EXPECT_EQ(bar->effect_PiggyBack->ActiveSelf(), kept) << hoursAgo;
+    }
+    GameManager::Instance().currPiggyBank = nullptr;
+
+    // The sprint countdown shows while the web clock is trusted, whatever is written.
+    NetWorkTime::Instance().WebTime = 1;
+    bar->ShowCookingSprintDownTime(false);
+    EXPECT_TRUE(bar->txt_CookingSprintTimeBack->GetNode().Parent()->ActiveSelf());
+    NetWorkTime::Instance().WebTime = 0;
+    bar->ShowCookingSprintDownTime(true);
+    EXPECT_FALSE(bar->txt_CookingSprintTimeBack->GetNode().Parent()->ActiveSelf());
+    bar->ChangeSprintBackTime(5, 7);
+    EXPECT_EQ(bar->txt_CookingSprintTimeBack->GetText(), "05:07");
+
+    // The beginner pack's countdown; -1 hides its button.
+    bar->beginnersPackage->GetNode().SetActive(true);
+    bar->ChangeNoviceTime(2, 5);
+    EXPECT_EQ(bar->txtBeginners->GetText(), "2d 5h");
+    bar->ChangeNoviceTime(-1, -1);
+    EXPECT_FALSE(bar->beginnersPackage->GetNode().ActiveSelf());
 }
 
 }  // namespace
