@@ -59,8 +59,9 @@ constexpr const char* HolidayScene = "006-HolidayHolloween";
 constexpr const char* ChefIdle = "idle4";
 constexpr const char* ChefCheer = "shoujisuipian";
 
-/// Feature buttons that no unlock row gates, and the panel each opens: without that panel in the menu the
-/// button stays hidden (the chef button keeps its figure and only stops taking taps).
+/// Feature buttons that no unlock row gates, and the panel each leads to (the daily tasks: their refresh panel,
+/// which comes with them): without that panel in the menu the button stays hidden (the chef button keeps its
+/// figure and only stops taking taps).
 struct ButtonPanel {
     const char* button;
     const char* panel;
