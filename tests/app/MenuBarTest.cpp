@@ -9,6 +9,7 @@
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/SoundManager.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/JumpingNumber.h"
@@ -378,6 +379,24 @@ TEST_F(MenuBarTest, BadgesAndCountdownsFollowTheirState) {
     EXPECT_EQ(bar->txtBeginners->GetText(), "2d 5h");
     bar->ChangeNoviceTime(-1, -1);
     EXPECT_FALSE(bar->beginnersPackage->GetNode().ActiveSelf());
+}
+
+TEST_F(MenuBarTest, TheChefBadgeShowsWhenAChefCanBeAcquired) {
+    Enter();
+    PlayerInfo& player = Player();
+    const ChefData* chef = GameData::Instance().GetChefData(101);
+    ASSERT_TRUE(chef && chef->chef_debris_number > 1);
+    bar->ChangeChefHint();
+    EXPECT_FALSE(bar->hint_Chef->ActiveSelf()) << "a new player has nothing to collect";
+    // Setting the fragments asks the bar again.
+    player.SetChefDebris(101, chef->chef_debris_number - 1);
+    EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
+    player.SetChefDebris(101, chef->chef_debris_number);
+    EXPECT_TRUE(bar->hint_Chef->ActiveSelf());
+    // Owned at its last level, fragments lead nowhere.
+    player.SetChefSkill(101, chef->chefSkill);
+    bar->ChangeChefHint();
+    EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
 }
 
 }  // namespace
