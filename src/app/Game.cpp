@@ -39,6 +39,7 @@
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
@@ -47,6 +48,7 @@
 #include "menu/PrivacyPolicyPanel.h"
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
+#include "menu/RatePanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -148,6 +150,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ShopInfoPanel>("ShopInfoPanel");
     components.Register<LVItemControl>("LVItemControl");
     components.Register<TargetItem>("TargetItem");
+    components.Register<GameSettingPanel>("GameSettingPanel");
+    components.Register<RatePanel>("RatePanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

@@ -9,6 +9,10 @@ class DailyTask final : public engine::Component {
 public:
     /// Switches the daily tasks to the next day.
     void ChangeTwoDay();
+    /// Folds the task card away.
+    void HideInfo();
+    /// Every task of the day is done and its finished mark shows.
+    bool Finished() const;
 };
 
 }  // namespace ladle

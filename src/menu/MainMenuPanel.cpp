@@ -1,37 +1,602 @@
 #include "menu/MainMenuPanel.h"
 
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "event_screens/ActivityShopPanel.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/HolidayManager.h"
+#include "foundation/services/NetWorkTime.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/TaskManager.h"
+#include "foundation/services/TipsSystem.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/startup/SceneName.h"
+#include "foundation/tables/CellFormat.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/JumpingNumber.h"
+#include "menu/CookingSprintPanel.h"
+#include "menu/DailyTask.h"
+#include "menu/GameSettingPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
+#include "menu/MessageDialog.h"
+#include "menu/RigClips.h"
+#include "platform_bridge/NimSDK.h"
+#include "store/FreeGemCoinPanel.h"
+#include "store/GameStorePanel.h"
+#include "store/PhysicalPanel.h"
+#include "store/PiggyPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ladle {
+
+namespace {
+
+constexpr int FullLivesText = 8016;    // "Full"
+constexpr int FreeGemsText = 8997;     // the free-gem badge's words
+constexpr int NoWebClockText = 11010;  // the clock could not be checked
+constexpr int NoviceTimeText = 11019;  // "{0}d {1}h"
+constexpr int SprintTimeText = 12056;  // "{0}:{1}"
+constexpr int NoHolidayText = 12097;   // no holiday is running now
+constexpr float HolidayTipLineSize = 4.3f;
+constexpr float SlideSeconds = 0.3f;
+constexpr int StartingChef = 100;
+constexpr const char* HolidayScene = "006-HolidayHolloween";
+constexpr const char* ChefIdle = "idle4";
+constexpr const char* ChefCheer = "shoujisuipian";
+
+/// Feature buttons that no unlock row gates, and the panel each leads to (the daily tasks: their refresh panel,
+/// which comes with them): without that panel in the menu the button stays hidden (the chef button keeps its
+/// figure and only stops taking taps).
+struct ButtonPanel {
+    const char* button;
+    const char* panel;
+};
+constexpr ButtonPanel UngatedButtons[] = {
+    {"TopContainer/GameLove/BtnPlus", "PhysicalPanel"},       {"TopContainer/GameDiamonds/BtnPlus", "GameStorePanel"},
+    {"TopContainer/GameCoin/BtnPlus", "FreeGemCoinPanel"},    {"TopRightContainer/Achievement", "AchievementPanel"},
+    {"TopRightContainer/DailyTask", "DailyTaskRefreshPanel"}, {"LeftContainer/PiggyBank", "PiggyPanel"},
+    {"BottomRightContainer/MenuVip", "GameStorePanel"},
+};
+constexpr const char* ChefButtonPanel = "ReplacementChefPanel";
+
+void SetShown(engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+template <class T>
+void SetShown(const engine::Ref<T>& ref, bool shown) {
+    if (T* c = ref.Get()) c->GetNode().SetActive(shown);
+}
+void SetShown(const engine::Ref<engine::Node>& ref, bool shown) {
+    SetShown(ref.Get(), shown);
+}
+template <class T>
+bool Shown(const engine::Ref<T>& ref) {
+    const T* c = ref.Get();
+    return c && c->GetNode().ActiveSelf();
+}
+bool Shown(const engine::Ref<engine::Node>& ref) {
+    const engine::Node* n = ref.Get();
+    return n && n->ActiveSelf();
+}
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
+}
+std::string Language(int id) {
+    return GameData::Instance().GetLanguage(id);
+}
+std::string TwoDigits(int value) {
+    return fmt::format("{:02}", value);
+}
+/// "{0:00} : {1:00}", hours and minutes to the next local midnight.
+std::string TimeToMidnight() {
+    const engine::CivilTime now = engine::app().DeviceNow();
+    const double left = now.Date().AddDays(1) - now;
+    const int minutes = static_cast<int>(left / 60);
+    return fmt::format("{:02} : {:02}", minutes / 60, minutes % 60);
+}
+
+}  // namespace
 
 MainMenuPanel* MainMenuPanel::Instance() {
     return MenuPanel(_instance, MenuPanels::MainMenuPanel);
 }
 
-// The menu bar work fills in what these show.
-void MainMenuPanel::ChangeChefHint() {}
-void MainMenuPanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
-void MainMenuPanel::ChangeDailyTimer(const std::string&) {}
-DailyTask* MainMenuPanel::GetDailyTask() {
-    return nullptr;
-}
-void MainMenuPanel::ChangePiggyHasGem() {}
-void MainMenuPanel::ChangeNoviceTime(int, int) {}
-bool MainMenuPanel::ChefTrialTipsShown() const {
-    return false;
-}
-void MainMenuPanel::ShowChefTrialTips(bool) {}
-void MainMenuPanel::ChangeChefGraphic(bool) {}
-void MainMenuPanel::ChangeSprintBackTime(int, int) {}
-// The menu bar work slides the bar away while a pop-up is open.
-void MainMenuPanel::CheckHoldPanel() {}
-// The menu bar work shows the holiday button and the packs' countdowns.
-void MainMenuPanel::ShowHoliday(bool) {}
-void MainMenuPanel::ChangeNoviceState() {}
-void MainMenuPanel::RefreshFirstPurchBtnShow() {}
+// --- creation
 
-// The menu bar work rolls its counters to the saved balances.
-void MainMenuPanel::ChangePlayerCoin() {}
-void MainMenuPanel::ChangePlayerGem() {}
+void MainMenuPanel::Bind() {
+    engine::Node& root = GetNode();
+    auto node = [&root](std::string_view path) { return engine::Ref<engine::Node>(root.Find(path)); };
+    loveCount = Tools::Find<engine::Text>(&root, "TopContainer/GameLove/NormalIcon/Count");
+    loveIcon = node("TopContainer/GameLove/NormalIcon");
+    infiniteLove = node("TopContainer/GameLove/InfiniteLove");
+    loveTime = Tools::Find<engine::Text>(&root, "TopContainer/GameLove/Num");
+    lovePlus = Tools::Find<engine::Button>(&root, "TopContainer/GameLove/BtnPlus");
+    coinPoint = node("TopContainer/GameCoin/Icon");
+    diamondsPoint = node("TopContainer/GameDiamonds/Icon");
+    coinNum = Tools::Find<JumpingNumber>(&root, "TopContainer/GameCoin/JumpingTarget/JumpingNumber");
+    diamondsNum = Tools::Find<JumpingNumber>(&root, "TopContainer/GameDiamonds/JumpingTarget/JumpingNumber");
+    diamondsPlus = Tools::Find<engine::Button>(&root, "TopContainer/GameDiamonds/BtnPlus");
+    achievement = Tools::Find<engine::Button>(&root, "TopRightContainer/Achievement");
+    acHintObj = node("TopRightContainer/Achievement/Hint");
+    gameSetting = Tools::Find<engine::Button>(&root, "TopRightContainer/GameSetting");
+    dailyTask = node("TopRightContainer/DailyTask");
+    piggyBank = Tools::Find<engine::Button>(&root, "LeftContainer/PiggyBank");
+    btnMenuVip = Tools::Find<engine::Button>(&root, "BottomRightContainer/MenuVip");
+    btnGameStore = Tools::Find<engine::Button>(&root, "BottomRightContainer/btnGameStore");
+    storeDaily = node("BottomRightContainer/btnGameStore/storeDaily");
+    freeLottery = node("BottomRightContainer/btnGameStore/FreeLottery");
+    freeDiamond = node("BottomRightContainer/btnGameStore/FreeDiamond");
+    mLeftPanel = node("LeftContainer");
+    mRightPanel = node("TopRightContainer");
+    mBottomLeftPanel = node("BottomLeftContainer");
+    mBottomRightPanel = node("BottomRightContainer");
+    mDailyTaskTimer = Tools::Find<engine::Text>(&root, "TopRightContainer/DailyTask/TimerBG/Timer");
+    slider_Daliy = Tools::Find<engine::Image>(&root, "TopRightContainer/DailyTask/TimerBG/TaskSilder");
+    mPiggyHasNum = Tools::Find<engine::Text>(&root, "LeftContainer/PiggyBank/info/Text");
+    beginnersPackage = Tools::Find<engine::Button>(&root, "LeftContainer/BeginnersPackage");
+    txtBeginners = Tools::Find<engine::Text>(&root, "LeftContainer/BeginnersPackage/info/Text");
+    btnActivityShop = Tools::Find<engine::Button>(&root, "BottomLeftContainer/ActivityShop");
+    btnGrowthFund = Tools::Find<engine::Button>(&root, "BottomLeftContainer/GrowthFund");
+    Hint_GrowthFund = node("BottomLeftContainer/GrowthFund/Hint");
+    btnFirstPurch = Tools::Find<engine::Button>(&root, "LeftContainer/FirstPurch");
+    anim_FirstPurch = Tools::Find<engine::Rig>(&root, "LeftContainer/FirstPurch/Anim_Icon");
+    btnReplaceChef = Tools::Find<engine::Button>(&root, "TopContainer/ReplacementChef");
+    chefGraphic = Tools::Find<engine::Rig>(&root, "TopContainer/ReplacementChef/CurChef");
+    hint_Chef = node("TopContainer/ReplacementChef/Hint");
+    challengeObj = node("BottomLeftContainer/ActivityShop/ChallengeNum");
+    effect_PiggyBack = node("LeftContainer/PiggyBank/Effect_CanReward");
+    btn_CoinPlug = Tools::Find<engine::Button>(&root, "TopContainer/GameCoin/BtnPlus");
+    Btn_Signin = Tools::Find<engine::Button>(&root, "TopRightContainer/Btn_Signin");
+    signin_hint = node("TopRightContainer/Btn_Signin/Hint");
+    ChefTrialTips = node("TopContainer/ReplacementChef/ChefTrialTips");
+    chefTrialTipsLight = Tools::Find<engine::Rig>(&root, "TopContainer/ReplacementChef/ChefTrialTipLight");
+    btn_CookingSprint = Tools::Find<engine::Button>(&root, "TopRightContainer/CookingSprint");
+    ani_CookingSprint = Tools::Find<engine::Rig>(&root, "TopRightContainer/CookingSprint/Icon");
+    effect_CookingSprint = node("TopRightContainer/CookingSprint/Effect_CanReward");
+    txt_CookingSprintTimeBack = Tools::Find<engine::Text>(&root, "TopRightContainer/CookingSprint/info/Text");
+    Anima_GoldIcon_ = Tools::Find<engine::Rig>(&root, "TopContainer/GameCoin/Icon");
+    btn_Holiday_ = Tools::Find<engine::Button>(&root, "TopRightContainer/Holiday");
+    anim_Holiday = Tools::Find<engine::Rig>(&root, "TopRightContainer/Holiday/Icon");
+}
+
+void MainMenuPanel::OnCreate() {
+    _instance = *this;
+    Bind();
+    for (engine::Node* hidden :
+         {btn_CoinPlug.Get() ? &btn_CoinPlug->GetNode() : nullptr, effect_PiggyBack.Get(), Hint_GrowthFund.Get(),
+          ChefTrialTips.Get(), chefTrialTipsLight.Get() ? &chefTrialTipsLight->GetNode() : nullptr, challengeObj.Get()})
+        SetShown(hidden, false);
+    SetText(mDailyTaskTimer, "");
+    ChangePiggyHasGem();
+    WireButtons();
+    ChangeStoreIcon();
+    CheckAchievementHint();
+    CheckSigninHint();
+    ChangeDailyTimer(TimeToMidnight());
+    languageType = GameManager::Instance().languageType();
+    ChangeLanguage();
+    ChangeChefGraphic(false);
+    ChangeChefHint();
+    GameManager& game = GameManager::Instance();
+    if (game.ActivitySettlementShowActivityShop) {
+        game.ActivitySettlementShowActivityShop = false;
+        ShowActivityShop(true, true);
+    }
+}
+
+void MainMenuPanel::OnStart() {
+    // After the menu's unlock rows have shown their icons: what is left without a panel goes.
+    HideButtonsWithoutPanel();
+    ChangePlayerCoin();
+    ChangePlayerGem();
+}
+
+bool MainMenuPanel::LeadsSomewhere(std::string_view panel) const {
+    const MenuUIManager* menu = MenuUIManager::Instance();
+    return menu && menu->GetNode().Find(panel);
+}
+
+void MainMenuPanel::HideButtonsWithoutPanel() {
+    for (const ButtonPanel& entry : UngatedButtons)
+        if (!LeadsSomewhere(entry.panel)) SetShown(GetNode().Find(entry.button), false);
+    if (engine::Button* chef = btnReplaceChef.Get()) chef->SetInteractable(LeadsSomewhere(ChefButtonPanel));
+}
+
+void MainMenuPanel::WireButtons() {
+    auto wire = [this](const auto& button, std::function<void()> handler, bool click = true) {
+        if (engine::Button* b = button.Get())
+            b->onClick.Add(*this, [handler = std::move(handler), click] {
+                if (click) SoundManager::Instance().Click();
+                handler();
+            });
+    };
+    wire(lovePlus, [] {
+        if (PhysicalPanel* lives = PhysicalPanel::Instance()) lives->InitPhysicalPanel();
+    });
+    wire(diamondsPlus, [] {
+        if (GameStorePanel* store = GameStorePanel::Instance()) store->InitShopPanel(ShopType::Gem, false, false);
+    });
+    wire(btn_CoinPlug, [] {
+        if (FreeGemCoinPanel* free = FreeGemCoinPanel::Instance()) free->OnShowPanel(2);
+    });
+    wire(btnReplaceChef, [this] {
+        // The chef panel opens here, with the trial offer first while its bubble shows.
+        if (ChefTrialTipsShown()) {
+            ShowChefTrialTips(false);
+            PlayerInfo::Instance().LastShowChefTrialTimeDate = engine::app().DeviceNow();
+            GameManager& game = GameManager::Instance();
+            game.ChefTrialShow_CDTimer = std::atoi(GameData::Instance().GetGlableDateValue("ChefTrial_CD").c_str());
+            game.CheckCanDownChefTrialShowTime();
+        }
+    });
+    wire(achievement, [] {
+        GameManager::Instance().IsAchievementPanel = true;
+        // The achievements panel opens here.
+    });
+    wire(gameSetting, [] {
+        if (GameSettingPanel* settings = GameSettingPanel::Instance()) settings->InitSettingPanel();
+    });
+    wire(
+        Btn_Signin,
+        [] {
+            if (!NetWorkTime::Instance().CheckWork()) {
+                if (MenuUIManager* menu = MenuUIManager::Instance())
+                    menu->ShowDialog(DialogType::TYPEONE, Language(NoWebClockText));
+                return;
+            }
+            // The seven-day sign-in opens here.
+        },
+        false);
+    wire(btn_CookingSprint, [] {
+        if (!NetWorkTime::Instance().CheckWork()) {
+            if (MenuUIManager* menu = MenuUIManager::Instance())
+                menu->ShowDialog(DialogType::TYPEONE, Language(NoWebClockText));
+            return;
+        }
+        // The cooking sprint's panel opens here.
+    });
+    wire(btn_Holiday_, [this] { OnHolidayClick(); });
+    wire(piggyBank, [] {
+        if (PiggyPanel* piggy = PiggyPanel::Instance()) piggy->Show(false);
+    });
+    wire(beginnersPackage, [] {
+        NimSDK::Instance().FireBaseEvent("NovaPackage_open", "");
+        // The beginner pack opens here.
+    });
+    wire(btnFirstPurch, [] {
+        NimSDK::Instance().FireBaseEvent("NovicePackage_open", "");
+        // The first-purchase gift opens here.
+    });
+    wire(btnActivityShop, [this] {
+        PlayerInfo& player = PlayerInfo::Instance();
+        if (player.FirstEnterChallenge) {
+            player.FirstEnterChallenge = false;
+            // The first-visit notice of the event restaurants opens here.
+            return;
+        }
+        ShowActivityShop(true, false);
+    });
+    wire(btnGrowthFund, [] {
+        NimSDK::Instance().FireBaseEvent("Fund_Open", "");
+        // The growth fund opens here.
+    });
+    wire(btnGameStore, [this] {
+        const bool free = Shown(freeDiamond) || Shown(freeLottery);
+        if (GameStorePanel* store = GameStorePanel::Instance())
+            store->InitShopPanel(free ? ShopType::Gem : ShopType::Package, false, false);
+    });
+    wire(btnMenuVip, [] {
+        if (GameStorePanel* store = GameStorePanel::Instance()) store->InitShopPanel(ShopType::Gem, false, false);
+    });
+}
+
+void MainMenuPanel::OnHolidayClick() {
+    // Both the web clock and a holiday it has confirmed are needed before the holiday's scene can start.
+    std::string refusal;
+    if (!NetWorkTime::Instance().CheckWork())
+        refusal = Language(NoWebClockText);
+    else if (!HolidayManager::Instance().CurrentHolidayData)
+        refusal = Language(NoHolidayText);
+    if (!refusal.empty()) {
+        if (MenuUIManager* menu = MenuUIManager::Instance())
+            TipsSystem::ShowTips(menu->GetNode(), refusal, HolidayTipLineSize);
+        return;
+    }
+    GameManager::Instance().IsMapEnterHoliday = true;
+    SceneName::LoadGame(HolidayScene);
+}
+
+void MainMenuPanel::OnFrame(float) {
+    const LanguageType now = GameManager::Instance().languageType();
+    if (now == languageType) return;
+    ChangeLanguage();
+    languageType = now;
+}
+
+void MainMenuPanel::ChangeLanguage() {
+    if (engine::Node* badge = freeDiamond.Get())
+        if (engine::Text* text = Tools::Find<engine::Text>(badge, "Text"))
+            text->SetText(Language(FreeGemsText) + " 2~6");
+    ChangeNoviceState();
+}
+
+// --- the edge groups
+
+void MainMenuPanel::CheckHoldPanel() {
+    if (isAnim) {
+        // Answered when the slide ends, so a pop-up that closed meanwhile still brings the groups back.
+        recheckHold_ = true;
+        return;
+    }
+    const MenuUIManager* menu = MenuUIManager::Instance();
+    const bool open = menu && menu->CheckAnimPanel();
+    if (open && isOnPanelHide == HoldIsOn::Shrinkage) {
+        isAnim = true;
+        isOnPanelHide = HoldIsOn::Expansion;
+        if (!ChangeHoldPanel(false)) OnSlideDone();
+    } else if (!open && isOnPanelHide == HoldIsOn::Expansion) {
+        isAnim = true;
+        isOnPanelHide = HoldIsOn::Shrinkage;
+        if (!ChangeHoldPanel(true)) OnSlideDone();
+    }
+}
+
+void MainMenuPanel::OnSlideDone() {
+    isAnim = false;
+    if (!recheckHold_) return;
+    recheckHold_ = false;
+    CheckHoldPanel();
+}
+
+engine::Tween* MainMenuPanel::ChangeHoldPanel(bool isShow) {
+    const engine::Node& bar = GetNode();
+    const float sign = isShow ? 1.0f : -1.0f;
+    auto slide = [&](engine::Node* group, engine::vec2 offset) -> engine::Tween* {
+        if (!group) return nullptr;
+        const engine::vec3 local = group->LocalPosition();
+        const engine::vec2 world = bar.TransformPoint(engine::vec2(local.x, local.y) + offset);
+        engine::Tween& tween = AnimTween::MoveTo(*group, engine::vec3(world, group->Position().z), SlideSeconds);
+        tween.SetEase(isShow ? engine::Ease::InOutBack : engine::Ease::InCubic).SetOwner(*this);
+        return &tween;
+    };
+    engine::Node* left = mLeftPanel.Get();
+    engine::Node* right = mRightPanel.Get();
+    engine::Node* bottomRight = mBottomRightPanel.Get();
+    engine::Node* bottomLeft = mBottomLeftPanel.Get();
+    if (left) slide(left, {sign * left->Size().x, 0});
+    if (DailyTask* daily = GetDailyTask()) daily->HideInfo();
+    if (right) slide(right, {-sign * 2 * right->Size().x, 0});
+    if (bottomRight) slide(bottomRight, {0, sign * bottomRight->Size().y});
+    engine::Tween* last = bottomLeft ? slide(bottomLeft, {0, sign * bottomLeft->Size().y}) : nullptr;
+    if (last) last->OnComplete([this] { OnSlideDone(); });
+    return last;
+}
+
+// --- counters
+
+void MainMenuPanel::ChangePlayerLift(const std::string& liftStr, const std::string& timer, bool isInfinite) {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    SetShown(loveIcon, !isInfinite);
+    SetShown(loveCount, !isInfinite);
+    SetShown(infiniteLove, isInfinite);
+    if (!isInfinite) SetText(loveCount, liftStr);
+    const bool short_ = !isInfinite && player.Life < PlayerInfo::MaxLife;
+    SetShown(lovePlus, short_ && LeadsSomewhere("PhysicalPanel"));
+    SetText(loveTime, isInfinite || short_ ? timer : Language(FullLivesText));
+}
+
+void MainMenuPanel::ChangePlayerCoin() {
+    if (JumpingNumber* coins = coinNum.Get()) coins->Change(PlayerInfo::Instance().PlayerGold);
+}
+
+void MainMenuPanel::ChangePlayerGem() {
+    if (JumpingNumber* gems = diamondsNum.Get()) gems->Change(PlayerInfo::Instance().PlayerGem);
+}
+
+void MainMenuPanel::ChangePiggyHasGem() {
+    PlayerInfo& player = PlayerInfo::Instance();
+    if (!player.CheckPiggyStarting) return;
+    const double seconds = engine::app().DeviceNow() - player.PiggyHasTime.Get();
+    // Whole hours and the minutes of the span, as a fraction of an hour.
+    const double elapsed = std::floor(seconds / 3600) + std::floor(std::fmod(seconds, 3600) / 60) / 60;
+    if (elapsed > 72 || elapsed < 0) {
+        player.PiggyHasTime = engine::app().DeviceNow();
+        player.SetNumberPiggyHas(player.FinishedId, 0);
+    }
+    const PiggyBankData* piggy = GameManager::Instance().currPiggyBank;
+    if (!piggy) return;
+    const int saved = player.GetNumberPiggyHas(player.FinishedId);
+    SetText(mPiggyHasNum, fmt::format("{}/{}", std::min(saved, piggy->ceiling_max), piggy->ceiling_max));
+    SetShown(effect_PiggyBack, saved >= piggy->ceiling_max);
+}
+
+bool MainMenuPanel::CheckPiggyHasFinish() const {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const PiggyBankData* piggy = GameManager::Instance().currPiggyBank;
+    return piggy && player.GetNumberPiggyHas(player.FinishedId) >= piggy->ceiling_max && Shown(piggyBank);
+}
+
+void MainMenuPanel::ChangeNoviceTime(int day, int hour) {
+    if (day == -1 || hour == -1) {
+        SetShown(beginnersPackage, false);
+        return;
+    }
+    SetText(txtBeginners, FillPlaceholder(FillPlaceholder(Language(NoviceTimeText), "{0}", std::to_string(day)), "{1}",
+                                          std::to_string(hour)));
+}
+
+void MainMenuPanel::ChangeNoviceState() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    if (player.NoviceState == 1) {
+        ChangeNoviceTime(-1, -1);
+        return;
+    }
+    const auto left = static_cast<std::int64_t>(player.NoviceShow.Get() - engine::app().DeviceNow());
+    ChangeNoviceTime(static_cast<int>(left / 86400), static_cast<int>(left % 86400 / 3600));
+}
+
+void MainMenuPanel::ChangeDailyTimer(const std::string& text) {
+    SetText(mDailyTaskTimer, text);
+}
+
+void MainMenuPanel::RefreshDaliyTaskSchedule(int current, int target) {
+    engine::Image* fill = slider_Daliy.Get();
+    if (!fill) return;
+    const DailyTask* daily = GetDailyTask();
+    fill->SetFillAmount(
+        daily && daily->Finished() ? 1.0f : static_cast<float>(current) / static_cast<float>(std::max(1, target)));
+}
+
+DailyTask* MainMenuPanel::GetDailyTask() {
+    engine::Node* node = dailyTask.Get();
+    return node ? node->Get<DailyTask>() : nullptr;
+}
+
+void MainMenuPanel::ChangeSprintBackTime(int hour, int min) {
+    SetText(txt_CookingSprintTimeBack,
+            FillPlaceholder(FillPlaceholder(Language(SprintTimeText), "{0}", TwoDigits(hour)), "{1}", TwoDigits(min)));
+}
+
+void MainMenuPanel::ShowCookingSprintEffect(bool show) {
+    SetShown(effect_CookingSprint, show);
+}
+
+void MainMenuPanel::ShowCookingSprintDownTime(bool) {
+    if (engine::Text* text = txt_CookingSprintTimeBack.Get())
+        SetShown(text->GetNode().Parent(), NetWorkTime::Instance().CheckWork());
+}
+
+// --- badges
+
+void MainMenuPanel::ChangeStoreIcon() {
+    SetShown(storeDaily, false);
+    const bool freeBox = PlayerInfo::Instance().NormalBoxNumAD > 0;
+    SetShown(freeLottery, freeBox);
+    if (engine::Button* vip = btnMenuVip.Get())
+        vip->GetNode().SetLocalPosition(freeBox ? engine::vec3(-213, -2, 0) : engine::vec3(-62, -2, 0));
+    SetShown(freeDiamond, false);
+}
+
+void MainMenuPanel::CheckAchievementHint() {
+    SetShown(acHintObj, TaskManager::Instance().CheckAchievementHint());
+}
+
+void MainMenuPanel::CheckSigninHint() {
+    const NetWorkTime& clock = NetWorkTime::Instance();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    bool shown = false;
+    if (clock.CheckWork()) {
+        const engine::CivilTime web = clock.WebDateTime;
+        shown = web.DayNumber() != player.LastGetDaliyAwardTime.Get().DayNumber() &&
+                Tools::GetDateTimeInterval(web, player.RetentionTime.Get()) >= player.RetentionCount;
+    }
+    SetShown(signin_hint, shown);
+}
+
+// --- the chef
+
+void MainMenuPanel::ChangeChefGraphic(bool) {
+    engine::Rig* figure = chefGraphic.Get();
+    const ChefData* chef = ChefManager::Instance().curChefData();
+    if (!figure || !chef) return;
+    engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(chef->spine_Pre);
+    if (!data) return;
+    figure->SetData(data);
+    figure->Initialize(true);
+    PlayClipOrIdle(figure, ChefIdle, true);
+}
+
+void MainMenuPanel::ChangechefGraphicAnmimationState() {
+    engine::Rig* figure = chefGraphic.Get();
+    const ChefData* chef = ChefManager::Instance().curChefData();
+    if (!figure || !chef || chef->id == StartingChef || !figure->HasClip(ChefCheer)) return;
+    figure->SetAnimation(0, ChefCheer, false);
+    figure->Complete.Clear();
+    figure->Complete.Add(*this, [figure](const std::string& clip) {
+        if (clip == ChefCheer) PlayClipOrIdle(figure, ChefIdle, true);
+    });
+}
+
+void MainMenuPanel::ChangeChefHint() {
+    SetShown(hint_Chef, false);
+    const GameData& data = GameData::Instance();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    for (const ChefData* chef : data.GetAllChefData()) {
+        const int fragments = player.GetChefDebris(chef->id);
+        const int skill = player.GetChefSkill(chef->id);
+        bool ready = false;
+        if (skill != 0) {
+            const SkillData* level = data.GetSkillData(skill);
+            if (level && level->skill_upgrade != "-1") {
+                const std::vector<std::string> parts = Tools::StringSplitEx(level->skill_upgrade, ",");
+                ready = parts.size() > 1 && fragments >= std::atoi(parts[1].c_str());
+            }
+        } else {
+            ready = fragments >= chef->chef_debris_number;
+        }
+        if (ready) {
+            SetShown(hint_Chef, true);
+            return;
+        }
+    }
+}
+
+bool MainMenuPanel::ChefTrialTipsShown() const {
+    return Shown(ChefTrialTips);
+}
+
+void MainMenuPanel::ShowChefTrialTips(bool show) {
+    if (!GameData::Instance().HasTrialRanmdoChef()) show = false;
+    SetShown(ChefTrialTips, show);
+    SetShown(chefTrialTipsLight, show);
+    if (show) PlayClipOrIdle(chefTrialTipsLight.Get(), "animation", true);
+}
+
+void MainMenuPanel::RefreshFirstPurchBtnShow() {
+    engine::Button* button = btnFirstPurch.Get();
+    if (!button) return;
+    const PlayerInfo& player = PlayerInfo::Instance();
+    SetShown(button->GetNode().Find("Bubble"), !player.IsFirstPurch);
+    const bool waiting = player.IsFirstPurch && !player.IsGetFirst;
+    PlayClipOrIdle(anim_FirstPurch.Get(), waiting ? "lingqu" : "idle", waiting);
+}
+
+// --- the rest
+
+void MainMenuPanel::ShowActivityShop(bool triggerstatistics, bool shopFinshEnter) {
+    StartRoutine([](bool statistics, bool finished) -> engine::Routine {
+        co_await engine::NextFrame{};
+        if (ActivityShopPanel* events = ActivityShopPanel::Instance()) events->InitActivityShop(statistics, finished);
+    }(triggerstatistics, shopFinshEnter));
+}
+
+void MainMenuPanel::ShowHoliday(bool show) {
+    engine::Button* button = btn_Holiday_.Get();
+    if (!button) return;
+    button->GetNode().SetActive(show);
+    if (!show) return;
+    if (engine::Rig* icon = anim_Holiday.Get()) {
+        PlayClipOrIdle(icon, "animation", true);
+        return;
+    }
+    // A drawn icon breathes instead, once.
+    engine::Node* icon = button->GetNode().Find("Icon");
+    if (icon && !holidayBreath_.Get()) holidayBreath_ = AnimTween::Breathe(*icon).SetOwner(*icon);
+}
 
 }  // namespace ladle

@@ -7,5 +7,6 @@ PiggyPanel* PiggyPanel::Instance() {
     return nullptr;
 }
 void PiggyPanel::ChangeHasTimer(const std::string&) {}
+void PiggyPanel::Show(bool) {}
 
 }  // namespace ladle

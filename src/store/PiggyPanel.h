@@ -13,6 +13,8 @@ public:
     static PiggyPanel* Instance();
     /// The time left of the piggy bank's window.
     void ChangeHasTimer(const std::string& text);
+    /// Opens the piggy bank; isPopView when the pop-up queue opens it.
+    void Show(bool isPopView);
 };
 
 }  // namespace ladle

@@ -274,7 +274,7 @@ TEST_F(MenuTest, UnlockTestsAndIconRows) {
     Enter();
     Run(0.4f);
     // The shipped rows keep the icons of panels still to come hidden.
-    engine::Node& store = Root().Find("MainMenuPanel")->AddChild("BottomRightContainer").AddChild("btnGameStore");
+    engine::Node& store = *Root().Find("MainMenuPanel/BottomRightContainer/btnGameStore");
     menu->UnlockMainIcon();
     EXPECT_FALSE(store.ActiveSelf());
 
