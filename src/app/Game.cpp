@@ -53,6 +53,9 @@
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/GameItemControl.h"
+#include "restaurant_info/LVItemControl.h"
+#include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/TargetItem.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "restaurants/Shop3/Shop3Kitchen.h"
@@ -141,6 +144,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Map>("Map");
     components.Register<PleaseExpectPanel>("PleaseExpectPanel");
     components.Register<UnlockShopPanel>("UnlockShopPanel");
+    components.Register<ShopInfoPanel>("ShopInfoPanel");
+    components.Register<LVItemControl>("LVItemControl");
+    components.Register<TargetItem>("TargetItem");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

@@ -31,11 +31,11 @@ void Show(engine::Node& slot, const char* path, bool on) {
     if (engine::Node* node = slot.Find(path)) node->SetActive(on);
 }
 
-/// The order row of the info panel's selected level button, or null.
-const Chapter* SelectedChapter() {
+/// The level of the info panel's selected level button, or 0 for none.
+int SelectedLevel() {
     ShopInfoPanel* info = ShopInfoPanel::Instance();
-    LVItemControl* selected = info ? info->SelectedItemControl : nullptr;
-    return selected ? selected->Level : nullptr;
+    LVItemControl* selected = info ? info->SelectedItemControl() : nullptr;
+    return selected && selected->mChapter ? selected->mChapter->Level : 0;
 }
 }  // namespace
 
@@ -60,11 +60,11 @@ engine::Node* GameItemControl::Slot(int propId) const {
 }
 
 std::vector<int> GameItemControl::RecommendedForSelectedLevel() {
-    const Chapter* selected = SelectedChapter();
-    if (!selected) return {};
+    const int level = SelectedLevel();
+    if (level == 0) return {};
     const int shop = GameManager::Instance().ShopLevel();
-    const int finished = PlayerInfo::Instance().GetFinishOrde(shop, selected->Level);
-    for (const Chapter* row : GameData::Instance().GetChapterByLv(shop, selected->Level))
+    const int finished = PlayerInfo::Instance().GetFinishOrde(shop, level);
+    for (const Chapter* row : GameData::Instance().GetChapterByLv(shop, level))
         if (row->Orde == finished + 1) return BoosterSlots::Recommended(row);
     return {};
 }
