@@ -76,11 +76,7 @@ void FoodPanelItemControl::Init(int groupId_, int level_, FoodPanelControl* food
         commend->SetActive(false);
     }
     engine::Image* icon = mItemImg.Get();
-    if (icon) {
-        engine::Tw::Kill(icon->GetNode());
-        icon->GetNode().SetLocalScale(1);
-        icon->GetNode().SetActive(true);
-    }
+    if (icon) icon->GetNode().SetActive(true);
     commendsTimer = commendsLimitTimer;
 
     const int shop = GameManager::Instance().ShopLevel();
