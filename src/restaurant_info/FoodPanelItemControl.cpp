@@ -131,11 +131,11 @@ void FoodPanelItemControl::Init(int groupId_, int level_, FoodPanelControl* food
 }
 
 void FoodPanelItemControl::DrawStars() {
-    const bool selected = IsSelect();
+    // Both looks follow the level, so the row is right whichever look the info panel shows next.
     for (size_t i = 0; i < mStar.size(); ++i)
         if (engine::Node* slot = mStar[i].Get())
-            if (engine::Node* img = slot->Find(selected ? "Select/img" : "NotSelect/img"))
-                img->SetActive(level >= static_cast<int>(i) + 1);
+            for (const char* look : {"Select/img", "NotSelect/img"})
+                if (engine::Node* img = slot->Find(look)) img->SetActive(level >= static_cast<int>(i) + 1);
 }
 
 engine::Routine FoodPanelItemControl::FoodUnlockComplete() {

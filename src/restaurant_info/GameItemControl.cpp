@@ -84,6 +84,9 @@ void GameItemControl::Init() {
         if (!data.CheckPropUnlock(id)) {
             Show(*slot, "IconClick", false);
             Show(*slot, "Lock", true);
+            // A booster not reached yet has no stock, choice or recommendation to show.
+            for (const char* mark : {"NumBG", "PropPlus", "Selected", "Recommend"})
+                Show(*slot, mark, false);
             continue;
         }
         Show(*slot, "Lock", false);

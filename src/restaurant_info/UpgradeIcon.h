@@ -1,6 +1,6 @@
 #pragma once
-// The picture of an upgrade group at a level, at its native size unless that exceeds the box it sits in, in
-// which case it shrinks to fit with its shape kept (machine pictures are drawn at kitchen scale).
+// The picture of an upgrade group at a level, in the shape of its sprite, sized to fill the box it sits in: the
+// pictures come from the kitchens, where a machine is large and a topping small, and the lists show them alike.
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -16,7 +16,7 @@ inline void Set(engine::Image& image, std::string_view sprite, float box) {
     engine::Node& node = image.GetNode();
     const engine::vec2 size = node.Size();
     const float longest = std::max(size.x, size.y);
-    if (longest > box) node.SetSize(size * (box / longest));
+    if (longest > 0) node.SetSize(size * (box / longest));
 }
 
 }  // namespace ladle::UpgradeIcon
