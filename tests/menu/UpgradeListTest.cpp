@@ -211,10 +211,11 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         EXPECT_EQ(PlayerInfo::Instance().GetMateriaLv(27), c.level) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGold, c.goldAfter) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGem, c.gemsAfter) << c.what;
-        // The row's stars follow the saved level.
+        // The row's second star follows the saved level, in the look the row wears.
         FoodPanelItemControl& row = *list.GetFoolPalelItem(27);
         const std::string look = row.IsSelect() ? "/Select/img" : "/NotSelect/img";
-        EXPECT_EQ(Shown(row.GetNode(), "ItemLvPanel/Upgrade/Panel/Upgrade2" + look), c.level == 2) << c.what;
+        EXPECT_EQ(row.GetNode().Find("ItemLvPanel/Upgrade/Panel/Upgrade2" + look)->ActiveSelf(), c.level == 2)
+            << c.what;
         Run(1.0f);
     }
 }
@@ -247,11 +248,12 @@ protected:
     engine::Node& Slot(const char* name) { return *Row().GetNode().Find(name); }
     void Tap(const char* name) { Slot(name).Get<engine::Button>()->onClick.Invoke(); }
     /// Selects a level button of `level` on the info panel, as the level path does.
-    void Select(int level) {
+    LVItemControl* Select(int level) {
         engine::Node& button = Panel().Adopt(app_.Builder().Instantiate("levelItem"));
         auto* control = button.Get<LVItemControl>();
         control->mChapter = GameData::Instance().GetChapterByLv(1, level).front();
         ShopInfoPanel::Instance()->SetSelectedItemControl(control);
+        return control;
     }
 };
 
@@ -305,6 +307,21 @@ TEST_F(BoosterRowTest, AnEmptyStockShowsThePlusAndSendsThePlayerToTheQuickPurcha
     Run(0.4f);
     EXPECT_FALSE(Panel().ActiveSelf()) << "the info panel popped down";
     EXPECT_TRUE(GameManager::Instance().SelectPropIds.empty());
+}
+
+TEST_F(BoosterRowTest, ABoosterBoughtInTheQuickPurchaseStaysChosenForOneShowingOfTheLevelInfo) {
+    SetStock(12, 1);
+    LVItemControl* level5 = Select(5);
+    GameManager& game = GameManager::Instance();
+    game.SelectPropIds = {12};  // what the quick purchase does on a purchase
+    game.isClear = true;
+    ShopInfoPanel::Instance()->ShowInfo(level5);
+    EXPECT_EQ(game.SelectPropIds, std::vector<int>{12});
+    EXPECT_FALSE(game.isClear);
+    EXPECT_TRUE(Shown(Slot("DoubleIntegral"), "Selected"));
+    ShopInfoPanel::Instance()->ShowInfo(level5);
+    EXPECT_TRUE(game.SelectPropIds.empty()) << "only once";
+    EXPECT_FALSE(Shown(Slot("DoubleIntegral"), "Selected"));
 }
 
 TEST_F(BoosterRowTest, TheSelectedLevelsNextOrderMarksItsRecommendedBoosters) {
