@@ -341,8 +341,11 @@ void FoodPanelControl::OnClick() {
     GemP = price.gemP;
     CoinP = price.coinP;
     if (GemP > player.PlayerGem) {
-        if (ShopInfoPanel* info = ShopInfoPanel::Instance()) info->Hide();
-        if (UIBuyGemPanel* buy = UIBuyGemPanel::Instance()) buy->InitBuyGem(UIBuyGemPanel::Caller::FoodPanelControl);
+        // The info panel waits hidden while the gem offers are open; without them it stays.
+        if (UIBuyGemPanel* buy = UIBuyGemPanel::Instance()) {
+            if (ShopInfoPanel* info = ShopInfoPanel::Instance()) info->Hide();
+            buy->InitBuyGem(UIBuyGemPanel::Caller::FoodPanelControl);
+        }
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) {
             bar->ChangePlayerCoin();
             bar->ChangePlayerGem();

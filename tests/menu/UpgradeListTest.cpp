@@ -21,6 +21,7 @@
 #include "restaurant_info/GameItemControl.h"
 #include "restaurant_info/LVItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "store/UIBuyGemPanel.h"
 #include "store/UIBuyPropPanel.h"
 #include "tests/app/BareMenu.h"
 #include "tests/foundation/services/ServiceFixture.h"
@@ -57,6 +58,7 @@ protected:
             roots.push_back(menutest::BareMenu([this](engine::Node& canvas) {
                 canvas.Adopt(app_.Builder().Instantiate("ShopInfo")).SetName("ShopInfoPanel");
                 canvas.AddChild("BuyPropPanel").Add<UIBuyPropPanel>();
+                canvas.AddChild("BuyGemPanel").Add<UIBuyGemPanel>();
             }));
             return roots;
         });
@@ -202,6 +204,7 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
     for (const auto& c : cases) {
         PlayerInfo::Instance().SetMateriaLv(27, 1);
         SetWallet(c.gold, c.gems);
+        Panel().SetActive(true);
         FoodPanelControl& list = Open("FoodPanel", MachineTypes);
         ASSERT_EQ(list.mGroupID, 27) << c.what;
         engine::Node& root = list.GetNode();
@@ -211,6 +214,8 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         EXPECT_EQ(PlayerInfo::Instance().GetMateriaLv(27), c.level) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGold, c.goldAfter) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGem, c.gemsAfter) << c.what;
+        Run(0.4f);
+        EXPECT_EQ(Panel().ActiveSelf(), c.level == 2) << c.what << ": the gem shop opens over the hidden panel";
         // The row's second star follows the saved level, in the look the row wears.
         FoodPanelItemControl& row = *list.GetFoolPalelItem(27);
         const std::string look = row.IsSelect() ? "/Select/img" : "/NotSelect/img";
@@ -234,6 +239,17 @@ TEST_F(UpgradeListTest, TheLastGroupReachingItsMaximumCountsTheRestaurantOnce) {
     Run(1.0f);
     EXPECT_TRUE(list.mUpgrade->Interactable());
     EXPECT_FALSE(Shown(list.GetNode(), "Upgrade")) << "nothing more to buy";
+}
+
+TEST_F(UpgradeListTest, EveryRestaurantsUpgradeRowsHavePicturesAndAtMostThreeLevels) {
+    for (int shop = 1; shop <= 7; ++shop) {
+        const auto& rows = GameData::Instance().GetShopUpgradeDatas(shop);
+        EXPECT_FALSE(rows.empty()) << "restaurant " << shop;
+        for (const ShopUpgradeData* row : rows) {
+            EXPECT_TRUE(ResourcesManager::Instance().GetSprite(row->img_upgrade)) << "row " << row->id;
+            EXPECT_LE(row->level_max, 3) << "a row has three star slots; row " << row->id;
+        }
+    }
 }
 
 class BoosterRowTest : public UpgradeListTest {
