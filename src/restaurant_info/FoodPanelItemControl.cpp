@@ -153,7 +153,8 @@ engine::Routine FoodPanelItemControl::FoodUnlockComplete() {
         if (!row) return;
         engine::Node* effect = ResourcesManager::Instance().GetObject(UnlockEffect);
         if (!effect) return;
-        effect->SetParent(row->GetNode().Parent());
+        // On the row itself: the list's column lays out its children, and the burst is no row.
+        effect->SetParent(&row->GetNode());
         effect->SetPosition(row->GetNode().Position());
         effect->SetLocalRotation(0);
         effect->SetLocalScale(1);
