@@ -474,7 +474,7 @@ void ShopInfoPanel::Hide() {
     if (closing_) return;
     closing_ = true;
     CloseChefToast();
-    AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ShopInfoPanel>(*this)] {
+    hiding_ = &AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ShopInfoPanel>(*this)] {
         if (ShopInfoPanel* panel = self.Get()) {
             panel->closing_ = false;
             panel->SetActive(false);
@@ -483,6 +483,7 @@ void ShopInfoPanel::Hide() {
 }
 
 void ShopInfoPanel::Show() {
+    if (engine::Sequence* down = hiding_.Get()) down->Kill();
     closing_ = false;
     SetActive(true);
     AnimTween::WindowPopUp(GetNode());

@@ -2,6 +2,7 @@
 // stars and key marks of the level buttons, the automatic pass of a group without a gift, the challenge button,
 // the start of a level and the back key.
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -322,6 +324,66 @@ TEST_F(ShopInfoPanelTest, PlayWritesTheLevelAndLoadsTheRestaurant) {
     EXPECT_EQ(SceneName::TargetScene, "004-GameShop3");
 }
 
+TEST_F(ShopInfoPanelTest, UpgradeTabsWaitForTheirLevelWhileOneRestaurantIsOpen) {
+    // "Upgrade_item" asks for one finished order of restaurant 1's level 3.
+    const struct {
+        const char* what;
+        int opened;
+        int levelThree;
+        bool tabs;
+    } cases[] = {
+        {"one restaurant, level 3 not yet won", 1, 0, false},
+        {"one restaurant, level 3 won once", 1, 1, true},
+        {"two restaurants, whatever the level", 2, 0, true},
+    };
+    Enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::Instance().SetOpenedShop(c.opened);
+        Progress(1, {{1, 3}, {2, 3}, {3, c.levelThree}}, 3);
+        Open(1);
+        EXPECT_EQ(Shown(&info->btnShopFood->GetNode()), c.tabs);
+        EXPECT_EQ(Shown(&info->btnShopItem->GetNode()), c.tabs);
+        Close();
+    }
+}
+
+TEST_F(ShopInfoPanelTest, TheTutorialFunnelCountsRestaurantOnesFirstOrders) {
+    Enter();
+    Progress(1, {{1, 3}, {2, 3}}, 3);
+    Player().SetGroupKey(1, 1, 9);
+    Open(1);
+    ASSERT_EQ(Cursor(), 3);
+    info->beginBtn->onClick.Invoke();
+    EXPECT_TRUE(StandIn().WasCalled("FireBaseCustomEvent", {"New_19_Finish", ""}));
+    EXPECT_FALSE(StandIn().WasCalled("FireBaseCustomEvent", {"New_22_Finish", ""}));
+}
+
+TEST_F(ShopInfoPanelTest, WithoutALifePlayOpensTheLivesPanelInstead) {
+    Enter();
+    // The lives panel of the level screens, over the info panel.
+    std::unique_ptr<engine::Node> lives = app_->Builder().Instantiate("LivesPanel");
+    lives->SetName("PhysicalPanel");
+    engine::Node& livesPanel = info->GetNode().Parent()->Adopt(std::move(lives));
+    livesPanel.SetSiblingIndex(info->GetNode().SiblingIndex() + 1);
+    Frames(1);
+    Progress(1, {{1, 3}}, 2);
+    Open(1);
+    Player().Life = 0;
+    GameManager::Instance().Checkpoint = 2;
+    info->beginBtn->onClick.Invoke();
+    Run(1.0f);
+    EXPECT_TRUE(livesPanel.ActiveSelf());
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_TRUE(info->beginBtn->Interactable()) << "the start stays usable";
+    EXPECT_EQ(GameManager::Instance().Checkpoint, 2) << "no order was chosen";
+    EXPECT_EQ(app_->Scenes().Current().Name(), "002-GameMenu");
+    // The back key is the lives panel's while it is open.
+    Back();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
+}
+
 TEST_F(ShopInfoPanelTest, TheBackKeyClosesThePanelUnlessItMustWait) {
     Enter();
     Open(1);
@@ -352,6 +414,30 @@ TEST_F(ShopInfoPanelTest, TheBackKeyClosesThePanelUnlessItMustWait) {
     EXPECT_FALSE(info->IsOpen());
     EXPECT_TRUE(info->levelItems.empty()) << "the buttons went back to their pool";
     EXPECT_FALSE(StandIn().WasCalled("GameEscapeClick")) << "the key closed the panel, not the game";
+}
+
+TEST_F(ShopInfoPanelTest, HidingKeepsTheOpeningForAQuickBuy) {
+    Enter();
+    Progress(1, {{1, 3}}, 2);
+    Open(1);
+    GameMaskPanel* mask = GameMaskPanel::Instance();
+    const size_t buttons = info->levelItems.size();
+    info->Hide();
+    Run(0.5f);
+    EXPECT_FALSE(info->IsOpen());
+    EXPECT_TRUE(mask->GetNode().ActiveSelf()) << "the quick-buy panel opens over the same dim";
+    EXPECT_EQ(info->levelItems.size(), buttons);
+    info->Show();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_EQ(info->levelItems.size(), buttons);
+    EXPECT_EQ(Cursor(), 2);
+    // Brought back before the pop-down ends, it stays.
+    info->Hide();
+    Run(0.1f);
+    info->Show();
+    Run(0.5f);
+    EXPECT_TRUE(info->IsOpen());
 }
 
 TEST_F(ShopInfoPanelTest, PooledButtonsKeepOneListenerAndTheTutorialFindsThePanel) {
