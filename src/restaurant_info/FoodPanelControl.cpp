@@ -34,6 +34,8 @@ constexpr int AchievementCoinsSpent = 14;
 constexpr float DetailIconSize = 150;
 /// Upgrade groups have at most three levels; the detail area has three star slots a side.
 constexpr int MaxStars = 3;
+/// Where a value panel's present value sits beside the next one.
+constexpr float OldValueX = -52;
 
 bool ParseInt(std::string_view text, int& out) {
     const char* end = text.data() + text.size();
@@ -295,8 +297,16 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
     SetText(mNewNumber, next->number1);
     SetText(mNewTimer, next->seconds1);
     SetText(mNewEarn, next->price);
-    for (const auto* panel : {&mPanelNum, &mPanelTimer, &mPanelEarn})
+    for (const auto* panel : {&mPanelNum, &mPanelTimer, &mPanelEarn}) {
         Activate(*panel, true);
+        // Alone at the maximum, the value sits in the middle of its panel.
+        if (engine::Node* p = panel->Get())
+            for (const char* part : {"OldTxt", "OldBg"})
+                if (engine::Node* n = p->Find(part)) {
+                    engine::vec3 at = n->LocalPosition();
+                    n->SetLocalPosition(engine::vec3(below ? OldValueX : 0.0f, at.y, at.z));
+                }
+    }
     if (row->number1 == -1) Activate(mPanelNum, false);
     if (row->seconds1 == -1) Activate(mPanelTimer, false);
     if (row->price == -1) Activate(mPanelEarn, false);
