@@ -54,6 +54,9 @@
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurant_info/FoodPanelControl.h"
+#include "restaurant_info/FoodPanelItemControl.h"
+#include "restaurant_info/GameItemControl.h"
 #include "restaurant_info/LVItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "restaurant_info/TargetItem.h"
@@ -159,6 +162,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<PauseGamePanel>("PauseGamePanel");
     components.Register<BuyPropPanel>("BuyPropPanel");
     components.Register<BuyGemPanel>("BuyGemPanel");
+    components.Register<FoodPanelControl>("FoodPanelControl");
+    components.Register<FoodPanelItemControl>("FoodPanelItemControl");
+    components.Register<GameItemControl>("GameItemControl");
     components.Register<GameExitPanel>("GameExitPanel");
     components.Register<GameWinPanel>("GameWinPanel");
     components.Register<Shop_RewardPanel>("Shop_RewardPanel");

@@ -9,8 +9,10 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/widgets/AnimTween.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +21,8 @@
 namespace ladle::BoosterSlots {
 
 namespace {
+constexpr int LockHintText = 10101;
+
 void Show(engine::Node& slot, const char* path, bool on) {
     if (engine::Node* node = slot.Find(path)) node->SetActive(on);
 }
@@ -118,6 +122,37 @@ bool TogglePick(engine::Node& slot, std::vector<int>& picks, int id) {
     Show(slot, "icon/State/NotUsed", !pick);
     Show(slot, "icon/State/Use", pick);
     return pick;
+}
+
+std::string UnlockHint(int propId) {
+    const GameData& data = GameData::Instance();
+    std::string text = data.GetLanguage(LockHintText);
+    const PropData* prop = data.GetProp(propId);
+    if (!prop) return text;
+    const std::vector<std::string> unlock = Tools::StringSplit(prop->unlock_item, ",");
+    if (unlock.size() < 2) return text;
+    std::string shopName;
+    int shopId = 0;
+    std::from_chars(unlock[0].data(), unlock[0].data() + unlock[0].size(), shopId);
+    if (const ShopData* shop = data.GetShopData(shopId)) shopName = data.GetLanguage(shop->name_id);
+    return FillPlaceholder(FillPlaceholder(text, "{0}", shopName), "{1}", unlock[1]);
+}
+
+void HideHint(engine::Ref<engine::Node>& open, engine::Node& hint) {
+    engine::Ref<engine::Node> ref = hint;
+    AnimTween::WindowPopDown(hint, [&open, ref] {
+        if (engine::Node* h = ref.Get()) h->SetActive(false);
+        if (open.Get() == ref.Get()) open = nullptr;
+    });
+}
+
+void ToggleHint(engine::Ref<engine::Node>& open, engine::Node& hint) {
+    engine::Node* current = open.Get();
+    if (current == &hint) return HideHint(open, hint);
+    if (current) HideHint(open, *current);
+    hint.SetActive(true);
+    engine::Ref<engine::Node> ref = hint;
+    AnimTween::WindowPopUp(hint, [&open, ref] { open = ref; });
 }
 
 }  // namespace ladle::BoosterSlots

@@ -42,6 +42,14 @@ void Draw(engine::Node& slot, int id, bool unlocked, const std::vector<int>& rec
           const std::vector<int>& picks);
 /// Picks `id` or drops the pick, and shows the slot's marker for it; true when it is picked now.
 bool TogglePick(engine::Node& slot, std::vector<int>& picks, int id);
+/// Where a locked booster unlocks: text 10101 with the name of the restaurant and the level of its `unlock_item`;
+/// the bare text when the row has no such pair.
+std::string UnlockHint(int propId);
+/// A tap on a locked slot's hint: a hint that is open (`open`) closes; otherwise the open one closes and this one
+/// pops up, and `open` names it once its pop-up has ended (so the tap that opens it does not close it).
+void ToggleHint(engine::Ref<engine::Node>& open, engine::Node& hint);
+/// Pops the hint down and hides it; `open` is cleared at the end when it still names this hint.
+void HideHint(engine::Ref<engine::Node>& open, engine::Node& hint);
 
 }  // namespace BoosterSlots
 }  // namespace ladle

@@ -33,7 +33,6 @@ constexpr int TitleText = 10118;
 constexpr int ContinueText = 10119;
 constexpr int BackText = 10120;
 constexpr int LevelText = 8004;
-constexpr int LockHintText = 10101;
 constexpr int HolidayLevelText = 12065;
 constexpr float BadgeSizeEnglish = 20;
 constexpr float BadgeSizeChinese = 28;
@@ -145,41 +144,16 @@ void PauseGamePanel::OnUsePropClick(int propId) {
     if (BuyPropPanel* offer = BuyPropPanel::Instance()) offer->InitBuyProp(propId, ReferenceType::PausePanel);
 }
 
-void PauseGamePanel::HideHint(engine::Node& hint) {
-    engine::Ref<engine::Node> ref = hint;
-    AnimTween::WindowPopDown(hint, [this, ref] {
-        if (engine::Node* h = ref.Get()) h->SetActive(false);
-        if (selectTarget.Get() == ref.Get()) selectTarget = nullptr;
-    });
-}
-
 void PauseGamePanel::ShowLockHint(engine::Node& slot, int propId) {
     engine::Node* hint = slot.Find("HitInfo");
     if (!hint) return;
-    engine::Node* open = selectTarget.Get();
-    if (open == hint) return HideHint(*hint);
-    if (open) HideHint(*open);
-    hint->SetActive(true);
-    engine::Ref<engine::Node> ref = *hint;
-    AnimTween::WindowPopUp(*hint, [this, ref] { selectTarget = ref; });
-
-    const GameData& data = GameData::Instance();
-    const PropData* prop = data.GetProp(propId);
-    if (!prop) return;
-    const std::vector<std::string> unlock = Tools::StringSplit(prop->unlock_item, ",");
-    if (unlock.size() < 2) return;
-    std::string shopName;
-    int shopId = 0;
-    std::from_chars(unlock[0].data(), unlock[0].data() + unlock[0].size(), shopId);
-    if (const ShopData* shop = data.GetShopData(shopId)) shopName = data.GetLanguage(shop->name_id);
-    std::string text = data.GetLanguage(LockHintText);
-    text = FillPlaceholder(FillPlaceholder(text, "{0}", shopName), "{1}", unlock[1]);
-    if (auto* info = Tools::Find<engine::Text>(hint, "Info")) info->SetText(text);
+    BoosterSlots::ToggleHint(selectTarget, *hint);
+    if (auto* info = Tools::Find<engine::Text>(hint, "Info")) info->SetText(BoosterSlots::UnlockHint(propId));
 }
 
 void PauseGamePanel::OnFixedStep(float) {
     engine::Node* open = selectTarget.Get();
-    if (open && engine::app().Events().PointerPressedThisFrame()) HideHint(*open);
+    if (open && engine::app().Events().PointerPressedThisFrame()) BoosterSlots::HideHint(selectTarget, *open);
 }
 
 void PauseGamePanel::OnFrame(float) {

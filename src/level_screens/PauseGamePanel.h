@@ -66,7 +66,6 @@ private:
     bool SlotUnlocked(int propId) const;
     void DrawSlot(int propId, const std::vector<int>& recommended);
     void ShowLockHint(engine::Node& slot, int propId);
-    void HideHint(engine::Node& hint);
     /// Pops the panel down; when done it hides and, on a level already settled, runs the level-end check.
     void PopDownAndResume();
     void PopDown(bool checkWin);

@@ -61,6 +61,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "SkillFx") return {"idle1", "touch1", "touch2", "touch3", "touch4", "touch5"};
     if (name == "BoosterMark") return {"idle", "open"};
     if (name == "BoosterIcon") return {"idle1"};
+    if (name == "FoodUnlock") return {"idle", "open"};
     if (name == "HeartLost") return {"animation"};
     // The menu map's decorations and the holiday's house.
     if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
