@@ -45,6 +45,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -138,6 +139,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Map>("Map");
     components.Register<PleaseExpectPanel>("PleaseExpectPanel");
     components.Register<UnlockShopPanel>("UnlockShopPanel");
+    components.Register<UnlockHintPanel>("UnlockHintPanel");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
