@@ -51,6 +51,9 @@
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurant_info/LVItemControl.h"
+#include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/TargetItem.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "restaurants/Shop3/Shop3Kitchen.h"
@@ -140,6 +143,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<PleaseExpectPanel>("PleaseExpectPanel");
     components.Register<UnlockShopPanel>("UnlockShopPanel");
     components.Register<UnlockHintPanel>("UnlockHintPanel");
+    components.Register<ShopInfoPanel>("ShopInfoPanel");
+    components.Register<LVItemControl>("LVItemControl");
+    components.Register<TargetItem>("TargetItem");
     components.Register<VexHost>("VexHost");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");

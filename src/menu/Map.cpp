@@ -17,7 +17,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "menu/MenuPanels.h"
 #include "menu/PleaseExpectPanel.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "menu/UnlockShopPanel.h"
 
 #include <fmt/format.h>

@@ -23,7 +23,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/GameStorePanel.h"
 

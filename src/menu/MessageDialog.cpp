@@ -9,7 +9,7 @@
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 
 namespace ladle {
 

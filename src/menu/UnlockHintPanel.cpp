@@ -20,9 +20,9 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuPanels.h"
-#include "menu/ShopInfoPanel.h"
 #include "platform_bridge/AnalyticsNames.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ShopInfoPanel.h"
 
 namespace ladle {
 

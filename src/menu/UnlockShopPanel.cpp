@@ -13,7 +13,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuPanels.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 
 #include <fmt/format.h>
 

@@ -23,7 +23,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/GameStorePanel.h"
 #include "store/UIBuyGemPanel.h"

@@ -33,9 +33,10 @@ protected:
         ASSERT_TRUE(mask && dialog);
     }
     engine::Node& Root() { return menu->GetNode(); }
-    /// A stand-in for a panel still to be built: an object of that name under the menu's root.
+    /// A panel of the menu by name, shown or hidden; a stand-in object for a panel still to be built.
     engine::Node& AddPanel(const std::string& name, bool active = true) {
-        engine::Node& node = Root().AddChild(name);
+        engine::Node* existing = Root().Find(name);
+        engine::Node& node = existing ? *existing : Root().AddChild(name);
         node.SetActive(active);
         return node;
     }

@@ -13,7 +13,7 @@
 #include "level_screens/QuickStartPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MenuUIManager.h"
-#include "menu/ShopInfoPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/PhysicalPanel.h"
 #include "tests/app/BareMenu.h"
