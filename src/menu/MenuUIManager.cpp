@@ -13,6 +13,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/TaskManager.h"
+#include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
@@ -23,8 +24,8 @@
 #include "menu/MenuPanels.h"
 #include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
-#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
 
 #include <fmt/format.h>
@@ -68,20 +69,20 @@ bool IsActiveNode(const engine::Node* node) {
 }
 
 /// The menu's tutorial rectangles: an object path under the menu's root. Targets that are fields of panels
-/// still to be built (the restaurant info panel's tabs, upgrade entries and level buttons, the store's tabs)
+/// still to be built (the restaurant info panel's upgrade entries, the store's tabs)
 /// resolve to none until those panels are there.
 struct GuideTarget {
     int id;
     const char* path;  ///< null: the panel that holds it is not in the menu yet
 };
 constexpr GuideTarget GuideTargets[] = {
-    {503, nullptr},  // the restaurant info panel's levels tab
-    {504, nullptr},  // its dishes tab
-    {505, nullptr},  // its machines tab
+    {503, "ShopInfoPanel/TypeListPanel/btnShopLevel"},
+    {504, "ShopInfoPanel/TypeListPanel/btnShopFood"},
+    {505, "ShopInfoPanel/TypeListPanel/btnShopItem"},
     {506, nullptr},  // the machines list's entry of upgrade group 28
     {507, nullptr},  // the same of group 29
     {508, "ShopInfoPanel/ItemPanel/Upgrade"},
-    {510, nullptr},  // the level button of level 7
+    {510, nullptr},  // the level button of level 7, asked of the restaurant info panel
     {521, "Map/Viewport/Content/MapBg/Shop1"},
     {522, "Map/Viewport/Content/MapBg/Shop2"},
     {530, "ShopInfoPanel/LVPanel/LevelInfo/Begin"},
@@ -101,7 +102,7 @@ constexpr GuideTarget GuideTargets[] = {
     {544, "MainMenuPanel/BottomLeftContainer/GrowthFund"},
     {545, nullptr},  // the store's Package tab
     {547, SigninIcon},
-    {548, nullptr},  // the upgrade tab that carries the info panel's upgrade hint
+    {548, nullptr},  // the upgrade tab that carries the info panel's upgrade hint, asked of that panel
     {600, "ShopInfoPanel/LVPanel/LevelView/Viewport/Content/GiftBox"},
     {601, "RewardPanel/Background/Canvas/ButtonGroup/GetRewardOne"},
     {602, "ShopInfoPanel/Close"},
@@ -444,6 +445,12 @@ bool MenuUIManager::CheckFreeGemVideo() const {
 // --- tutorial targets
 
 engine::Node* MenuUIManager::GetUIMapTarget(int guideMapId) {
+    constexpr int LevelSevenButton = 510, HintedUpgradeTab = 548, LevelSeven = 7;
+    if (guideMapId == LevelSevenButton || guideMapId == HintedUpgradeTab) {
+        ShopInfoPanel* info = Tools::Find<ShopInfoPanel>(&GetNode(), "ShopInfoPanel");
+        if (!info) return nullptr;
+        return guideMapId == LevelSevenButton ? info->GetLevenTarget(LevelSeven) : info->HintedUpgradeTab();
+    }
     const char* path = PathOf(GuideTargets, guideMapId);
     return path ? GetNode().Find(path) : nullptr;
 }

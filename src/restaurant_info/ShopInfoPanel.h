@@ -207,6 +207,9 @@ public:
     void OnFrame(float dt) override;
     void OnFixedStep(float dt) override;
 
+    /// The routine that adds buttons to the path (a gift box's new group); a rebuild stops it first.
+    engine::RoutineHandle buildRoutine;
+
 private:
     void OnCreate() override;
     void BindChildren();
@@ -218,9 +221,14 @@ private:
     /// Closes the chef and daily-task toast when one is open.
     void CloseChefToast();
     void FinishClose();
+    /// u, the keys needed up to group u (groupkey) and the keys owned (keyCount), without drawing.
+    void ComputeKeyState();
+    /// After the pop-down of a start, waits and loads the restaurant's scene.
+    engine::Routine LoadLevelScene();
+    /// A pop-down or pop-up of the whole panel is under way.
+    bool closing_ = false;
 
     engine::Ref<LVItemControl> selectedItemControl_;
-    engine::RoutineHandle buildRoutine_;
     engine::RoutineHandle centreRoutine_;
 
     static inline engine::Ref<ShopInfoPanel> _instance;
