@@ -21,6 +21,8 @@
 #include "foundation/widgets/RewardPopup.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/Map.h"
+#include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/RewardPanel.h"
 #include "menu/UnlockHintPanel.h"
@@ -59,6 +61,23 @@ bool StepNames(const GuideData& step, int shop, int level, int orders) {
     const std::optional<std::vector<int>> at = ParseIntList(step.event_arg1);
     return at && at->size() >= 3 && (*at)[0] == shop && (*at)[1] == level && (*at)[2] == orders;
 }
+/// The box's rig, read on first use. A box first drawn while hidden has not read its rig yet; reading it drops
+/// its listeners, so the end of "open" is listened to again.
+engine::Rig* BoxRig(ShopInfoPanel& panel) {
+    engine::Rig* box = panel.giftGraphic.Get();
+    if (box && !box->IsInitialized()) {
+        box->Initialize(true);
+        box->Complete.Add(panel, [&panel](const std::string& track) { panel.GiftGraphicComplete(track); });
+    }
+    return box;
+}
+
+/// The menu's reward pop-up, or null (quietly) where the menu has none.
+RewardPanel* MenuRewardPanel() {
+    MenuUIManager* menu = MenuUIManager::Instance();
+    if (!menu || !menu->GetNode().Find(MenuPanels::RewardPanel.path)) return nullptr;
+    return RewardPanel::Instance();
+}
 }  // namespace
 
 void ShopInfoPanel::DrawGiftBoxState() {
@@ -76,7 +95,7 @@ void ShopInfoPanel::DrawGiftBoxState() {
 
     const GiftBoxes::Look look = GiftBoxes::LookFor(keyCount, groupkey);
     if (look == GiftBoxes::Look::Unchanged) return;
-    if (engine::Rig* box = giftGraphic.Get()) box->SetAnimation(0, GiftBoxes::ClipOf(look), true);
+    if (engine::Rig* box = BoxRig(*this)) box->SetAnimation(0, GiftBoxes::ClipOf(look), true);
     SetShown(targetSystemObj.Get(), look == GiftBoxes::Look::Ready);
 }
 
@@ -95,7 +114,7 @@ void ShopInfoPanel::OpenGiftBoxPackage() {
 
     if (keyCount >= groupkey) {
         SetShown(infoMask.Get(), true);
-        if (engine::Rig* box = giftGraphic.Get()) box->SetAnimation(0, OpenClip, false);
+        if (engine::Rig* box = BoxRig(*this)) box->SetAnimation(0, OpenClip, false);
         return;
     }
 
@@ -208,7 +227,7 @@ void ShopInfoPanel::GiftGraphicComplete(const std::string& track) {
                 if (UnlockHintPanel* celebration = UnlockHintPanel::Instance()) celebration->Init();
             });
         };
-        RewardPanel* rewards = GiftBoxes::HasReward(award) ? RewardPanel::Instance() : nullptr;
+        RewardPanel* rewards = GiftBoxes::HasReward(award) ? MenuRewardPanel() : nullptr;
         if (rewards) {
             rewards->OnShowPanel(-1, RewardPanel::TypeGiftBox, award, finishAction, true);
         } else {
@@ -274,8 +293,7 @@ engine::Routine ShopInfoPanel::CreateGiftReward() {
             });
         }
         box->SetAsLastSibling();
-        if (engine::Rig* rig = giftGraphic.Get())
-            rig->SetAnimation(0, GiftBoxes::ClipOf(GiftBoxes::Look::Waiting), true);
+        if (engine::Rig* rig = BoxRig(*this)) rig->SetAnimation(0, GiftBoxes::ClipOf(GiftBoxes::Look::Waiting), true);
         SetShown(targetSystemObj.Get(), false);
     }
     co_await engine::Seconds{1.0f};
