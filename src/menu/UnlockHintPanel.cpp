@@ -96,6 +96,7 @@ void UnlockHintPanel::Init() {
     game.SetShopLevel(opened);
 
     Open();
+    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
     SendAnalytics(opened);
 }
 
