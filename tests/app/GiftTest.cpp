@@ -204,6 +204,38 @@ TEST_F(GiftTest, TheBoxPaysAndSavesTheNextGroupTogetherSoThatAQuitCannotPayTwice
     EXPECT_LT(Player().GetAllKey(1), GiftBoxes::KeysUpToGroup(1, 2));
 }
 
+TEST_F(GiftTest, AWonKeyFliesIntoTheBoxOfItsOwnRestaurantAndRollsTheCounter) {
+    const struct {
+        const char* what;
+        int earnedIn;
+        bool flies;
+    } cases[] = {{"a key of this restaurant", 1, true}, {"a key of another restaurant", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(2, 7, [this] {
+            Player().SetFinishOrde(1, 1, 3);
+            Player().SetGroupKey(1, 1, 1);
+        });
+        GameManager& game = GameManager::Instance();
+        game.CollectionShop = c.earnedIn;
+        game.CollectionKey = 1;
+        game.SetShopLevel(1);
+        ShopInfoPanel* info = ShopInfoPanel::Instance();
+        info->InitInfoPanel(1, false, false, GameType::NormalGame, false);
+        Run(0.5f);
+        engine::Text& counter = *info->groupKey;
+        EXPECT_EQ(counter.GetText(), c.flies ? "0\n1" : "1");
+        Run(1.2f);
+        EXPECT_EQ(game.CollectionKey, c.flies ? 0 : 1) << "the flight takes the key once";
+        EXPECT_EQ(info->GetNode().Find("LevelKey") != nullptr, c.flies) << "the key is on its way";
+        Run(2.5f);
+        EXPECT_EQ(info->GetNode().Find("LevelKey"), nullptr);
+        EXPECT_NEAR(counter.GetNode().LocalPosition().y, c.flies ? GiftBoxes::CounterRolledY : 0, 0.01f);
+        EXPECT_FALSE(info->infoMask->ActiveSelf());
+        Kill();
+    }
+}
+
 TEST_F(GiftTest, TheLastBoxOfTheLastRestaurantShowsTheComingSoonNotice) {
     Enter(7, 7, [this] { EarnKeys(7, LastGroup(7), LastGroup(7)); });
     GameManager::Instance().SetShopLevel(7);
