@@ -252,6 +252,31 @@ TEST_F(GiftTest, TheLastBoxOfTheLastRestaurantShowsTheComingSoonNotice) {
     EXPECT_TRUE(Sent("FinishHouse_07"));
 }
 
+TEST_F(GiftTest, WithNothingLeftTheChallengeButtonMovesOnToTheNextRestaurant) {
+    const struct {
+        int shop, opened;
+        int shopAfter;
+    } cases[] = {{1, 2, 2}, {7, 7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shop);
+        Enter(c.opened, 7, [&] {
+            EarnKeys(c.shop, LastGroup(c.shop), LastGroup(c.shop) + 1);
+            for (const Chapter* row : GameData::Instance().GetChapter(c.shop))
+                Player().SetFinishOrde(c.shop, row->Level, 3);
+        });
+        GameManager::Instance().SetShopLevel(c.shop);
+        ShopInfoPanel* info = ShopInfoPanel::Instance();
+        info->InitInfoPanel(1, false, false, GameType::NormalGame, false);
+        Run(1.5f);
+        info->OnChallengeClick();
+        Run(1.0f);
+        EXPECT_EQ(GameManager::Instance().ShopLevel(), c.shopAfter);
+        EXPECT_TRUE(info->IsOpen()) << "the next restaurant's level list, or this one's again at the last";
+        EXPECT_FALSE(UnlockShopPanel::Instance()->IsActive());
+        Kill();
+    }
+}
+
 TEST_F(GiftTest, TheLockedPopUpCountsTheKeysOfTheRestaurantBeforeAndLeadsToTheNewestOne) {
     Enter(3, 7, [this] { Player().SetGroupKey(4, 1, 2); });
     UnlockShopPanel* popup = UnlockShopPanel::Instance();
