@@ -211,12 +211,19 @@ void ShopInfoPanel::InitInfoPanel(int type, bool, bool iswindow, GameType gameTy
         begin->SetInteractable(true);
     }
     ResourcesManager& resources = ResourcesManager::Instance();
-    if (engine::Image* player = fullPlayer.Get())
-        if (const ChefData* chef = ChefManager::Instance().curChefData())
+    if (const ChefData* chef = ChefManager::Instance().curChefData()) {
+        if (engine::Image* player = fullPlayer.Get())
             if (engine::Ref<engine::Sprite> sprite = resources.GetSprite(chef->man_Sanxing)) {
                 player->SetSprite(sprite);
                 player->SetNativeSize();
             }
+        // The chef in person beside the badge.
+        if (engine::Rig* figure = Tools::Find<engine::Rig>(fullScale.Get(), "Chef"); figure && !chef->spine_Pre.empty())
+            if (engine::Ref<engine::RigData> data = resources.GetSkeletonData(chef->spine_Pre)) {
+                figure->SetData(data);
+                figure->SetAnimation(0, "idle3", true);
+            }
+    }
     GameManager& game = GameManager::Instance();
     const int shop = game.ShopLevel();
     if (engine::Image* title = titleShop.Get()) {
@@ -467,7 +474,7 @@ void ShopInfoPanel::Hide() {
     if (closing_) return;
     closing_ = true;
     CloseChefToast();
-    AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ShopInfoPanel>(*this)] {
+    hiding_ = &AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ShopInfoPanel>(*this)] {
         if (ShopInfoPanel* panel = self.Get()) {
             panel->closing_ = false;
             panel->SetActive(false);
@@ -476,6 +483,7 @@ void ShopInfoPanel::Hide() {
 }
 
 void ShopInfoPanel::Show() {
+    if (engine::Sequence* down = hiding_.Get()) down->Kill();
     closing_ = false;
     SetActive(true);
     AnimTween::WindowPopUp(GetNode());

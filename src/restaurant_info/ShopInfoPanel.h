@@ -227,6 +227,8 @@ private:
     engine::Routine LoadLevelScene();
     /// A pop-down or pop-up of the whole panel is under way.
     bool closing_ = false;
+    /// The pop-down of Hide, which a Show before its end cancels.
+    engine::Ref<engine::Sequence> hiding_;
 
     engine::Ref<LVItemControl> selectedItemControl_;
     engine::RoutineHandle centreRoutine_;

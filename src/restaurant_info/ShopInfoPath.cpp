@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
@@ -184,9 +185,11 @@ void ShopInfoPanel::SetLevelPointCenter(int targetLevel) {
 void ShopInfoPanel::SetLevelPointCenter(engine::Node* target) {
     engine::Node* content = scrollRectContent.Get();
     if (!target || !content) return;
+    engine::LayoutSystem::RebuildNow(*content);
     const float y = target->LocalPosition().y;
     const float h = target->Size().y;
-    content->SetLocalPosition(engine::vec3(0, std::fabs(y - 0.5f * h) - 2 * h - 70, 0));
+    // Measured from the top of the path, where the content hangs from its pivot.
+    content->SetAnchoredPosition({content->AnchoredPosition().x, std::fabs(y - 0.5f * h) - 2 * h - 70});
 }
 
 engine::Routine ShopInfoPanel::WaitNextTargt() {
