@@ -292,6 +292,7 @@ TEST_F(GiftTest, TheLockedPopUpCountsTheKeysOfTheRestaurantBeforeAndLeadsToTheNe
     Back();
     Run(0.5f);
     EXPECT_FALSE(popup->IsActive());
+    EXPECT_FALSE(StandIn().WasCalled("GameEscapeClick")) << "the second press came too soon to ask to leave";
 
     GameManager::Instance().SetShopLevel(1);
     popup->InitUnlockPanel(5);
