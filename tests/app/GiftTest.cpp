@@ -11,6 +11,7 @@
 #include "foundation/widgets/RewardPopup.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/Map.h"
+#include "menu/MenuUIManager.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
@@ -70,6 +71,17 @@ protected:
     void Back() {
         app_->Events().InjectBack();
         Frames(2);
+    }
+    /// Claims the box's reward in the menu's reward pop-up, where the menu has one, and lets its show run.
+    void ClaimReward() {
+        MenuUIManager* menu = MenuUIManager::Instance();
+        engine::Node* node = menu ? menu->GetNode().Find("RewardPanel") : nullptr;
+        RewardPopup* popup = node ? node->Get<RewardPopup>() : nullptr;
+        if (popup && popup->IsActive()) {
+            Run(1.0f);
+            popup->OnClickGetReward();
+        }
+        Run(3.0f);
     }
 };
 
@@ -193,11 +205,11 @@ TEST_F(GiftTest, TheBoxPaysAndSavesTheNextGroupTogetherSoThatAQuitCannotPayTwice
     const auto award = RewardPopup::ParseReward(GiftBoxes::GroupAward(1, 1));
     ASSERT_FALSE(award.empty());
     const int coins = award.front().id == 1 ? award.front().count : 0;
-    EXPECT_EQ(Player().GetUnLockGroup(1), 2);
-    EXPECT_EQ(Player().PlayerGold.Get(), coins);
+    EXPECT_EQ(Player().GetUnLockGroup(1), 2) << "saved with the reward, before any claim";
     Kill();
 
-    // Back in: the group stays raised, so the box of group 2 asks for more keys than there are.
+    // Back in: the reward is paid once and the group stays raised, so the box of group 2 asks for more keys
+    // than there are.
     Start(PlatformChoice::Android);
     EXPECT_EQ(Player().GetUnLockGroup(1), 2);
     EXPECT_EQ(Player().PlayerGold.Get(), coins);
@@ -244,6 +256,7 @@ TEST_F(GiftTest, TheLastBoxOfTheLastRestaurantShowsTheComingSoonNotice) {
     Run(1.5f);
     info->OpenGiftBoxPackage();
     Run(1.4f);
+    ClaimReward();
     EXPECT_FALSE(info->IsOpen());
     EXPECT_TRUE(PleaseExpectPanel::Instance()->IsActive());
     EXPECT_FALSE(UnlockHintPanel::Instance()->IsActive());
