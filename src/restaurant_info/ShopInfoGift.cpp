@@ -97,6 +97,7 @@ void ShopInfoPanel::DrawGiftBoxState() {
     if (look == GiftBoxes::Look::Unchanged) return;
     if (engine::Rig* box = BoxRig(*this)) box->SetAnimation(0, GiftBoxes::ClipOf(look), true);
     SetShown(targetSystemObj.Get(), look == GiftBoxes::Look::Ready);
+    if (look == GiftBoxes::Look::Ready) PlayParticles(targetSystemObj.Get());
 }
 
 void ShopInfoPanel::OnGiftBoxClick() {
