@@ -1,9 +1,12 @@
 // The menu's tutorial groups of the shipped tables on the real menu scene: each starts once, at its own event,
 // and every step points at something that is there when the step shows.
 #include "engine/scene/Node.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
@@ -49,6 +52,21 @@ protected:
         return r.w > 0 && r.h > 0;
     }
 
+    /// Taps the top-left corner of the screen once the step is armed, then waits out the fade.
+    void TapAnywhere() {
+        Run(0.7f);
+        app_->Events().InjectPointerDown({20, 20});
+        Frames(1);
+        app_->Events().InjectPointerUp({20, 20});
+        Frames(1);
+        Run(0.5f);
+    }
+    bool MapScrolls() {
+        const engine::Node* map = menu->GetNode().Find("Map");
+        const engine::ScrollView* scroll = map ? map->Get<engine::ScrollView>() : nullptr;
+        return scroll && scroll->Enabled();
+    }
+
     MenuUIManager* menu = nullptr;
 };
 
@@ -86,6 +104,30 @@ TEST_F(MenuTutorialTest, EachMenuGroupStartsOnceAtItsOwnEvent) {
         EXPECT_FALSE(Guide().CheckGuideNode()) << c.what;
     }
     EXPECT_EQ(Player().FailureGuideCount.Get(), 2);
+}
+
+TEST_F(MenuTutorialTest, TheEndOfAMenuGroupFreesTheMapAndOnlyTheFirstLifeGroupGoesOnWithThePopUps) {
+    Enter();
+    GameManager& game = GameManager::Instance();
+    game.Que_GameShowPopView = {"Signin_Open"};  // a name with no panel yet: taken out when the chain goes on
+    Player().SetFinishOrde(1, 3, 1);
+    ASSERT_TRUE(Guide().CheckGuideData(GuideEventType::ShopInfoFailureTip, 0, 0, 0, 0, 0));
+    menu->EnableMapScroll(false);
+    // The failure tip's target is the hinted tab of a panel that is not open: a tap anywhere ends it.
+    TapAnywhere();
+    TakeErrors();
+    ASSERT_FALSE(Guide().CheckGuideNode());
+    EXPECT_TRUE(MapScrolls()) << "the map scrolls again when a menu tutorial ends";
+    Run(0.5f);
+    EXPECT_EQ(game.Que_GameShowPopView.size(), 1u) << "only the first-life group continues the chain";
+
+    ASSERT_TRUE(Guide().CheckGuideData(GuideEventType::FirstLifeLost, 0, 0, 0, 1, 0));
+    TapAnywhere();
+    EXPECT_TRUE(Guide().CheckGuideNode()) << "the second step, the lives' timer";
+    TapAnywhere();
+    EXPECT_FALSE(Guide().CheckGuideNode());
+    Run(0.5f);
+    EXPECT_TRUE(game.Que_GameShowPopView.empty());
 }
 
 TEST_F(MenuTutorialTest, TheUpgradeLessonIsForAPlayerWhoHasUpgradedNothing) {
