@@ -108,6 +108,7 @@ TEST_F(MenuTutorialTest, EachMenuGroupStartsOnceAtItsOwnEvent) {
 
 TEST_F(MenuTutorialTest, TheEndOfAMenuGroupFreesTheMapAndOnlyTheFirstLifeGroupGoesOnWithThePopUps) {
     Enter();
+    Run(2.0f);  // the menu start is over
     GameManager& game = GameManager::Instance();
     game.Que_GameShowPopView = {"Signin_Open"};  // a name with no panel yet: taken out when the chain goes on
     Player().SetFinishOrde(1, 3, 1);
