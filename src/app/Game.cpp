@@ -46,9 +46,10 @@
 #include "menu/MessageDialog.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/RatePanel.h"
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
-#include "menu/RatePanel.h"
+#include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
@@ -150,6 +151,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<UnlockShopPanel>("UnlockShopPanel");
     components.Register<RewardPanel>("RewardPanel");
     components.Register<RewardAnimPanel>("RewardAnimPanel");
+    components.Register<UnlockHintPanel>("UnlockHintPanel");
     components.Register<ShopInfoPanel>("ShopInfoPanel");
     components.Register<LVItemControl>("LVItemControl");
     components.Register<TargetItem>("TargetItem");

@@ -333,9 +333,9 @@ TEST_P(RestaurantTables, EveryPictureTheRestaurantsRowsNameExists) {
     for (int id : *looks)
         names.push_back(data_.GetCustomerBy(id)->CustomerPrefab);
     const ShopData* shop = data_.GetShopData(ShopId());
-    names.insert(names.end(),
-                 {shop->chapter_icon, shop->food_icon, shop->name1_icon, shop->unlockShop_icon, shop->shopNormal,
-                  shop->shopNormal_Unlock, shop->shopHoliday_1, shop->shopHoliday_Unlock_1});
+    names.insert(names.end(), {shop->chapter_icon, shop->food_icon, shop->name1_icon + "_CN", shop->name1_icon + "_EN",
+                               shop->unlockShop_icon, shop->shopNormal, shop->shopNormal_Unlock, shop->shopHoliday_1,
+                               shop->shopHoliday_Unlock_1});
     for (const std::string& name : names)
         EXPECT_TRUE(IsResource(name)) << name;
     for (const std::string& name : names)

@@ -72,6 +72,10 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
     // A won level: the secret gift's box and glow, the video mark on a video offer.
     if (name == "WinGift" || name == "WinLight" || name == "WinVideo") return {"animation"};
+    // The level path's gift box and the key that flies into it; the salutes of a restaurant unlocked.
+    if (name == "GiftBox") return {"idle1", "idle2", "open"};
+    if (name == "KeyPop") return {"idle"};
+    if (name == "Salute") return {"kaipao"};
     return {};
 }
 
