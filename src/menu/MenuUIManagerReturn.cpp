@@ -87,7 +87,7 @@ struct Flight {
 }  // namespace
 
 bool MenuUIManager::CelebratesReturn() {
-    const GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Instance();
     const int shop = game.ShopLevel();
     if (game.IsHolidayEnterMap || shop <= 0 || !game.GameIsWin || game.GameType != GameType::NormalGame) return false;
     Map* map = Map::Instance();
@@ -97,7 +97,7 @@ bool MenuUIManager::CelebratesReturn() {
 MenuUIManager::CounterAmounts MenuUIManager::StartAmounts() {
     const PlayerInfo& player = PlayerInfo::Instance();
     if (!CelebratesReturn()) return {player.PlayerGold, player.PlayerGem};
-    const GameManager& game = GameManager::Instance();
+    GameManager& game = GameManager::Instance();
     return {player.PlayerGold - game.EarnGold, player.PlayerGem - game.EarnGem};
 }
 

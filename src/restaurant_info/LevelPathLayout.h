@@ -12,14 +12,14 @@
 namespace ladle::level_path {
 
 constexpr int Columns = 3;
-constexpr float ColumnStep = 160;  // between the centres of neighbouring stops in a row
-constexpr float RowStep = 165;     // between rows; the stars hang below each plate
-constexpr float FirstRow = 90;     // the first row's centre below the top: room for the selection ring
-constexpr float BottomRoom = 105;  // below the last row's centre: its stars and the gift box's key counter
+constexpr float ColumnStep = 150;  // between the centres of neighbouring stops in a row
+constexpr float RowStep = 150;     // between rows; the stars hang below each plate
+constexpr float FirstRow = 78;     // the first row's centre below the top: room for the selection ring
+constexpr float BottomRoom = 88;   // below the last row's centre: its stars and the gift box's key counter
 constexpr float Bend = 18;         // how much lower the middle stop of a row sits
 
-constexpr float DotStep = 16;      // between the dots that join two stops
-constexpr float StopClearance = 62;  // no dot nearer a stop's centre than this: the plate and its stars
+constexpr float DotStep = 14;        // between the dots that join two stops
+constexpr float StopClearance = 60;  // no dot nearer a stop's centre than this: the plate and its stars
 
 /// The centre of stop `index` (0 = the first level).
 inline engine::vec2 Slot(int index) {
@@ -34,7 +34,10 @@ inline engine::vec2 Slot(int index) {
 /// The height of a content that holds `stops` stops.
 inline float Height(int stops) {
     if (stops <= 0) return 0;
-    return FirstRow + ((stops - 1) / Columns) * RowStep + Bend + BottomRoom;
+    float lowest = 0;
+    for (int i = (stops - 1) / Columns * Columns; i < stops; ++i)
+        lowest = std::max(lowest, Slot(i).y);
+    return lowest + BottomRoom;
 }
 
 /// The dots between two stops, evenly spread over the stretch that neither stop covers, as offsets from
@@ -47,7 +50,8 @@ inline std::vector<engine::vec2> Dots(engine::vec2 from, engine::vec2 to) {
     const int count = static_cast<int>(free / DotStep) + 1;
     const float start = StopClearance + (free - (count - 1) * DotStep) / 2;
     std::vector<engine::vec2> dots;
-    for (int i = 0; i < count; ++i) dots.push_back(d * ((start + i * DotStep) / length));
+    for (int i = 0; i < count; ++i)
+        dots.push_back(d * ((start + i * DotStep) / length));
     return dots;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
@@ -36,8 +37,7 @@ void PlaceStop(engine::Node& stop, engine::vec2 slot) {
 void LayTrail(engine::Node& button, const engine::vec2* from, const engine::vec2* to) {
     engine::Node* trail = button.Find(TrailPath);
     if (!trail) return;
-    const std::vector<engine::vec2> dots =
-        from && to ? level_path::Dots(*from, *to) : std::vector<engine::vec2>{};
+    const std::vector<engine::vec2> dots = from && to ? level_path::Dots(*from, *to) : std::vector<engine::vec2>{};
     for (int i = 0; i < trail->ChildCount(); ++i) {
         engine::Node& dot = trail->Child(i);
         const bool shown = i < static_cast<int>(dots.size());
@@ -238,6 +238,8 @@ void ShopInfoPanel::SetLevelPointCenter(engine::Node* target) {
     const float room = std::max(0.0f, content->Size().y - (view ? view->Size().y : 0.0f));
     const float centred = std::fabs(y - 0.5f * h) - 2 * h - 70;
     content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(centred, 0.0f, room)});
+    // A glide still running from a drag would carry the path away from the level again.
+    if (engine::ScrollView* scroll = levelView.Get()) scroll->StopMovement();
 }
 
 engine::Routine ShopInfoPanel::WaitNextTargt() {

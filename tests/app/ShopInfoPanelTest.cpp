@@ -235,7 +235,8 @@ TEST_F(ShopInfoPanelTest, ThePathWindsThroughTheViewAndCentresTheCursorWithinIts
     for (size_t i = 0; i < stops.size(); ++i) {
         const engine::vec2 at = stops[i]->LocalPosition();
         EXPECT_LE(std::fabs(at.x) + stops[i]->Size().x / 2, width / 2) << "stop " << i << " inside the view";
-        EXPECT_LE(-at.y + 105, info->scrollRectContent->Size().y) << "stop " << i << " inside the content";
+        EXPECT_LE(-at.y + stops[i]->Size().y / 2, info->scrollRectContent->Size().y)
+            << "stop " << i << " inside the content";
         for (size_t j = i + 1; j < stops.size(); ++j)
             EXPECT_GE(glm::length(at - engine::vec2(stops[j]->LocalPosition())), 140) << i << " and " << j;
     }
