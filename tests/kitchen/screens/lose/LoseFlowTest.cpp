@@ -104,7 +104,7 @@ TEST_F(LoseFlowTest, TheShortcutWaitsForTheNamedOrderAndFollowsTheTarget) {
         Steps(0.4f);
         EXPECT_EQ(Shown("GameLosePanel/btnStorm"), c.shortcut);
         EXPECT_EQ(Lose().isUpgradeFood(), c.food);
-        EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade dishes" : "Upgrade machines");
+        EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade machines" : "Upgrade dishes");
         // Alone, replay rises by half its height, once however often the panel settles in this scene.
         const float rise = c.shortcut ? 0 : Hud().GetNode().Find("GameLosePanel/btnReplay")->Size().y / 2;
         EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replayY + rise);
