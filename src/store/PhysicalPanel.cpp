@@ -23,8 +23,8 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
-#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/UIBuyGemPanel.h"
 
