@@ -25,6 +25,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
+#include "menu/RatePanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
@@ -319,6 +320,12 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
         if (!store) return false;
         store->InitShopPanel(popViewName == PopViewType::Store_Gem_open ? ShopType::Gem : ShopType::Package, true,
                              false);
+        return true;
+    }
+    if (popViewName == PopViewType::Rate_open) {
+        RatePanel* rate = GetNode().Find(MenuPanels::RatePanel.path) ? RatePanel::Instance() : nullptr;
+        if (!rate) return false;
+        rate->InitRatePanel(false);
         return true;
     }
     return false;

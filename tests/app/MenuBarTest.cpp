@@ -399,4 +399,15 @@ TEST_F(MenuBarTest, TheChefBadgeShowsWhenAChefCanBeAcquired) {
     EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
 }
 
+TEST_F(MenuBarTest, AQueuedRatingOpensItsPopUpOnTheMenu) {
+    Enter();
+    Run(1);
+    ASSERT_FALSE(rate->IsActive());
+    GameManager::Instance().Que_GameShowPopView = {PopViewType::Rate_open};
+    menu->ShowGamePopView(false);
+    Run(0.5f);
+    EXPECT_TRUE(rate->IsActive());
+    EXPECT_TRUE(GameManager::Instance().Que_GameShowPopView.empty());
+}
+
 }  // namespace
