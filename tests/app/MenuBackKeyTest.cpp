@@ -7,10 +7,13 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/tables/LevelRecords.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
+#include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "menu/MessageDialog.h"
 #include "menu/PleaseExpectPanel.h"
+#include "menu/UnlockShopPanel.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
@@ -271,6 +274,36 @@ TEST_F(MenuBackKeyTest, ARefillShortOfGemsWithoutTheGemOffersClosesTheLivesPanel
     ExpectAllClosed();
     EXPECT_EQ(Player().PlayerGem.Get(), 20);
     EXPECT_EQ(Player().Life, 0);
+}
+
+TEST_F(MenuBackKeyTest, QuickTapsLeaveNoMaskInsideOrAboveAPanel) {
+    Enter({});
+    // The language chooser opened again while it shrinks stays open, with the mask right below it.
+    Tap(Settings);
+    Tap("GameSettingPanel/ChangeLanguage");
+    GameSettingPanel* settings = GameSettingPanel::Instance();
+    settings->OnLanguagePanelCloseClick();
+    Frames(3);
+    settings->ChangeLanguageClick();
+    Run(1.0f);
+    EXPECT_TRUE(Open("GameSettingPanel/LanguagePanel"));
+    EXPECT_TRUE(MaskRightBelow("GameSettingPanel/LanguagePanel"));
+    Back();
+    EXPECT_TRUE(MaskRightBelow("GameSettingPanel"));
+    Back();
+    ExpectAllClosed();
+
+    // The locked pop-up over a restaurant's info panel still coming up, collected at once: the info panel keeps
+    // the mask below it.
+    Map::Instance()->OnGameShopClick(1, false);
+    Frames(2);
+    UnlockShopPanel::Instance()->InitUnlockPanel(2);
+    Frames(2);
+    UnlockShopPanel::Instance()->btnCollect->onClick.Invoke();
+    Run(1.5f);
+    EXPECT_FALSE(Open("UnlockShopPanel"));
+    EXPECT_TRUE(MaskRightBelow("ShopInfoPanel"));
+    EXPECT_TRUE(TakesTap("ShopInfoPanel/Close"));
 }
 
 }  // namespace
