@@ -105,6 +105,8 @@ bool GameLosePanel::isUpgradeFood() const {
     return food && food->ActiveSelf();
 }
 
+// The "food" shortcut opens the info panel's first upgrade tab, which lists the machines (upgrade types 4 and 5):
+// its words and picture say machines, the other shortcut's say dishes.
 void GameLosePanel::SetIsUpgradeFood(bool food) {
     if (engine::Text* t = stormInfo.Get())
         t->SetText(GameData::Instance().GetLanguage(food ? UpgradeFoodText : UpgradeToolText));

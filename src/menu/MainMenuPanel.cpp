@@ -202,8 +202,11 @@ void MainMenuPanel::OnCreate() {
 void MainMenuPanel::OnStart() {
     // After the menu's unlock rows have shown their icons: what is left without a panel goes.
     HideButtonsWithoutPanel();
-    ChangePlayerCoin();
-    ChangePlayerGem();
+    // Back from a won level the counters start at the amounts before it, so the coins that fly in roll them up
+    // once instead of after a drop.
+    const MenuUIManager::CounterAmounts start = MenuUIManager::StartAmounts();
+    if (JumpingNumber* coins = coinNum.Get()) coins->Change(start.coins);
+    if (JumpingNumber* gems = diamondsNum.Get()) gems->Change(start.gems);
 }
 
 bool MainMenuPanel::LeadsSomewhere(std::string_view panel) const {

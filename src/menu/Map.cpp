@@ -17,8 +17,8 @@
 #include "foundation/tables/LevelRecords.h"
 #include "menu/MenuPanels.h"
 #include "menu/PleaseExpectPanel.h"
-#include "restaurant_info/ShopInfoPanel.h"
 #include "menu/UnlockShopPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 
 #include <fmt/format.h>
 

@@ -58,6 +58,15 @@ public:
     engine::Routine _gameStart();
     /// The celebration of the level just played; runs `finishAction` when it is over.
     void OnShopReward(std::function<void()> finishAction);
+    /// Whether this menu load celebrates a won restaurant level (the flyers of OnShopReward).
+    static bool CelebratesReturn();
+    /// What the bar's counters show when the menu opens: the amounts before the level while a win is
+    /// celebrated (the flyers add the rest), else the saved ones.
+    struct CounterAmounts {
+        int coins = 0;
+        int gems = 0;
+    };
+    static CounterAmounts StartAmounts();
     engine::Routine _OnShopReward(std::function<void()> finishAction);
     /// After the celebration: the heart of a lost level, or the after-level tutorials; then `finishAction`,
     /// unless a tutorial that takes over has started.

@@ -86,6 +86,21 @@ struct Flight {
 
 }  // namespace
 
+bool MenuUIManager::CelebratesReturn() {
+    GameManager& game = GameManager::Instance();
+    const int shop = game.ShopLevel();
+    if (game.IsHolidayEnterMap || shop <= 0 || !game.GameIsWin || game.GameType != GameType::NormalGame) return false;
+    Map* map = Map::Instance();
+    return map && map->GetShopPoint(shop);
+}
+
+MenuUIManager::CounterAmounts MenuUIManager::StartAmounts() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    if (!CelebratesReturn()) return {player.PlayerGold, player.PlayerGem};
+    GameManager& game = GameManager::Instance();
+    return {player.PlayerGold - game.EarnGold, player.PlayerGem - game.EarnGem};
+}
+
 void MenuUIManager::OnShopReward(std::function<void()> finishAction) {
     StartRoutine(_OnShopReward(std::move(finishAction)));
 }
@@ -107,7 +122,7 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
         co_return;
     }
     engine::Node& root = GetNode();
-    // The counters show what there was before the level until the flyers land.
+    // The counters show what there was before the level until the flyers land (the bar started them there).
     if (auto* coins = Tools::Find<JumpingNumber>(&root, CoinCounter)) coins->Change(player.PlayerGold - game.EarnGold);
     if (auto* gems = Tools::Find<JumpingNumber>(&root, GemCounter)) gems->Change(player.PlayerGem - game.EarnGem);
     const engine::vec3 spot = spotNode->Position();

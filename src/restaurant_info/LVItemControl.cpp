@@ -103,6 +103,10 @@ void LVItemControl::Init(const Chapter& chapter) {
         Show(key.Get(), keyToWin);
     }
     if (engine::Text* number = mLevelTxt.Get()) number->SetText(std::to_string(level));
+    // A locked level still tells its number, under the lock.
+    if (engine::Node* cover = mUnlock.Get())
+        if (engine::Node* lockedNumber = cover->Find("Num"))
+            if (engine::Text* text = lockedNumber->Get<engine::Text>()) text->SetText(std::to_string(level));
     ShopInfoPanel* panel = GetNode().GetInParent<ShopInfoPanel>();
     if (chapter.Level == game.Checkpoint && panel) {
         IsSelected = true;

@@ -297,6 +297,8 @@ engine::Routine ShopInfoPanel::CreateGiftReward() {
         if (engine::Rig* rig = BoxRig(*this)) rig->SetAnimation(0, GiftBoxes::ClipOf(GiftBoxes::Look::Waiting), true);
         SetShown(targetSystemObj.Get(), false);
     }
+    // The last button's dots lead to the box only while there is one.
+    LayOutPath();
     co_await engine::Seconds{1.0f};
     if (engine::Node* c = content.Get()) {
         engine::Ref<engine::Node> blocker = infoMask;

@@ -100,6 +100,8 @@ public:
     engine::Routine UpdateUIPosition(int targetLevel);
     void SetLevelPointCenter(int targetLevel);
     void SetLevelPointCenter(engine::Node* target);
+    /// Places the level buttons and the gift box along the lane and sizes the content to hold them.
+    void LayOutPath();
     /// At the end of the frame, centres the path on GameManager::Checkpoint.
     engine::Routine WaitNextTargt();
     /// The first button of level `targetLevel`, or null. A tutorial target (level 7).

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
@@ -11,6 +12,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
 #include "restaurant_info/LVItemControl.h"
+#include "restaurant_info/LevelPathLayout.h"
 #include "restaurant_info/ShopInfoPanel.h"
 
 #include <fmt/format.h>
@@ -23,6 +25,27 @@ namespace ladle {
 namespace {
 
 constexpr const char* LevelItemPool = "levelItem";
+constexpr const char* TrailPath = "Trail";  // the dots that lead from a level button to the next stop
+
+/// Hangs a stop from the top centre of the path's content, at its place on the lane.
+void PlaceStop(engine::Node& stop, engine::vec2 slot) {
+    stop.SetAnchors({0.5f, 1.0f});
+    stop.SetAnchoredPosition({slot.x, -slot.y});
+}
+
+/// Lays a button's dots towards the next stop; with no next stop they are hidden.
+void LayTrail(engine::Node& button, const engine::vec2* from, const engine::vec2* to) {
+    engine::Node* trail = button.Find(TrailPath);
+    if (!trail) return;
+    const std::vector<engine::vec2> dots = from && to ? level_path::Dots(*from, *to) : std::vector<engine::vec2>{};
+    for (int i = 0; i < trail->ChildCount(); ++i) {
+        engine::Node& dot = trail->Child(i);
+        const bool shown = i < static_cast<int>(dots.size());
+        dot.SetActive(shown);
+        // The content's y runs down, the button's up.
+        if (shown) dot.SetAnchoredPosition({dots[i].x, -dots[i].y});
+    }
+}
 
 int Shop() {
     return GameManager::Instance().ShopLevel();
@@ -168,7 +191,28 @@ engine::Node* ShopInfoPanel::CreateGO(const Chapter& chapter) {
         levelItems.emplace_back(control);
         control->Init(chapter);
     }
+    LayOutPath();
     return button;
+}
+
+void ShopInfoPanel::LayOutPath() {
+    engine::Node* content = scrollRectContent.Get();
+    if (!content) return;
+    std::vector<engine::Node*> buttons;
+    for (const auto& item : levelItems)
+        if (LVItemControl* control = item.Get()) buttons.push_back(&control->GetNode());
+    engine::Node* box = giftBox.Get();
+    const bool boxShown = box && box->ActiveSelf();
+    const int count = static_cast<int>(buttons.size());
+    for (int i = 0; i < count; ++i) {
+        const engine::vec2 here = level_path::Slot(i);
+        const engine::vec2 next = level_path::Slot(i + 1);
+        PlaceStop(*buttons[i], here);
+        const bool leads = i + 1 < count || boxShown;
+        LayTrail(*buttons[i], leads ? &here : nullptr, leads ? &next : nullptr);
+    }
+    if (boxShown) PlaceStop(*box, level_path::Slot(count));
+    content->SetSizeDelta({content->SizeDelta().x, level_path::Height(count + (boxShown ? 1 : 0))});
 }
 
 engine::Routine ShopInfoPanel::UpdateUIPosition(int targetLevel) {
@@ -188,8 +232,14 @@ void ShopInfoPanel::SetLevelPointCenter(engine::Node* target) {
     engine::LayoutSystem::RebuildNow(*content);
     const float y = target->LocalPosition().y;
     const float h = target->Size().y;
-    // Measured from the top of the path, where the content hangs from its pivot.
-    content->SetAnchoredPosition({content->AnchoredPosition().x, std::fabs(y - 0.5f * h) - 2 * h - 70});
+    // Measured from the top of the path, where the content hangs from its pivot. Kept within the path's ends,
+    // so that a stop near either end does not leave the view half empty while the view springs back.
+    const engine::Node* view = content->Parent();
+    const float room = std::max(0.0f, content->Size().y - (view ? view->Size().y : 0.0f));
+    const float centred = std::fabs(y - 0.5f * h) - 2 * h - 70;
+    content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(centred, 0.0f, room)});
+    // A glide still running from a drag would carry the path away from the level again.
+    if (engine::ScrollView* scroll = levelView.Get()) scroll->StopMovement();
 }
 
 engine::Routine ShopInfoPanel::WaitNextTargt() {

@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/JumpingNumber.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/MainMenuPanel.h"
 #include "menu/MenuUIManager.h"
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
@@ -71,13 +73,18 @@ protected:
 };
 
 TEST_F(MenuRewardsTest, AfterAWinCoinsAndGemsRiseFlyAndLandBeforeTheMenuStartGoesOn) {
-    Enter([](GameManager& game, PlayerInfo&) {
+    Enter([](GameManager& game, PlayerInfo& player) {
         game.SetShopLevel(1);
         game.GameIsWin = true;
         game.GameType = GameType::NormalGame;
         game.EarnGold = 120;
         game.EarnGem = 0;
+        player.PlayerGold = 500;
     });
+    // The counter starts at the coins before the level and only rolls up, once the coin lands.
+    const JumpingNumber* coins = MainMenuPanel::Instance() ? MainMenuPanel::Instance()->coinNum.Get() : nullptr;
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->CurNumber(), 380);
     EXPECT_EQ(Count("effect_jinbi_fei"), 1);
     EXPECT_EQ(Count("effect_zuanshi_fei"), 1);
     for (const auto& [name, text] : {std::pair{"CoinText", "+120"}, std::pair{"GemText", "+0"}}) {
@@ -95,9 +102,12 @@ TEST_F(MenuRewardsTest, AfterAWinCoinsAndGemsRiseFlyAndLandBeforeTheMenuStartGoe
     Run(1.0f);
     EXPECT_EQ(Count("effect_jinbi_fei") + Count("effect_zuanshi_fei"), 0) << "both landed";
     EXPECT_TRUE(StartMaskUp()) << "the menu start waits half a second after the last landing";
+    EXPECT_GE(coins->CurNumber(), 380) << "never below the coins before the level";
     Run(1.0f);
     EXPECT_EQ(Count("CoinText") + Count("GemText"), 0);
     EXPECT_FALSE(StartMaskUp()) << "the menu start has run";
+    Run(1.0f);
+    EXPECT_EQ(coins->CurNumber(), 500);
 }
 
 TEST_F(MenuRewardsTest, AfterALossTheHeartLeavesTheCounterButTheLivesStayAsTheLevelLeftThem) {

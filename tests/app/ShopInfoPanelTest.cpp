@@ -17,10 +17,12 @@
 #include "restaurant_info/TargetItem.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 using namespace ladle;
 
@@ -70,6 +72,15 @@ protected:
         return node ? node->Get<LVItemControl>() : nullptr;
     }
     int Cursor() { return GameManager::Instance().Checkpoint; }
+    /// Whether the whole plate of `level`'s button lies inside the path's view.
+    bool InView(int level) {
+        const engine::Node* button = info->GetLevenTarget(level);
+        const engine::Node* content = info->scrollRectContent.Get();
+        if (!button || !content || !content->Parent()) return false;
+        const float fromTop = -button->LocalPosition().y - content->AnchoredPosition().y;
+        const float half = button->Size().y / 2;
+        return fromTop - half >= 0 && fromTop + half <= content->Parent()->Size().y;
+    }
     bool Shown(const engine::Node* node) { return node && node->ActiveSelf(); }
     /// A table row changed for one test; the loaded tables are restored when the game starts again.
     Chapter& Row(int shop, int level, int orde) {
@@ -185,8 +196,59 @@ TEST_F(ShopInfoPanelTest, LevelButtonsShowStarsKeysAndLocks) {
     EXPECT_TRUE(Button(5)->mSelect->Interactable());
 
     EXPECT_TRUE(Shown(Button(6)->mUnlock.Get())) << "a level past the opened one is locked";
+    EXPECT_EQ(Button(6)->mUnlock->Find("Num")->Get<engine::Text>()->GetText(), "6") << "its number under the lock";
     EXPECT_FALSE(Shown(Button(6)->mStarPanel.Get()));
     EXPECT_FALSE(Button(6)->mSelect->Interactable());
+}
+
+TEST_F(ShopInfoPanelTest, ThePathWindsThroughTheViewAndCentresTheCursorWithinItsEnds) {
+    Enter();
+    for (int level = 1; level <= 18; ++level)
+        Player().SetFinishOrde(1, level, 3);
+    Player().SetUnLockGroup(1, 3);
+    Player().SetGroupKey(1, 1, 7);
+    Player().SetGroupKey(1, 2, 7);
+    Player().SetGroupKey(1, 3, 9);  // spare keys: the cursor is the first level not fully played
+    // The cursor at the path's start, halfway and at its end before the box.
+    for (int cursor : {1, 9, 18}) {
+        Player().SetOpenedLv(1, 18);
+        Player().SetFinishOrde(1, cursor, 0);
+        Close();
+        Open(1);
+        ASSERT_EQ(Cursor(), cursor);
+        EXPECT_TRUE(InView(cursor)) << cursor;
+        const engine::Node& content = *info->scrollRectContent;
+        const float room = content.Size().y - content.Parent()->Size().y;
+        EXPECT_GE(content.AnchoredPosition().y, 0) << cursor << ": not scrolled past the top";
+        EXPECT_LE(content.AnchoredPosition().y, room + 0.5f) << cursor << ": nor past the end";
+        Player().SetFinishOrde(1, cursor, 3);
+    }
+
+    ASSERT_EQ(info->levelItems.size(), 18u);
+    const engine::Node& box = *info->giftBox;
+    ASSERT_TRUE(Shown(&box));
+    std::vector<const engine::Node*> stops;
+    for (int level = 1; level <= 18; ++level)
+        stops.push_back(info->GetLevenTarget(level));
+    stops.push_back(&box);
+    const float width = info->scrollRectContent->Size().x;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const engine::vec2 at = stops[i]->LocalPosition();
+        EXPECT_LE(std::fabs(at.x) + stops[i]->Size().x / 2, width / 2) << "stop " << i << " inside the view";
+        EXPECT_LE(-at.y + stops[i]->Size().y / 2, info->scrollRectContent->Size().y)
+            << "stop " << i << " inside the content";
+        for (size_t j = i + 1; j < stops.size(); ++j)
+            EXPECT_GE(glm::length(at - engine::vec2(stops[j]->LocalPosition())), 140) << i << " and " << j;
+    }
+    // Dots lead from each button to the next stop, the last one's to the box.
+    auto dots = [](const engine::Node* button) {
+        int n = 0;
+        for (const auto& dot : button->Find("Trail")->Children())
+            n += dot->ActiveSelf();
+        return n;
+    };
+    for (size_t i = 0; i + 1 < stops.size(); ++i)
+        EXPECT_GE(dots(stops[i]), 2) << "level " << i + 1;
 }
 
 TEST_F(ShopInfoPanelTest, AChosenLevelShowsItsNameStarsAndKeys) {
@@ -195,7 +257,7 @@ TEST_F(ShopInfoPanelTest, AChosenLevelShowsItsNameStarsAndKeys) {
     Player().SetGroupKey(1, 1, 9);
     Open(1);
     ASSERT_EQ(Cursor(), 5);
-    EXPECT_GT(info->scrollRectContent->AnchoredPosition().y, 300) << "the path scrolled down to level 5";
+    EXPECT_TRUE(InView(5)) << "the path scrolled to level 5";
     EXPECT_EQ(info->levelTxt->GetText(), "Level 5-2");
     auto lit = [&](int i) { return Shown(info->starts[i]->GetNode().Find("Star")); };
     EXPECT_TRUE(lit(0));

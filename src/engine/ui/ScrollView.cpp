@@ -21,6 +21,8 @@ constexpr std::array<std::pair<ScrollView::Movement, std::string_view>, 3> Movem
 constexpr float Slack = 0.001f;
 /// How quickly the measured drag speed follows the pointer: the share of a second it lags.
 constexpr float DragSpeedFollow = 10;
+/// Below this scale the view counts as shrunk to nothing.
+constexpr float MinScale = 0.001f;
 
 /// How far an elastic pull of `over` pixels past an edge shows: ever less, never past the viewport's size.
 float RubberDelta(float over, float viewSize) {
@@ -191,6 +193,10 @@ void ScrollView::OnScroll(PointerEvent& e) {
 
 void ScrollView::OnFrame(float) {
     if (!content_) return;
+    // Shrunk to nothing (a panel popping up or down) the view has no space to measure in: a glide worked out
+    // there would fling the content away.
+    const vec2 scale = Viewport().LossyScale();
+    if (std::fabs(scale.x) < MinScale || std::fabs(scale.y) < MinScale) return;
     const float dt = app().GetTime().unscaledDelta;  // lists scroll in a paused game too
     const vec2 offset = Offset({0, 0});
     vec2 position = content_->AnchoredPosition();

@@ -128,6 +128,17 @@ TEST_F(ScrollViewTest, AGlidePastTheEndStopsThere) {
     EXPECT_NEAR(Y(), 0, 0.5f);
 }
 
+TEST_F(ScrollViewTest, AViewShrunkToNothingLeavesItsContentWhereItIs) {
+    // A panel popping up starts at scale zero with its list pulled past the end.
+    content_->SetAnchoredPosition({0, 900});
+    view_->GetNode().SetLocalScale(0.0f);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(Y(), 900);
+    view_->GetNode().SetLocalScale(1.0f);
+    RunFor(1);
+    EXPECT_NEAR(Y(), 600, 0.5f) << "back at its full size it springs back to the end";
+}
+
 TEST_F(ScrollViewTest, NormalizedPositionReadsAndSetsTheScroll) {
     Frame();
     EXPECT_EQ(view_->NormalizedPosition().y, 1);  // at the top

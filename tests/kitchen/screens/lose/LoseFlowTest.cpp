@@ -13,8 +13,8 @@
 #include "level_screens/QuickStartPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MenuUIManager.h"
-#include "restaurant_info/ShopInfoPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "store/PhysicalPanel.h"
 #include "tests/app/BareMenu.h"
 #include "tests/kitchen/driver/DriverFixture.h"
@@ -104,7 +104,7 @@ TEST_F(LoseFlowTest, TheShortcutWaitsForTheNamedOrderAndFollowsTheTarget) {
         Steps(0.4f);
         EXPECT_EQ(Shown("GameLosePanel/btnStorm"), c.shortcut);
         EXPECT_EQ(Lose().isUpgradeFood(), c.food);
-        EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade dishes" : "Upgrade machines");
+        EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade machines" : "Upgrade dishes");
         // Alone, replay rises by half its height, once however often the panel settles in this scene.
         const float rise = c.shortcut ? 0 : Hud().GetNode().Find("GameLosePanel/btnReplay")->Size().y / 2;
         EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replayY + rise);
