@@ -26,6 +26,8 @@
 #include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/FoodPanelControl.h"
+#include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
 
@@ -70,9 +72,9 @@ bool IsActiveNode(const engine::Node* node) {
     return node && node->ActiveSelf();
 }
 
-/// The menu's tutorial rectangles: an object path under the menu's root. Targets that are fields of panels
-/// still to be built (the restaurant info panel's upgrade entries, the store's tabs)
-/// resolve to none until those panels are there.
+/// The menu's tutorial rectangles: an object path under the menu's root. Targets that the restaurant info panel
+/// answers itself (an upgrade row, the open list's upgrade button, a level button, the hinted tab) have no path
+/// here; the store's tabs resolve to none until the store is in the menu.
 struct GuideTarget {
     int id;
     const char* path;  ///< null: the panel that holds it is not in the menu yet
@@ -81,9 +83,9 @@ constexpr GuideTarget GuideTargets[] = {
     {503, "ShopInfoPanel/TypeListPanel/btnShopLevel"},
     {504, "ShopInfoPanel/TypeListPanel/btnShopFood"},
     {505, "ShopInfoPanel/TypeListPanel/btnShopItem"},
-    {506, nullptr},  // the machines list's entry of upgrade group 28
+    {506, nullptr},  // the upgrade row of group 28, asked of the restaurant info panel
     {507, nullptr},  // the same of group 29
-    {508, "ShopInfoPanel/ItemPanel/Upgrade"},
+    {508, nullptr},  // the upgrade button of the open upgrade list
     {510, nullptr},  // the level button of level 7, asked of the restaurant info panel
     {521, "Map/Viewport/Content/MapBg/Shop1"},
     {522, "Map/Viewport/Content/MapBg/Shop2"},
@@ -628,11 +630,32 @@ bool MenuUIManager::CheckFreeGemVideo() const {
 // --- tutorial targets
 
 engine::Node* MenuUIManager::GetUIMapTarget(int guideMapId) {
-    constexpr int LevelSevenButton = 510, HintedUpgradeTab = 548, LevelSeven = 7;
-    if (guideMapId == LevelSevenButton || guideMapId == HintedUpgradeTab) {
-        ShopInfoPanel* info = Tools::Find<ShopInfoPanel>(&GetNode(), "ShopInfoPanel");
-        if (!info) return nullptr;
-        return guideMapId == LevelSevenButton ? info->GetLevenTarget(LevelSeven) : info->HintedUpgradeTab();
+    constexpr int RoasterRow = 506, BreadBoxRow = 507, UpgradeButton = 508, LevelSevenButton = 510,
+                  HintedUpgradeTab = 548, LevelSeven = 7, RoasterGroup = 28, BreadBoxGroup = 29;
+    switch (guideMapId) {
+        case RoasterRow:
+        case BreadBoxRow:
+        case UpgradeButton:
+        case LevelSevenButton:
+        case HintedUpgradeTab: {
+            ShopInfoPanel* info = Tools::Find<ShopInfoPanel>(&GetNode(), "ShopInfoPanel");
+            if (!info) return nullptr;
+            if (guideMapId == LevelSevenButton) return info->GetLevenTarget(LevelSeven);
+            if (guideMapId == HintedUpgradeTab) return info->HintedUpgradeTab();
+            // An upgrade group is listed on the tab of its type, so both lists are asked; the open one first.
+            FoodPanelControl* lists[2] = {info->foodPanelCtrl.Get(), info->itemPanelCtrl.Get()};
+            if (lists[1] && lists[1]->GetNode().ActiveInHierarchy()) std::swap(lists[0], lists[1]);
+            if (guideMapId == UpgradeButton) {
+                FoodPanelControl* open = lists[0] && lists[0]->GetNode().ActiveInHierarchy() ? lists[0] : nullptr;
+                return open ? open->GetNode().Find("Upgrade") : nullptr;
+            }
+            const int group = guideMapId == RoasterRow ? RoasterGroup : BreadBoxGroup;
+            for (FoodPanelControl* list : lists)
+                if (FoodPanelItemControl* row = list ? list->GetFoolPalelItem(group) : nullptr) return &row->GetNode();
+            return nullptr;
+        }
+        default:
+            break;
     }
     const char* path = PathOf(GuideTargets, guideMapId);
     return path ? GetNode().Find(path) : nullptr;

@@ -118,7 +118,7 @@ TEST_F(MenuRewardsTest, AfterALossTheHeartLeavesTheCounterButTheLivesStayAsTheLe
             game.GameIsWin = false;
             player.Life = lives;
             // The first-loss tutorial has been seen, so the menu start follows the heart.
-            player.AddGuideAchievement(4);
+            player.AddGuideAchievement(15);
         });
         if (!Under("MainMenuPanel/TopContainer/GameLove/NormalIcon")) {
             // The heart needs the lives icon, added only now: replay the ending of the celebration.

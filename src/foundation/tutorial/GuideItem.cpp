@@ -57,6 +57,14 @@ bool HasArea(const engine::Rect& r) {
     return r.w >= 1 && r.h >= 1;
 }
 
+/// The middle of the node's rectangle in the world, wherever its pivot is; a node without a size is its point.
+engine::vec3 CentreOf(const engine::Node& node) {
+    engine::vec2 corners[4];
+    node.WorldCorners(corners);
+    const engine::vec2 middle = (corners[0] + corners[2]) * 0.5f;
+    return engine::vec3(middle, node.Position().z);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ EventPenetrate
@@ -213,7 +221,7 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         if (mask) mask->SetSize(size);
         if (guideAnim) guideAnim->GetNode().SetSize(size);
         FollowTarget();
-        if (guideHand) guideHand->GetNode().SetPosition(found->Position());
+        if (guideHand) guideHand->GetNode().SetPosition(CentreOf(*found));
         if (row.is_NextStep == 1) StartRoutine(EventPenetration());
         co_await engine::NextFrame{};
         if (target) {
@@ -404,7 +412,7 @@ void GuideItem::FadeMask(float to, bool andNext) {
 void GuideItem::FollowTarget() {
     engine::Node* node = target.Get();
     if (!node) return;
-    const engine::vec3 at = node->Position();
+    const engine::vec3 at = CentreOf(*node);
     if (mask) mask->SetPosition(at);
     if (guideAnim) guideAnim->GetNode().SetPosition(at);
     if (handFollows_ && guideHand) guideHand->GetNode().SetPosition(at);
