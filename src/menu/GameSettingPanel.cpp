@@ -1,5 +1,6 @@
 #include "menu/GameSettingPanel.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 #include "menu/RatePanel.h"
 #include "platform_bridge/NimSDK.h"
 
@@ -194,6 +196,8 @@ void GameSettingPanel::ChangeLanguageClick() {
     SoundManager::Instance().Click();
     engine::Node* chooser = languagePanel.Get();
     if (!chooser) return;
+    if (engine::Sequence* down = chooserDown_.Get()) down->Kill();
+    chooserDown_ = nullptr;
     chooser->SetActive(true);
     AnimTween::WindowPopUp(*chooser);
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
@@ -209,8 +213,9 @@ void GameSettingPanel::OnLanguagePanelCloseClick() {
         mask->PlaceBelow(GetNode());
     }
     engine::Node* chooser = languagePanel.Get();
-    if (!chooser || !chooser->ActiveSelf()) return;
-    AnimTween::WindowPopDown(*chooser, [ref = engine::Ref<engine::Node>(*chooser)] {
+    if (!chooser || !chooser->ActiveSelf() || chooserDown_.Get()) return;
+    chooserDown_ = &AnimTween::WindowPopDown(*chooser, [this, ref = engine::Ref<engine::Node>(*chooser)] {
+        chooserDown_ = nullptr;
         if (engine::Node* node = ref.Get()) node->SetActive(false);
     });
 }
@@ -243,7 +248,7 @@ void GameSettingPanel::OnCloseClick() {
 
 void GameSettingPanel::OnFrame(float) {
     if (IsClosing()) return;
-    if (GameManager::Instance().CheckGameRevert()) OnBack();
+    if (MenuUIManager::BackKeyFor(GetNode())) OnBack();
 }
 
 void GameSettingPanel::OnBack() {

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Image;
 class Node;
+class Sequence;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -75,6 +76,9 @@ private:
     void SwitchLanguage(engine::Toggle* own, engine::Toggle* toggle, bool isOn, LanguageType language);
 
     static inline engine::Ref<GameSettingPanel> _instance;
+    /// The chooser's pop-down while it runs: a chooser opened again meanwhile stops it, so that its end does not
+    /// hide the chooser again and leave the mask inside this panel.
+    engine::Ref<engine::Sequence> chooserDown_;
 };
 
 }  // namespace ladle

@@ -442,6 +442,20 @@ void MenuUIManager::MobilePhoneEscClick() {
     NimSDK::Instance().MobilePhoneEsc();
 }
 
+bool MenuUIManager::BackKeyFor(const engine::Node& panel) {
+    GameManager& game = GameManager::Instance();
+    if (!engine::app().Events().BackPressed()) return false;
+    MenuUIManager* menu = game.CheckMainScene() ? Instance() : nullptr;
+    if (!menu) return game.CheckGameRevert();
+    const engine::Node* own = &panel;
+    while (own && own->Parent() != &menu->GetNode())
+        own = own->Parent();
+    // The dialog goes last when it opens and the panels keep their scene order, so above is later.
+    const engine::Node* top = own ? menu->TopOpenPanel() : nullptr;
+    if (top && top->SiblingIndex() > own->SiblingIndex()) return false;
+    return game.CheckGameRevert();
+}
+
 // --- panel state
 
 bool MenuUIManager::CheckPanelHide(std::string_view maskPanel) const {
@@ -463,6 +477,17 @@ bool MenuUIManager::CheckPanelHide(const engine::Node* except) const {
         if (child.ActiveSelf() && child.Name() != MaskName && &child != except) return false;
     }
     return true;
+}
+
+engine::Node* MenuUIManager::TopOpenPanel(const engine::Node* except) {
+    engine::Node& root = GetNode();
+    for (int i = root.ChildCount() - 1; i >= FirstPanelIndex; --i) {
+        engine::Node& child = root.Child(i);
+        if (&child == except || !child.ActiveSelf()) continue;
+        for (const char* name : GameManager::panelActiveNames)
+            if (child.Name() == name) return &child;
+    }
+    return nullptr;
 }
 
 bool MenuUIManager::CheckAnimPanel() const {

@@ -96,6 +96,10 @@ public:
     void CheckNotOperation(float dt);
     /// The back key with nothing open asks the phone for its exit prompt.
     void MobilePhoneEscClick();
+    /// The back key of this frame, for the menu panel `panel` (or a part of it): accepted by
+    /// GameManager::CheckGameRevert only while no menu panel above it is open, so that one press closes the top
+    /// panel alone and never one hidden under it. Outside the menu it is GameManager's test alone.
+    static bool BackKeyFor(const engine::Node& panel);
 
     // --- panel state
     /// Some panel other than the one named `maskPanel` is open (the layers at 0 and 1 never count).
@@ -105,6 +109,8 @@ public:
     bool CheckPanelHide(const engine::Node* except) const;
     /// One of GameManager's watched panels is open.
     bool CheckAnimPanel() const;
+    /// The topmost open one of GameManager's watched panels, `except` left out; null when none is open.
+    engine::Node* TopOpenPanel(const engine::Node* except = nullptr);
     /// The daily-task card of the menu bar is unfolded.
     bool DailyTaskInfoOpen() const;
 

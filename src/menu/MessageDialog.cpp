@@ -10,7 +10,6 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/RewardPanel.h"
-#include "restaurant_info/ShopInfoPanel.h"
 
 namespace ladle {
 
@@ -31,8 +30,10 @@ engine::Node* OpenMenuNode(const MenuPanelPath& at) {
     return node && node->ActiveSelf() ? node : nullptr;
 }
 
-engine::Node* OpenInfoPanel() {
-    return OpenMenuNode(MenuPanels::ShopInfoPanel);
+/// The panel still open under the dialog, such as the restaurant info panel or the settings; null for none.
+engine::Node* OpenPanelBelow(const engine::Node& dialog) {
+    MenuUIManager* menu = MenuUIManager::Instance();
+    return menu ? menu->TopOpenPanel(&dialog) : nullptr;
 }
 }  // namespace
 
@@ -106,20 +107,21 @@ void MessageDialog::FollowUp(int closedType, int returnType) {
         if (engine::Node* offer = OpenMenuNode(MenuPanels::ChefTrialPanel); offer && mask) mask->PlaceBelow(*offer);
         return;
     }
-    engine::Node* info = OpenInfoPanel();
+    engine::Node* below = OpenPanelBelow(GetNode());
     if (closedType == RewardPanelType) {
         // The reward pop-up comes back with its reward, the mask below it.
         if (RewardPanel* reward = RewardPanel::Instance()) {
             reward->OnShowPanel(std::function<void()>{});
             return;
         }
-        if (info && mask) mask->PlaceBelow(*info);
+        if (below && mask) mask->PlaceBelow(*below);
         return;
     }
     if (closedType != PlainPanel && closedType != ChallengePanel) return;
-    // The restaurant info panel is still open under the dialog: the mask stays, below it.
-    if (info) {
-        if (mask) mask->PlaceBelow(*info);
+    // A panel still open under the dialog (the restaurant info panel, the settings) keeps the mask below it, so
+    // that the map and the bar behind it take no taps.
+    if (below) {
+        if (mask) mask->PlaceBelow(*below);
     } else {
         if (mask) mask->HideMask();
         SlideMenuBar();

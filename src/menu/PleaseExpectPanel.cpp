@@ -10,6 +10,7 @@
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 
 namespace ladle {
 
@@ -57,7 +58,7 @@ void PleaseExpectPanel::InitPleaseExpect() {
 
 void PleaseExpectPanel::OnFrame(float) {
     if (IsClosing()) return;
-    if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
+    if (MenuUIManager::BackKeyFor(GetNode())) OnCloseClick();
 }
 
 void PleaseExpectPanel::OnOkClick() {

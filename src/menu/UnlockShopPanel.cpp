@@ -13,6 +13,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 #include "restaurant_info/ShopInfoPanel.h"
 
 #include <fmt/format.h>
@@ -83,7 +84,7 @@ void UnlockShopPanel::InitUnlockPanel(int level) {
 
 void UnlockShopPanel::OnFrame(float) {
     if (IsClosing() || !IsActive()) return;
-    if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
+    if (MenuUIManager::BackKeyFor(GetNode())) OnCloseClick();
 }
 
 void UnlockShopPanel::OnCollectKeyClick() {

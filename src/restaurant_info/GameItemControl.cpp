@@ -14,6 +14,8 @@
 #include "foundation/tables/LevelRecords.h"
 #include "foundation/widgets/AnimTween.h"
 #include "level_screens/BoosterSlots.h"
+#include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 #include "restaurant_info/LVItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/UIBuyPropPanel.h"
@@ -136,8 +138,10 @@ void GameItemControl::OnUsePropClick(int propId) {
         Show(*slot, "Selected", choose);
         return;
     }
-    // No stock: the quick purchase sells a pack and, on a purchase, adds the booster to the choice. Without it
-    // (logged) the info panel stays.
+    // No stock: the quick purchase sells a pack and, on a purchase, adds the booster to the choice. A menu
+    // without it keeps the info panel, and logs nothing for a tap that only finds the shop closed.
+    const MenuUIManager* menu = MenuUIManager::Instance();
+    if (!menu || !menu->GetNode().Find(MenuPanels::UIBuyPropPanel.path)) return;
     UIBuyPropPanel* buy = UIBuyPropPanel::Instance();
     if (!buy) return;
     if (ShopInfoPanel* info = ShopInfoPanel::Instance()) {

@@ -189,7 +189,12 @@ void ShopInfoPanel::BindButton(engine::Button* button, std::function<void()> han
 // --- opening
 
 void ShopInfoPanel::InitInfoPanel(int type, bool, bool iswindow, GameType gameType, bool isShopLoseShow) {
-    if (engine::Sequence* running = tweenSequence.Get(); running && running->IsActive()) return;
+    if (engine::Sequence* running = tweenSequence.Get(); running && running->IsActive()) {
+        // Asked again while still opening (the locked pop-up's collect right after the panel came up): the
+        // opening goes on, but the mask that the caller handed over comes below the panel again.
+        PlaceMaskBelowPanel();
+        return;
+    }
     curGameType = gameType;
     closing_ = false;
     SetActive(true);
@@ -496,7 +501,7 @@ void ShopInfoPanel::OnFrame(float) {
     if (closing_ || !IsActive()) return;
     const engine::Node& self = GetNode();
     if (SiblingOpen(self, MenuPanels::PhysicalPanel.path) || SiblingOpen(self, MenuPanels::UIBuyGemPanel.path)) return;
-    if (!GameManager::Instance().CheckGameRevert()) return;
+    if (!MenuUIManager::BackKeyFor(GetNode())) return;
     // While a box opens or a key flies the blocker is up: the press is swallowed, the animation runs on.
     if (infoMask.Get() && infoMask->ActiveSelf()) return;
     // The key-short window closes by itself first, taking the mask back to the panel.

@@ -194,11 +194,16 @@ void PhysicalPanel::OnClickGemBuy(engine::Button* btn) {
         // The price of this moment: lives regenerated since the opening are not paid for.
         differGem = RefillPrice();
         if (player.PlayerGem.Get() < differGem) {
-            PopDown({});
             if (InMenu()) {
-                if (UIBuyGemPanel* shop = UIBuyGemPanel::Instance()) shop->InitBuyGem(UIBuyGemPanel::Caller::Physical);
-            } else if (BuyGemPanel* shop = BuyGemPanel::Instance()) {
-                shop->InitBuyGem(BuyGemPanel::Opener::Physical);
+                UIBuyGemPanel* shop = UIBuyGemPanel::Instance();
+                // A menu without the gem offers gets the panel closed as by its close button: popped down with
+                // nothing to follow, it would leave the dim over the menu and the bar slid away.
+                if (!shop) return OnPhysicalHide();
+                PopDown({});
+                shop->InitBuyGem(UIBuyGemPanel::Caller::Physical);
+            } else {
+                PopDown({});
+                if (BuyGemPanel* shop = BuyGemPanel::Instance()) shop->InitBuyGem(BuyGemPanel::Opener::Physical);
             }
             return;
         }
@@ -296,7 +301,7 @@ void PhysicalPanel::OnFrame(float) {
         ShowLives();
         ShowPrice();
     }
-    if (GameManager::Instance().CheckGameRevert()) OnPaysicalCloseClick();
+    if (MenuUIManager::BackKeyFor(GetNode())) OnPaysicalCloseClick();
 }
 
 }  // namespace ladle

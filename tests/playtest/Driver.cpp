@@ -9,6 +9,8 @@
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+//   expect-tappable [LIMIT]      something on screen takes a tap within LIMIT seconds (default 3): a button
+//                                that is interactable, or another tap handler, that nothing covers
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
@@ -35,6 +37,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -365,6 +368,25 @@ void Driver::Monkey(int taps) {
     }
 }
 
+bool Driver::SomethingTappable() const {
+    bool found = false;
+    for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
+        for (auto& root : scene->Roots()) {
+            Walk(*root, [&](engine::Node& n) {
+                if (found || !n.ActiveInHierarchy()) return;
+                for (auto& c : n.Components()) {
+                    auto* h = dynamic_cast<engine::PointerHandler*>(c.get());
+                    if (!h || !h->TakesClicks()) continue;
+                    if (auto* button = dynamic_cast<engine::Button*>(h); button && !button->IsInteractable()) continue;
+                    engine::vec2 p;
+                    if (TapObstacle(n, p).empty()) found = true;
+                }
+            });
+        }
+    }
+    return found;
+}
+
 // --- the Android stand-in
 
 ladle::AndroidStandIn& Driver::StandIn() {
@@ -511,6 +533,14 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "tree") {
         want(0, 0);
         PrintTree();
+    } else if (cmd == "expect-tappable") {
+        want(0, 1);
+        if (!RunUntil([&] { return SomethingTappable(); }, w.size() > 1 ? number(1) : 3)) {
+            const engine::Rect view = app_->GetScreen().Viewport();
+            auto hits = app_->Events().RaycastAll({view.x + view.w / 2, view.y + view.h / 2});
+            Fail("nothing on screen takes a tap; the middle of the screen is " +
+                 (hits.empty() ? std::string("empty") : "under " + hits.front()->Path()));
+        }
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));

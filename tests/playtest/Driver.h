@@ -56,6 +56,8 @@ private:
     void Tap(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
     void Monkey(int taps);
+    /// Something on screen takes a tap now: a live button or other tap handler that nothing covers.
+    bool SomethingTappable() const;
     /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
     void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);

@@ -436,6 +436,14 @@ void GuideItem::OnFrame(float dt) {
     if (stepShown_ && curGuide) {
         if (curGuide->guide1 != -1 && !targetLost_ && target.Get() == nullptr && mask && mask->ActiveSelf())
             LoseTarget("went away");
+        // A menu panel that the highlight points into has closed (a reward claimed before the step came): the
+        // step has nothing left to ask for and ends as if done, instead of holding the menu over a hidden button.
+        if (const engine::Node* shown = target.Get();
+            shown && !shown->ActiveInHierarchy() && GameManager::Instance().CheckMainScene()) {
+            isDone = true;
+            HideGuideItem();
+            return;
+        }
         FollowTarget();
         WatchTapThrough();
         if (isDone && TapAnywhere() && engine::app().Events().PointerPressedThisFrame()) {
