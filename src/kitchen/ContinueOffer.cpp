@@ -1,4 +1,5 @@
 #include "kitchen/ContinueOffer.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -17,9 +18,6 @@
 namespace ladle::ContinueOffer {
 
 namespace {
-void Show(engine::Node* root, std::string_view path, bool on) {
-    if (engine::Node* n = root ? root->Find(path) : nullptr) n->SetActive(on);
-}
 void SetText(engine::Node* root, std::string_view path, const std::string& text) {
     if (auto* t = Tools::Find<engine::Text>(root, path)) t->SetText(text);
 }
@@ -27,7 +25,7 @@ void SetText(engine::Node* root, std::string_view path, const std::string& text)
 
 void FillItem(engine::Node& layout, const FailureProcess& row, int infoId, int owned, bool showPack) {
     SetText(&layout, "PlusCount/Num", std::to_string(row.number));
-    Show(&layout, "PlusCount", showPack);
+    SetShownAt(&layout, "PlusCount", showPack);
     if (auto* icon = Tools::Find<engine::Rig>(&layout, "SpineIcon")) {
         icon->SetSkin(row.spineAnimName);
         icon->Initialize(true);
@@ -48,8 +46,8 @@ void PopOwned(engine::Node& layout, int owned) {
 }
 
 void ShowPrice(engine::Node& btnOk, const FailureProcess& row, bool useOwned) {
-    Show(&btnOk, "OKText", useOwned);
-    Show(&btnOk, "PriceCount", !useOwned);
+    SetShownAt(&btnOk, "OKText", useOwned);
+    SetShownAt(&btnOk, "PriceCount", !useOwned);
     if (!useOwned) SetText(&btnOk, "PriceCount", std::to_string(row.price_item));
 }
 

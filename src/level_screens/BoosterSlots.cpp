@@ -1,4 +1,5 @@
 #include "level_screens/BoosterSlots.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
@@ -23,9 +24,6 @@ namespace ladle::BoosterSlots {
 namespace {
 constexpr int LockHintText = 10101;
 
-void Show(engine::Node& slot, const char* path, bool on) {
-    if (engine::Node* node = slot.Find(path)) node->SetActive(on);
-}
 }  // namespace
 
 bool Contains(const std::vector<int>& ids, int id) {
@@ -77,13 +75,13 @@ void Draw(engine::Node& slot, int id, bool unlocked, const std::vector<int>& rec
           const std::vector<int>& picks) {
     auto* button = slot.Get<engine::Button>();
     if (!unlocked) {
-        Show(slot, "icon", false);
-        Show(slot, "Locked", true);
+        SetShownAt(&slot, "icon", false);
+        SetShownAt(&slot, "Locked", true);
         return;
     }
-    Show(slot, "Locked", false);
+    SetShownAt(&slot, "Locked", false);
     const bool recommend = Contains(recommended, id);
-    Show(slot, "icon/Recommend", recommend);
+    SetShownAt(&slot, "icon/Recommend", recommend);
     if (auto* rig = Tools::Find<engine::Rig>(&slot, "icon/IconSpine")) {
         if (recommend)
             rig->SetAnimation(0, "idle1", true);
@@ -92,23 +90,23 @@ void Draw(engine::Node& slot, int id, bool unlocked, const std::vector<int>& rec
     }
     if (GameManager::Instance().CheckUseProp(id)) {
         if (button) button->SetInteractable(false);
-        Show(slot, "icon/State/NotUsed", false);
-        Show(slot, "icon/State/Use", true);
-        Show(slot, "icon/State/Plus", false);
+        SetShownAt(&slot, "icon/State/NotUsed", false);
+        SetShownAt(&slot, "icon/State/Use", true);
+        SetShownAt(&slot, "icon/State/Plus", false);
         return;
     }
     if (button) button->SetInteractable(true);
-    Show(slot, "icon", true);
+    SetShownAt(&slot, "icon", true);
     const bool picked = Contains(picks, id);
-    Show(slot, "icon/State/NotUsed", !picked);
-    Show(slot, "icon/State/Use", picked);
+    SetShownAt(&slot, "icon/State/NotUsed", !picked);
+    SetShownAt(&slot, "icon/State/Use", picked);
     const int stock = PlayerInfo::Instance().GetPropNum(id);
     if (stock < 1) {
-        Show(slot, "icon/State/NotUsed", false);
-        Show(slot, "icon/State/Plus", true);
+        SetShownAt(&slot, "icon/State/NotUsed", false);
+        SetShownAt(&slot, "icon/State/Plus", true);
     } else {
         if (auto* num = Tools::Find<engine::Text>(&slot, "icon/State/NotUsed/Num")) num->SetText(std::to_string(stock));
-        Show(slot, "icon/State/Plus", false);
+        SetShownAt(&slot, "icon/State/Plus", false);
     }
 }
 
@@ -119,8 +117,8 @@ bool TogglePick(engine::Node& slot, std::vector<int>& picks, int id) {
         picks.push_back(id);
     else
         picks.erase(found);
-    Show(slot, "icon/State/NotUsed", !pick);
-    Show(slot, "icon/State/Use", pick);
+    SetShownAt(&slot, "icon/State/NotUsed", !pick);
+    SetShownAt(&slot, "icon/State/Use", pick);
     return pick;
 }
 

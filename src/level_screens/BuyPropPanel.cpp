@@ -1,4 +1,5 @@
 #include "level_screens/BuyPropPanel.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -71,10 +72,6 @@ const char* VideoWord(int propId) {
         default:
             return nullptr;
     }
-}
-
-void Show(engine::Node* root, std::string_view path, bool on) {
-    if (engine::Node* n = root ? root->Find(path) : nullptr) n->SetActive(on);
 }
 
 void LevelEvent(const char* format) {
@@ -273,14 +270,14 @@ void BuyPropPanel::SetCurrentSelectType(bool isAd) {
     engine::Node* video = btn_Video_Options ? &btn_Video_Options->GetNode() : nullptr;
     engine::Node* item = btn_Prop_Options ? &btn_Prop_Options->GetNode() : nullptr;
     for (const char* mark : {"Light", "Select"}) {
-        Show(video, mark, isAd);
-        Show(item, mark, !isAd);
+        SetShownAt(video, mark, isAd);
+        SetShownAt(item, mark, !isAd);
     }
     engine::Node* ok = btnOk.Get();
     if (isAd) {
         CurOkType = Video;
-        Show(ok, "OKText", true);
-        Show(ok, "PriceCount", false);
+        SetShownAt(ok, "OKText", true);
+        SetShownAt(ok, "PriceCount", false);
         if (auto* icon = Tools::Find<engine::Rig>(video, "SpineIcon")) icon->SetAnimation(0, "animation", false);
         return;
     }

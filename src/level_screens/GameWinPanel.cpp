@@ -1,4 +1,5 @@
 #include "level_screens/GameWinPanel.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
@@ -79,10 +80,6 @@ void AdsEvent(const std::string& name) {
     NimSDK::Instance().FireBaseAdsEvent(name, true);
 }
 
-void Show(engine::Node* node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 /// A prop's icon from its table row; a prop without a row keeps the slot's own picture.
 void SetPropIcon(engine::Image* icon, int propId) {
     if (!icon || !GameData::Instance().GetProp(propId)) return;
@@ -150,7 +147,7 @@ void GameWinPanel::InitGameWin(bool isCompulsoryAd) {
     }
     mCoefficient = 1;
     Bind();
-    Show(titleTarget.Get(), false);
+    SetShown(titleTarget.Get(), false);
     if (engine::Rig* chef = character.Get()) {
         chef->GetNode().SetAnchoredPosition(CharacterHome);
         const ChefData* data =
@@ -340,7 +337,7 @@ void GameWinPanel::FillRewardSlots() {
         coins = fill(2, true, PropCoins, earn);
         if (coins) {
             if (shop && shop->allComboEarn > 0) coins->SetAsLastSibling();
-            Show(coins->Find("Reward/DoubleIntegral"), shop && shop->doubleIntegral);
+            SetShown(coins->Find("Reward/DoubleIntegral"), shop && shop->doubleIntegral);
             adInfoObj = coins->Find("Reward/ADLabel");
             mAdInfo = Tools::Find<engine::Text>(coins, "Reward/ADLabel/Info");
             if (engine::Text* t = mAdInfo.Get()) t->SetText(fmt::format("+ {}", earn));
@@ -364,7 +361,7 @@ void GameWinPanel::FillRewardSlots() {
     if (coins && coins->ActiveSelf()) {
         coins->SetAsLastSibling();
         for (const char* path : {"Reward/DoubleIntegral", "Reward/ADLabel", "Reward/ComboPlus"})
-            Show(coins->Find(path), false);
+            SetShown(coins->Find(path), false);
     }
     adInfoObj = nullptr;
     comboPlus = nullptr;
@@ -375,9 +372,9 @@ void GameWinPanel::FillRewardSlots() {
 
 void GameWinPanel::DecideVideoExtra(bool isCompulsoryAd) {
     chosenExtra.clear();
-    Show(adInfoObj.Get(), false);
+    SetShown(adInfoObj.Get(), false);
     if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
-    Show(mScrect.Get(), false);
+    SetShown(mScrect.Get(), false);
     NimSDK& sdk = NimSDK::Instance();
     if (IsHoliday() || isCompulsoryAd || !sdk.HasVideoAD(ADPAGE::MAIN)) return;
 
@@ -399,7 +396,7 @@ void GameWinPanel::DecideVideoExtra(bool isCompulsoryAd) {
         chosenExtra = AdType::Screct;
 
     if (chosenExtra == AdType::Screct && sdk.TrygetConfigValue(RemoteKey::SecretGift) == "true") {
-        Show(mScrect.Get(), true);
+        SetShown(mScrect.Get(), true);
         player.LastIsShowSecretVideo = true;
         SlideGiftStrip();
         AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageAppear));
@@ -552,7 +549,7 @@ void GameWinPanel::OnFinishVideo() {
         GameManager& game = GameManager::Instance();
         game.EarnGold = earn * mCoefficient;
         game.EarnGem = shop && shop->chapter ? shop->chapter->Gems : 0;
-        Show(adInfoObj.Get(), true);
+        SetShown(adInfoObj.Get(), true);
         AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageFinish));
     }
     if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
@@ -560,7 +557,7 @@ void GameWinPanel::OnFinishVideo() {
 
 void GameWinPanel::OnScrectClick() {
     AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageClick));
-    Show(mScrect.Get(), false);
+    SetShown(mScrect.Get(), false);
     AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageShow));
     PlayerInfo& player = PlayerInfo::Instance();
     player.SecretTimes = player.SecretTimes + 1;
@@ -607,7 +604,7 @@ void GameWinPanel::OnScrectVideoFinsh() {
             if (!back) return;
             engine::Node& root = back->GetNode();
             root.SetActive(true);
-            Show(root.Find("effect_yanhua"), false);
+            SetShown(root.Find("effect_yanhua"), false);
             if (GameUIManager* ui = GameUIManager::Instance()) {
                 ui->ShowMask();
                 if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);

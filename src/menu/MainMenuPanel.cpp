@@ -1,4 +1,5 @@
 #include "menu/MainMenuPanel.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -74,16 +75,6 @@ constexpr ButtonPanel UngatedButtons[] = {
 };
 constexpr const char* ChefButtonPanel = "ReplacementChefPanel";
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& ref, bool shown) {
-    if (T* c = ref.Get()) c->GetNode().SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::Node>& ref, bool shown) {
-    SetShown(ref.Get(), shown);
-}
 template <class T>
 bool Shown(const engine::Ref<T>& ref) {
     const T* c = ref.Get();

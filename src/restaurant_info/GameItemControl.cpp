@@ -1,4 +1,5 @@
 #include "restaurant_info/GameItemControl.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/core/App.h"
@@ -28,10 +29,6 @@ namespace ladle {
 namespace {
 constexpr float RecommendSizeChinese = 24;
 constexpr float RecommendSizeEnglish = 16;
-
-void Show(engine::Node& slot, const char* path, bool on) {
-    if (engine::Node* node = slot.Find(path)) node->SetActive(on);
-}
 
 /// The level of the info panel's selected level button, or 0 for none.
 int SelectedLevel() {
@@ -84,33 +81,33 @@ void GameItemControl::Init() {
         engine::Node* slot = Slot(id);
         if (!slot) continue;
         if (!data.CheckPropUnlock(id)) {
-            Show(*slot, "IconClick", false);
-            Show(*slot, "Lock", true);
+            SetShownAt(slot, "IconClick", false);
+            SetShownAt(slot, "Lock", true);
             // A booster not reached yet has no stock, choice or recommendation to show.
             for (const char* mark : {"NumBG", "PropPlus", "Selected", "Recommend"})
-                Show(*slot, mark, false);
+                SetShownAt(slot, mark, false);
             continue;
         }
-        Show(*slot, "Lock", false);
+        SetShownAt(slot, "Lock", false);
         const bool recommend = BoosterSlots::Contains(recommended, id);
-        Show(*slot, "Recommend", recommend);
+        SetShownAt(slot, "Recommend", recommend);
         if (auto* rig = Tools::Find<engine::Rig>(slot, "IconClick/IconSpine")) {
             if (recommend)
                 rig->SetAnimation(0, "idle1", true);
             else
                 rig->AddAnimation(0, "idle1", false, 0);
         }
-        Show(*slot, "IconClick", true);
+        SetShownAt(slot, "IconClick", true);
         const bool chosen = BoosterSlots::Contains(game.SelectPropIds, id);
-        Show(*slot, "Selected", chosen);
-        Show(*slot, "NumBG", !chosen);
+        SetShownAt(slot, "Selected", chosen);
+        SetShownAt(slot, "NumBG", !chosen);
         const int stock = PlayerInfo::Instance().GetPropNum(id);
         if (stock < 1) {
-            Show(*slot, "NumBG", false);
-            Show(*slot, "PropPlus", true);
+            SetShownAt(slot, "NumBG", false);
+            SetShownAt(slot, "PropPlus", true);
         } else {
             if (auto* num = Tools::Find<engine::Text>(slot, "NumBG/Num")) num->SetText(std::to_string(stock));
-            Show(*slot, "PropPlus", false);
+            SetShownAt(slot, "PropPlus", false);
         }
     }
 }
@@ -134,8 +131,8 @@ void GameItemControl::OnUsePropClick(int propId) {
             chosen.push_back(propId);
         else
             chosen.erase(found);
-        Show(*slot, "NumBG", !choose);
-        Show(*slot, "Selected", choose);
+        SetShownAt(slot, "NumBG", !choose);
+        SetShownAt(slot, "Selected", choose);
         return;
     }
     // No stock: the quick purchase sells a pack and, on a purchase, adds the booster to the choice. A menu

@@ -1,4 +1,5 @@
 #include "restaurant_info/LVItemControl.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -30,10 +31,6 @@ constexpr std::array<std::array<StarPose, 3>, 4> StarLayouts = {{
     {{{true, -32, 5, -15}, {true, 0, 0, 0}, {true, 32, 5, 15}}},
 }};
 
-void Show(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 }  // namespace
 
 void LVItemControl::OnCreate() {
@@ -63,15 +60,15 @@ void LVItemControl::Init(const Chapter& chapter) {
     }
     key_Timer = 0;
     IsSelected = false;
-    Show(mUnlock.Get(), true);
+    SetShown(mUnlock.Get(), true);
     // A recycled button may still wear the last selection.
-    Show(select.Get(), false);
+    SetShown(select.Get(), false);
     GetNode().SetLocalScale(1.0f);
     if (engine::Text* number = mLevelTxt.Get()) number->SetColor(engine::Color::Bytes(177, 113, 91));
     if (engine::Node* stars = mStarPanel.Get())
         for (const auto& star : stars->Children()) {
-            Show(star->Find("Select"), false);
-            Show(star->Find("NotSelect"), true);
+            SetShown(star->Find("Select"), false);
+            SetShown(star->Find("NotSelect"), true);
         }
 
     GameManager& game = GameManager::Instance();
@@ -80,11 +77,11 @@ void LVItemControl::Init(const Chapter& chapter) {
     const int opened = player.GetOpenedLv(shop);
     const int f = player.GetFinishOrde(shop, level);
     if (opened < level) {
-        Show(key.Get(), false);
-        Show(mStarPanel.Get(), false);
+        SetShown(key.Get(), false);
+        SetShown(mStarPanel.Get(), false);
     } else {
-        Show(mStarPanel.Get(), true);
-        Show(mUnlock.Get(), false);
+        SetShown(mStarPanel.Get(), true);
+        SetShown(mUnlock.Get(), false);
         if (engine::Node* stars = mStarPanel.Get()) {
             const auto& layout = StarLayouts[std::clamp(f, 0, 3)];
             for (int i = 0; i < 3 && i < stars->ChildCount(); ++i) {
@@ -94,13 +91,13 @@ void LVItemControl::Init(const Chapter& chapter) {
                 star.SetLocalPosition(engine::vec3(pose.x, pose.y, 0));
                 star.SetLocalRotation(pose.degrees);
                 for (const char* look : {"NotSelect/Star", "Select/Star"})
-                    Show(star.Find(look), f > 0);
+                    SetShown(star.Find(look), f > 0);
             }
         }
         bool keyToWin = false;
         for (const Chapter* order : GameData::Instance().GetChapterByLv(shop, level))
             if (order->CanGetkey == 1 && order->Orde > f) keyToWin = true;
-        Show(key.Get(), keyToWin);
+        SetShown(key.Get(), keyToWin);
     }
     if (engine::Text* number = mLevelTxt.Get()) number->SetText(std::to_string(level));
     // A locked level still tells its number, under the lock.

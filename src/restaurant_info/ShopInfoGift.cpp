@@ -19,6 +19,7 @@
 #include "foundation/tutorial/GuideManager.h"
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/RewardPopup.h"
+#include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuPanels.h"
@@ -45,10 +46,6 @@ constexpr const char* CloseSound = "Common_ShopInfo_Close";
 constexpr const char* LevelOutSound = "Common_GiftOpen_Level";
 constexpr const char* KeyOffSound = "Common_GetKeySound";
 constexpr const char* KeyLandSound = "MainMenu_Fly_ToHit";
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void PlayParticles(engine::Node* node) {
     if (!node) return;

@@ -18,6 +18,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/ButtonScaleTweener.h"
+#include "foundation/widgets/Shown.h"
 #include "platform_bridge/NimSDK.h"
 #include "restaurant_info/GameItemControl.h"
 #include "restaurant_info/LVItemControl.h"
@@ -48,10 +49,6 @@ constexpr std::array<std::pair<int, const char*>, 8> FunnelEvents = {{{3, "New_1
                                                                       {8, "New_59_Finish"},
                                                                       {9, "New_61_Finish"},
                                                                       {10, "New_65_Finish"}}};
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "restaurant_info/ShopInfoPanel.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -45,12 +46,6 @@ constexpr const char* FoodTypeName = "btnShopFood";
 constexpr const char* ItemTypeName = "btnShopItem";
 constexpr const char* LevelTypeName = "btnShopLevel";
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->GetNode().SetActive(shown);
-}
 bool Shown(const engine::Component* component) {
     return component && component->GetNode().ActiveSelf();
 }

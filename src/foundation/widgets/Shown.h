@@ -1,0 +1,30 @@
+#pragma once
+// Showing and hiding the objects of a panel that a template may lack: a missing object is left alone.
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+#include <string_view>
+
+namespace ladle {
+
+inline void SetShown(engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+inline void SetShown(engine::Component* component, bool shown) {
+    if (component) component->GetNode().SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& ref, bool shown) {
+    SetShown(ref.Get(), shown);
+}
+
+/// Shows or hides the object at `path` under `root`.
+inline void SetShownAt(const engine::Node* root, std::string_view path, bool shown) {
+    if (root) SetShown(root->Find(path), shown);
+}
+
+}  // namespace ladle
