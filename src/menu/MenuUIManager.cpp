@@ -366,6 +366,17 @@ void MenuUIManager::GameMenuStart() {
     }
     if (!CheckAnimPanel())
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
+    MainMenuPanel* bar = MainMenuPanel::Instance();
+    if (!bar || !Shown(CookingSprintIcon)) return;
+    bar->ShowCookingSprintDownTime(true);
+    const PlayerInfo& player = PlayerInfo::Instance();
+    // The glow says a gift can be claimed today: the clock is trusted, gifts are left and the target is met.
+    bool claimable = NetWorkTime::Instance().CheckWork() && player.CookingSprintReceiveCount <= 2;
+    if (claimable) {
+        game.GetCurrentSprintData();
+        claimable = game.CurSprintData && player.CookingSprintProgess >= game.CurSprintData->target_Arg2;
+    }
+    bar->ShowCookingSprintEffect(claimable);
 }
 
 void MenuUIManager::ReopenInfoPanel(bool atMenuStart) {

@@ -249,6 +249,12 @@ void MenuUIManager::GameAnimOver(std::function<void()> finishAction) {
                 continue;
             if (guide.CheckGuideData(GuideEventType::LevelListAfterResult, at->shop, at->level, at->orde, 1, 0))
                 EnableMapScroll(false);
+        } else if (first.conditionEvent == static_cast<int>(GuideEventType::MenuAfterLevel)) {
+            // The full piggy bank's lesson: its first part, or the second once the first has been seen.
+            const MainMenuPanel* bar = MainMenuPanel::Instance();
+            if (bar && bar->CheckPiggyHasFinish() &&
+                !guide.CheckGuideData(GuideEventType::MenuAfterLevel, 1, 0, 0, 1, 0))
+                guide.CheckGuideData(GuideEventType::MenuAfterLevel, 2, 0, 0, 1, 0);
         }
     }
     if (finishAction) finishAction();

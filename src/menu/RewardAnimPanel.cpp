@@ -170,6 +170,10 @@ void RewardAnimPanel::OnLanded(int type, engine::Node& target) const {
                 bar->ChangePlayerGem();
         } else if (type == Reward::Coins) {
             if (bar) bar->ChangePlayerCoin();
+        } else if (IsBooster(type) || (type >= FirstFragmentId && !StoreNode())) {
+            // Boosters and fragments go to the chef: the figure on the chef button catches them.
+            engine::Node* chef = MenuNode(BarChefButton);
+            if (bar && chef && chef->ActiveInHierarchy()) bar->ChangechefGraphicAnmimationState();
         }
     }
     SoundManager::Instance().PlayEffectSound(HitSound);

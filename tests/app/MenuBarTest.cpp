@@ -1,4 +1,5 @@
 // The menu bar, the settings pop-up and the rating pop-up on the real menu scene.
+#include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/services/ChefManager.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/SoundManager.h"
@@ -22,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -397,6 +400,62 @@ TEST_F(MenuBarTest, TheChefBadgeShowsWhenAChefCanBeAcquired) {
     player.SetChefSkill(101, chef->chefSkill);
     bar->ChangeChefHint();
     EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
+}
+
+TEST_F(MenuBarTest, TheMenuStartRefreshesTheSprintCountdownAndItsClaimGlow) {
+    Enter();
+    engine::Node* sprint = Root().Find("MainMenuPanel/TopRightContainer/CookingSprint");
+    ASSERT_NE(sprint, nullptr);
+    engine::Node& countdown = *bar->txt_CookingSprintTimeBack->GetNode().Parent();
+    PlayerInfo& player = Player();
+    struct Case {
+        const char* what;
+        bool buttonShown;
+        std::int64_t webTime;
+        int received;
+        bool countdown;
+    };
+    // No sprint runs today in the shipped tables, so the glow never claims one, even with gifts left.
+    const Case cases[] = {
+        {"a trusted clock", true, 1, 0, true},
+        {"every gift received", true, 1, 3, true},
+        {"no trusted clock", true, 0, 0, false},
+        {"the button hidden: left as it was", false, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sprint->SetActive(c.buttonShown);
+        countdown.SetActive(false);
+        bar->effect_CookingSprint->SetActive(true);
+        NetWorkTime::Instance().WebTime = c.webTime;
+        player.CookingSprintReceiveCount = c.received;
+        menu->GameMenuStart();
+        EXPECT_EQ(countdown.ActiveSelf(), c.countdown);
+        EXPECT_EQ(bar->effect_CookingSprint->ActiveSelf(), !c.buttonShown);
+    }
+    NetWorkTime::Instance().WebTime = 0;
+}
+
+TEST_F(MenuBarTest, TheChefFigureCatchesAFragmentAndGoesBackToItsIdle) {
+    Enter();
+    engine::Rig* figure = bar->chefGraphic.Get();
+    ASSERT_NE(figure, nullptr);
+    ChefManager& chefs = ChefManager::Instance();
+    const ChefData* starter = chefs.curChefData();
+    ASSERT_TRUE(starter && starter->id == 100);
+    bar->ChangeChefGraphic(false);
+    EXPECT_EQ(figure->CurrentClip(0), "idle4");
+    bar->ChangechefGraphicAnmimationState();
+    EXPECT_EQ(figure->CurrentClip(0), "idle4") << "the starting chef does not catch";
+
+    chefs.SetCurChefData(GameData::Instance().GetChefData(101));
+    bar->ChangeChefGraphic(false);
+    EXPECT_EQ(figure->CurrentClip(0), "idle4");
+    bar->ChangechefGraphicAnmimationState();
+    EXPECT_EQ(figure->CurrentClip(0), "shoujisuipian");
+    Run(figure->ClipDuration("shoujisuipian") + 0.2f);
+    EXPECT_EQ(figure->CurrentClip(0), "idle4");
+    chefs.SetCurChefData(starter);
 }
 
 TEST_F(MenuBarTest, AQueuedRatingOpensItsPopUpOnTheMenu) {

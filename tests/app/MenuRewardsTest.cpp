@@ -1,10 +1,15 @@
 // Rewards in the menu on the real menu scene: the celebration after a won level, the heart after a lost one, the
 // reward pop-up's claim, and the grant that flies each reward to its counter, overlapping runs included.
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/services/ChefManager.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tutorial/GuideManager.h"
 #include "foundation/widgets/JumpingNumber.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -131,6 +136,93 @@ TEST_F(MenuRewardsTest, AfterALossTheHeartLeavesTheCounterButTheLivesStayAsTheLe
         EXPECT_EQ(Player().Life, lives);
         EXPECT_FALSE(StartMaskUp());
     }
+}
+
+TEST_F(MenuRewardsTest, AfterAWinAFullPiggyBankOffersItsLessonFirstPartBeforeSecond) {
+    Enter([](GameManager& game, PlayerInfo&) {
+        game.SetShopLevel(1);
+        game.GameIsWin = true;
+        game.EarnGold = 0;
+        game.EarnGem = 0;
+    });
+    Run(3.0f);
+    MainMenuPanel* bar = MainMenuPanel::Instance();
+    ASSERT_NE(bar, nullptr);
+    GuideManager& guide = GuideManager::Instance();
+    ASSERT_FALSE(guide.CheckGuideNode());
+    // The shipped tables have no such lesson: the last group stands in for it.
+    const GuideData* last = nullptr;
+    for (const auto& [group, rows] : GameData::Instance().GetAllGuides())
+        if (!rows.empty()) last = rows.front();
+    ASSERT_NE(last, nullptr);
+    auto* first = const_cast<GuideData*>(last);
+    const GuideData saved = *first;
+    first->conditionEvent = static_cast<int>(GuideEventType::MenuAfterLevel);
+    first->return_UI = 1;
+    first->event_arg1 = "2";
+    PiggyBankData piggy;
+    piggy.ceiling_max = 50;
+    GameManager::Instance().currPiggyBank = &piggy;
+    PlayerInfo& player = Player();
+    bar->piggyBank->GetNode().SetActive(true);
+
+    int finished = 0;
+    player.SetNumberPiggyHas(player.FinishedId, 49);
+    menu->GameAnimOver([&finished] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(guide.CheckGuideNode()) << "not full yet";
+
+    player.SetNumberPiggyHas(player.FinishedId, 50);
+    bar->piggyBank->GetNode().SetActive(false);
+    menu->GameAnimOver([&finished] { ++finished; });
+    EXPECT_FALSE(guide.CheckGuideNode()) << "full but its button hidden";
+
+    bar->piggyBank->GetNode().SetActive(true);
+    menu->GameAnimOver([&finished] { ++finished; });
+    EXPECT_EQ(finished, 3) << "the menu start follows the walk either way";
+    ASSERT_TRUE(guide.CheckGuideNode());
+    EXPECT_EQ(guide.curGuide()->group, first->group) << "the second part, as the first was not there";
+
+    if (engine::Node* overlay = guide.GuideItemObj()) overlay->Destroy();
+    Frames(2);
+    TakeErrors();
+    *first = saved;
+    GameManager::Instance().currPiggyBank = nullptr;
+}
+
+TEST_F(MenuRewardsTest, ABoosterOrFragmentLandingOnTheChefButtonMakesTheChefCatchIt) {
+    Enter();
+    Run(0.5f);
+    RewardAnimPanel* anim = RewardAnimPanel::Instance();
+    MainMenuPanel* bar = MainMenuPanel::Instance();
+    ASSERT_TRUE(anim && bar);
+    engine::Node* button = Under("MainMenuPanel/TopContainer/ReplacementChef");
+    engine::Rig* figure = bar->chefGraphic.Get();
+    ASSERT_TRUE(button && figure);
+    button->SetActive(true);
+    ChefManager& chefs = ChefManager::Instance();
+    const ChefData* starter = chefs.curChefData();
+    chefs.SetCurChefData(GameData::Instance().GetChefData(101));
+    bar->ChangeChefGraphic(false);
+    for (const char* reward : {"11,1", "101,2"}) {
+        SCOPED_TRACE(reward);
+        bar->ChangeChefGraphic(false);
+        anim->ChangePropAnim({}, reward, {}, 0, true);
+        EXPECT_EQ(figure->CurrentClip(0), "idle4") << "not before the landing";
+        bool caught = false;
+        for (int i = 0; i < 30 && !caught; ++i) {
+            Run(0.1f);
+            caught = figure->CurrentClip(0) == "shoujisuipian";
+        }
+        EXPECT_TRUE(caught);
+        Run(2.5f);
+    }
+    // Coins land elsewhere: the chef does not move.
+    bar->ChangeChefGraphic(false);
+    anim->ChangePropAnim({}, "1,10", {}, 0, true);
+    Run(2.5f);
+    EXPECT_EQ(figure->CurrentClip(0), "idle4");
+    chefs.SetCurChefData(starter);
 }
 
 TEST_F(MenuRewardsTest, AClaimGrantsOnceFliesAndRunsTheFollowUpAfterTheLanding) {

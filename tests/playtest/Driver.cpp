@@ -17,6 +17,7 @@
 //   autoplay until PATH [LIMIT]  plays as autoplay does until PATH shows, failing after LIMIT seconds of play
 //   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
+//   grant REWARD                 grants a reward text (id,count;...) at once and flies its icons, as a claim does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
 //   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
@@ -51,6 +52,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameLosePanel.h"
+#include "menu/RewardAnimPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"
@@ -558,6 +560,12 @@ void Driver::Execute(const Line& line) {
         for (size_t i = 4; i < w.size(); ++i)
             boosters.push_back(static_cast<int>(number(i)));
         EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)), boosters);
+    } else if (cmd == "grant") {
+        want(1, 1);
+        ladle::RewardAnimPanel* grant = ladle::RewardAnimPanel::Instance();
+        if (!grant) Fail("grant needs the reward panel of the menu or a level");
+        grant->ChangePropAnim({}, w[1], {}, 0, true);
+        Step();
     } else if (cmd == "platform") {
         want(1, 2);
         Platform(w);

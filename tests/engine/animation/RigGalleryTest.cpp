@@ -115,6 +115,10 @@ TEST_F(RigGallery, GuestsAndChefsDrawEveryPartTheyShow) {
     Draw("chefs-idle", chefs, "", {"idle", "", 1.2f});
     Draw("chefs-happy", chefs, "", {"idle", "happy", 0.3f});
     Draw("chefs-skill", chefs, "", {"skill", "", 0.2f});
+    Draw("chefs-idle4", chefs, "", {"idle4", "", 1.4f});
+    Draw("chefs-pingjia", chefs, "", {"pingjia", "", 0.25f});
+    Draw("chefs-shoujisuipian-reach", chefs, "", {"shoujisuipian", "", 0.3f});
+    Draw("chefs-shoujisuipian-hug", chefs, "", {"shoujisuipian", "", 0.7f});
     Draw("chefs-holiday", chefs, "holiday", {"idle", "", 0.5f});
 }
 
