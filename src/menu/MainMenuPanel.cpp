@@ -75,15 +75,6 @@ constexpr ButtonPanel UngatedButtons[] = {
 };
 constexpr const char* ChefButtonPanel = "ReplacementChefPanel";
 
-template <class T>
-bool Shown(const engine::Ref<T>& ref) {
-    const T* c = ref.Get();
-    return c && c->GetNode().ActiveSelf();
-}
-bool Shown(const engine::Ref<engine::Node>& ref) {
-    const engine::Node* n = ref.Get();
-    return n && n->ActiveSelf();
-}
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->SetText(value);
 }
@@ -290,7 +281,7 @@ void MainMenuPanel::WireButtons() {
         // The growth fund opens here.
     });
     wire(btnGameStore, [this] {
-        const bool free = Shown(freeDiamond) || Shown(freeLottery);
+        const bool free = IsShown(freeDiamond) || IsShown(freeLottery);
         if (GameStorePanel* store = GameStorePanel::Instance())
             store->InitShopPanel(free ? ShopType::Gem : ShopType::Package, false, false);
     });
@@ -422,7 +413,7 @@ void MainMenuPanel::ChangePiggyHasGem() {
 bool MainMenuPanel::CheckPiggyHasFinish() const {
     const PlayerInfo& player = PlayerInfo::Instance();
     const PiggyBankData* piggy = GameManager::Instance().currPiggyBank;
-    return piggy && player.GetNumberPiggyHas(player.FinishedId) >= piggy->ceiling_max && Shown(piggyBank);
+    return piggy && player.GetNumberPiggyHas(player.FinishedId) >= piggy->ceiling_max && IsShown(piggyBank);
 }
 
 void MainMenuPanel::ChangeNoviceTime(int day, int hour) {
@@ -551,7 +542,7 @@ void MainMenuPanel::ChangeChefHint() {
 }
 
 bool MainMenuPanel::ChefTrialTipsShown() const {
-    return Shown(ChefTrialTips);
+    return IsShown(ChefTrialTips);
 }
 
 void MainMenuPanel::ShowChefTrialTips(bool show) {

@@ -1,4 +1,5 @@
 #include "restaurant_info/FoodPanelControl.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "menu/MainMenuPanel.h"
@@ -36,23 +38,6 @@ constexpr float DetailIconSize = 150;
 constexpr int MaxStars = 3;
 /// Where a value panel's present value sits beside the next one.
 constexpr float OldValueX = -52;
-
-bool ParseInt(std::string_view text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && ptr == end;
-}
-
-/// "group,level", or false for an empty or malformed recommendation.
-bool ParseRecommend(const std::string& text, int& group, int& level) {
-    if (text.empty()) return false;
-    const std::vector<std::string> parts = Tools::StringSplit(text, ",");
-    return parts.size() >= 2 && ParseInt(parts[0], group) && ParseInt(parts[1], level);
-}
-
-void Activate(const engine::Ref<engine::Node>& node, bool on) {
-    if (engine::Node* n = node.Get()) n->SetActive(on);
-}
 
 void SetText(const engine::Ref<engine::Text>& text, int value) {
     if (engine::Text* t = text.Get()) t->SetText(std::to_string(value));
@@ -84,7 +69,7 @@ int FoodPanelControl::ChooseRow(const std::vector<Candidate>& rows, const std::s
     const auto recommended = [&](const std::string& text) {
         int group = 0;
         int level = 0;
-        if (!ParseRecommend(text, group, level)) return -1;
+        if (!ParseIntPair(text, group, level)) return -1;
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].groupId == group && savedLevel(group) < level) return static_cast<int>(i);
         return -1;
@@ -156,9 +141,9 @@ void FoodPanelControl::OnCreate() {
     mArrow = root.Find("UpgradeInfo/UpgradeInfoIcon/Arrow");
 
     for (const auto* panel : {&mPanelNum, &mPanelTimer, &mPanelEarn})
-        Activate(*panel, true);
+        SetShown(*panel, true);
     for (const auto* panel : {&mPanelCoin, &mPanelCoinP, &mPanelGemP})
-        Activate(*panel, false);
+        SetShown(*panel, false);
     if (engine::Button* b = mUpgrade.Get()) b->onClick.Add(*this, [this] { OnClick(); });
 }
 
@@ -234,7 +219,7 @@ FoodPanelItemControl* FoodPanelControl::GetFoolPalelItem(int id) const {
 }
 
 void FoodPanelControl::ShowUnlockNotice(bool show) {
-    if (ShopInfoPanel* info = ShopInfoPanel::Instance()) Activate(info->unlockObj, show);
+    if (ShopInfoPanel* info = ShopInfoPanel::Instance()) SetShown(info->unlockObj, show);
 }
 
 void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) {
@@ -249,7 +234,7 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
     const ShopUpgradeData* row = data.GetShopUpgradeData(shop, mGroupID, levelId);
     if (!row) return;
     const bool locked = OpenedLevel() < row->unlock_conditions;
-    Activate(upgradeInfo, !locked);
+    SetShown(upgradeInfo, !locked);
     ShowUnlockNotice(locked);
     if (locked && info) info->UnlockPanel(true, *row);
     if (engine::Text* t = mItemName.Get()) t->SetText(data.GetLanguage(row->name_id));
@@ -268,10 +253,10 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
     const bool below = row->level < row->level_max;
     for (const auto* node : {&mOldIcon, &mNewIcon, &mArrow, &mNumberNewImg, &mTimerNewImg, &mEarnNewImg, &mNumberArrow,
                              &mTimerArrow, &mEarnArrow, &upgradeInfoCost})
-        Activate(*node, below);
+        SetShown(*node, below);
     for (const auto* text : {&mNewNumber, &mNewTimer, &mNewEarn})
         if (engine::Text* t = text->Get()) t->GetNode().SetActive(below);
-    Activate(mMaxIcon, !below);
+    SetShown(mMaxIcon, !below);
     if (engine::Button* b = mUpgrade.Get()) b->GetNode().SetActive(!locked && below);
 
     const ShopUpgradeData* next = below ? data.GetShopUpgradeData(shop, row->group_id, row->level + 1) : row;
@@ -298,7 +283,7 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
     SetText(mNewTimer, next->seconds1);
     SetText(mNewEarn, next->price);
     for (const auto* panel : {&mPanelNum, &mPanelTimer, &mPanelEarn}) {
-        Activate(*panel, true);
+        SetShown(*panel, true);
         // Alone at the maximum, the value sits in the middle of its panel.
         if (engine::Node* p = panel->Get())
             for (const char* part : {"OldTxt", "OldBg"})
@@ -307,16 +292,16 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
                     n->SetLocalPosition(engine::vec3(below ? OldValueX : 0.0f, at.y, at.z));
                 }
     }
-    if (row->number1 == -1) Activate(mPanelNum, false);
-    if (row->seconds1 == -1) Activate(mPanelTimer, false);
-    if (row->price == -1) Activate(mPanelEarn, false);
+    if (row->number1 == -1) SetShown(mPanelNum, false);
+    if (row->seconds1 == -1) SetShown(mPanelTimer, false);
+    if (row->price == -1) SetShown(mPanelEarn, false);
 
     const int cost = row->upgrade_gold;
     const Price price = SplitPrice(PlayerInfo::Instance().PlayerGold, cost);
-    Activate(mPanelGemP, !price.coinsCover);
-    Activate(mPanelCoinP, !price.coinsCover);
-    Activate(mPanelCoin, !price.coinsCover);
-    Activate(mCoinSign, price.coinsCover);
+    SetShown(mPanelGemP, !price.coinsCover);
+    SetShown(mPanelCoinP, !price.coinsCover);
+    SetShown(mPanelCoin, !price.coinsCover);
+    SetShown(mCoinSign, price.coinsCover);
     if (price.coinsCover) {
         SetText(mCoinSignTxt, cost);
     } else {

@@ -1,4 +1,5 @@
 #include "restaurant_info/FoodPanelItemControl.h"
+#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -11,6 +12,7 @@
 #include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "restaurant_info/FoodPanelControl.h"
@@ -30,27 +32,13 @@ constexpr int AchievementShopsAtMax = 15;
 /// The star slots a row has; groups have at most three levels.
 constexpr int StarSlots = 3;
 
-void Activate(const engine::Ref<engine::Node>& node, bool on) {
-    if (engine::Node* n = node.Get()) n->SetActive(on);
-}
-
-bool ParseRecommend(const std::string& text, int& group, int& level) {
-    if (text.empty()) return false;
-    const std::vector<std::string> parts = Tools::StringSplit(text, ",");
-    if (parts.size() < 2) return false;
-    const auto parse = [](const std::string& s, int& out) {
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc{} && ptr == s.data() + s.size();
-    };
-    return parse(parts[0], group) && parse(parts[1], level);
-}
 }  // namespace
 
 void FoodPanelItemControl::OnCreate() {
     engine::Node& root = GetNode();
     mItemImg = Tools::Find<engine::Image>(&root, "ItemImg");
     mSelected = root.Find("Selected");
-    Activate(mSelected, false);
+    SetShown(mSelected, false);
     foodUnlock = Tools::Find<engine::Rig>(&root, "FoodUnlock");
     mUpgradeLabel = root.Find("ItemLvPanel/Upgrade");
     mCommend = root.Find("ItemLvPanel/Commend");
@@ -89,13 +77,13 @@ void FoodPanelItemControl::Init(int groupId_, int level_, FoodPanelControl* food
         for (const std::string* text : {&info->targetUtensilsCommend, &info->targetIngredientsCommend}) {
             int g = 0;
             int l = 0;
-            if (ParseRecommend(*text, g, l) && g == groupId && level < l) Activate(mCommend, true);
+            if (ParseIntPair(*text, g, l) && g == groupId && level < l) SetShown(mCommend, true);
         }
 
     engine::Rig* rig = foodUnlock.Get();
     if (mIsLock) {
-        Activate(mLock, true);
-        Activate(mUpgradeLabel, false);
+        SetShown(mLock, true);
+        SetShown(mUpgradeLabel, false);
         if (rig) {
             rig->GetNode().SetActive(true);
             rig->SetAnimation(0, "idle", true);
@@ -103,7 +91,7 @@ void FoodPanelItemControl::Init(int groupId_, int level_, FoodPanelControl* food
         if (icon) icon->GetNode().SetActive(false);
         return;
     }
-    Activate(mLock, false);
+    SetShown(mLock, false);
     mStarLength = upgradeData->level_max;
     mStar.clear();
     for (int i = 1; i <= StarSlots; ++i) {
@@ -126,7 +114,7 @@ void FoodPanelItemControl::Init(int groupId_, int level_, FoodPanelControl* food
         if (icon) icon->GetNode().SetActive(false);
         unlock_ = StartRoutine(FoodUnlockComplete());
     }
-    Activate(mUpgradeLabel, true);
+    SetShown(mUpgradeLabel, true);
     DrawStars();
 }
 
@@ -168,17 +156,17 @@ void FoodPanelItemControl::OnClick() {
     ShopInfoPanel* info = ShopInfoPanel::Instance();
     if (!host) return;
     if (mIsLock) {
-        Activate(host->upgradeInfo, false);
+        SetShown(host->upgradeInfo, false);
         if (info) {
-            Activate(info->unlockObj, true);
+            SetShown(info->unlockObj, true);
             info->ChangeSelectTarget(&GetNode());
             if (upgradeData) info->UnlockPanel(true, *upgradeData);
         }
         if (engine::Button* b = host->mUpgrade.Get()) b->GetNode().SetActive(false);
         return;
     }
-    Activate(host->upgradeInfo, true);
-    if (info) Activate(info->unlockObj, false);
+    SetShown(host->upgradeInfo, true);
+    if (info) SetShown(info->unlockObj, false);
     if (engine::Button* b = host->mUpgrade.Get()) b->GetNode().SetActive(true);
     host->ChangePanelUI(&GetNode(), groupId, level);
 }

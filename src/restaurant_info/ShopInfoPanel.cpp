@@ -46,19 +46,6 @@ constexpr const char* FoodTypeName = "btnShopFood";
 constexpr const char* ItemTypeName = "btnShopItem";
 constexpr const char* LevelTypeName = "btnShopLevel";
 
-bool Shown(const engine::Component* component) {
-    return component && component->GetNode().ActiveSelf();
-}
-
-/// "a,b" as two integers; false when either is missing.
-bool ParsePair(std::string_view text, int& a, int& b) {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return false;
-    const std::string_view first = text.substr(0, comma), second = text.substr(comma + 1);
-    return std::from_chars(first.data(), first.data() + first.size(), a).ec == std::errc{} &&
-           std::from_chars(second.data(), second.data() + second.size(), b).ec == std::errc{};
-}
-
 void CheckHoldPanel() {
     if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
 }
@@ -265,7 +252,7 @@ void ShopInfoPanel::InitInfoPanel(int type, bool, bool iswindow, GameType gameTy
                 panel->GetShopUpgrade();
             }
             if (panel->curGameType == GameType::NormalGame && isShopLoseShow &&
-                (Shown(panel->hit_Food.Get()) || Shown(panel->hit_Tool.Get())))
+                (IsShown(panel->hit_Food.Get()) || IsShown(panel->hit_Tool.Get())))
                 GuideManager::Instance().CheckGuideData(GuideEventType::ShopInfoFailureTip, 0, 0, 0, 0, 0);
         });
 }
@@ -389,7 +376,7 @@ bool ShopInfoPanel::CheckShopUpgrade(const std::string& target, bool isUtensils,
         if (entry.empty()) continue;
         int group = 0, level = 0;
         const ShopUpgradeData* row =
-            ParsePair(entry, group, level) ? GameData::Instance().GetShopUpgradeData(shop, group, level) : nullptr;
+            ParseIntPair(entry, group, level) ? GameData::Instance().GetShopUpgradeData(shop, group, level) : nullptr;
         if (!row) {
             outstr.clear();
             return false;
@@ -417,7 +404,7 @@ void ShopInfoPanel::ShowShopCommend() {
     PlayerInfo& player = PlayerInfo::Instance();
     for (const Side& side : sides) {
         int group = 0, level = 0;
-        if (side.commend.empty() || !ParsePair(side.commend, group, level)) {
+        if (side.commend.empty() || !ParseIntPair(side.commend, group, level)) {
             SetShown(side.hint, false);
             continue;
         }
@@ -440,8 +427,8 @@ void ShopInfoPanel::ShowShopCommend() {
 }
 
 engine::Node* ShopInfoPanel::HintedUpgradeTab() const {
-    if (Shown(hit_Food.Get()) && btnShopFood.Get()) return &btnShopFood->GetNode();
-    if (Shown(hit_Tool.Get()) && btnShopItem.Get()) return &btnShopItem->GetNode();
+    if (IsShown(hit_Food.Get()) && btnShopFood.Get()) return &btnShopFood->GetNode();
+    if (IsShown(hit_Tool.Get()) && btnShopItem.Get()) return &btnShopItem->GetNode();
     return nullptr;
 }
 

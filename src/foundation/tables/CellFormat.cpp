@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace ladle {
 
@@ -60,13 +61,25 @@ std::optional<std::vector<int>> ParseIntList(std::string_view text) {
     return values;
 }
 
-std::optional<Reward> ParsePropPair(std::string_view text) {
+std::optional<std::pair<int, int>> ParseIntPair(std::string_view text) {
     const std::vector<std::string> fields = SplitCell(text, ",");
     if (fields.size() < 2) return std::nullopt;
-    std::optional<int> id = ParseInt(fields[0]);
-    std::optional<int> count = ParseInt(fields[1]);
-    if (!id || !count) return std::nullopt;
-    return Reward{*id, *count};
+    std::optional<int> first = ParseInt(fields[0]);
+    std::optional<int> second = ParseInt(fields[1]);
+    if (!first || !second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
+bool ParseIntPair(std::string_view text, int& first, int& second) {
+    const std::optional<std::pair<int, int>> pair = ParseIntPair(text);
+    if (pair) std::tie(first, second) = *pair;
+    return pair.has_value();
+}
+
+std::optional<Reward> ParsePropPair(std::string_view text) {
+    const std::optional<std::pair<int, int>> pair = ParseIntPair(text);
+    if (!pair) return std::nullopt;
+    return Reward{pair->first, pair->second};
 }
 
 std::optional<std::vector<Reward>> ParseRewards(std::string_view text) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,10 @@ struct Reward {
     bool operator==(const Reward&) const = default;
 };
 /// "id,count" (a third field is allowed and ignored).
+/// The first two of the integers joined by "," (more may follow), or nothing.
+std::optional<std::pair<int, int>> ParseIntPair(std::string_view text);
+/// The same into two integers, which keep their values when it fails.
+bool ParseIntPair(std::string_view text, int& first, int& second);
 std::optional<Reward> ParsePropPair(std::string_view text);
 /// Entries "id,count" joined by ";"; "-1" is no reward; empty entries are skipped.
 std::optional<std::vector<Reward>> ParseRewards(std::string_view text);

@@ -22,6 +22,20 @@ void SetShown(const engine::Ref<T>& ref, bool shown) {
     SetShown(ref.Get(), shown);
 }
 
+/// The object is there and shown itself (its parents aside).
+inline bool IsShown(const engine::Node* node) {
+    return node && node->ActiveSelf();
+}
+
+inline bool IsShown(const engine::Component* component) {
+    return component && component->GetNode().ActiveSelf();
+}
+
+template <class T>
+bool IsShown(const engine::Ref<T>& ref) {
+    return IsShown(ref.Get());
+}
+
 /// Shows or hides the object at `path` under `root`.
 inline void SetShownAt(const engine::Node* root, std::string_view path, bool shown) {
     if (root) SetShown(root->Find(path), shown);
