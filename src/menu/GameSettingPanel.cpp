@@ -31,10 +31,6 @@ constexpr float EnglishTitleScale = 0.75f;
 constexpr const char* TrophyPanel = "TrophyAchievementPanel";
 constexpr const char* GiftCodePanel = "GameGiftCodePanel";
 
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-
 /// A switch shows its child "Open" while on and "Close" while off.
 void ShowSwitch(const engine::Ref<engine::Button>& button, bool on) {
     engine::Button* b = button.Get();
@@ -91,7 +87,7 @@ void GameSettingPanel::OnCreate() {
 
 void GameSettingPanel::InitSettingPanel() {
     Open();
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
     if (engine::Node* chooser = languagePanel.Get()) chooser->SetActive(false);
     InitLanguage();
     InitMusic();
@@ -243,7 +239,7 @@ void GameSettingPanel::SwitchLanguage(engine::Toggle* own, engine::Toggle* toggl
 
 void GameSettingPanel::OnCloseClick() {
     SoundManager::Instance().Close();
-    Close([] { SlideMenuBar(); });
+    Close([] { MainMenuPanel::RecheckHold(); });
 }
 
 void GameSettingPanel::OnFrame(float) {

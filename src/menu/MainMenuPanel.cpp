@@ -322,6 +322,10 @@ void MainMenuPanel::ChangeLanguage() {
 
 // --- the edge groups
 
+void MainMenuPanel::RecheckHold() {
+    if (MainMenuPanel* bar = Instance()) bar->CheckHoldPanel();
+}
+
 void MainMenuPanel::CheckHoldPanel() {
     if (isAnim) {
         // Answered when the slide ends, so a pop-up that closed meanwhile still brings the groups back.

@@ -34,6 +34,8 @@ public:
     /// Slides the edge groups out while a pop-up is open, and back once none is. A call that comes during a
     /// slide is answered when the slide ends.
     void CheckHoldPanel();
+    /// The same on the menu's bar, for the panels that open and close over it.
+    static void RecheckHold();
     /// Moves the four edge groups in (true) or out; the bottom-left group's tween ends the slide.
     engine::Tween* ChangeHoldPanel(bool isShow);
 

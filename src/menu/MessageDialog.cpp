@@ -19,10 +19,6 @@ constexpr const char* ConfirmPath = "BtnPanel/Confirm";
 constexpr const char* CancelPath = "BtnPanel/Cancel";
 constexpr const char* MessagePath = "Message";
 
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-
 /// The panel object at `at` under the menu's root when it is open, without asking its class.
 engine::Node* OpenMenuNode(const MenuPanelPath& at) {
     MenuUIManager* menu = MenuUIManager::Instance();
@@ -77,7 +73,7 @@ void MessageDialog::ShowDialog(DialogType type, int shownPanelType, const std::s
         if (engine::Button* cancel = mCancelBtn.Get()) cancel->GetNode().SetActive(type == DialogType::TYPETWO);
     }
     Open();
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
 }
 
 void MessageDialog::OnCloseClick() {
@@ -124,7 +120,7 @@ void MessageDialog::FollowUp(int closedType, int returnType) {
         if (mask) mask->PlaceBelow(*below);
     } else {
         if (mask) mask->HideMask();
-        SlideMenuBar();
+        MainMenuPanel::RecheckHold();
     }
     if (closedType == ChallengePanel) GameManager::Instance().ActivityReturnCode(returnType);
 }

@@ -18,9 +18,6 @@ namespace {
 /// "The next restaurant is on its way".
 constexpr int NoticeText = 10104;
 
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
 }  // namespace
 
 PleaseExpectPanel* PleaseExpectPanel::Instance() {
@@ -45,7 +42,7 @@ void PleaseExpectPanel::InitPleaseExpect() {
         mask->PlaceBelow(GetNode());
         mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
     Open();
     if (engine::Text* line = text.Get()) line->SetText(GameData::Instance().GetLanguage(NoticeText));
     // Every opening wires the buttons afresh, so a notice opened many times still closes once a press.
@@ -73,7 +70,7 @@ void PleaseExpectPanel::OnCloseClick() {
 
 void PleaseExpectPanel::HideExpectPanel() {
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-    Close([] { SlideMenuBar(); });
+    Close([] { MainMenuPanel::RecheckHold(); });
 }
 
 }  // namespace ladle

@@ -50,10 +50,6 @@ void LayOutRow(const std::vector<engine::Node*>& row) {
     }
 }
 
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-
 }  // namespace
 
 PrivacyPolicyPanel* PrivacyPolicyPanel::Instance() {
@@ -82,7 +78,7 @@ void PrivacyPolicyPanel::Show(bool inShop) {
     isInShop = inShop;
     // Open lays the scene's mask right below the panel and fades it to 112: the level HUD's or the menu's.
     Open();
-    if (!isInShop) SlideMenuBar();
+    if (!isInShop) MainMenuPanel::RecheckHold();
 }
 
 // The words of the links depend on the language: each link is sized to its words and underlined across them.
@@ -134,7 +130,7 @@ void PrivacyPolicyPanel::AfterAgreeing() {
         player.SetGuideFireBaseEvent(AnalyticsEvent::EnterLobbyNew);
         return;
     }
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
     if (MenuUIManager* menu = MenuUIManager::Instance()) menu->GameStart();
 }
 

@@ -42,10 +42,6 @@ constexpr float RiseSeconds = 1;
 constexpr float FlySecondsPerUnit = 0.08f;
 constexpr float FlyScale = 0.5f;
 
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-
 }  // namespace
 
 RatePanel* RatePanel::Instance() {
@@ -74,7 +70,7 @@ void RatePanel::InitRatePanel(bool continueSetting) {
     if (PlayerInfo::Instance().Rate == 1) return;
     isContinueSetting = continueSetting;
     Open();
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
     if (engine::Rig* chef = rateChef.Get())
         if (const ChefData* current = ChefManager::Instance().curChefData())
             if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(current->spine_Pre)) {
@@ -178,7 +174,7 @@ void RatePanel::FlyReward(int id, int count) {
 
 void RatePanel::CloseToStore() {
     Close([] {
-        SlideMenuBar();
+        MainMenuPanel::RecheckHold();
         const std::string page = NimSDK::RateUrl();
         if (!page.empty()) engine::app().OpenUrl(page);
     });
@@ -195,7 +191,7 @@ void RatePanel::RatePanelHide() {
             if (GameSettingPanel* settings = GameSettingPanel::Instance()) settings->InitSettingPanel();
             return;
         }
-        SlideMenuBar();
+        MainMenuPanel::RecheckHold();
         if (MenuUIManager* menu = MenuUIManager::Instance()) menu->ShowGamePopView(false);
     });
 }

@@ -20,12 +20,6 @@
 
 namespace ladle {
 
-namespace {
-void SlideMenuBar() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-}  // namespace
-
 UnlockShopPanel* UnlockShopPanel::Instance() {
     return MenuPanel(_instance, MenuPanels::UnlockShopPanel);
 }
@@ -65,7 +59,7 @@ void UnlockShopPanel::InitUnlockPanel(int level) {
         mask->PlaceBelow(GetNode());
         mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
-    SlideMenuBar();
+    MainMenuPanel::RecheckHold();
     Open();
 
     const int previous = level - 1;
@@ -100,7 +94,7 @@ void UnlockShopPanel::OnCollectKeyClick() {
 void UnlockShopPanel::OnCloseClick() {
     SoundManager::Instance().Close();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-    Close([] { SlideMenuBar(); });
+    Close([] { MainMenuPanel::RecheckHold(); });
 }
 
 }  // namespace ladle

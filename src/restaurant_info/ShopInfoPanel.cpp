@@ -46,10 +46,6 @@ constexpr const char* FoodTypeName = "btnShopFood";
 constexpr const char* ItemTypeName = "btnShopItem";
 constexpr const char* LevelTypeName = "btnShopLevel";
 
-void CheckHoldPanel() {
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-}
-
 /// A panel beside the info panel, open now; looked up by name so that a menu without it logs nothing.
 bool SiblingOpen(const engine::Node& panel, std::string_view name) {
     const engine::Node* parent = panel.Parent();
@@ -189,7 +185,7 @@ void ShopInfoPanel::InitInfoPanel(int type, bool, bool iswindow, GameType gameTy
     SetShown(infoMask.Get(), false);
     SetShown(unlockLevel.Get(), false);
     PlaceMaskBelowPanel();
-    CheckHoldPanel();
+    MainMenuPanel::RecheckHold();
     SetShown(hit_Food.Get(), false);
     SetShown(hit_Tool.Get(), false);
     SetShown(giftBox.Get(), false);
@@ -453,7 +449,7 @@ void ShopInfoPanel::FinishClose() {
     SetActive(false);
     SetShown(giftBox.Get(), false);
     if (engine::Node* content = scrollRectContent.Get()) content->SetSizeDelta({content->SizeDelta().x, 0});
-    CheckHoldPanel();
+    MainMenuPanel::RecheckHold();
     if (MenuUIManager* menu = MenuUIManager::Instance()) menu->UnlockMainIcon();
 }
 
