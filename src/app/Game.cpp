@@ -73,8 +73,12 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/Shop7/Shop7Manager.h"
+#include "store/BeginnerPackagePanel.h"
+#include "store/FirstPurchPanel.h"
+#include "store/FreeGemCoinPanel.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
+#include "store/PiggyPanel.h"
 
 #include <charconv>
 #include <climits>
@@ -158,6 +162,11 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameSettingPanel>("GameSettingPanel");
     components.Register<RatePanel>("RatePanel");
     components.Register<VexHost>("VexHost");
+    // The store's offers.
+    components.Register<FreeGemCoinPanel>("FreeGemCoinPanel");
+    components.Register<PiggyPanel>("PiggyPanel");
+    components.Register<FirstPurchPanel>("FirstPurchPanel");
+    components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");

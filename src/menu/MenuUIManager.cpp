@@ -30,6 +30,8 @@
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "store/BeginnerPackagePanel.h"
+#include "store/FirstPurchPanel.h"
 #include "store/GameStorePanel.h"
 
 #include <fmt/format.h>
@@ -320,6 +322,20 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
         if (!store) return false;
         store->InitShopPanel(popViewName == PopViewType::Store_Gem_open ? ShopType::Gem : ShopType::Package, true,
                              false);
+        return true;
+    }
+    if (popViewName == PopViewType::FirstPurchaes_open) {
+        if (!GetNode().Find(MenuPanels::FirstPurchPanel.path)) return false;
+        FirstPurchPanel* gift = FirstPurchPanel::Instance();
+        if (!gift) return false;
+        gift->Show();
+        return true;
+    }
+    if (popViewName == PopViewType::NovicePack_open) {
+        if (!GetNode().Find(MenuPanels::BeginnerPackagePanel.path)) return false;
+        BeginnerPackagePanel* pack = BeginnerPackagePanel::Instance();
+        if (!pack) return false;
+        pack->InitBeginnerPackage();
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {
@@ -617,7 +633,7 @@ void MenuUIManager::ShowGetUnlock(int sourceId) {
             if (ActivityShopPanel* events = ActivityShopPanel::Instance()) events->InitActivityShop(true, false);
             break;
         case 33:
-            // The first-purchase work opens its pop-up here.
+            if (FirstPurchPanel* gift = FirstPurchPanel::Instance()) gift->Show();
             break;
         default:
             break;

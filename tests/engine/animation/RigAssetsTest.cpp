@@ -74,6 +74,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "WinGift" || name == "WinLight" || name == "WinVideo") return {"animation"};
     // The level path's gift box and the key that flies into it; the salutes of a restaurant unlocked.
     if (name == "GiftBox") return {"idle1", "idle2", "open"};
+    if (name == "StoreBox") return {"open", "idle", "reward"};
     if (name == "KeyPop") return {"idle"};
     if (name == "Salute") return {"kaipao"};
     return {};
