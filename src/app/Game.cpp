@@ -73,8 +73,11 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/Shop7/Shop7Manager.h"
+#include "store/BuyStoreProp.h"
+#include "store/GameStorePanel.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
+#include "store/StoreItem.h"
 
 #include <charconv>
 #include <climits>
@@ -175,6 +178,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    components.Register<GameStorePanel>("GameStorePanel");
+    components.Register<StoreItem>("StoreItem");
+    components.Register<BuyStoreProp>("BuyStoreProp");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
