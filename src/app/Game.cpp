@@ -74,11 +74,15 @@
 #include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/Shop7/Shop7Manager.h"
 #include "store/BeginnerPackagePanel.h"
+#include "store/BuyStoreProp.h"
 #include "store/FirstPurchPanel.h"
 #include "store/FreeGemCoinPanel.h"
+#include "store/GameStorePanel.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 #include "store/PiggyPanel.h"
+#include "store/StoreBox.h"
+#include "store/StoreItem.h"
 
 #include <charconv>
 #include <climits>
@@ -165,6 +169,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     // The store's offers.
     components.Register<FreeGemCoinPanel>("FreeGemCoinPanel");
     components.Register<PiggyPanel>("PiggyPanel");
+    components.Register<StoreBox>("StoreBox");
     components.Register<FirstPurchPanel>("FirstPurchPanel");
     components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
@@ -184,6 +189,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    components.Register<GameStorePanel>("GameStorePanel");
+    components.Register<StoreItem>("StoreItem");
+    components.Register<BuyStoreProp>("BuyStoreProp");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

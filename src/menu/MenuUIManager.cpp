@@ -104,10 +104,10 @@ constexpr GuideTarget GuideTargets[] = {
     {539, "MainMenuPanel/TopContainer/ReplacementChef"},
     {540, "MainMenuPanel/BottomLeftContainer/ActivityShop"},
     {541, "MainMenuPanel/LeftContainer/FirstPurch"},
-    {542, nullptr},  // the store's Gem tab
+    {542, "GameStorePanel/SwitchButton/Normal/BtnGem/BtnGemNormal"},
     {543, "MainMenuPanel/LeftContainer/BeginnersPackage"},
     {544, "MainMenuPanel/BottomLeftContainer/GrowthFund"},
-    {545, nullptr},  // the store's Package tab
+    {545, "GameStorePanel/SwitchButton/Normal/BtnPackage/BtnPackageNormal"},
     {547, SigninIcon},
     {548, nullptr},  // the upgrade tab that carries the info panel's upgrade hint, asked of that panel
     {600, "ShopInfoPanel/LVPanel/LevelView/Viewport/Content/GiftBox"},

@@ -1,21 +1,40 @@
 #include "store/GameStorePanel.h"
 
-#include "engine/core/App.h"
-#include "engine/scene/Scene.h"
+#include "menu/MenuPanels.h"
 
 namespace ladle {
 
 GameStorePanel* GameStorePanel::Instance() {
-    return engine::app().Scenes().Current().FindOfType<GameStorePanel>(true);
+    return MenuPanel(_instance, MenuPanels::GameStorePanel);
 }
 
-// The store panel work redraws its gem counter.
-void GameStorePanel::ChangePlayerGem() {}
-
-// The store work redraws its lives counter.
-void GameStorePanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
-
-// The store work opens the store on its tab.
+void GameStorePanel::OnCreate() {}
+void GameStorePanel::OnFrame(float) {}
 void GameStorePanel::InitShopPanel(ShopType, bool, bool) {}
+void GameStorePanel::ShowShopPanel(ShopType) {}
+void GameStorePanel::ChangePlayerLift(const std::string&, const std::string&, bool) {}
+void GameStorePanel::ChangePlayerGem() {}
+void GameStorePanel::ChangePlayerProp(const std::string&) {}
+void GameStorePanel::ChangePlayerProp(int) {}
+void GameStorePanel::PruchaseCompleteItem(const InAppPurchase&, int) {}
+void GameStorePanel::ShowDialog(const std::string&) {}
+void GameStorePanel::ChangeStoreMask(bool) {}
+void GameStorePanel::BuyStorePropId(int, StoreItem*) {}
+void GameStorePanel::PanelClose() {}
+void GameStorePanel::InitPackage(bool) {}
+void GameStorePanel::OnClickClose() {}
+void GameStorePanel::OnGetVipReward() {}
+bool GameStorePanel::CanClaimVip() const {
+    return false;
+}
+std::vector<std::vector<const InAppPurchase*>> GameStorePanel::GemColumns(const std::vector<const InAppPurchase*>&) {
+    return {};
+}
+std::vector<const InAppPurchase*> GameStorePanel::BoostRows() const {
+    return {};
+}
+std::vector<const InAppPurchase*> GameStorePanel::PackageRows() const {
+    return {};
+}
 
 }  // namespace ladle
