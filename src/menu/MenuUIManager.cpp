@@ -176,6 +176,9 @@ void MenuUIManager::OnCreate() {
 }
 
 void MenuUIManager::OnStart() {
+    // The bar hides its free-coins button as it is made, which may come after the icon unlocking: the remote
+    // switch has the last word.
+    SetShown(FreeCoinsIcon, NimSDK::Instance().TrygetConfigValue(FreeCoinsSwitch) == "true");
     // The consent gate: until the player agrees on Android, the rest of the start waits for the agree button.
     if (PlayerInfo::Instance().IsAgreenPrivacyPolicy || NimSDK::Instance().platformType == PlatformType::iOS) {
         GameStart();
