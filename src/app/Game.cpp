@@ -83,6 +83,8 @@
 #include "store/PiggyPanel.h"
 #include "store/StoreBox.h"
 #include "store/StoreItem.h"
+#include "store/UIBuyGemPanel.h"
+#include "store/UIBuyPropPanel.h"
 
 #include <charconv>
 #include <climits>
@@ -192,6 +194,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameStorePanel>("GameStorePanel");
     components.Register<StoreItem>("StoreItem");
     components.Register<BuyStoreProp>("BuyStoreProp");
+    components.Register<UIBuyGemPanel>("UIBuyGemPanel");
+    components.Register<UIBuyPropPanel>("UIBuyPropPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

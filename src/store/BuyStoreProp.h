@@ -1,25 +1,21 @@
 #pragma once
-// The store's booster dialog ("BuyStoreProp" under the store): one pack of a booster for gems, from the
-// booster's purchase row. The dialog stays open so that more packs can be bought; too few gems send the store to
-// its Gem tab.
+// The store's booster dialog ("BuyStoreProp" under the store): one pack of a booster for gems, opened by a
+// booster row. The dialog stays open so that more packs can be bought; too few gems send the store to its Gem
+// tab. The back key closes it.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Button;
-class Node;
-class Rig;
-class Text;
-}  // namespace engine
+#include "store/BoosterPackOffer.h"
 
 namespace ladle {
 
-struct FailureProcess;
 class StoreItem;
 
 class BuyStoreProp final : public engine::Component {
 public:
+    /// The analytics name of a booster bought here, or null for a booster without one.
+    static const char* BuyEvent(int propId);
+
     /// Opens the dialog for booster `propId` on behalf of the store row that asked.
     void InitBuyProp(int propId, StoreItem* targetItem);
     /// Rewrites the owned count.
@@ -29,23 +25,14 @@ public:
     /// Pops down and lifts the store's mask.
     void HideBuyStoreProp();
 
-    int propId = 0;
-    const FailureProcess* failureProcess = nullptr;
-    engine::Ref<engine::Button> btnOk;
-    engine::Ref<engine::Text> priceCount;
-    engine::Ref<engine::Button> btnClose;
-    engine::Ref<engine::Text> titleInfo;
-    engine::Ref<engine::Rig> propIcon;
-    engine::Ref<engine::Node> priceObj;
-    engine::Ref<engine::Text> plusProceCount;
-    engine::Ref<engine::Text> useCount;
-    engine::Ref<engine::Node> useObj;
-    engine::Ref<engine::Text> propInfo;
+    BoosterPackOffer offer;
     engine::Ref<StoreItem> targetItem;
 
 private:
     void OnCreate() override;
     void OnFrame(float dt) override;
+
+    bool closing_ = false;
 };
 
 }  // namespace ladle

@@ -134,7 +134,24 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float dt) override;
+    /// Puts the store under the panels that open over it (the quick purchases, the lives panel, the grant).
+    void PlaceBelowOverlays();
+    void RefreshGemHint();
+    /// Destroys a list's rows (the template's fixed entries stay), then makes the new ones after the frame.
+    void Rebuild(const engine::Ref<engine::Node>& list, engine::RoutineHandle& handle,
+                 std::vector<std::vector<const InAppPurchase*>> rows, bool columns);
+    engine::Routine BuildRows(engine::Ref<engine::Node> list, std::vector<std::vector<const InAppPurchase*>> rows,
+                              bool columns);
+    void RollCounter(int from, int to, float delay);
+    void OpenDialog(const std::string& message);
+    void ConfirmDialog();
+    void ShowVip();
 
+    bool closing_ = false;
+    bool dialogClosing_ = false;
+    engine::RoutineHandle packageRebuild_;
+    engine::RoutineHandle gemRebuild_;
+    engine::RoutineHandle boostRebuild_;
     static inline engine::Ref<GameStorePanel> _instance;
 };
 

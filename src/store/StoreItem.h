@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Node;
 namespace ladle {
 
 struct InAppPurchase;
+struct PropData;
 
 class StoreItem final : public engine::Component {
 public:
@@ -45,8 +47,27 @@ public:
     /// The store's reply to a purchase started by this row.
     void PurchaseComplete();
 
+    /// Whether a booster's unlock (restaurant and level, "-1" always) is reached.
+    static bool BoosterAvailable(const PropData* prop);
+
     const InAppPurchase* appPurchase = nullptr;
     std::vector<std::string> strSplit;
+
+private:
+    engine::Node* Layout(std::string_view name) const;
+    void LayOutPackage();
+    void LayOutNoAds();
+    void LayOutGemPack(float minSizeY);
+    void LayOutFreeGems(float minSizeY);
+    void LayOutPiggy();
+    void LayOutBooster(float minSizeY);
+    void ShowLogo(engine::Node* item);
+    static void PlaceAt(engine::Node* item, float minSizeY);
+    /// The booster of a booster row: the first field of its goods.
+    int BoosterId() const;
+    std::string PriceText() const;
+    /// The owned-count line of a booster row.
+    void ShowOwned();
 };
 
 }  // namespace ladle
