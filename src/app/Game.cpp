@@ -73,8 +73,18 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/Shop7/Shop7Manager.h"
+#include "store/BeginnerPackagePanel.h"
+#include "store/BuyStoreProp.h"
+#include "store/FirstPurchPanel.h"
+#include "store/FreeGemCoinPanel.h"
+#include "store/GameStorePanel.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
+#include "store/PiggyPanel.h"
+#include "store/StoreBox.h"
+#include "store/StoreItem.h"
+#include "store/UIBuyGemPanel.h"
+#include "store/UIBuyPropPanel.h"
 
 #include <charconv>
 #include <climits>
@@ -158,6 +168,12 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<GameSettingPanel>("GameSettingPanel");
     components.Register<RatePanel>("RatePanel");
     components.Register<VexHost>("VexHost");
+    // The store's offers.
+    components.Register<FreeGemCoinPanel>("FreeGemCoinPanel");
+    components.Register<PiggyPanel>("PiggyPanel");
+    components.Register<StoreBox>("StoreBox");
+    components.Register<FirstPurchPanel>("FirstPurchPanel");
+    components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
@@ -175,6 +191,11 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    components.Register<GameStorePanel>("GameStorePanel");
+    components.Register<StoreItem>("StoreItem");
+    components.Register<BuyStoreProp>("BuyStoreProp");
+    components.Register<UIBuyGemPanel>("UIBuyGemPanel");
+    components.Register<UIBuyPropPanel>("UIBuyPropPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

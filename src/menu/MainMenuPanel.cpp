@@ -33,6 +33,8 @@
 #include "menu/MessageDialog.h"
 #include "menu/RigClips.h"
 #include "platform_bridge/NimSDK.h"
+#include "store/BeginnerPackagePanel.h"
+#include "store/FirstPurchPanel.h"
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/PhysicalPanel.h"
@@ -261,11 +263,11 @@ void MainMenuPanel::WireButtons() {
     });
     wire(beginnersPackage, [] {
         NimSDK::Instance().FireBaseEvent("NovaPackage_open", "");
-        // The beginner pack opens here.
+        if (BeginnerPackagePanel* pack = BeginnerPackagePanel::Instance()) pack->InitBeginnerPackage();
     });
     wire(btnFirstPurch, [] {
         NimSDK::Instance().FireBaseEvent("NovicePackage_open", "");
-        // The first-purchase gift opens here.
+        if (FirstPurchPanel* gift = FirstPurchPanel::Instance()) gift->Show();
     });
     wire(btnActivityShop, [this] {
         PlayerInfo& player = PlayerInfo::Instance();

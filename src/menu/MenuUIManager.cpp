@@ -30,6 +30,8 @@
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "store/BeginnerPackagePanel.h"
+#include "store/FirstPurchPanel.h"
 #include "store/GameStorePanel.h"
 
 #include <fmt/format.h>
@@ -102,10 +104,10 @@ constexpr GuideTarget GuideTargets[] = {
     {539, "MainMenuPanel/TopContainer/ReplacementChef"},
     {540, "MainMenuPanel/BottomLeftContainer/ActivityShop"},
     {541, "MainMenuPanel/LeftContainer/FirstPurch"},
-    {542, nullptr},  // the store's Gem tab
+    {542, "GameStorePanel/SwitchButton/Normal/BtnGem/BtnGemNormal"},
     {543, "MainMenuPanel/LeftContainer/BeginnersPackage"},
     {544, "MainMenuPanel/BottomLeftContainer/GrowthFund"},
-    {545, nullptr},  // the store's Package tab
+    {545, "GameStorePanel/SwitchButton/Normal/BtnPackage/BtnPackageNormal"},
     {547, SigninIcon},
     {548, nullptr},  // the upgrade tab that carries the info panel's upgrade hint, asked of that panel
     {600, "ShopInfoPanel/LVPanel/LevelView/Viewport/Content/GiftBox"},
@@ -174,6 +176,9 @@ void MenuUIManager::OnCreate() {
 }
 
 void MenuUIManager::OnStart() {
+    // The bar hides its free-coins button as it is made, which may come after the icon unlocking: the remote
+    // switch has the last word.
+    SetShown(FreeCoinsIcon, NimSDK::Instance().TrygetConfigValue(FreeCoinsSwitch) == "true");
     // The consent gate: until the player agrees on Android, the rest of the start waits for the agree button.
     if (PlayerInfo::Instance().IsAgreenPrivacyPolicy || NimSDK::Instance().platformType == PlatformType::iOS) {
         GameStart();
@@ -320,6 +325,20 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
         if (!store) return false;
         store->InitShopPanel(popViewName == PopViewType::Store_Gem_open ? ShopType::Gem : ShopType::Package, true,
                              false);
+        return true;
+    }
+    if (popViewName == PopViewType::FirstPurchaes_open) {
+        if (!GetNode().Find(MenuPanels::FirstPurchPanel.path)) return false;
+        FirstPurchPanel* gift = FirstPurchPanel::Instance();
+        if (!gift) return false;
+        gift->Show();
+        return true;
+    }
+    if (popViewName == PopViewType::NovicePack_open) {
+        if (!GetNode().Find(MenuPanels::BeginnerPackagePanel.path)) return false;
+        BeginnerPackagePanel* pack = BeginnerPackagePanel::Instance();
+        if (!pack) return false;
+        pack->InitBeginnerPackage();
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {
@@ -617,7 +636,7 @@ void MenuUIManager::ShowGetUnlock(int sourceId) {
             if (ActivityShopPanel* events = ActivityShopPanel::Instance()) events->InitActivityShop(true, false);
             break;
         case 33:
-            // The first-purchase work opens its pop-up here.
+            if (FirstPurchPanel* gift = FirstPurchPanel::Instance()) gift->Show();
             break;
         default:
             break;

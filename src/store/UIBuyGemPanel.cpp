@@ -1,15 +1,152 @@
 #include "store/UIBuyGemPanel.h"
 
-#include "engine/core/App.h"
-#include "engine/scene/Scene.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "event_screens/ActivityShopPanel.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/InAppPurchase.h"
+#include "foundation/widgets/AnimTween.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MainMenuPanel.h"
+#include "menu/MenuPanels.h"
+#include "menu/RewardAnimPanel.h"
+#include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ShopInfoPanel.h"
+#include "store/GameStorePanel.h"
+#include "store/PhysicalPanel.h"
+#include "store/UIBuyPropPanel.h"
 
 namespace ladle {
 
+namespace {
+constexpr int MenuMaskAlpha = 112;
+}  // namespace
+
 UIBuyGemPanel* UIBuyGemPanel::Instance() {
-    return engine::app().Scenes().Current().FindOfType<UIBuyGemPanel>(true);
+    return MenuPanel(_instance, MenuPanels::UIBuyGemPanel);
 }
 
-// The store work shows the gem offers and returns to the caller.
-void UIBuyGemPanel::InitBuyGem(Caller) {}
+void UIBuyGemPanel::OnCreate() {
+    engine::Node& root = GetNode();
+    offer.Bind(root);
+    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
+    btnBuyGem1 = Tools::Find<engine::Button>(&root, "GemItem1/btnBuyGem");
+    btnBuyGem2 = Tools::Find<engine::Button>(&root, "GemItem2/btnBuyGem");
+    gemType1 = root.Find("GemItem1/GemType");
+    gemType2 = root.Find("GemItem2/GemType");
+    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnBuyGemCloseClick(); });
+    for (engine::Button* b : {btnBuyGem1.Get(), btnBuyGem2.Get()}) {
+        if (!b) continue;
+        engine::Ref<engine::Node> button = b->GetNode();
+        b->onClick.Add(*this, [this, button] {
+            if (engine::Node* n = button.Get()) OnBuyGemClick(*n);
+        });
+    }
+}
+
+void UIBuyGemPanel::OnFrame(float) {
+    if (closing_) return;
+    if (GameManager::Instance().CheckGameRevert()) OnBuyGemCloseClick();
+}
+
+void UIBuyGemPanel::InitBuyGem(Caller caller) {
+    mCallClass = caller;
+    engine::Node& root = GetNode();
+    engine::Tw::Kill(root);
+    closing_ = false;
+    root.SetActive(true);
+    AnimTween::WindowPopUp(root);
+    root.SetAsLastSibling();
+    if (caller == Caller::ActivityShopPanel)
+        if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
+            mask->ShowMask(MenuMaskAlpha);
+            mask->PlaceBelow(root);
+        }
+    offer.Fill();
+}
+
+void UIBuyGemPanel::OnBuyGemClick(engine::Node& button) {
+    SoundManager::Instance().Click();
+    const InAppPurchase* pack = offer.Pick(button);
+    if (!pack) return;
+    NimSDK::Instance().Purchase(
+        PURCHASETYPE::PURCHASETYPE_INAPP, pack->product_Id(), [this] { OnPurchaseComplete(); }, this);
+}
+
+void UIBuyGemPanel::OnPurchaseComplete() {
+    NimSDK& sdk = NimSDK::Instance();
+    const InAppPurchase* pack = offer.Accept(sdk.result, sdk.type, sdk.sku);
+    if (!pack) return;
+    std::vector<engine::Ref<engine::Node>> origins;
+    if (pack == offer.appPurchase1) {
+        origins.push_back(gemType1);
+    } else {
+        origins.push_back(gemType2);
+        origins.push_back(offer.gemPlusLove);
+    }
+    if (mCallClass == Caller::FoodPanelControl) GameManager::Instance().mIsNotEnoughCoin = false;
+    RewardAnimPanel* grant = RewardAnimPanel::Instance();
+    if (!grant) {
+        // Without the flight the goods are still the player's.
+        GameManager::Instance().PruchaseCompleteReward(pack->gem_Base, pack->voucher, false);
+        return;
+    }
+    grant->ChangePropAnim(
+        origins, pack->gem_Base,
+        [] {
+            if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->ChangePlayerGem();
+            if (GameStorePanel* store = GameStorePanel::Instance(); store && store->IsActive())
+                store->ChangePlayerGem();
+            if (ActivityShopPanel* events = ActivityShopPanel::Instance(); events && events->IsActive())
+                events->ChangePlayerGem();
+        },
+        pack->voucher, true);
+}
+
+void UIBuyGemPanel::OnBuyGemCloseClick() {
+    if (closing_) return;
+    SoundManager::Instance().Close();
+    engine::Node& root = GetNode();
+    engine::Tw::Kill(root);
+    closing_ = true;
+    engine::Ref<engine::Node> self = root;
+    AnimTween::WindowPopDown(root, [this, self] {
+        if (engine::Node* node = self.Get()) {
+            closing_ = false;
+            node->SetActive(false);
+        }
+    });
+    switch (mCallClass) {
+        case Caller::UIBuyPropPanel:
+            if (UIBuyPropPanel* prop = UIBuyPropPanel::Instance()) {
+                prop->GetNode().SetActive(true);
+                root.SetAsLastSibling();
+                prop->PopUpAgain();
+            }
+            break;
+        case Caller::FoodPanelControl:
+            if (ShopInfoPanel* info = ShopInfoPanel::Instance()) info->Show();
+            break;
+        case Caller::Physical:
+            if (PhysicalPanel* lives = PhysicalPanel::Instance()) {
+                if (PlayerInfo::Instance().Life <= 0)
+                    lives->InitPhysicalPanel();
+                else
+                    lives->OnClosePanel();
+            }
+            break;
+        case Caller::ActivityShopPanel:
+            if (ActivityShopPanel* events = ActivityShopPanel::Instance())
+                if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->PlaceBelow(events->GetNode());
+            break;
+        case Caller::DailyTaskRefreshPanel:
+        case Caller::Other:
+            break;
+    }
+}
 
 }  // namespace ladle

@@ -255,7 +255,7 @@ TEST_F(MenuBackKeyTest, OnePressClosesTheTopPanelAndLeavesTheOneBelowUsable) {
     }
 }
 
-TEST_F(MenuBackKeyTest, ARefillShortOfGemsWithoutTheGemOffersClosesTheLivesPanelLikeItsCloseButton) {
+TEST_F(MenuBackKeyTest, ARefillShortOfGemsOpensTheGemOffersAndComesBackToTheLivesPanel) {
     const std::string refill = "PhysicalPanel/Background/GemBuy";
     Enter([this] {
         Player().Life = 0;
@@ -265,12 +265,15 @@ TEST_F(MenuBackKeyTest, ARefillShortOfGemsWithoutTheGemOffersClosesTheLivesPanel
     Tap("ShopInfoPanel/LVPanel/LevelInfo/Begin");
     Tap(refill);
     EXPECT_FALSE(Open("PhysicalPanel"));
+    EXPECT_TRUE(Open("BuyGemPanel"));
+    // Closed without buying, with no lives still: the lives panel again, dimmed from below.
+    Tap("BuyGemPanel/btnClose");
+    EXPECT_FALSE(Open("BuyGemPanel"));
+    EXPECT_TRUE(Open("PhysicalPanel"));
+    EXPECT_TRUE(MaskRightBelow("PhysicalPanel"));
+    Tap("PhysicalPanel/Background/Close");
     EXPECT_TRUE(MaskRightBelow("ShopInfoPanel"));
-    EXPECT_TRUE(TakesTap("ShopInfoPanel/Close"));
     Tap("ShopInfoPanel/Close");
-
-    Tap("MainMenuPanel/TopContainer/GameLove/BtnPlus");
-    Tap(refill);
     ExpectAllClosed();
     EXPECT_EQ(Player().PlayerGem.Get(), 20);
     EXPECT_EQ(Player().Life, 0);

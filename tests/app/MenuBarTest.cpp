@@ -138,11 +138,14 @@ TEST_F(MenuBarTest, OnlyButtonsThatLeadSomewhereShow) {
           "MainMenuPanel/TopRightContainer/CookingSprint", "MainMenuPanel/LeftContainer/BeginnersPackage",
           "MainMenuPanel/LeftContainer/FirstPurch", "MainMenuPanel/BottomLeftContainer/ActivityShop",
           "MainMenuPanel/BottomLeftContainer/GrowthFund", "MainMenuPanel/TopRightContainer/Achievement",
-          "MainMenuPanel/LeftContainer/PiggyBank", "MainMenuPanel/BottomRightContainer/MenuVip",
-          "MainMenuPanel/TopContainer/GameDiamonds/BtnPlus", "MainMenuPanel/TopContainer/GameCoin/BtnPlus",
-          "MainMenuPanel/TopRightContainer/Holiday"})
+          "MainMenuPanel/LeftContainer/PiggyBank", "MainMenuPanel/TopRightContainer/Holiday"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("MainMenuPanel/TopRightContainer/GameSetting"));
+    // The store is in the menu: the member button and the gem counter's plus lead to it.
+    EXPECT_TRUE(Shown("MainMenuPanel/BottomRightContainer/MenuVip"));
+    EXPECT_TRUE(Shown("MainMenuPanel/TopContainer/GameDiamonds/BtnPlus"));
+    // The free coins offer is in the menu and its remote switch is on by default.
+    EXPECT_TRUE(Shown("MainMenuPanel/TopContainer/GameCoin/BtnPlus"));
     EXPECT_FALSE(bar->btnReplaceChef->Interactable()) << "no chef panel yet";
 
     // Lives: the plus button shows only while lives are short and the lives panel exists.

@@ -150,16 +150,17 @@ TEST_F(MenuRewardsTest, AfterAWinAFullPiggyBankOffersItsLessonFirstPartBeforeSec
     ASSERT_NE(bar, nullptr);
     GuideManager& guide = GuideManager::Instance();
     ASSERT_FALSE(guide.CheckGuideNode());
-    // The shipped tables have no such lesson: the last group stands in for it.
-    const GuideData* last = nullptr;
-    for (const auto& [group, rows] : GameData::Instance().GetAllGuides())
-        if (!rows.empty()) last = rows.front();
-    ASSERT_NE(last, nullptr);
-    auto* first = const_cast<GuideData*>(last);
-    const GuideData saved = *first;
-    first->conditionEvent = static_cast<int>(GuideEventType::MenuAfterLevel);
-    first->return_UI = 1;
-    first->event_arg1 = "2";
+    // The shipped lesson's two parts, by the event's argument.
+    auto partOf = [](const char* arg) {
+        for (const auto& [group, rows] : GameData::Instance().GetAllGuides())
+            if (!rows.empty() && rows.front()->conditionEvent == static_cast<int>(GuideEventType::MenuAfterLevel) &&
+                rows.front()->event_arg1 == arg)
+                return group;
+        return -1;
+    };
+    const int firstPart = partOf("1"), secondPart = partOf("2");
+    ASSERT_NE(firstPart, -1);
+    ASSERT_NE(secondPart, -1);
     PiggyBankData piggy;
     piggy.ceiling_max = 50;
     GameManager::Instance().currPiggyBank = &piggy;
@@ -181,12 +182,16 @@ TEST_F(MenuRewardsTest, AfterAWinAFullPiggyBankOffersItsLessonFirstPartBeforeSec
     menu->GameAnimOver([&finished] { ++finished; });
     EXPECT_EQ(finished, 3) << "the menu start follows the walk either way";
     ASSERT_TRUE(guide.CheckGuideNode());
-    EXPECT_EQ(guide.curGuide()->group, first->group) << "the second part, as the first was not there";
+    EXPECT_EQ(guide.curGuide()->group, firstPart);
+    if (engine::Node* overlay = guide.GuideItemObj()) overlay->Destroy();
+    Frames(2);
 
+    menu->GameAnimOver([&finished] { ++finished; });
+    ASSERT_TRUE(guide.CheckGuideNode());
+    EXPECT_EQ(guide.curGuide()->group, secondPart) << "the second part, as the first was seen";
     if (engine::Node* overlay = guide.GuideItemObj()) overlay->Destroy();
     Frames(2);
     TakeErrors();
-    *first = saved;
     GameManager::Instance().currPiggyBank = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "menu/MenuUIManager.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "store/PiggyPanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <set>
@@ -141,14 +142,14 @@ TEST_F(MenuTutorialTest, EveryMenuStepPointsAtSomethingOnScreenWhenItShows) {
     Enter();
     // The targets the shipped menu steps use, by where the player is when they show.
     const std::set<int> onTheMap{521}, inTheLevelTab{530, 531, 532, 533, 534, 600, 504, 548}, inTheMachines{506, 508},
-        inTheRewardPopup{601};
+        inTheRewardPopup{601}, inThePiggyBank{535, 536};
     std::set<int> used;
     for (const auto& [group, rows] : GameData::Instance().GetAllGuides())
         for (const GuideData* row : rows)
             if (row->guide1 >= 501 && row->guide1 < 700) used.insert(row->guide1);
     for (int id : used) {
         EXPECT_TRUE(onTheMap.contains(id) || inTheLevelTab.contains(id) || inTheMachines.contains(id) ||
-                    inTheRewardPopup.contains(id))
+                    inTheRewardPopup.contains(id) || inThePiggyBank.contains(id))
             << "target " << id << " is not checked here";
     }
 
@@ -179,6 +180,17 @@ TEST_F(MenuTutorialTest, EveryMenuStepPointsAtSomethingOnScreenWhenItShows) {
 
     for (int id : inTheRewardPopup)
         EXPECT_NE(menu->GetUIMapTarget(id), nullptr) << "target " << id;
+
+    // A full piggy bank: its button on the bar, then its claim button in the open panel.
+    info->SetActive(false);
+    menu->UnlockMainIcon();
+    EXPECT_TRUE(Showing(535));
+    Player().SetNumberPiggyHas(Player().FinishedId, 1000);
+    PiggyPanel* piggy = PiggyPanel::Instance();
+    ASSERT_NE(piggy, nullptr);
+    piggy->Show(false);
+    Run(0.5f);
+    EXPECT_TRUE(Showing(536));
 
     // The menu's rows of UIMapData name the objects that the menu resolves.
     for (int id = 501; id < 700; ++id)

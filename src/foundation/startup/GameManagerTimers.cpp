@@ -113,11 +113,7 @@ void GameManager::CheckPiggyTime() {
     if (rest >= 0) {
         PiggyPanel* piggy = menu ? PiggyPanel::Instance() : nullptr;
         if (!piggy || !piggy->IsActive()) return;
-        const double wholeHours = std::trunc(rest);
-        const GameData& data = GameData::Instance();
-        piggy->ChangeHasTimer(fmt::format("{:02}{}{:02.0f}{}", static_cast<int>(wholeHours),
-                                          data.GetLanguage(TextId::HoursUnit), (rest - wholeHours) * 60,
-                                          data.GetLanguage(TextId::MinutesUnit)));
+        piggy->ChangeHasTimer(PiggyPanel::LeftText(rest));
         return;
     }
     for (const PiggyBankData* piggy : GameData::Instance().GetAllPiggyDatas())

@@ -97,14 +97,30 @@ std::optional<int> GemPackOffer::Complete(int result, std::string_view kind, std
     if (!pack || result != 0 || kind != "inapp" || sku != pack->product_Id()) return std::nullopt;
     if (pack == appPurchase1) ShowFirstLook(normalPurchase_Item1.Get(), firstPurchase_Item1.Get(), false);
     if (pack == appPurchase2) ShowFirstLook(normalPurchase_Item2.Get(), firstPurchase_Item2.Get(), false);
-    int gemNum = 0;
-    const bool doubled = GameData::Instance().IsFirstPurchased(pack->voucher);
-    if (pack->gem_Base != "-1")
-        if (const auto rewards = ParseRewards(pack->gem_Base))
-            for (const Reward& r : *rewards)
-                if (r.id == GemsId) gemNum = doubled ? r.count * 2 : r.count;
+    const int gemNum = RewardGems(*pack);
     GameManager::Instance().PruchaseCompleteReward(pack->gem_Base, pack->voucher, false);
     return gemNum;
+}
+
+int GemPackOffer::RewardGems(const InAppPurchase& pack) {
+    int gemNum = 0;
+    const bool doubled = GameData::Instance().IsFirstPurchased(pack.voucher);
+    if (pack.gem_Base != "-1")
+        if (const auto rewards = ParseRewards(pack.gem_Base))
+            for (const Reward& r : *rewards)
+                if (r.id == GemsId) gemNum = doubled ? r.count * 2 : r.count;
+    return gemNum;
+}
+
+const InAppPurchase* GemPackOffer::Accept(int result, std::string_view kind, std::string_view sku) {
+    if (result != 0 || kind != "inapp") return nullptr;
+    for (const InAppPurchase* pack : {appPurchase1, appPurchase2}) {
+        if (!pack || sku != pack->product_Id()) continue;
+        if (pack == appPurchase1) ShowFirstLook(normalPurchase_Item1.Get(), firstPurchase_Item1.Get(), false);
+        if (pack == appPurchase2) ShowFirstLook(normalPurchase_Item2.Get(), firstPurchase_Item2.Get(), false);
+        return pack;
+    }
+    return nullptr;
 }
 
 void GemPackOffer::ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum) {

@@ -45,6 +45,11 @@ public:
     /// first-purchase look gives way to the normal one and the pack is granted; the answer is the gem count the
     /// box tells (doubled while the doubling was still open). Nothing for any other reply.
     std::optional<int> Complete(int result, std::string_view kind, std::string_view sku);
+    /// A store reply for either offer (result 0, kind "inapp", its product id): that offer, whose first-purchase
+    /// look gives way to the normal one; nothing is granted. Null for any other reply.
+    const InAppPurchase* Accept(int result, std::string_view kind, std::string_view sku);
+    /// The gems a reply of this pack tells: its gem entries, doubled while its first purchase is.
+    static int RewardGems(const InAppPurchase& pack);
 
     /// Shows the purchase-complete box (its "PropInfo" and "btnOk/Text"); its button closes it.
     static void ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum);

@@ -67,6 +67,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
     // The continue offer's item icons and its video icon.
     if (name == "OfferIcon") return {"idle1", "animation"};
+    if (name == "StoreHint") return {"idle"};
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
     if (name == "ComboFx" || name == "WaiterHand") return {"animation"};
     if (name == "LoadingPot" || name.starts_with("loading_ ")) return {"animation", "animation2"};
@@ -74,6 +75,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "WinGift" || name == "WinLight" || name == "WinVideo") return {"animation"};
     // The level path's gift box and the key that flies into it; the salutes of a restaurant unlocked.
     if (name == "GiftBox") return {"idle1", "idle2", "open"};
+    if (name == "StoreBox") return {"open", "idle", "reward"};
     if (name == "KeyPop") return {"idle"};
     if (name == "Salute") return {"kaipao"};
     return {};
