@@ -19,6 +19,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "menu/DaliyRewardPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
@@ -31,6 +32,7 @@
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
+#include "store/GrowthFundPanel.h"
 
 #include <fmt/format.h>
 
@@ -117,7 +119,7 @@ constexpr GuideTarget GuideTargets[] = {
 constexpr GuideTarget GuidePoints[] = {
     {501, "MainMenuPanel/TopContainer/GameLove/NormalIcon"},
     {502, "MainMenuPanel/TopContainer/GameLove/Num"},
-    {546, nullptr},  // the sign-in panel's day container
+    {546, "DaliyRewardPanel/DayReward/Day_Contain"},
     {603, nullptr},  // the chef panel's skill
     {604, nullptr},  // the chef panel's guide point
 };
@@ -320,6 +322,20 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
         if (!store) return false;
         store->InitShopPanel(popViewName == PopViewType::Store_Gem_open ? ShopType::Gem : ShopType::Package, true,
                              false);
+        return true;
+    }
+    if (popViewName == PopViewType::Signin) {
+        DaliyRewardPanel* signin =
+            GetNode().Find(MenuPanels::DaliyRewardPanel.path) ? DaliyRewardPanel::Instance() : nullptr;
+        if (!signin) return false;
+        signin->ShowPanel();
+        return true;
+    }
+    if (popViewName == PopViewType::GrowthFund_open) {
+        GrowthFundPanel* fund =
+            GetNode().Find(MenuPanels::GrowthFundPanel.path) ? GrowthFundPanel::Instance() : nullptr;
+        if (!fund) return false;
+        fund->Show();
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {
