@@ -130,8 +130,9 @@ void SprintProgess::OnItemClick(const Sprint& sprint, engine::Node* item) {
 }
 
 void SprintProgess::ReceiveAward() {
-    // Only a gift on offer is claimed; a second tap before the bar is redrawn finds none.
+    // Only a gift on offer is claimed, one at a time: the next one waits until its reward pop-up has gone.
     if (Cur_Award.empty()) return;
+    if (RewardPanel* popup = RewardPanel::Instance(); popup && popup->GetNode().ActiveSelf()) return;
     StopPulse();
     if (engine::Node* gift = cur_ReceiveItem.Get())
         if (engine::Node* mark = gift->Find("Receive")) mark->SetLocalScale(engine::vec3(1, 1, 1));
