@@ -38,6 +38,10 @@
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
+#include "menu/CookingSprintPanel.h"
+#include "menu/DailyTask.h"
+#include "menu/DailyTaskRefreshPanel.h"
+#include "menu/DaliyRewardPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -49,6 +53,8 @@
 #include "menu/RatePanel.h"
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
+#include "menu/SprinAwardTips.h"
+#include "menu/SprintProgess.h"
 #include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
@@ -78,7 +84,9 @@
 #include "store/FirstPurchPanel.h"
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
+#include "store/FundItem.h"
 #include "store/GiftCodeTips.h"
+#include "store/GrowthFundPanel.h"
 #include "store/PhysicalPanel.h"
 #include "store/PiggyPanel.h"
 #include "store/StoreBox.h"
@@ -196,6 +204,15 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<BuyStoreProp>("BuyStoreProp");
     components.Register<UIBuyGemPanel>("UIBuyGemPanel");
     components.Register<UIBuyPropPanel>("UIBuyPropPanel");
+    // The daily features: tasks, sign-in, cooking sprint and the growth fund.
+    components.Register<DailyTask>("DailyTask");
+    components.Register<DailyTaskRefreshPanel>("DailyTaskRefreshPanel");
+    components.Register<DaliyRewardPanel>("DaliyRewardPanel");
+    components.Register<CookingSprintPanel>("CookingSprintPanel");
+    components.Register<SprintProgess>("SprintProgess");
+    components.Register<SprinAwardTips>("SprinAwardTips");
+    components.Register<GrowthFundPanel>("GrowthFundPanel");
+    components.Register<FundItem>("FundItem");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

@@ -27,6 +27,7 @@
 #include "foundation/widgets/JumpingNumber.h"
 #include "menu/CookingSprintPanel.h"
 #include "menu/DailyTask.h"
+#include "menu/DaliyRewardPanel.h"
 #include "menu/GameSettingPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
@@ -37,6 +38,7 @@
 #include "store/FirstPurchPanel.h"
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
+#include "store/GrowthFundPanel.h"
 #include "store/PhysicalPanel.h"
 #include "store/PiggyPanel.h"
 
@@ -246,7 +248,7 @@ void MainMenuPanel::WireButtons() {
                     menu->ShowDialog(DialogType::TYPEONE, Language(NoWebClockText));
                 return;
             }
-            // The seven-day sign-in opens here.
+            if (DaliyRewardPanel* signin = DaliyRewardPanel::Instance()) signin->ShowPanel();
         },
         false);
     wire(btn_CookingSprint, [] {
@@ -255,7 +257,7 @@ void MainMenuPanel::WireButtons() {
                 menu->ShowDialog(DialogType::TYPEONE, Language(NoWebClockText));
             return;
         }
-        // The cooking sprint's panel opens here.
+        if (CookingSprintPanel* sprint = CookingSprintPanel::Instance()) sprint->InitPanel();
     });
     wire(btn_Holiday_, [this] { OnHolidayClick(); });
     wire(piggyBank, [] {
@@ -280,7 +282,7 @@ void MainMenuPanel::WireButtons() {
     });
     wire(btnGrowthFund, [] {
         NimSDK::Instance().FireBaseEvent("Fund_Open", "");
-        // The growth fund opens here.
+        if (GrowthFundPanel* fund = GrowthFundPanel::Instance()) fund->Show();
     });
     wire(btnGameStore, [this] {
         const bool free = IsShown(freeDiamond) || IsShown(freeLottery);

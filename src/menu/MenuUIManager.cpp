@@ -19,6 +19,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "menu/DaliyRewardPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/Map.h"
@@ -33,6 +34,7 @@
 #include "store/BeginnerPackagePanel.h"
 #include "store/FirstPurchPanel.h"
 #include "store/GameStorePanel.h"
+#include "store/GrowthFundPanel.h"
 
 #include <fmt/format.h>
 
@@ -119,7 +121,7 @@ constexpr GuideTarget GuideTargets[] = {
 constexpr GuideTarget GuidePoints[] = {
     {501, "MainMenuPanel/TopContainer/GameLove/NormalIcon"},
     {502, "MainMenuPanel/TopContainer/GameLove/Num"},
-    {546, nullptr},  // the sign-in panel's day container
+    {546, "DaliyRewardPanel/DayReward/Day_Contain"},
     {603, nullptr},  // the chef panel's skill
     {604, nullptr},  // the chef panel's guide point
 };
@@ -339,6 +341,20 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
         BeginnerPackagePanel* pack = BeginnerPackagePanel::Instance();
         if (!pack) return false;
         pack->InitBeginnerPackage();
+        return true;
+    }
+    if (popViewName == PopViewType::Signin) {
+        DaliyRewardPanel* signin =
+            GetNode().Find(MenuPanels::DaliyRewardPanel.path) ? DaliyRewardPanel::Instance() : nullptr;
+        if (!signin) return false;
+        signin->ShowPanel();
+        return true;
+    }
+    if (popViewName == PopViewType::GrowthFund_open) {
+        GrowthFundPanel* fund =
+            GetNode().Find(MenuPanels::GrowthFundPanel.path) ? GrowthFundPanel::Instance() : nullptr;
+        if (!fund) return false;
+        fund->Show();
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {

@@ -1,5 +1,5 @@
 // build/playtest [the game's options] SCRIPT: plays a script against the real game, headless. A script whose first
-// line is "# options: ..." adds those options before the command line's.
+// line is "# options: ..." adds those options before the command line's; a value in double quotes may hold spaces.
 #include "app/Options.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Script.h"
@@ -22,6 +22,12 @@ std::vector<std::string> ScriptOptions(const std::filesystem::path& script) {
     std::istringstream words(first.substr(Marker.size()));
     std::vector<std::string> options;
     for (std::string word; words >> word;) {
+        // A value in double quotes may hold spaces: --now "2027-01-28 23:58:00".
+        if (word.starts_with('"')) {
+            for (std::string more; !(word.size() > 1 && word.ends_with('"')) && words >> more;)
+                word += " " + more;
+            word = word.substr(1, word.size() >= 2 && word.ends_with('"') ? word.size() - 2 : word.size() - 1);
+        }
         // A settings file is named relative to the script.
         if (!options.empty() && options.back() == "--settings" && std::filesystem::path(word).is_relative())
             word = (script.parent_path() / word).string();

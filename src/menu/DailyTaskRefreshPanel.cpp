@@ -1,0 +1,136 @@
+#include "menu/DailyTaskRefreshPanel.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/SoundManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/widgets/AnimTween.h"
+#include "menu/DailyTask.h"
+#include "menu/GameMaskPanel.h"
+#include "menu/MainMenuPanel.h"
+#include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
+#include "store/UIBuyGemPanel.h"
+
+namespace ladle {
+
+namespace {
+constexpr const char* HeadClip = "animation";
+constexpr float HeadUpY = -360;
+constexpr float HeadDownY = -800;
+engine::Ref<DailyTaskRefreshPanel> _instance;
+}  // namespace
+
+DailyTaskRefreshPanel* DailyTaskRefreshPanel::Instance() {
+    return MenuPanel(_instance, MenuPanels::DailyTaskRefreshPanel);
+}
+
+void DailyTaskRefreshPanel::OnCreate() {
+    engine::Node& root = GetNode();
+    people = Tools::Find<engine::Rig>(&root, "People");
+    mBuy = Tools::Find<engine::Button>(&root, "ButtonPanel/GemBtn");
+    mClose = Tools::Find<engine::Button>(&root, "Close");
+    if (engine::Button* b = mBuy.Get()) b->onClick.Add(*this, [this] { OnClickBuyGem(); });
+    if (engine::Button* b = mClose.Get()) b->onClick.Add(*this, [this] { OnClosePanel({}); });
+}
+
+void DailyTaskRefreshPanel::OnShowPanel(std::function<void()> onComplete) {
+    engine::Node& root = GetNode();
+    engine::Tw::Kill(root);
+    closing_ = false;
+    root.SetActive(true);
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
+        mask->PlaceBelow(root);
+        mask->ShowMask(GameMaskPanel::StandardAlpha);
+    }
+    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
+    AnimTween::WindowPopUp(root, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+    engine::Rig* head = people.Get();
+    if (!head) return;
+    engine::Node& node = head->GetNode();
+    engine::Tw::Kill(node);
+    node.SetActive(true);
+    node.SetLocalPosition(engine::vec3(node.LocalPosition().x, HeadUpY, node.LocalPosition().z));
+    if (const ChefData* chef = ChefManager::Instance().curChefData())
+        if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(chef->Physical_Head))
+            head->SetData(data);
+    head->Initialize(true);
+    head->Complete.Clear();
+    head->Complete.Add(*this, [this](const std::string& clip) { AnimationState_Complete(clip); });
+    head->SetAnimation(0, HeadClip, false);
+}
+
+void DailyTaskRefreshPanel::AnimationState_Complete(const std::string& clip) {
+    if (clip != HeadClip) return;
+    engine::Rig* head = people.Get();
+    if (!head) return;
+    engine::Ref<engine::Node> ref = head->GetNode();
+    engine::Tw::LocalMoveY(head->GetNode(), HeadDownY, 0.3f).SetOwner(*this).OnComplete([ref] {
+        if (engine::Node* n = ref.Get()) n->SetActive(false);
+    });
+}
+
+void DailyTaskRefreshPanel::OnClickBuyGem() {
+    if (closing_) return;
+    SoundManager::Instance().Click();
+    PlayerInfo& player = PlayerInfo::Instance();
+    if (player.PlayerGem.Get() < mCostGem) {
+        UIBuyGemPanel* shop = UIBuyGemPanel::Instance();
+        // Without the gem offers in the menu the panel closes as by its close button.
+        if (!shop) return OnClosePanel({});
+        OnHidePanel({});
+        shop->InitBuyGem(UIBuyGemPanel::Caller::DailyTaskRefreshPanel);
+        return;
+    }
+    DailyTask* daily = DailyTask::Instance();
+    // No other task to draw from: nothing is charged and the panel stays.
+    if (!daily || !daily->Refresh(true)) return;
+    player.PlayerGem = player.PlayerGem.Get() - mCostGem;
+    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->ChangePlayerGem();
+    engine::Ref<DailyTask> widget = *daily;
+    OnClosePanel([widget] {
+        if (DailyTask* d = widget.Get()) d->ShowInfo();
+    });
+}
+
+void DailyTaskRefreshPanel::PopDown(std::function<void()> then) {
+    engine::Node& root = GetNode();
+    engine::Tw::Kill(root);
+    closing_ = true;
+    engine::Ref<engine::Node> self = root;
+    AnimTween::WindowPopDown(root, [this, self, then = std::move(then)] {
+        engine::Node* node = self.Get();
+        if (!node) return;
+        closing_ = false;
+        node->SetActive(false);
+        if (then) then();
+    });
+}
+
+void DailyTaskRefreshPanel::OnClosePanel(std::function<void()> action) {
+    SoundManager::Instance().Close();
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
+    PopDown([action = std::move(action)] {
+        if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
+        if (action) action();
+    });
+}
+
+void DailyTaskRefreshPanel::OnHidePanel(std::function<void()> onComplete) {
+    PopDown(std::move(onComplete));
+}
+
+void DailyTaskRefreshPanel::OnFrame(float) {
+    if (closing_) return;
+    if (MenuUIManager::BackKeyFor(GetNode())) OnClosePanel({});
+}
+
+}  // namespace ladle
