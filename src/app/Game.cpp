@@ -38,6 +38,9 @@
 #include "level_screens/PauseGamePanel.h"
 #include "level_screens/QuickStartPanel.h"
 #include "level_screens/Shop_RewardPanel.h"
+#include "menu/AchievementHint.h"
+#include "menu/AchievementItem.h"
+#include "menu/AchievementPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -49,12 +52,15 @@
 #include "menu/RatePanel.h"
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
+#include "menu/TrophyAchievementPanel.h"
+#include "menu/TrophyItemLine.h"
 #include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/GameItemControl.h"
@@ -73,6 +79,7 @@
 #include "restaurants/Shop6/Shop6Manager.h"
 #include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/Shop7/Shop7Manager.h"
+#include "store/GameGiftCode.h"
 #include "store/GiftCodeTips.h"
 #include "store/PhysicalPanel.h"
 
@@ -175,6 +182,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<QuickStartPanel>("QuickStartPanel");
     components.Register<GameTests>("GameTests");
     components.Register<PhysicalPanel>("PhysicalPanel");
+    components.Register<AchievementPanel>("AchievementPanel");
+    components.Register<AchievementItem>("AchievementItem");
+    components.Register<AchievementHint>("AchievementHint");
+    components.Register<TrophyAchievementPanel>("TrophyAchievementPanel");
+    components.Register<TrophyItemLine>("TrophyItemLine");
+    components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
+    components.Register<GameGiftCode>("GameGiftCode");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

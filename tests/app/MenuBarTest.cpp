@@ -137,12 +137,12 @@ TEST_F(MenuBarTest, OnlyButtonsThatLeadSomewhereShow) {
          {"MainMenuPanel/BottomRightContainer/btnGameStore", "MainMenuPanel/TopRightContainer/Btn_Signin",
           "MainMenuPanel/TopRightContainer/CookingSprint", "MainMenuPanel/LeftContainer/BeginnersPackage",
           "MainMenuPanel/LeftContainer/FirstPurch", "MainMenuPanel/BottomLeftContainer/ActivityShop",
-          "MainMenuPanel/BottomLeftContainer/GrowthFund", "MainMenuPanel/TopRightContainer/Achievement",
-          "MainMenuPanel/LeftContainer/PiggyBank", "MainMenuPanel/BottomRightContainer/MenuVip",
-          "MainMenuPanel/TopContainer/GameDiamonds/BtnPlus", "MainMenuPanel/TopContainer/GameCoin/BtnPlus",
-          "MainMenuPanel/TopRightContainer/Holiday"})
+          "MainMenuPanel/BottomLeftContainer/GrowthFund", "MainMenuPanel/LeftContainer/PiggyBank",
+          "MainMenuPanel/BottomRightContainer/MenuVip", "MainMenuPanel/TopContainer/GameDiamonds/BtnPlus",
+          "MainMenuPanel/TopContainer/GameCoin/BtnPlus", "MainMenuPanel/TopRightContainer/Holiday"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("MainMenuPanel/TopRightContainer/GameSetting"));
+    EXPECT_TRUE(Shown("MainMenuPanel/TopRightContainer/Achievement"));
     EXPECT_FALSE(bar->btnReplaceChef->Interactable()) << "no chef panel yet";
 
     // Lives: the plus button shows only while lives are short and the lives panel exists.

@@ -25,6 +25,7 @@
 //   platform buy PRODUCT                     buys as a store panel does: the reply's callback grants the product's
 //                                            reward when it is a paid in-app reply of that product
 //   platform watch                           asks for a rewarded video, as a video offer does
+//   platform giftcode late                   the replies to the next gift code come 5 s late
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
 //   expect-offer ID                          the level's continue offer was last opened for ID (a failure process, or
@@ -416,12 +417,16 @@ void Driver::Platform(const std::vector<std::string>& w) {
                 ladle::GameManager::Instance().PruchaseCompleteReward(product->gem_Base, product->voucher, false);
         });
         Step();
+    } else if (what == "giftcode" && arg == "late") {
+        StandIn().SetNextGiftCodeLate();
     } else if (what == "watch" && arg.empty()) {
         StandIn();
         ladle::NimSDK::Instance().ShowVideoAD(ladle::ADPAGE::MAIN, [] {});
         Step();
     } else {
-        Fail("platform wants video finished|unfinished, purchase paid|cancelled|late|lost, buy PRODUCT or watch");
+        Fail(
+            "platform wants video finished|unfinished, purchase paid|cancelled|late|lost, giftcode late, buy PRODUCT "
+            "or watch");
     }
 }
 
