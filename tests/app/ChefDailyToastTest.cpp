@@ -8,6 +8,9 @@
 #include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace ladle;
@@ -87,6 +90,75 @@ TEST_F(ChefDailyToastTest, TheInfoPanelClosingSlidesTheCardOutAtOnce) {
     toast->Close();
     Run(0.25f);
     EXPECT_FALSE(toast->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+/// The shipped assets with one daily task of its own (collect 10 thumbs-up), linked into a folder of the test.
+class DailyCardTest : public ChefDailyToastTest {
+protected:
+    DailyCardTest() {
+        const std::filesystem::path shipped = LADLE_SOURCE_ASSETS;
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("ladle-daily-card-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Table");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "Table")
+                std::filesystem::create_directory_symlink(entry, dir / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "Table"))
+            if (entry.path().filename() != "Daytask.json")
+                std::filesystem::create_symlink(entry, dir / "Table" / entry.path().filename());
+        std::ofstream(dir / "Table" / "Daytask.json")
+            << R"([{"num": 1, "group": 1, "star": 1, "itemName_Id": 49277, "note": "", "refresh_conditions1": 0, )"
+               R"("refresh_conditions2": 0, "type": 4, "target_Arg1": -1, "target_Arg2": 10, "reward": "2,5", )"
+               R"("icon": "Task", "shop": 0}])"
+            << '\n';
+        assetsDir = dir;
+        dir_ = dir;
+    }
+    ~DailyCardTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    bool DailyIn() {
+        const engine::Node* card = toast->trans_Daliy.Get();
+        return toast->IsActive() && card && card->ActiveSelf() &&
+               std::abs(card->LocalPosition().x - toast->x_DaliyTarget) < 1e-3;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(DailyCardTest, BothCardsComeTogetherAndLeaveTogether) {
+    Enter();
+    Player().DailyTaskId = 1;
+    Player().DialyTaskNum = 4;
+    GameManager::Instance().DaliyHadChanged = true;
+    GameManager::Instance().ChefId_CurrentTips = 101;
+    Player().ChangePropCount(101, 0);
+    toast->SetData();
+    Run(0.35f);
+    ASSERT_TRUE(DailyIn());
+    EXPECT_TRUE(CardIn());
+    EXPECT_EQ(Number("Daliy/txt_DaliyCurrent"), "4");
+    EXPECT_EQ(Number("Daliy/txt_DaliyCurrent/txt_DaliyTagret"), "10");
+    EXPECT_FALSE(GameManager::Instance().DaliyHadChanged);
+    Run(3.2f);
+    EXPECT_FALSE(toast->IsActive()) << "both out some 3.3 s after they came";
+}
+
+TEST_F(DailyCardTest, TheDaysLastStarClaimedKeepsTheCardAway) {
+    Enter();
+    Player().DailyTaskId = 1;
+    Player().SetFinishStar(2, 1);
+    GameManager::Instance().DaliyHadChanged = true;
+    toast->SetData();
+    Run(0.4f);
+    EXPECT_FALSE(toast->IsActive());
+    EXPECT_TRUE(GameManager::Instance().DaliyHadChanged) << "kept for later";
 }
 
 }  // namespace
