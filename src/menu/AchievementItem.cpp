@@ -120,12 +120,12 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
         case Look::Running:
             SetMedalType(row.orde - 1, false);
             palette = {Hex("#fff66d"), Hex("#ba8a2d"),   Hex("#b8643a"),       Hex("#d69770"),
-                       Hex("#d69770"), "trophy/Reward2", "AchievementItemHave"};
+                       Hex("#d69770"), "trophy/RewardFrame2", "AchievementItemHave"};
             break;
         case Look::Claimable:
             SetMedalType(row.orde - 1, true);
             palette = {engine::Color::White(), Hex("#018fbe"),   Hex("#46abbd"),         engine::Color::White(),
-                       Hex("#1e75a7"),         "trophy/Reward1", "AchievementItemFinish"};
+                       Hex("#1e75a7"),         "trophy/RewardFrame1", "AchievementItemFinish"};
             break;
         case Look::Claimed:
             SetMedalType(row.orde, true);
@@ -134,7 +134,7 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
                        engine::Color::Bytes(72, 170, 184),
                        engine::Color::White(),
                        engine::Color::Black(),
-                       "trophy/Reward1",
+                       "trophy/RewardFrame1",
                        "AchievementItemFinish"};
             break;
         default:
@@ -144,7 +144,7 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
                        engine::Color::Bytes(185, 105, 64),
                        engine::Color::Bytes(214, 155, 115),
                        engine::Color::Bytes(249, 224, 193),
-                       "trophy/Reward2",
+                       "trophy/RewardFrame2",
                        "AchievementItemHave"};
             break;
     }

@@ -89,9 +89,7 @@ void GiftCodeTips::SetData(const std::string& errcode, const InAppPurchase* purc
 
 void GiftCodeTips::OnOk() {
     SoundManager::Instance().Close();
-    Close([self = engine::Ref<engine::Node>(GetNode())] {
-        if (engine::Node* node = self.Get()) node->Destroy();
-    });
+    Close();
 }
 
 void GiftCodeTips::Release() {
@@ -101,9 +99,9 @@ void GiftCodeTips::Release() {
 }
 
 void GiftCodeTips::OnDisable() {
-    // Hidden for good, whether closed or taken away with its panel: it is not reused.
+    // Closed, or taken away with the panel it shows over: either way it is done with and not reused.
     Release();
-    if (!GetNode().IsDestroying()) GetNode().Destroy();
+    if (GetNode().ActiveSelf() && !GetNode().IsDestroying()) GetNode().Destroy();
 }
 
 void GiftCodeTips::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // The result of a gift-code redemption: what the product gave, or why the code gave nothing. At most one shows
-// at a time (TipsSystem::isShowGiftCodeTip); it is made for one result and goes when it closes, and also when it
-// disappears any other way (its panel closed, the scene changed), so that later results can show.
+// at a time (TipsSystem::isShowGiftCodeTip); it is made for one result, and whether it is closed or disappears any
+// other way (its panel closed, the scene changed), the next result can show.
 
 #include "engine/core/Ref.h"
 #include "foundation/widgets/Popup.h"
