@@ -122,20 +122,19 @@ bool ChefAndDaliyChangePanel::ShowDaily() {
     if (!game.DaliyHadChanged || player.GetFinishStar(LastStar) == 1) return false;
     game.DaliyHadChanged = false;
     engine::Node* card = trans_Daliy.Get();
-    if (!card) return false;
-    GetNode().SetActive(true);
     const Daytask* task = GameData::Instance().GetDailyTaskBy(player.DailyTaskId);
+    // Without the task's row there is nothing to show.
+    if (!card || !task) return false;
+    GetNode().SetActive(true);
     MainMenuPanel* bar = MainMenuPanel::Instance();
     const DailyTask* widget = bar ? bar->GetDailyTask() : nullptr;
-    if (task) {
-        const bool reached = widget && widget->Finished();
-        SetNumber(card, "txt_DaliyCurrent", reached ? task->target_Arg2 : player.DialyTaskNum.Get());
-        SetNumber(card, "txt_DaliyCurrent/txt_DaliyTagret", task->target_Arg2);
-        if (auto* icon = Tools::Find<engine::Image>(card, "DaliyIcon")) {
-            for (const auto& child : icon->GetNode().Children())
-                child->Destroy();
-            SetTaskPicture(*icon, *task);
-        }
+    const bool reached = widget && widget->Finished();
+    SetNumber(card, "txt_DaliyCurrent", reached ? task->target_Arg2 : player.DialyTaskNum.Get());
+    SetNumber(card, "txt_DaliyCurrent/txt_DaliyTagret", task->target_Arg2);
+    if (auto* icon = Tools::Find<engine::Image>(card, "DaliyIcon")) {
+        for (const auto& child : icon->GetNode().Children())
+            child->Destroy();
+        SetTaskPicture(*icon, *task);
     }
     card->SetActive(true);
     engine::Tw::LocalMoveX(*card, x_DaliyTarget, SlideIn).SetOwner(*this).OnComplete([this] {
