@@ -42,6 +42,9 @@
 #include "menu/DailyTask.h"
 #include "menu/DailyTaskRefreshPanel.h"
 #include "menu/DaliyRewardPanel.h"
+#include "menu/AchievementHint.h"
+#include "menu/AchievementItem.h"
+#include "menu/AchievementPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/GameSettingPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -55,12 +58,15 @@
 #include "menu/RewardPanel.h"
 #include "menu/SprinAwardTips.h"
 #include "menu/SprintProgess.h"
+#include "menu/TrophyAchievementPanel.h"
+#include "menu/TrophyItemLine.h"
 #include "menu/UnlockHintPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/GameItemControl.h"
@@ -85,6 +91,7 @@
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/FundItem.h"
+#include "store/GameGiftCode.h"
 #include "store/GiftCodeTips.h"
 #include "store/GrowthFundPanel.h"
 #include "store/PhysicalPanel.h"
@@ -213,6 +220,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<SprinAwardTips>("SprinAwardTips");
     components.Register<GrowthFundPanel>("GrowthFundPanel");
     components.Register<FundItem>("FundItem");
+    components.Register<AchievementPanel>("AchievementPanel");
+    components.Register<AchievementItem>("AchievementItem");
+    components.Register<AchievementHint>("AchievementHint");
+    components.Register<TrophyAchievementPanel>("TrophyAchievementPanel");
+    components.Register<TrophyItemLine>("TrophyItemLine");
+    components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
+    components.Register<GameGiftCode>("GameGiftCode");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

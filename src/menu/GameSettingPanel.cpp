@@ -18,7 +18,9 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
 #include "menu/RatePanel.h"
+#include "menu/TrophyAchievementPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "store/GameGiftCode.h"
 
 namespace ladle {
 
@@ -155,13 +157,14 @@ void GameSettingPanel::OnFeedBackGame() {
     NimSDK::Instance().FeedBackGame();
 }
 
-// The trophy wall and gift codes open here once the menu has them; their buttons stay hidden until then.
 void GameSettingPanel::OnTrophyClick() {
     SoundManager::Instance().Click();
+    if (TrophyAchievementPanel* wall = TrophyAchievementPanel::Instance()) wall->Show();
 }
 
 void GameSettingPanel::OnGiftCodeClick() {
     SoundManager::Instance().Click();
+    if (GameGiftCode* codes = GameGiftCode::Instance()) codes->Show();
 }
 
 void GameSettingPanel::ChangeMusic() {
@@ -244,6 +247,10 @@ void GameSettingPanel::OnCloseClick() {
 
 void GameSettingPanel::OnFrame(float) {
     if (IsClosing()) return;
+    // The trophy wall over this panel takes no back key, and neither does this panel while the wall is open.
+    if (const engine::Node* wall = GetNode().Parent() ? GetNode().Parent()->Find(TrophyPanel) : nullptr;
+        wall && wall->ActiveSelf())
+        return;
     if (MenuUIManager::BackKeyFor(GetNode())) OnBack();
 }
 

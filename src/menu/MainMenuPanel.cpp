@@ -1,5 +1,6 @@
 #include "menu/MainMenuPanel.h"
 #include "foundation/widgets/Shown.h"
+#include "menu/AchievementPanel.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -235,7 +236,7 @@ void MainMenuPanel::WireButtons() {
     });
     wire(achievement, [] {
         GameManager::Instance().IsAchievementPanel = true;
-        // The achievements panel opens here.
+        if (AchievementPanel* list = AchievementPanel::Instance()) list->InitPanel();
     });
     wire(gameSetting, [] {
         if (GameSettingPanel* settings = GameSettingPanel::Instance()) settings->InitSettingPanel();

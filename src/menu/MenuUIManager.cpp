@@ -28,6 +28,7 @@
 #include "menu/PrivacyPolicyPanel.h"
 #include "menu/RatePanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
@@ -212,6 +213,7 @@ engine::Routine MenuUIManager::_gameStart() {
             bar->ChangePlayerCoin();
             bar->ChangePlayerGem();
         }
+        if (ChefAndDaliyChangePanel* toast = ChefAndDaliyChangePanel::InMenu()) toast->SetData();
         FreshGameGoldIcon_Anima(2);
     } else {
         OnShopReward([this] { GameMenuStart(); });

@@ -22,6 +22,7 @@
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,11 @@
 namespace ladle {
 
 namespace {
+
+/// The chef and daily-task cards show what is pending, when the menu has them.
+void RefreshToast() {
+    if (ChefAndDaliyChangePanel* toast = ChefAndDaliyChangePanel::InMenu()) toast->SetData();
+}
 
 constexpr const char* CoinFlyer = "Effect/effect_jinbi_fei";
 constexpr const char* GemFlyer = "Effect/effect_zuanshi_fei";
@@ -117,6 +123,7 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
             bar->ChangePlayerCoin();
             bar->ChangePlayerGem();
         }
+        RefreshToast();
         FreshGameGoldIcon_Anima(2);
         GameAnimOver(std::move(finishAction));
         co_return;
@@ -175,6 +182,7 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
                if (MenuUIManager* m = self.Get()) m->FreshGameGoldIcon_Anima(1);
                refresh();
            });
+    RefreshToast();
     launch(GemFlyer, spot + engine::vec3{0.8f, 1.0f, 0}, true, GemIcon, {},
            [hit = playOn(GemIcon, "huode"), refresh = barDo(&MainMenuPanel::ChangePlayerGem)] {
                hit();

@@ -17,6 +17,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "store/GameStorePanel.h"
 
 #include <algorithm>
@@ -112,6 +113,7 @@ void RewardAnimPanel::ChangePropAnim(const std::vector<engine::Ref<engine::Node>
     GameData& data = GameData::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
     const std::vector<RewardPopup::Entry> entries = RewardPopup::ParseReward(rewardStr);
+    bool sawFragments = false;
     for (size_t i = 0; i < entries.size(); ++i) {
         const int type = entries[i].id;
         int count = entries[i].count;
@@ -121,12 +123,15 @@ void RewardAnimPanel::ChangePropAnim(const std::vector<engine::Ref<engine::Node>
             count *= 2;
         }
         player.ChangePropCount(type, count);
-        if (!isShowFlay) continue;
         engine::Node* target = FindTarget(type);
-        if (!target) continue;
+        if (target && type >= FirstFragmentId) sawFragments = true;
+        if (!isShowFlay || !target) continue;
         engine::Node* point = points.empty() ? nullptr : points[std::min(i, points.size() - 1)].Get();
         Launch(*run, type, point, target);
     }
+    // The fragments' chef shows on the toast.
+    if (sawFragments)
+        if (ChefAndDaliyChangePanel* toast = ChefAndDaliyChangePanel::InMenu()) toast->SetData();
     ++runs_;
     StartRoutine(RewardFlyAnim(run));
 }

@@ -9,6 +9,7 @@
 #include "platform_bridge/RemoteConfigKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ladle {
 
@@ -152,19 +153,20 @@ void AndroidStandIn::AnswerRemoteConfig() {
 
 void AndroidStandIn::AnswerGameCode(const std::string& code) {
     const engine::Settings& settings = engine::app().GetSettings();
+    const double delay = std::exchange(nextGiftCodeLate_, false) ? LateReplySeconds : 0;
     std::vector<std::string> used = UsedCodes();
     // A dot would name a nested setting; no code of ours has one.
     const bool known =
         !code.empty() && code.find_first_of(".,") == std::string::npos && settings.Has(CodesPrefix + code);
-    if (!known) return Send("QueryGameCodeComplete", std::string(CodeUnknown) + "," + code);
+    if (!known) return Send("QueryGameCodeComplete", std::string(CodeUnknown) + "," + code, delay);
     if (std::find(used.begin(), used.end(), code) != used.end())
-        return Send("QueryGameCodeComplete", std::string(CodeUsed) + "," + code);
+        return Send("QueryGameCodeComplete", std::string(CodeUsed) + "," + code, delay);
     used.push_back(code);
     SetUsedCodes(used);
     const std::string product = settings.GetString(CodesPrefix + code);
     // The query reply comes before the activation reply.
-    Send("QueryGameCodeComplete", "0," + code);
-    Send("ActivateGameCodeComplete", "0," + code + "," + EncryptHelper::AesEncrypt(product));
+    Send("QueryGameCodeComplete", "0," + code, delay);
+    Send("ActivateGameCodeComplete", "0," + code + "," + EncryptHelper::AesEncrypt(product), delay);
 }
 
 }  // namespace ladle

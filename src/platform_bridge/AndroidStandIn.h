@@ -33,6 +33,8 @@ public:
     void SetNextVideoFinished(bool finished) { nextVideoFinished_ = finished; }
     /// The next purchase ends so; then back to paid.
     void SetNextPurchase(PurchaseOutcome outcome) { nextPurchase_ = outcome; }
+    /// The replies to the next gift code come some seconds late; then at once again.
+    void SetNextGiftCodeLate() { nextGiftCodeLate_ = true; }
     struct CallRecord {
         std::string method;
         std::vector<std::string> args;
@@ -68,6 +70,7 @@ private:
     double now_ = 0;
     bool nextVideoFinished_ = true;
     PurchaseOutcome nextPurchase_ = PurchaseOutcome::Paid;
+    bool nextGiftCodeLate_ = false;
     std::vector<CallRecord> calls_;
 };
 

@@ -1,5 +1,6 @@
 #include "restaurant_info/ShopInfoPanel.h"
 #include "foundation/widgets/Shown.h"
+#include "restaurant_info/ChefAndDaliyChangePanel.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
@@ -472,8 +473,9 @@ void ShopInfoPanel::Show() {
     AnimTween::WindowPopUp(GetNode());
 }
 
-// The chef and daily-task toast is not in the menu yet; closing it is a no-op until it is.
-void ShopInfoPanel::CloseChefToast() {}
+void ShopInfoPanel::CloseChefToast() {
+    if (ChefAndDaliyChangePanel* toast = ChefAndDaliyChangePanel::InMenu()) toast->Close();
+}
 
 void ShopInfoPanel::OnFrame(float) {
     if (closing_ || !IsActive()) return;

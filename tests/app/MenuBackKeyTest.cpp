@@ -29,6 +29,7 @@ namespace {
 constexpr const char* Shop1 = "Map/Viewport/Content/MapBg/Shop1";
 constexpr const char* Shop2 = "Map/Viewport/Content/MapBg/Shop2";
 constexpr const char* Settings = "MainMenuPanel/TopRightContainer/GameSetting";
+constexpr const char* Achievements = "MainMenuPanel/TopRightContainer/Achievement";
 constexpr std::array<const char*, 4> EdgeGroups = {"LeftContainer", "TopRightContainer", "BottomLeftContainer",
                                                    "BottomRightContainer"};
 
@@ -207,6 +208,27 @@ TEST_F(MenuBackKeyTest, OnePressClosesTheTopPanelAndLeavesTheOneBelowUsable) {
          "",
          "",
          "RatePanel/Close"},
+        {"achievements list", {}, [this] { Tap(Achievements); }, "AchievementPanel", "", "", ""},
+        {"trophy wall over the settings",
+         {},
+         [this] {
+             Tap(Settings);
+             Tap("GameSettingPanel/btnTrophy");
+         },
+         "TrophyAchievementPanel",
+         "GameSettingPanel",
+         "GameSettingPanel/BtnClose",
+         "TrophyAchievementPanel/Btn_Close"},
+        {"gift codes over the settings",
+         {},
+         [this] {
+             Tap(Settings);
+             Tap("GameSettingPanel/btnGiftCode");
+         },
+         "GameGiftCodePanel",
+         "GameSettingPanel",
+         "GameSettingPanel/BtnClose",
+         "GameGiftCodePanel/Background/Btn_Close"},
         {"reward pop-up of the info panel's gift box", [this] { FirstBoxReady(); },
          [this] {
              Tap(Shop1);

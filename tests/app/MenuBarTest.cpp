@@ -137,10 +137,11 @@ TEST_F(MenuBarTest, OnlyButtonsThatLeadSomewhereShow) {
          {"MainMenuPanel/BottomRightContainer/btnGameStore", "MainMenuPanel/TopRightContainer/Btn_Signin",
           "MainMenuPanel/TopRightContainer/CookingSprint", "MainMenuPanel/LeftContainer/BeginnersPackage",
           "MainMenuPanel/LeftContainer/FirstPurch", "MainMenuPanel/BottomLeftContainer/ActivityShop",
-          "MainMenuPanel/BottomLeftContainer/GrowthFund", "MainMenuPanel/TopRightContainer/Achievement",
-          "MainMenuPanel/LeftContainer/PiggyBank", "MainMenuPanel/TopRightContainer/Holiday"})
+          "MainMenuPanel/BottomLeftContainer/GrowthFund", "MainMenuPanel/LeftContainer/PiggyBank",
+          "MainMenuPanel/TopRightContainer/Holiday"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_TRUE(Shown("MainMenuPanel/TopRightContainer/GameSetting"));
+    EXPECT_TRUE(Shown("MainMenuPanel/TopRightContainer/Achievement"));
     // The store is in the menu: the member button and the gem counter's plus lead to it.
     EXPECT_TRUE(Shown("MainMenuPanel/BottomRightContainer/MenuVip"));
     EXPECT_TRUE(Shown("MainMenuPanel/TopContainer/GameDiamonds/BtnPlus"));

@@ -61,7 +61,7 @@ public:
         ladle::Live() = {};
         engine::AppConfig config;
         config.headless = true;
-        config.assetsDir = LADLE_SOURCE_ASSETS;
+        config.assetsDir = assetsDir;
         config.generatedAssetsDir = LADLE_BUILD_ASSETS;
         config.dataDir = dataDir_;
         config.now = engine::CivilTime::FromFields(2027, 1, 4, 10, 0, 0);
@@ -122,6 +122,8 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
     int callbackCalls = 0;
+    /// The assets the game starts on: the shipped ones unless a test sets up its own.
+    std::filesystem::path assetsDir = LADLE_SOURCE_ASSETS;
     std::optional<engine::App> app_;
     ladle::PlatformChoice platform_ = ladle::PlatformChoice::None;
 

@@ -2,6 +2,7 @@
 //
 // A script may start with "# options: ..." giving the game's options it needs (such as --platform android); the
 // driver's main reads them before the command line's. Commands:
+//   (a PATH ending in [N] names the N-th shown object of that path, in tree order, where several share it)
 //   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | erase | back
 //                                (erase empties the field being typed into, as backspace held down would)
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
@@ -25,6 +26,7 @@
 //   platform buy PRODUCT                     buys as a store panel does: the reply's callback grants the product's
 //                                            reward when it is a paid in-app reply of that product
 //   platform watch                           asks for a rewarded video, as a video offer does
+//   platform giftcode late                   the replies to the next gift code come 5 s late
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
 //   expect-offer ID                          the level's continue offer was last opened for ID (a failure process, or
@@ -210,6 +212,16 @@ std::vector<engine::Node*> Driver::Matches(const std::string& tail, bool activeO
 }
 
 engine::Node* Driver::FindNode(const std::string& tail) const {
+    // "PATH[N]": the N-th shown object at PATH in tree order, where several share it (pooled rows of a list).
+    if (const std::size_t open = tail.rfind('['); open != std::string::npos && tail.ends_with(']')) {
+        bool ok = false;
+        const float n = ToFloat(tail.substr(open + 1, tail.size() - open - 2), ok);
+        if (ok && n >= 1) {
+            auto shown = Matches(tail.substr(0, open), true);
+            const auto index = static_cast<std::size_t>(n) - 1;
+            return index < shown.size() ? shown[index] : nullptr;
+        }
+    }
     auto all = Matches(tail, false);
     if (all.size() <= 1) return all.empty() ? nullptr : all.front();
     auto active = Matches(tail, true);
@@ -416,12 +428,16 @@ void Driver::Platform(const std::vector<std::string>& w) {
                 ladle::GameManager::Instance().PruchaseCompleteReward(product->gem_Base, product->voucher, false);
         });
         Step();
+    } else if (what == "giftcode" && arg == "late") {
+        StandIn().SetNextGiftCodeLate();
     } else if (what == "watch" && arg.empty()) {
         StandIn();
         ladle::NimSDK::Instance().ShowVideoAD(ladle::ADPAGE::MAIN, [] {});
         Step();
     } else {
-        Fail("platform wants video finished|unfinished, purchase paid|cancelled|late|lost, buy PRODUCT or watch");
+        Fail(
+            "platform wants video finished|unfinished, purchase paid|cancelled|late|lost, giftcode late, buy PRODUCT "
+            "or watch");
     }
 }
 

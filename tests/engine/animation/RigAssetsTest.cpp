@@ -63,6 +63,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "BoosterIcon") return {"idle1"};
     if (name == "FoodUnlock") return {"idle", "open"};
     if (name == "HeartLost") return {"animation"};
+    // The medal of a reached achievement.
+    if (name == "AchievementBurst") return {"animation"};
     // The menu map's decorations and the holiday's house.
     if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
     // The continue offer's item icons and its video icon.

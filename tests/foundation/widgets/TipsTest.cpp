@@ -23,6 +23,7 @@ protected:
     Tips() {
         SetUpGame(app_, Options{});
         Tables();
+        GameManager::Instance();  // the pop-ups' texts follow its language
         TipsSystem::isShowGiftCodeTip = false;
         canvas = &app_.Scenes().Current().CreateRoot("Canvas");
         canvas->Add<engine::Canvas>();
@@ -101,7 +102,7 @@ TEST_F(Tips, PicturesInBothLanguages) {
         Shot(std::string("GameNormalTips_") + c.suffix);
         canvas->Find("GameNormalTips")->Destroy();
         TipsSystem::ShowGiftCodeTips(*canvas, "0", nullptr);
-        canvas->Find("GiftCodeTips/Background/Info")->Get<engine::Text>()->SetText(c.message);
+        canvas->Find("GiftCodeTips/Background/PropInfo")->Get<engine::Text>()->SetText(c.message);
         Run(0.5f);
         Shot(std::string("GiftCodeTips_") + c.suffix);
         canvas->Find("GiftCodeTips")->Destroy();
