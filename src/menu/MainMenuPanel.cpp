@@ -33,6 +33,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/RigClips.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ReplacementChefPanel.h"
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/PhysicalPanel.h"
@@ -220,13 +221,17 @@ void MainMenuPanel::WireButtons() {
         if (FreeGemCoinPanel* free = FreeGemCoinPanel::Instance()) free->OnShowPanel(2);
     });
     wire(btnReplaceChef, [this] {
-        // The chef panel opens here, with the trial offer first while its bubble shows.
+        // The chef panel, with the trial offer on top while its bubble shows.
+        ReplacementChefPanel* chefs = ReplacementChefPanel::Instance();
         if (ChefTrialTipsShown()) {
+            if (chefs) chefs->InitReplacementChef(0, true);
             ShowChefTrialTips(false);
             PlayerInfo::Instance().LastShowChefTrialTimeDate = engine::app().DeviceNow();
             GameManager& game = GameManager::Instance();
             game.ChefTrialShow_CDTimer = std::atoi(GameData::Instance().GetGlableDateValue("ChefTrial_CD").c_str());
             game.CheckCanDownChefTrialShowTime();
+        } else if (chefs) {
+            chefs->InitReplacementChef(0, false);
         }
     });
     wire(achievement, [] {

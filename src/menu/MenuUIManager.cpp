@@ -30,6 +30,7 @@
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/UnlockChefPanel.h"
 #include "store/GameStorePanel.h"
 
 #include <fmt/format.h>
@@ -304,12 +305,13 @@ bool MenuUIManager::GetCurrentChefId() {
 }
 
 bool MenuUIManager::CanAnnounceChefs() const {
-    // The new chef's pop-up is not in the menu yet: newly reached chefs stay unannounced until it is.
-    return false;
+    // Without the new chef's pop-up in the menu, newly reached chefs stay unannounced until it is.
+    return GetNode().Find(MenuPanels::UnlockChefPanel.path) != nullptr;
 }
 
 bool MenuUIManager::ShowNewChef() {
-    return false;
+    UnlockChefPanel* panel = CanAnnounceChefs() ? UnlockChefPanel::Instance() : nullptr;
+    return panel && panel->Show();
 }
 
 bool MenuUIManager::OpenPopView(std::string_view popViewName) {
