@@ -75,6 +75,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // The level path's gift box and the key that flies into it; the salutes of a restaurant unlocked.
     if (name == "GiftBox") return {"idle1", "idle2", "open"};
     if (name == "KeyPop") return {"idle"};
+    if (name == "NewChefStars") return {"animation"};
     if (name == "Salute") return {"kaipao"};
     return {};
 }
