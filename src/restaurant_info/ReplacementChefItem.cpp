@@ -57,7 +57,8 @@ void ReplacementChefItem::InitChef(const ChefData* data, ReplacementChefPanel* p
                 ResourcesManager::Instance().GetSkeletonData(unlocked ? data->chefchoose_spine : data->Locked_spine))
             face->SetData(rig);
         face->Initialize(true);
-        face->SetColor(unlocked ? engine::Color::White() : engine::Color::Hex(ReplacementChefPanel::ShadowColor));
+        const bool lit = unlocked || PlayerInfo::Instance().ChefTrialId == data->id;
+        face->SetColor(lit ? engine::Color::White() : engine::Color::Hex(ReplacementChefPanel::ShadowColor));
         ChefRules::PlayIdle(face);
     }
     ChangeSelectState(isSelectTarget);

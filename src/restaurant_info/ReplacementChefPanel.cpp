@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonPress.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ChefManager.h"
@@ -209,14 +210,21 @@ void ReplacementChefPanel::ScrollToSelected() {
     engine::Node* content = chefContent.Get();
     ReplacementChefItem* cell = curChefItem_.Get();
     engine::Node* view = content ? content->Parent() : nullptr;
-    if (!content || !cell || !view) return;
-    // World and list units agree up to the panel's scale, which the pop-up has brought to 1.
-    const float middle = view->WorldRect().Center().y;
-    const float at = cell->GetNode().WorldRect().Center().y;
-    const float room = std::max(0.0f, content->Size().y - view->Size().y);
+    engine::ScrollView* scroll = view && view->Parent() ? view->Parent()->Get<engine::ScrollView>() : nullptr;
+    if (!content || !cell || !view || !scroll) return;
+    const float room = content->Size().y - view->Size().y;
+    if (room <= 0) return;
+    // How far the cell's middle lies below the viewport's, in the list's own units.
+    const float middle = view->InverseTransformPoint(view->WorldRect().Center()).y;
+    const float at = view->InverseTransformPoint(cell->GetNode().WorldRect().Center()).y;
     const float wanted = std::clamp(content->AnchoredPosition().y + (middle - at), 0.0f, room);
-    engine::Tw::Kill(*content);
-    engine::Tw::AnchorPosY(*content, wanted, ScrollSeconds);
+    const float from = scroll->VerticalNormalizedPosition();
+    const float to = 1.0f - wanted / room;
+    scroll->StopMovement();
+    if (engine::Tween* running = scroll_.Get()) running->Kill();
+    scroll_ = &engine::Tw::Float(*this, from, to, ScrollSeconds, [ref = engine::Ref<engine::ScrollView>(*scroll)](float y) {
+        if (engine::ScrollView* s = ref.Get()) s->SetVerticalNormalizedPosition(y);
+    });
 }
 
 void ReplacementChefPanel::FreshView(int ChefId) {
@@ -307,7 +315,9 @@ void ReplacementChefPanel::InitChefData() {
     if (engine::Rig* rig = chefGraphic.Get()) {
         if (engine::Ref<engine::RigData> rigData = res.GetSkeletonData(figure)) rig->SetData(rigData);
         rig->Initialize(true);
-        rig->SetColor(isHaveChef || unlocked ? engine::Color::White() : engine::Color::Hex(ShadowColor));
+        // A chef not met yet stands in the shadows, unless it is cooking on trial.
+        const bool lit = isHaveChef || unlocked || PlayerInfo::Instance().ChefTrialId == chef->id;
+        rig->SetColor(lit ? engine::Color::White() : engine::Color::Hex(ShadowColor));
         ChefRules::PlayIdle(rig);
     }
     ShowFragmentBlock();

@@ -111,6 +111,7 @@ private:
 
     engine::Ref<ReplacementChefItem> curChefItem_;
     engine::Ref<engine::CanvasGroup> group_;
+    engine::Ref<engine::Tween> scroll_;
     bool openTrial_ = false;
     /// The next close fades the panel out (the close button) rather than popping it down (the way to fragments).
     bool fadeOut_ = true;

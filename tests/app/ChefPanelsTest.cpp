@@ -86,6 +86,15 @@ TEST_F(ChefPanelsTest, OwnedChefsComeFirstAndTheOpeningSelectsTheCurrentOrTheNam
     EXPECT_TRUE(panel->obj_Used->ActiveSelf());
     EXPECT_FALSE(MainShown());
 
+    // A chef at the foot of the list is brought into view.
+    Press(panel->btnChefClose);
+    Run(0.5f);
+    Open(202);
+    Run(0.4f);
+    const engine::Rect view = panel->chefContent->Parent()->WorldRect();
+    const engine::vec2 cell = panel->curChefItem()->GetNode().WorldRect().Center();
+    EXPECT_TRUE(cell.y > view.y && cell.y < view.y + view.h) << cell.y << " outside " << view.y << ".." << view.y + view.h;
+
     Press(panel->btnChefClose);
     Run(0.5f);
     Open(Peter);
