@@ -119,8 +119,8 @@ constexpr GuideTarget GuidePoints[] = {
     {501, "MainMenuPanel/TopContainer/GameLove/NormalIcon"},
     {502, "MainMenuPanel/TopContainer/GameLove/Num"},
     {546, nullptr},  // the sign-in panel's day container
-    {603, nullptr},  // the chef panel's skill
-    {604, nullptr},  // the chef panel's guide point
+    {603, "ReplacementChefPanel/ChefPanel/ChefSkill"},
+    {604, "ReplacementChefPanel/GuidePoint"},
 };
 
 const char* PathOf(std::span<const GuideTarget> table, int id) {
