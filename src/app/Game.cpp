@@ -67,12 +67,16 @@
 #include "platform_bridge/VersionTips.h"
 #include "platform_bridge/VexHost.h"
 #include "restaurant_info/ChefAndDaliyChangePanel.h"
+#include "restaurant_info/ChefTrialPanel.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/GameItemControl.h"
 #include "restaurant_info/LVItemControl.h"
+#include "restaurant_info/ReplacementChefItem.h"
+#include "restaurant_info/ReplacementChefPanel.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "restaurant_info/TargetItem.h"
+#include "restaurant_info/UnlockChefPanel.h"
 #include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/Shop2/Shop2Manager.h"
 #include "restaurants/Shop3/Shop3Kitchen.h"
@@ -178,6 +182,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<RewardAnimPanel>("RewardAnimPanel");
     components.Register<UnlockHintPanel>("UnlockHintPanel");
     components.Register<ShopInfoPanel>("ShopInfoPanel");
+    components.Register<ReplacementChefPanel>("ReplacementChefPanel");
+    components.Register<ReplacementChefItem>("ReplacementChefItem");
+    components.Register<ChefTrialPanel>("ChefTrialPanel");
+    components.Register<UnlockChefPanel>("UnlockChefPanel");
     components.Register<LVItemControl>("LVItemControl");
     components.Register<TargetItem>("TargetItem");
     components.Register<GameSettingPanel>("GameSettingPanel");

@@ -37,6 +37,7 @@
 #include "platform_bridge/NimSDK.h"
 #include "store/BeginnerPackagePanel.h"
 #include "store/FirstPurchPanel.h"
+#include "restaurant_info/ReplacementChefPanel.h"
 #include "store/FreeGemCoinPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/GrowthFundPanel.h"
@@ -225,13 +226,17 @@ void MainMenuPanel::WireButtons() {
         if (FreeGemCoinPanel* free = FreeGemCoinPanel::Instance()) free->OnShowPanel(2);
     });
     wire(btnReplaceChef, [this] {
-        // The chef panel opens here, with the trial offer first while its bubble shows.
+        // The chef panel, with the trial offer on top while its bubble shows.
+        ReplacementChefPanel* chefs = ReplacementChefPanel::Instance();
         if (ChefTrialTipsShown()) {
+            if (chefs) chefs->InitReplacementChef(0, true);
             ShowChefTrialTips(false);
             PlayerInfo::Instance().LastShowChefTrialTimeDate = engine::app().DeviceNow();
             GameManager& game = GameManager::Instance();
             game.ChefTrialShow_CDTimer = std::atoi(GameData::Instance().GetGlableDateValue("ChefTrial_CD").c_str());
             game.CheckCanDownChefTrialShowTime();
+        } else if (chefs) {
+            chefs->InitReplacementChef(0, false);
         }
     });
     wire(achievement, [] {

@@ -34,6 +34,7 @@
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/BeginnerPackagePanel.h"
 #include "store/FirstPurchPanel.h"
+#include "restaurant_info/UnlockChefPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/GrowthFundPanel.h"
 
@@ -123,8 +124,8 @@ constexpr GuideTarget GuidePoints[] = {
     {501, "MainMenuPanel/TopContainer/GameLove/NormalIcon"},
     {502, "MainMenuPanel/TopContainer/GameLove/Num"},
     {546, "DaliyRewardPanel/DayReward/Day_Contain"},
-    {603, nullptr},  // the chef panel's skill
-    {604, nullptr},  // the chef panel's guide point
+    {603, "ReplacementChefPanel/ChefPanel/ChefSkill"},
+    {604, "ReplacementChefPanel/GuidePoint"},
 };
 
 const char* PathOf(std::span<const GuideTarget> table, int id) {
@@ -313,12 +314,13 @@ bool MenuUIManager::GetCurrentChefId() {
 }
 
 bool MenuUIManager::CanAnnounceChefs() const {
-    // The new chef's pop-up is not in the menu yet: newly reached chefs stay unannounced until it is.
-    return false;
+    // Without the new chef's pop-up in the menu, newly reached chefs stay unannounced until it is.
+    return GetNode().Find(MenuPanels::UnlockChefPanel.path) != nullptr;
 }
 
 bool MenuUIManager::ShowNewChef() {
-    return false;
+    UnlockChefPanel* panel = CanAnnounceChefs() ? UnlockChefPanel::Instance() : nullptr;
+    return panel && panel->Show();
 }
 
 bool MenuUIManager::OpenPopView(std::string_view popViewName) {

@@ -20,11 +20,13 @@
 #include "menu/MenuUIManager.h"
 #include "menu/MessageDialog.h"
 #include "menu/RatePanel.h"
+#include "restaurant_info/ChefRules.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -147,7 +149,8 @@ TEST_F(MenuBarTest, OnlyButtonsThatLeadSomewhereShow) {
     EXPECT_TRUE(Shown("MainMenuPanel/TopContainer/GameDiamonds/BtnPlus"));
     // The free coins offer is in the menu and its remote switch is on by default.
     EXPECT_TRUE(Shown("MainMenuPanel/TopContainer/GameCoin/BtnPlus"));
-    EXPECT_FALSE(bar->btnReplaceChef->Interactable()) << "no chef panel yet";
+    EXPECT_EQ(bar->btnReplaceChef->Interactable(), Root().Find("ReplacementChefPanel") != nullptr)
+        << "the chef button takes taps when the chef panel is there";
 
     // Lives: the plus button shows only while lives are short and the lives panel exists.
     struct Case {
@@ -400,8 +403,21 @@ TEST_F(MenuBarTest, TheChefBadgeShowsWhenAChefCanBeAcquired) {
     EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
     player.SetChefDebris(101, chef->chef_debris_number);
     EXPECT_TRUE(bar->hint_Chef->ActiveSelf());
-    // Owned at its last level, fragments lead nowhere.
+    // Owned at its first level, the fragments left over pay its advance or not; at its last level they lead
+    // nowhere.
     player.SetChefSkill(101, chef->chefSkill);
+    bar->ChangeChefHint();
+    const std::optional<int> advance = ChefRules::AdvancePrice(GameData::Instance().GetSkillData(chef->chefSkill));
+    ASSERT_TRUE(advance);
+    EXPECT_EQ(bar->hint_Chef->ActiveSelf(), player.GetChefDebris(101) >= *advance);
+    int last = chef->chefSkill;
+    while (const SkillData* level = GameData::Instance().GetSkillData(last)) {
+        if (level->nextskill <= 0) break;
+        last = level->nextskill;
+    }
+    ASSERT_NE(last, chef->chefSkill) << "a chef advances";
+    player.SetChefDebris(101, 500);
+    player.SetChefSkill(101, last);
     bar->ChangeChefHint();
     EXPECT_FALSE(bar->hint_Chef->ActiveSelf());
 }

@@ -34,8 +34,11 @@ void Popup::Close(std::function<void()> then) {
     if (!IsActive()) return FinishClose(std::move(then));
     closing_ = true;
     if (engine::Tween* up = popUp_.Get()) up->Kill();
-    popDown_ = AnimTween::WindowPopDown(PopTarget(),
-                                        [this, then = std::move(then)]() mutable { FinishClose(std::move(then)); });
+    popDown_ = CloseAnimation([this, then = std::move(then)]() mutable { FinishClose(std::move(then)); });
+}
+
+engine::Tween& Popup::CloseAnimation(std::function<void()> done) {
+    return AnimTween::WindowPopDown(PopTarget(), std::move(done));
 }
 
 void Popup::FinishClose(std::function<void()> then) {

@@ -61,6 +61,9 @@ protected:
     virtual bool UsesMask() const { return true; }
     /// The pop-up has finished growing to its full size.
     virtual void OnPoppedUp() {}
+    /// The leaving animation of Close, which calls `done` when it ends: the pop-down unless a panel fades out
+    /// in its own way.
+    virtual engine::Tween& CloseAnimation(std::function<void()> done);
     /// Wires a button to a handler that a closing or hidden panel ignores.
     void Bind(engine::Button* button, std::function<void()> handler);
 
