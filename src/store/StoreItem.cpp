@@ -46,6 +46,8 @@ constexpr int MinutesText = 8033;
 constexpr int DailyLimitText = 8994;
 constexpr int FreeText = 8997;
 constexpr int PackageWideEntries = 7;
+/// `purchaseType` of a product paid with gems.
+constexpr int GemPrice = 2;
 /// The reward pop-up's index and type for the free gems.
 constexpr int FreeGemRewardIndex = 2;
 constexpr int FreeGemRewardType = 3;
@@ -189,7 +191,10 @@ void StoreItem::LayOutPackage() {
             SetTextAt(panel, "Text", fmt::format("x{}", goods[i].count));
         }
     }
-    SetTextAt(item, "Buy/Text", PriceText());
+    // A package sold for gems shows its gem price beside a gem.
+    const bool forGems = product.purchaseType == GemPrice;
+    SetShown(item->Find("Buy/Gem"), forGems);
+    SetTextAt(item, "Buy/Text", forGems ? std::to_string(product.diamonds_Cost) : PriceText());
     ShowLogo(item);
 }
 
@@ -335,7 +340,7 @@ void StoreItem::LayOutBooster(float minSizeY) {
     SetTextAt(item, "ProName", prop ? Language(prop->name_id) : std::string());
     SetTextAt(item, "PropCount/Num", std::to_string(pack));
     ShowOwned();
-    if (product.purchaseType == 2) {
+    if (product.purchaseType == GemPrice) {
         SetPropPicture(item, "BuyPrice/PriceType", GemsId);
         SetTextAt(item, "BuyPrice/PriceCount", std::to_string(product.diamonds_Cost));
     }
