@@ -6,9 +6,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/startup/GameType.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/AndroidStandIn.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "store/BuyStoreProp.h"
 #include "store/GameStorePanel.h"
 #include "store/StoreItem.h"
@@ -244,6 +246,36 @@ TEST_F(StoreTest, TheMenuBoosterPurchaseChoosesTheBoosterAndComesBackFromTheGemO
     EXPECT_FALSE(Shown("BuyGemPanel"));
     EXPECT_TRUE(buy->IsActive());
     EXPECT_EQ(buy->GetNode().LocalScale().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, AGemOfferBoughtFromTheUpgradeListIsGrantedAndTheListComesBack) {
+    Enter([this] { Player().PlayerGem = 0; });
+    ShopInfoPanel* info = ShopInfoPanel::Instance();
+    ASSERT_NE(info, nullptr);
+    GameManager::Instance().SetShopLevel(1);
+    info->InitInfoPanel(1, false, false, GameType::NormalGame, false);
+    Run(0.5f);
+    info->Hide();
+    Run(0.5f);
+    GameManager::Instance().mIsNotEnoughCoin = true;
+    UIBuyGemPanel* gems = UIBuyGemPanel::Instance();
+    gems->InitBuyGem(UIBuyGemPanel::Caller::FoodPanelControl);
+    Run(0.5f);
+    ASSERT_TRUE(gems->offer.firstPurchase_Item1.Get()->ActiveSelf());
+    gems->OnBuyGemClick(gems->btnBuyGem1.Get()->GetNode());
+    Run(3);
+    EXPECT_EQ(Player().PlayerGem.Get(), 160) << "80 gems, doubled on the pack's first purchase";
+    EXPECT_FALSE(GameManager::Instance().mIsNotEnoughCoin);
+    EXPECT_TRUE(gems->offer.normalPurchase_Item1.Get()->ActiveSelf());
+    EXPECT_TRUE(gems->IsActive()) << "the offers stay open";
+    gems->OnBuyGemCloseClick();
+    Run(0.5f);
+    EXPECT_FALSE(gems->IsActive());
+    EXPECT_TRUE(info->IsOpen());
 }
 
 }  // namespace
