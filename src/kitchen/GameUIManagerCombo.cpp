@@ -71,7 +71,7 @@ void GameUIManager::InitEnergy() {
     energyTxt = Find<engine::Text>("Title/GameShop/Skill/Energy");
     allEnergyTxt = Find<engine::Text>("Title/GameShop/Skill/AllEnergy");
     skillIcon = Find<engine::Rig>("Title/GameShop/Skill/Skill/Icon");
-    chefSkillGraphic = Find<engine::Rig>("Title/Chef/ChefSpine");
+    chefSkillGraphic = Find<engine::Rig>("Title/Chef/Portrait/ChefSpine");
     particleSystems.clear();
     if (engine::Node* effect = obj_SkillReleaseEffect.Get())
         for (engine::Particles* p : effect->GetAllInChildren<engine::Particles>(true))

@@ -151,13 +151,23 @@ engine::Tween& ChefTrialPanel::CloseAnimation(std::function<void()> done) {
     return fade;
 }
 
+void ChefTrialPanel::RestoreDim() {
+    // The mask has gone back under the chef panel: its usual dim again.
+    ReplacementChefPanel* chefs = ReplacementChefPanel::Instance();
+    if (GameMaskPanel* mask = GameMaskPanel::Instance(); mask && chefs && chefs->IsOpen())
+        mask->ShowMask(GameMaskPanel::StandardAlpha);
+}
+
 void ChefTrialPanel::OnBtnClick(engine::Button* button) {
     if (!button) return;
     NimSDK& sdk = NimSDK::Instance();
     if (button == btn_Close.Get()) {
         SoundManager::Instance().Close();
         // Nothing is counted: the trials of the day and the offer's countdown stay as they are.
-        Close([] { MainMenuPanel::RecheckHold(); });
+        Close([] {
+            RestoreDim();
+            MainMenuPanel::RecheckHold();
+        });
         return;
     }
     SoundManager::Instance().Click();
@@ -179,6 +189,7 @@ void ChefTrialPanel::OnVideoFinsh() {
     if (!NimSDK::Instance().isVideoPlayFinish || !currentChefData || IsClosing() || !IsActive()) return;
     ChefRules::StartTrial(currentChefData->id);
     Close([] {
+        RestoreDim();
         MainMenuPanel::RecheckHold();
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->ChangeChefGraphic(true);
         if (ReplacementChefPanel* chefs = ReplacementChefPanel::Instance())

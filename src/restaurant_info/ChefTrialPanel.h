@@ -63,6 +63,7 @@ private:
     void OnCreate() override;
     void BindChildren();
     void StopPulse();
+    static void RestoreDim();
 
     engine::Ref<engine::CanvasGroup> group_;
     static inline engine::Ref<ChefTrialPanel> _instance;

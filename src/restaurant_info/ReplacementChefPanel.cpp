@@ -118,7 +118,13 @@ void ReplacementChefPanel::InitReplacementChef(int ChefId, bool ischefTrial) {
     if (engine::CanvasGroup* group = group_.Get()) group->SetAlpha(1);
     Open();
     MainMenuPanel::RecheckHold();
-    StartRoutine(InitChefItem());
+    RebuildList();
+}
+
+void ReplacementChefPanel::RebuildList() {
+    // One build at a time: a newer one replaces a build still waiting for its frame to end.
+    StopRoutine(build_);
+    build_ = StartRoutine(InitChefItem());
 }
 
 void ReplacementChefPanel::OnPoppedUp() {
@@ -222,9 +228,10 @@ void ReplacementChefPanel::ScrollToSelected() {
     const float to = 1.0f - wanted / room;
     scroll->StopMovement();
     if (engine::Tween* running = scroll_.Get()) running->Kill();
-    scroll_ = &engine::Tw::Float(*this, from, to, ScrollSeconds, [ref = engine::Ref<engine::ScrollView>(*scroll)](float y) {
-        if (engine::ScrollView* s = ref.Get()) s->SetVerticalNormalizedPosition(y);
-    });
+    scroll_ =
+        &engine::Tw::Float(*this, from, to, ScrollSeconds, [ref = engine::Ref<engine::ScrollView>(*scroll)](float y) {
+            if (engine::ScrollView* s = ref.Get()) s->SetVerticalNormalizedPosition(y);
+        });
 }
 
 void ReplacementChefPanel::FreshView(int ChefId) {
@@ -236,7 +243,7 @@ void ReplacementChefPanel::FreshView(int ChefId) {
             break;
         }
     ScrollToSelected();
-    StartRoutine(InitChefItem());
+    RebuildList();
 }
 
 void ReplacementChefPanel::SelectTargetChef(ReplacementChefItem* cell) {

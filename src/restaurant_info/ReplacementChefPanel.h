@@ -102,6 +102,7 @@ private:
     void OnCreate() override;
     void BindChildren();
     engine::Routine InitChefItem();
+    void RebuildList();
     /// Scrolls the list so that the selected cell stands at the middle of the view.
     void ScrollToSelected();
     void Hire(const ChefData& chef);
@@ -112,6 +113,7 @@ private:
     engine::Ref<ReplacementChefItem> curChefItem_;
     engine::Ref<engine::CanvasGroup> group_;
     engine::Ref<engine::Tween> scroll_;
+    engine::RoutineHandle build_;
     bool openTrial_ = false;
     /// The next close fades the panel out (the close button) rather than popping it down (the way to fragments).
     bool fadeOut_ = true;
