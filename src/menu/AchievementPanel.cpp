@@ -53,8 +53,8 @@ void AchievementPanel::OnCreate() {
 }
 
 void AchievementPanel::OnDisable() {
-    // A build stops with its panel; nothing is left half-built that could keep the panel from closing.
-    build_ = {};
+    // A build stops with its panel, and nothing half-built keeps the panel from closing next time.
+    StopRoutine(build_);
     canClose = true;
 }
 

@@ -156,6 +156,16 @@ TEST_F(AchievementsTest, ARebuildStartedDuringABuildReplacesIt) {
     Run(1);
     EXPECT_TRUE(panel->CanClose());
     EXPECT_EQ(Rows().size(), 15u);
+
+    // Put away in the middle of a build and opened again: the old build does not go on beside the new one.
+    panel->InitPanel();
+    Frames(4);
+    panel->SetActive(false);
+    EXPECT_TRUE(panel->CanClose());
+    Frames(2);
+    panel->InitPanel();
+    Run(1);
+    EXPECT_EQ(Rows().size(), 15u);
 }
 
 TEST_F(AchievementsTest, ClosingWaitsForTheBuildAndARowlessBuildStillLetsThePanelClose) {
