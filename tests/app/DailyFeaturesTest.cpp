@@ -41,8 +41,13 @@ protected:
         for (int level = 1; level <= 3; ++level)
             Player().SetFinishOrde(1, level, 3);
         Player().SetOpenedLv(1, 4);
-        // Today's sign-in is taken, so that the menu opens without pop-ups.
+        // Today's sign-in is taken and the first-time offers and chef news are behind the player, so that the
+        // menu opens without pop-ups.
         Player().LastGetDaliyAwardTime = now;
+        Player().IsGetFirst = true;
+        Player().NoviceState = 1;
+        for (int chef : {200, 201, 202})
+            Player().AddUnlockChefIds(chef);
         app_->Scenes().Load("002-GameMenu");
         Frames(3);
         Run(1);
