@@ -200,7 +200,7 @@ bool DailyTask::Refresh(bool isManual) {
         id = mCanRefreshDailyTask[static_cast<std::size_t>(pick)]->num;
         player.DialyTaskNum = 0;
     } else {
-        engine::Log::Debug("Daily task {} kept on a new day", id);
+        engine::Log::Error("{}", id);
     }
     player.DailyTaskId = id;
     player.DailytaskTimer = now;
