@@ -342,6 +342,14 @@ TEST_F(DailyFeaturesTest, AClaimCountsTheDayAtOnceAndPaysThroughTheRewardPopUp) 
     EXPECT_FALSE(DaliyRewardPanel::CanReward(NetWorkTime::Instance().WebDateTime));
 }
 
+TEST_F(DailyFeaturesTest, TheSignInIconsUnlockDisplayOpensTheSignIn) {
+    Enter();
+    ASSERT_TRUE(menu->CheckGetUnlock(13));
+    menu->ShowGetUnlock(13);
+    Run(1);
+    EXPECT_TRUE(Shown("DaliyRewardPanel/DayReward"));
+}
+
 // --- the cooking sprint
 
 TEST_F(DailyFeaturesTest, EveryWeekDayHasAPeriodOfThreeGifts) {
