@@ -38,8 +38,6 @@ constexpr const char* BarCoinIcon = "MainMenuPanel/TopContainer/GameCoin/Icon";
 constexpr const char* BarChefButton = "MainMenuPanel/TopContainer/ReplacementChef";
 constexpr const char* BarHeart = "MainMenuPanel/TopContainer/GameLove/NormalIcon";
 // The store's own counters, found by name inside the store while it is open.
-constexpr const char* StoreGemIcon = "storeDiamonds";
-constexpr const char* StoreOtherIcon = "storeLove";
 
 constexpr int FirstBoosterId = 11;
 constexpr int LastBoosterId = 23;
@@ -84,7 +82,12 @@ engine::Node* RewardAnimPanel::FindTarget(int type) const {
     const bool chefShown = chef && chef->ActiveInHierarchy();
     // Boosters only ever land on the chef button's place: while it is hidden they show no icon at all.
     if (IsBooster(type) && !chefShown) return nullptr;
-    if (engine::Node* store = StoreNode()) return store->FindDeep(kind == Target::Gems ? StoreGemIcon : StoreOtherIcon);
+    // Over the open store everything lands on its own top bar: gems on its gem icon, the rest on its lives.
+    if (StoreNode()) {
+        GameStorePanel* store = GameStorePanel::Instance();
+        if (!store) return nullptr;
+        return kind == Target::Gems ? store->storeDiamonds.Get() : store->storeLove.Get();
+    }
     switch (kind) {
         case Target::Gems:
             return MenuNode(BarGemIcon);

@@ -34,6 +34,8 @@
 #include "store/StoreBox.h"
 #include "store/StoreItem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -378,6 +380,8 @@ engine::Routine GameStorePanel::BuildRows(engine::Ref<engine::Node> list,
         for (const InAppPurchase* product : group) {
             engine::Node* row = res.GetObject(RowTemplate);
             if (!row) co_return;
+            // Each row is named after its product, so that it can be told apart from its neighbours.
+            row->SetName(fmt::format("Item{}", product->voucher));
             row->SetParent(parent);
             row->SetLocalRotation(0);
             row->SetLocalScale(1);

@@ -1,6 +1,8 @@
 #include "store/StoreItem.h"
 
 #include "engine/animation/Ease.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigData.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,8 @@ constexpr int MinutesText = 8033;
 constexpr int DailyLimitText = 8994;
 constexpr int FreeText = 8997;
 constexpr int PackageWideEntries = 7;
+/// `purchaseType` of a product paid with gems.
+constexpr int GemPrice = 2;
 /// The reward pop-up's index and type for the free gems.
 constexpr int FreeGemRewardIndex = 2;
 constexpr int FreeGemRewardType = 3;
@@ -187,7 +191,10 @@ void StoreItem::LayOutPackage() {
             SetTextAt(panel, "Text", fmt::format("x{}", goods[i].count));
         }
     }
-    SetTextAt(item, "Buy/Text", PriceText());
+    // A package sold for gems shows its gem price beside a gem.
+    const bool forGems = product.purchaseType == GemPrice;
+    SetShown(item->Find("Buy/Gem"), forGems);
+    SetTextAt(item, "Buy/Text", forGems ? std::to_string(product.diamonds_Cost) : PriceText());
     ShowLogo(item);
 }
 
@@ -209,8 +216,16 @@ void StoreItem::LayOutNoAds() {
     SetPicture(item, "Title", fmt::format("NoADTitle{}", LangSuffix()));
     SetPicture(item, "Icon", fmt::format("NoADIcon{}", LangSuffix()));
     SetTextAt(item, "Buy/Text", PriceText());
-    // The chef's portrait keeps the frame's size: the badge pictures are drawn small.
-    if (const ChefData* chef = ChefManager::Instance().curChefData()) SetPicture(item, "Head", chef->store_Head, false);
+    if (const ChefData* chef = ChefManager::Instance().curChefData()) {
+        SetPicture(item, "Head", chef->store_Head);
+        // The chef in the frame is the one who cooks now.
+        if (engine::Rig* figure = Tools::Find<engine::Rig>(item, "Frame/Chef"))
+            if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(chef->Physical_Head);
+                data.Get()) {
+                figure->SetData(data);
+                figure->Initialize(true);
+            }
+    }
 }
 
 void StoreItem::LayOutGemPack(float minSizeY) {
@@ -325,7 +340,7 @@ void StoreItem::LayOutBooster(float minSizeY) {
     SetTextAt(item, "ProName", prop ? Language(prop->name_id) : std::string());
     SetTextAt(item, "PropCount/Num", std::to_string(pack));
     ShowOwned();
-    if (product.purchaseType == 2) {
+    if (product.purchaseType == GemPrice) {
         SetPropPicture(item, "BuyPrice/PriceType", GemsId);
         SetTextAt(item, "BuyPrice/PriceCount", std::to_string(product.diamonds_Cost));
     }
