@@ -60,13 +60,21 @@ void UIBuyGemPanel::InitBuyGem(Caller caller) {
     closing_ = false;
     root.SetActive(true);
     AnimTween::WindowPopUp(root);
-    root.SetAsLastSibling();
+    OnTop();
     if (caller == Caller::ActivityShopPanel)
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
             mask->ShowMask(MenuMaskAlpha);
             mask->PlaceBelow(root);
         }
     offer.Fill();
+}
+
+void UIBuyGemPanel::OnTop() {
+    engine::Node& root = GetNode();
+    root.SetAsLastSibling();
+    // The grant's icons still fly over the offers they come from.
+    if (engine::Node* parent = root.Parent())
+        if (engine::Node* flight = parent->Find(MenuPanels::RewardAnimPanel.path)) flight->SetAsLastSibling();
 }
 
 void UIBuyGemPanel::OnBuyGemClick(engine::Node& button) {
@@ -124,7 +132,7 @@ void UIBuyGemPanel::OnBuyGemCloseClick() {
         case Caller::UIBuyPropPanel:
             if (UIBuyPropPanel* prop = UIBuyPropPanel::Instance()) {
                 prop->GetNode().SetActive(true);
-                root.SetAsLastSibling();
+                OnTop();
                 prop->PopUpAgain();
             }
             break;

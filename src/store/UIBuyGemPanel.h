@@ -42,6 +42,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float dt) override;
+    /// Puts the panel above every other panel of the menu, with only the grant's flight over it.
+    void OnTop();
 
     bool closing_ = false;
     static inline engine::Ref<UIBuyGemPanel> _instance;

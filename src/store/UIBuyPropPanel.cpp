@@ -20,6 +20,7 @@ namespace ladle {
 
 namespace {
 constexpr int LevelTab = 1;
+constexpr int MenuMaskAlpha = 112;
 }  // namespace
 
 const char* UIBuyPropPanel::BuyEvent(int id) {
@@ -59,7 +60,11 @@ void UIBuyPropPanel::InitBuyProp(int id) {
     engine::Tw::Kill(root);
     closing_ = false;
     root.SetActive(true);
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->PlaceBelow(root);
+    // The info panel's dim stays up under the offer (shown again in case its closing faded it).
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
+        mask->ShowMask(MenuMaskAlpha);
+        mask->PlaceBelow(root);
+    }
     AnimTween::WindowPopUp(root);
     offer.Fill(id);
 }
