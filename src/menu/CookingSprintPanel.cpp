@@ -80,7 +80,7 @@ void CookingSprintPanel::Bind() {
 void CookingSprintPanel::OnCreate() {
     Bind();
     if (SprinAwardTips* tips = sprinAwardTips.Get()) tips->GetNode().SetActive(false);
-    if (engine::Button* b = btn_Start.Get()) b->onClick.Add(*this, [this] { OnStart_(); });
+    if (engine::Button* b = btn_Start.Get()) b->onClick.Add(*this, [this] { OnClickStart(); });
     if (engine::Button* b = btn_Receive.Get())
         b->onClick.Add(*this, [this] {
             SoundManager::Instance().Click();
@@ -192,7 +192,7 @@ void CookingSprintPanel::OnGiftItemClick(const std::string& award, engine::Node*
     if (SprinAwardTips* tips = sprinAwardTips.Get()) tips->Show(award, item);
 }
 
-void CookingSprintPanel::OnStart_() {
+void CookingSprintPanel::OnClickStart() {
     if (closing_) return;
     if (const Sprint* row = GameManager::Instance().CurSprintData) {
         const std::string parameter = EventParameter(row->type);

@@ -58,7 +58,8 @@ private:
     void OnFrame(float dt) override;
     void Bind();
     void ShowTarget();
-    void OnStart_();
+    /// The start button: to the levels of the highest opened restaurant.
+    void OnClickStart();
     void SwapPages(engine::Node* from, engine::Node* to);
     bool bound_ = false;
     bool closing_ = false;

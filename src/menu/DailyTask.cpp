@@ -200,7 +200,7 @@ bool DailyTask::Refresh(bool isManual) {
         id = mCanRefreshDailyTask[static_cast<std::size_t>(pick)]->num;
         player.DialyTaskNum = 0;
     } else {
-        engine::Log::Debug("Daily task {} kept on a new day", id);
+        engine::Log::Error("{}", id);
     }
     player.DailyTaskId = id;
     player.DailytaskTimer = now;
@@ -240,10 +240,16 @@ void DailyTask::SetData(int idx) {
 void DailyTask::SetImg(const Daytask& task) {
     engine::Image* icon = mDialyTaskIcon.Get();
     if (!icon) return;
-    engine::Node& holder = icon->GetNode();
     const std::string keep = mDialyTaskNum.Get() ? mDialyTaskNum->GetNode().Name() : std::string();
+    DrawTaskPicture(*icon, task, keep);
+    // The count stays over the layers.
+    if (engine::Text* t = mDialyTaskNum.Get()) t->GetNode().SetAsLastSibling();
+}
+
+void DailyTask::DrawTaskPicture(engine::Image& icon, const Daytask& task, std::string_view keep) {
+    engine::Node& holder = icon.GetNode();
     for (const auto& child : holder.Children())
-        if (child->Name() != keep) child->Destroy();
+        if (keep.empty() || child->Name() != keep) child->Destroy();
 
     if (task.icon == "-1" && task.target_Arg1 != -1) {
         const FoodData* food = GameData::Instance().GetFoodDataBy(task.target_Arg1);
@@ -266,8 +272,8 @@ void DailyTask::SetImg(const Daytask& task) {
             levels[i] = player.GetMateriaLv(std::atoi(groups[i].c_str()));
             if (groups[i] == "4") levels.back() = player.GetMateriaLv(4);
         }
-        icon->SetSprite(Sprite(Formatted(layers[0], levels[0])));
-        NativeScaled(*icon, 0.5f);
+        icon.SetSprite(Sprite(Formatted(layers[0], levels[0])));
+        NativeScaled(icon, 0.5f);
         for (std::size_t i = 1; i < layers.size(); ++i) {
             engine::Node& layer = holder.AddChild(fmt::format("subfood{}", food->id));
             layer.SetLocalPosition(engine::vec3(0, 0, 0));
@@ -277,13 +283,11 @@ void DailyTask::SetImg(const Daytask& task) {
             image.SetSprite(Sprite(Formatted(layers[i], levels[i])));
             NativeScaled(image, 0.5f);
         }
-        // The count stays over the layers.
-        if (engine::Text* t = mDialyTaskNum.Get()) t->GetNode().SetAsLastSibling();
         return;
     }
     if (task.icon != "-1") {
-        icon->SetSprite(Sprite(task.icon));
-        NativeScaled(*icon, 0.7f);
+        icon.SetSprite(Sprite(task.icon));
+        NativeScaled(icon, 0.7f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     void SetData(int idx);
     /// Builds the task's picture.
     void SetImg(const Daytask& task);
+    /// Draws a task's picture on `icon`: its own sprite, or the dish of its food in layers at the player's upgrade
+    /// levels. Every child of `icon` but the one named `keep` goes first. The daily-task toast draws with it too.
+    static void DrawTaskPicture(engine::Image& icon, const Daytask& task, std::string_view keep = {});
     /// The bubble's done state once the third star is claimed.
     void DailyFinish();
     void OnClickShowInfo();

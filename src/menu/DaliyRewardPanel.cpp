@@ -178,6 +178,10 @@ void DaliyRewardPanel::OnDailyRewardClick(engine::Button* btnDaliy) {
     player.LastGetDaliyAwardTime = clock.WebDateTime;
     btnDaliy->SetInteractable(false);
     const std::string reward = appPurchases[static_cast<std::size_t>(player.RetentionCount - 1)]->gem_Base;
+    // The day counts from here on, and its reward is kept in the saved progress with it: leaving the game while
+    // the panel goes down does not lose it (the reward pop-up keeps it the same way until it is taken).
+    if (const std::string& held = player.PendingReward.Get(); held.empty() || held == PlayerInfo::NoPendingReward)
+        player.PendingReward = reward;
     closing_ = true;
     engine::Ref<DaliyRewardPanel> self = *this;
     AnimTween::WindowPopDown(GetNode(), [self, reward] {

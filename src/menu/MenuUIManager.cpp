@@ -642,7 +642,7 @@ bool MenuUIManager::CheckGetUnlock(int sourceId) const {
 void MenuUIManager::ShowGetUnlock(int sourceId) {
     switch (sourceId) {
         case 13:
-            // The sign-in's work opens its panel here.
+            if (DaliyRewardPanel* signin = DaliyRewardPanel::Instance()) signin->ShowPanel();
             break;
         case 31:
         case 35:

@@ -99,6 +99,8 @@ void FreeGemCoinPanel::OnShowPanel(int type) {
     }
     if (mCallClass == CallClass::FoodPanel) {
         if (ShopInfoPanel* info = ShopInfoPanel::Instance()) info->Hide();
+    } else if (mCallClass == CallClass::Store) {
+        if (GameStorePanel* store = GameStorePanel::Instance()) store->PanelClose();
     }
     mType = type == GemType ? GemType : CoinType;
     RefreshAdCount();

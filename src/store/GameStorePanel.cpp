@@ -31,6 +31,7 @@
 #include "platform_bridge/NimSDK.h"
 #include "store/BuyStoreProp.h"
 #include "store/PhysicalPanel.h"
+#include "store/StoreBox.h"
 #include "store/StoreItem.h"
 
 #include <fmt/format.h>
@@ -555,7 +556,8 @@ void GameStorePanel::OnGetVipReward() {
 // ---------------------------------------------------------------------------------------------------- closing
 
 void GameStorePanel::OnClickClose() {
-    if (closing_ || !IsActive()) return;
+    // A treasure box that is opening keeps the store up until its prize shows.
+    if (closing_ || !IsActive() || StoreBox::IsOpening()) return;
     closing_ = true;
     SoundManager::Instance().Close();
     if (MainMenuPanel* bar = MainMenuPanel::Instance()) {

@@ -21,6 +21,8 @@
 #include "platform_bridge/NimSDK.h"
 #include "store/FundItem.h"
 
+#include <fmt/format.h>
+
 namespace ladle {
 
 namespace {
@@ -50,6 +52,7 @@ void GrowthFundPanel::OnCreate() {
         if (!row) continue;
         engine::Node* copy = ResourcesManager::Instance().GetObject(RowTemplate);
         if (!copy) break;
+        copy->SetName(fmt::format("Item{}", row->id));
         copy->SetParent(list);
         copy->SetLocalRotation(0);
         copy->SetLocalScale(engine::vec3(1, 1, 1));

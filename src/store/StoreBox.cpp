@@ -6,7 +6,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -18,7 +17,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/Popup.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuUIManager.h"
@@ -212,11 +210,6 @@ void StoreBox::OnGreyClick() {
 }
 
 void StoreBox::OnFrame(float dt) {
-    if (opening_ && engine::app().Events().BackPressed()) {
-        // The back key is taken here while a box opens, before the store can see it and close.
-        GameManager::Instance().CheckGameRevert();
-        Popup::CheckBackKey();
-    }
     if (!IsNormal() || !IsShown(obj_DownTime) || allSecond <= 0) return;
     timer += dt;
     if (timer < 1) return;
@@ -289,7 +282,8 @@ void StoreBox::NormalClick() {
 
 void StoreBox::OnVideoAnswer() {
     NimSDK& sdk = NimSDK::Instance();
-    if (!sdk.isVideoPlayFinish) return;
+    // A video cut short opens nothing; the opening it used is shown as gone.
+    if (!sdk.isVideoPlayFinish) return UpdateInfo();
     Awarding(RewardType::FREENORMAL);
     NetWorkTime& clock = NetWorkTime::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
@@ -422,7 +416,13 @@ void StoreBox::ShowDialog(int itemID, int rewardNum) {
     if (rewardNum == -1 && GamblingData) rewardNum = GamblingData->item_number;
     if (itemID <= 0) return;
     if (RewardPanel* popup = RewardPanel::Instance())
-        popup->OnShowPanel(1, 1, fmt::format("{},{}", itemID, rewardNum), {}, true);
+        popup->OnShowPanel(
+            1, 1, fmt::format("{},{}", itemID, rewardNum),
+            [] {
+                // The store's own counter shows what the prize added.
+                if (GameStorePanel* store = GameStorePanel::Instance()) store->ChangePlayerGem();
+            },
+            true);
 }
 
 void StoreBox::CloseItem() {

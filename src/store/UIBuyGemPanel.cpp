@@ -10,6 +10,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "menu/DailyTaskRefreshPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -152,6 +153,8 @@ void UIBuyGemPanel::OnBuyGemCloseClick() {
                 if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->PlaceBelow(events->GetNode());
             break;
         case Caller::DailyTaskRefreshPanel:
+            if (DailyTaskRefreshPanel* refresh = DailyTaskRefreshPanel::Instance()) refresh->OnShowPanel({});
+            break;
         case Caller::Other:
             break;
     }

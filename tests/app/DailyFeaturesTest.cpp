@@ -257,6 +257,30 @@ TEST_F(DailyFeaturesTest, AGemShortfallPopsTheRefreshDownAndSpendsNothing) {
     EXPECT_EQ(Player().DailyTaskId, task);
 }
 
+TEST_F(DailyFeaturesTest, AFoodTaskPicturesTheDishLayerByLayerAndKeepsItsCount) {
+    Enter();
+    const Daytask* strawberry = GameData::Instance().GetDailyTaskBy(11);
+    const Daytask* dish = GameData::Instance().GetDailyTaskBy(1);
+    ASSERT_TRUE(strawberry && dish);
+    ASSERT_EQ(strawberry->icon, "-1");
+    engine::Node* icon = Find("MainMenuPanel/TopRightContainer/DailyTask/DailyTask_Info/Icon");
+    ASSERT_NE(icon, nullptr);
+    // Bread and its topping: the bread on the picture itself, the topping a layer over it.
+    daily->SetImg(*strawberry);
+    daily->SetImg(*strawberry);
+    Frames(1);
+    int layers = 0;
+    for (const auto& child : icon->Children())
+        layers += child->Name() == "subfood23";
+    EXPECT_EQ(layers, 1) << "a new picture replaces the layers of the last";
+    EXPECT_NE(icon->Find("Text"), nullptr);
+    // A task with an icon of its own drops the layers.
+    daily->SetImg(*dish);
+    Frames(1);
+    EXPECT_EQ(icon->Find("subfood23"), nullptr);
+    EXPECT_NE(icon->Find("Text"), nullptr);
+}
+
 // --- the seven-day sign-in
 
 TEST_F(DailyFeaturesTest, TheNextDayOfTheCycleIsClaimableOncePerCalendarDay) {
@@ -321,6 +345,14 @@ TEST_F(DailyFeaturesTest, AClaimCountsTheDayAtOnceAndPaysThroughTheRewardPopUp) 
     EXPECT_TRUE(day1->Find("Mask")->ActiveSelf());
     EXPECT_FALSE(day2->Find("RewardTips")->ActiveSelf());
     EXPECT_FALSE(DaliyRewardPanel::CanReward(NetWorkTime::Instance().WebDateTime));
+}
+
+TEST_F(DailyFeaturesTest, TheSignInIconsUnlockDisplayOpensTheSignIn) {
+    Enter();
+    ASSERT_TRUE(menu->CheckGetUnlock(13));
+    menu->ShowGetUnlock(13);
+    Run(1);
+    EXPECT_TRUE(Shown("DaliyRewardPanel/DayReward"));
 }
 
 // --- the cooking sprint

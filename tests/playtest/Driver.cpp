@@ -52,6 +52,8 @@
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/tutorial/GuideItem.h"
+#include "foundation/tutorial/GuideManager.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameLosePanel.h"
 #include "menu/RewardAnimPanel.h"
@@ -383,6 +385,11 @@ void Driver::Monkey(int taps) {
 }
 
 bool Driver::SomethingTappable() const {
+    // A tutorial step that ends with a tap anywhere takes any tap.
+    if (const engine::Node* guide = ladle::GuideManager::Instance().GuideItemObj())
+        if (const auto* item = guide->Get<ladle::GuideItem>();
+            item && guide->ActiveInHierarchy() && item->TakesAnyTap())
+            return true;
     bool found = false;
     for (engine::Scene* scene : app_->Scenes().LiveScenes()) {
         for (auto& root : scene->Roots()) {

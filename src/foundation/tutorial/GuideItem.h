@@ -116,6 +116,8 @@ public:
     engine::Node* Target() const { return target.Get(); }
     /// A tap anywhere ends this step: it has no hand, or its target cannot be tapped.
     bool TapAnywhere() const;
+    /// The step on show is past its wait and ends with a tap anywhere.
+    bool TakesAnyTap() const { return stepShown_ && isDone && TapAnywhere(); }
     float Alpha() const { return alpha; }
 
     /// The bubble's height for a text of that many characters in the current language.
