@@ -19,6 +19,9 @@ GameMaskPanel* GameMaskPanel::Instance() {
 void GameMaskPanel::OnCreate() {
     btnClick = GetNode().Get<engine::Button>();
     if (engine::Button* button = btnClick.Get()) {
+        // The mask's darkness is its alpha alone: a button's disabled tint would halve it while no tap is armed.
+        button->tint = false;
+        if (engine::Graphic* image = maskImage()) image->SetTint(engine::Color::White());
         button->SetInteractable(false);
         button->onClick.Add(*this, [this] { OnMaskClick(); });
     }

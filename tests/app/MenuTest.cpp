@@ -40,7 +40,8 @@ protected:
         node.SetActive(active);
         return node;
     }
-    float MaskAlpha() { return mask->maskImage()->Alpha(); }
+    /// The alpha the mask is drawn with, its button's tint included.
+    float MaskAlpha() { return mask->maskImage()->DrawColor().a; }
     bool MaskShown() { return mask->GetNode().ActiveSelf(); }
     int Index(const engine::Node& node) { return node.SiblingIndex(); }
     bool Shown(engine::Button* button) { return button && button->GetNode().ActiveSelf(); }
