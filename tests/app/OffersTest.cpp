@@ -30,6 +30,9 @@ protected:
         Player().IsAgreenPrivacyPolicy = true;
         Player().IsGetFirst = true;
         Player().NoviceState = 1;
+        // The first-purchase gift's chef, reached with the gift, was announced with it.
+        for (int chef : {200, 201, 202})
+            Player().AddUnlockChefIds(chef);
         app_->Scenes().Load("002-GameMenu");
         Frames(3);
         Run(1.0f);
