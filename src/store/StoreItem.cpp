@@ -32,6 +32,7 @@
 #include "store/BuyStoreProp.h"
 #include "store/GameStorePanel.h"
 #include "store/PiggyPanel.h"
+#include "store/ProductKind.h"
 
 #include <fmt/format.h>
 
@@ -52,13 +53,6 @@ constexpr int GemPrice = 2;
 constexpr int FreeGemRewardIndex = 2;
 constexpr int FreeGemRewardType = 3;
 constexpr const char* FreeGemSwitch = "Ad_Reward_GiftGems";
-
-constexpr int PackageKind = 1;
-constexpr int GemKind = 2;
-constexpr int BoostKind = 3;
-constexpr int NoAdsKind = 5;
-constexpr int FreeGemKind = 6;
-constexpr int PiggyKind = 7;
 
 constexpr std::array<const char*, 7> Layouts = {"PackageItem1", "PackageItem2", "PackageItemAD", "CoinItem",
                                                 "StoreProp",    "FreeGem",      "Piggy"};
@@ -135,24 +129,24 @@ void StoreItem::InitStoreItem(const InAppPurchase* product, float minSizeY) {
     if (!product) return;
 
     switch (product->type) {
-        case PackageKind:
-        case NoAdsKind:
+        case ProductKind::Package:
+        case ProductKind::NoAds:
             GetNode().SetSize(PackageSize);
             if (IsNone(product->gem_Base))
                 LayOutNoAds();
             else
                 LayOutPackage();
             break;
-        case GemKind:
+        case ProductKind::Gem:
             LayOutGemPack(minSizeY);
             break;
-        case FreeGemKind:
+        case ProductKind::FreeGem:
             LayOutFreeGems(minSizeY);
             break;
-        case PiggyKind:
+        case ProductKind::Piggy:
             LayOutPiggy();
             break;
-        case BoostKind:
+        case ProductKind::Boost:
             GetNode().SetSize(BoostSize);
             LayOutBooster(minSizeY);
             break;
@@ -429,7 +423,7 @@ void StoreItem::BuyStoreItem() {
     if (!appPurchase) return;
     const InAppPurchase& product = *appPurchase;
     GameStorePanel* store = GameStorePanel::Instance();
-    if (product.type == BoostKind) {
+    if (product.type == ProductKind::Boost) {
         if (store) store->BuyStorePropId(BoosterId(), this);
         return;
     }
@@ -533,7 +527,7 @@ void StoreItem::PurchaseComplete() {
     NimSDK& sdk = NimSDK::Instance();
     if (!appPurchase || sdk.result != 0 || sdk.type != NimSDK::INAPP || sdk.sku != appPurchase->product_Id()) return;
     const InAppPurchase& product = *appPurchase;
-    if (product.type == NoAdsKind && IsNone(product.gem_Base)) {
+    if (product.type == ProductKind::NoAds && IsNone(product.gem_Base)) {
         PlayerInfo::Instance().HasAd = 1;
         GetNode().SetActive(false);
         return;
