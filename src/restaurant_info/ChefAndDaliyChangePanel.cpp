@@ -10,7 +10,6 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
-#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
@@ -21,7 +20,6 @@
 #include "menu/MenuPanels.h"
 
 #include <fmt/format.h>
-#include <charconv>
 #include <cmath>
 
 namespace ladle {
@@ -29,28 +27,12 @@ namespace ladle {
 namespace {
 
 constexpr int LastStar = 2;
-constexpr const char* None = "-1";
-constexpr float FoodScale = 0.5f;
-constexpr float IconScale = 0.7f;
 constexpr const char* ChefButtonPath = "MainMenuPanel/TopContainer/ReplacementChef";
 
 engine::Ref<ChefAndDaliyChangePanel> instance_;
 
-int ToInt(std::string_view text, int fallback = -1) {
-    int value = fallback;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : fallback;
-}
-
 void SetNumber(engine::Node* card, std::string_view path, int value) {
     if (auto* text = Tools::Find<engine::Text>(card, path)) text->SetText(fmt::format("{}", value));
-}
-
-/// The sprite at its native size times `scale`.
-void SetScaledSprite(engine::Image& image, std::string_view name, float scale) {
-    image.SetSprite(ResourcesManager::Instance().GetSprite(name));
-    image.SetNativeSize();
-    image.GetNode().SetSizeDelta(image.GetNode().SizeDelta() * scale);
 }
 
 }  // namespace
@@ -131,11 +113,7 @@ bool ChefAndDaliyChangePanel::ShowDaily() {
     const bool reached = widget && widget->Finished();
     SetNumber(card, "txt_DaliyCurrent", reached ? task->target_Arg2 : player.DialyTaskNum.Get());
     SetNumber(card, "txt_DaliyCurrent/txt_DaliyTagret", task->target_Arg2);
-    if (auto* icon = Tools::Find<engine::Image>(card, "DaliyIcon")) {
-        for (const auto& child : icon->GetNode().Children())
-            child->Destroy();
-        SetTaskPicture(*icon, *task);
-    }
+    if (auto* icon = Tools::Find<engine::Image>(card, "DaliyIcon")) SetTaskPicture(*icon, *task);
     card->SetActive(true);
     engine::Tw::LocalMoveX(*card, x_DaliyTarget, SlideIn).SetOwner(*this).OnComplete([this] {
         if (IsActive()) StartRoutine(CloseAfter(StaySeconds));
@@ -144,40 +122,8 @@ bool ChefAndDaliyChangePanel::ShowDaily() {
 }
 
 void ChefAndDaliyChangePanel::SetTaskPicture(engine::Image& icon, const Daytask& task) {
-    const GameData& data = GameData::Instance();
-    const FoodData* food = task.icon == None && task.target_Arg1 != -1 ? data.GetFoodDataBy(task.target_Arg1) : nullptr;
-    if (food) {
-        std::vector<std::string> layers;
-        for (const std::string& layer : Tools::StringSplit(food->img_container, ","))
-            if (layer != None) layers.push_back(layer);
-        for (const std::string& layer : Tools::StringSplit(food->needfoodImg, ","))
-            layers.push_back(layer);
-        const std::string groupsCell =
-            food->group_container != None
-                ? food->group_container + "," + food->ingredients_group1 + "," + food->ingredients_group2
-                : food->ingredients_group1 + "," + food->ingredients_group2;
-        const std::vector<std::string> groups = Tools::StringSplit(groupsCell, ",");
-        std::vector<int> levels(layers.size(), 0);
-        const PlayerInfo& player = PlayerInfo::Instance();
-        for (std::size_t i = 0; i < groups.size() && i < levels.size(); ++i) {
-            if (groups[i] == None) continue;
-            levels[i] = player.GetMateriaLv(ToInt(groups[i], 0));
-            if (groups[i] == "4" && !levels.empty()) levels.back() = player.GetMateriaLv(4);
-        }
-        if (layers.empty()) return;
-        const auto layerSprite = [&](std::size_t i) {
-            return FillPlaceholder(layers[i], "{0}", std::to_string(levels[i]));
-        };
-        SetScaledSprite(icon, layerSprite(0), FoodScale);
-        for (std::size_t i = 1; i < layers.size(); ++i) {
-            engine::Node& sub = icon.GetNode().AddChild(fmt::format("subfood{}", food->id));
-            sub.SetLocalPosition(engine::vec3(0, 0, 0));
-            sub.SetLocalScale(1);
-            SetScaledSprite(sub.Add<engine::Image>(), layerSprite(i), FoodScale);
-        }
-        return;
-    }
-    if (task.icon != None) SetScaledSprite(icon, task.icon, IconScale);
+    // The toast draws the task as the bar's button does.
+    DailyTask::DrawTaskPicture(icon, task);
 }
 
 engine::Routine ChefAndDaliyChangePanel::CloseAfter(float seconds) {
