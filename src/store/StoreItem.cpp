@@ -115,6 +115,19 @@ std::vector<Reward> Goods(const std::string& gemBase) {
     return ParseRewards(gemBase).value_or(std::vector<Reward>{});
 }
 
+/// A row's count under its prop's picture; while the first purchase doubles it, the count crossed out beside the
+/// doubled one, with the first-purchase label.
+void ShowCount(engine::Node* item, int count, int picture, bool first) {
+    SetShown(item->Find("Count"), !first);
+    SetShown(item->Find("CountFirst"), first);
+    SetShown(item->Find("Lab"), first);
+    SetTextAt(item, "Count", std::to_string(count));
+    SetPropPicture(item, "Count/Gem", picture);
+    SetPropPicture(item, "CountFirst/Gem", picture);
+    SetTextAt(item, "CountFirst/Price_Old", std::to_string(count));
+    SetTextAt(item, "CountFirst/Price_New", std::to_string(count * 2));
+}
+
 }  // namespace
 
 engine::Node* StoreItem::Layout(std::string_view name) const {
@@ -241,15 +254,7 @@ void StoreItem::LayOutGemPack(float minSizeY) {
     SetShown(item->Find("Unlimited"), lives);
     const int count = goods.empty() ? 0 : goods[0].count;
     const int picture = goods.empty() ? GemsId : goods[0].id;
-    const bool first = GameData::Instance().IsFirstPurchased(product.voucher);
-    SetShown(item->Find("Count"), !first);
-    SetShown(item->Find("CountFirst"), first);
-    SetShown(item->Find("Lab"), first);
-    SetTextAt(item, "Count", std::to_string(count));
-    SetPropPicture(item, "Count/Gem", picture);
-    SetPropPicture(item, "CountFirst/Gem", picture);
-    SetTextAt(item, "CountFirst/Price_Old", std::to_string(count));
-    SetTextAt(item, "CountFirst/Price_New", std::to_string(count * 2));
+    ShowCount(item, count, picture, GameData::Instance().IsFirstPurchased(product.voucher));
     SetShown(item->Find("BtnShoreBuy"), true);
     SetShown(item->Find("BtnShoreDisable"), false);
     if (product.purchaseType == 1) SetTextAt(item, "BtnShoreBuy/Text", PriceText());
@@ -299,15 +304,7 @@ void StoreItem::LayOutPiggy() {
     if (engine::Image* bar = Tools::Find<engine::Image>(item, "Icon/ProgressImg"))
         bar->SetFillAmount(ceiling > 0 ? float(shown) / float(ceiling) : 0);
     SetTextAt(item, "Icon/ProgressTxt", fmt::format("{}/{}", shown, ceiling));
-    const bool first = GameData::Instance().IsFirstPurchased(appPurchase->voucher);
-    SetShown(item->Find("Count"), !first);
-    SetShown(item->Find("CountFirst"), first);
-    SetShown(item->Find("Lab"), first);
-    SetTextAt(item, "Count", std::to_string(shown));
-    SetPropPicture(item, "Count/Gem", GemsId);
-    SetPropPicture(item, "CountFirst/Gem", GemsId);
-    SetTextAt(item, "CountFirst/Price_Old", std::to_string(shown));
-    SetTextAt(item, "CountFirst/Price_New", std::to_string(shown * 2));
+    ShowCount(item, shown, GemsId, GameData::Instance().IsFirstPurchased(appPurchase->voucher));
     std::string price = Language(FreeText);
     if (bank && bank->dollar_Cost != "0")
         price = Chinese() ? fmt::format("{} 元", bank->rmb_Cost) : fmt::format("$ {}", bank->dollar_Cost);
