@@ -12,6 +12,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/GemPackOffer.h"
 #include "platform_bridge/NimSDK.h"
+#include "store/BoosterPackOffer.h"
 
 #include <cmath>
 
@@ -52,24 +53,8 @@ void ShowPrice(engine::Node& btnOk, const FailureProcess& row, bool useOwned) {
 }
 
 std::string BuyEventName(int propId) {
-    switch (propId) {
-        case 11:
-            return "prop4_game_buy";
-        case 12:
-            return "prop5_game_buy";
-        case 13:
-            return "prop6_game_buy";
-        case 14:
-            return "prop7_game_buy";
-        case MoreTime:
-            return "prop3_game_buy";
-        case MoreCustomers:
-            return "prop2_game_buy";
-        case SecondChance:
-            return "prop1_game_buy";
-        default:
-            return {};
-    }
+    const BoosterPackOffer::BuyEvents* events = BoosterPackOffer::BuyEventsOf(propId);
+    return events ? events->beforeLevel : std::string();
 }
 
 bool PayGems(const FailureProcess& row, engine::Text* gemText, const engine::Object& owner) {

@@ -1,16 +1,13 @@
 #include "level_screens/BuyGemPanel.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/SoundManager.h"
-#include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/tables/LevelRecords.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/BuyPropPanel.h"
@@ -27,30 +24,21 @@ BuyGemPanel* BuyGemPanel::Instance() {
 void BuyGemPanel::OnCreate() {
     engine::Node& root = GetNode();
     offer.Bind(root);
-    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
-    btnBuyGem1 = Tools::Find<engine::Button>(&root, "GemItem1/btnBuyGem");
-    btnBuyGem2 = Tools::Find<engine::Button>(&root, "GemItem2/btnBuyGem");
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnBuyGemCloseClick(); });
-    for (engine::Button* b : {btnBuyGem1.Get(), btnBuyGem2.Get()}) {
-        if (!b) continue;
-        engine::Ref<engine::Node> button = b->GetNode();
-        b->onClick.Add(*this, [this, button] {
-            if (engine::Node* n = button.Get()) OnBuyGemClick(*n);
-        });
-    }
+    const GemPackOffer::Buttons buttons = GemPackOffer::WireButtons(
+        *this, root, [this] { OnBuyGemCloseClick(); }, [this](engine::Node& button) { OnBuyGemClick(button); });
+    btnClose = buttons.close;
+    btnBuyGem1 = buttons.buy1;
+    btnBuyGem2 = buttons.buy2;
 }
 
 void BuyGemPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnBuyGemCloseClick();
 }
 
 void BuyGemPanel::InitBuyGem(Opener from) {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    window_.Open(root);
     if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
     opener = from;
     offer.Fill();
@@ -58,10 +46,8 @@ void BuyGemPanel::InitBuyGem(Opener from) {
 
 void BuyGemPanel::OnBuyGemClick(engine::Node& button) {
     SoundManager::Instance().Click();
-    const InAppPurchase* pack = offer.Pick(button);
-    if (!pack) return;
-    NimSDK::Instance().Purchase(
-        PURCHASETYPE::PURCHASETYPE_INAPP, pack->product_Id(), [this] { OnPurchaseComplete(); }, this);
+    offer.Buy(
+        button, [this] { OnPurchaseComplete(); }, *this);
 }
 
 namespace {
@@ -99,16 +85,7 @@ void BuyGemPanel::PruchaseCompleteItem(const InAppPurchase& appPurchase, int gem
 
 void BuyGemPanel::OnBuyGemCloseClick() {
     SoundManager::Instance().Close();
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
-    });
+    window_.Close(GetNode());
     if (opener == Opener::BuyProp) {
         if (BuyPropPanel* prop = BuyPropPanel::Instance()) prop->PopUpAgain();
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/widgets/GemPackOffer.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -43,7 +44,7 @@ private:
     void OnCreate() override;
     void OnFrame(float) override;
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<BuyGemPanel> instance_;
 };
 

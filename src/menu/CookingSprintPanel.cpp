@@ -18,6 +18,7 @@
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuPopUp.h"
 #include "menu/MenuUIManager.h"
 #include "menu/SprinAwardTips.h"
 #include "menu/SprintProgess.h"
@@ -130,9 +131,7 @@ bool CookingSprintPanel::InitPanel() {
         return false;
     }
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    OpenOverMask(window_, root, SprintMaskAlpha);
     if (engine::Node* page = trans_SprintPanel.Get()) {
         engine::Tw::Kill(*page);
         page->SetActive(true);
@@ -140,12 +139,6 @@ bool CookingSprintPanel::InitPanel() {
     }
     if (engine::Node* help = trans_SprintHelp.Get()) help->SetActive(false);
     if (SprinAwardTips* tips = sprinAwardTips.Get()) tips->GetNode().SetActive(false);
-    AnimTween::WindowPopUp(root);
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->PlaceBelow(root);
-        mask->ShowMask(SprintMaskAlpha);
-    }
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
     SetBtn_Type(PlayerInfo::Instance().CookingSprintReceiveCount > 2 ? 3 : 1);
     if (SprintProgess* bar = sprintProgess.Get()) bar->Show();
     if (const Sprint* row = game.CurSprintData) {
@@ -193,20 +186,14 @@ void CookingSprintPanel::OnGiftItemClick(const std::string& award, engine::Node*
 }
 
 void CookingSprintPanel::OnClickStart() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (const Sprint* row = GameManager::Instance().CurSprintData) {
         const std::string parameter = EventParameter(row->type);
         if (!parameter.empty()) NimSDK::Instance().FireBaseParamEvent("FoodRush_Click", parameter, true);
     }
     SoundManager::Instance().Click();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-    closing_ = true;
-    engine::Ref<CookingSprintPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self] {
-        CookingSprintPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
+    window_.Close(GetNode(), [] {
         GameManager& game = GameManager::Instance();
         game.SetShopLevel(game.OpenedShop());
         if (ShopInfoPanel* info = ShopInfoPanel::Instance())
@@ -215,24 +202,19 @@ void CookingSprintPanel::OnClickStart() {
 }
 
 void CookingSprintPanel::OnClose() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-    closing_ = true;
-    engine::Ref<CookingSprintPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self] {
-        CookingSprintPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        MainMenuPanel* bar = MainMenuPanel::Instance();
-        if (bar) bar->ShowCookingSprintDownTime(true);
-        panel->GetNode().SetActive(false);
-        if (bar) bar->CheckHoldPanel();
+    window_.Close(GetNode(), [] {
+        if (MainMenuPanel* bar = MainMenuPanel::Instance()) {
+            bar->ShowCookingSprintDownTime(true);
+            bar->CheckHoldPanel();
+        }
     });
 }
 
 void CookingSprintPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (MenuUIManager::BackKeyFor(GetNode())) OnClose();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 #include <string>
 
@@ -62,7 +63,7 @@ private:
     void OnClickStart();
     void SwapPages(engine::Node* from, engine::Node* to);
     bool bound_ = false;
-    bool closing_ = false;
+    PopWindow window_;
 };
 
 }  // namespace ladle

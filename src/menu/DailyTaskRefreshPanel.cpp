@@ -10,11 +10,11 @@
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/DailyTask.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuPopUp.h"
 #include "menu/MenuUIManager.h"
 #include "store/UIBuyGemPanel.h"
 
@@ -42,17 +42,7 @@ void DailyTaskRefreshPanel::OnCreate() {
 
 void DailyTaskRefreshPanel::OnShowPanel(std::function<void()> onComplete) {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->PlaceBelow(root);
-        mask->ShowMask(GameMaskPanel::StandardAlpha);
-    }
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-    AnimTween::WindowPopUp(root, [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-    });
+    OpenOverMask(window_, root, GameMaskPanel::StandardAlpha, std::move(onComplete));
     engine::Rig* head = people.Get();
     if (!head) return;
     engine::Node& node = head->GetNode();
@@ -79,7 +69,7 @@ void DailyTaskRefreshPanel::AnimationState_Complete(const std::string& clip) {
 }
 
 void DailyTaskRefreshPanel::OnClickBuyGem() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Click();
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.PlayerGem.Get() < mCostGem) {
@@ -102,17 +92,7 @@ void DailyTaskRefreshPanel::OnClickBuyGem() {
 }
 
 void DailyTaskRefreshPanel::PopDown(std::function<void()> then) {
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self, then = std::move(then)] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
-        if (then) then();
-    });
+    window_.Close(GetNode(), std::move(then));
 }
 
 void DailyTaskRefreshPanel::OnClosePanel(std::function<void()> action) {
@@ -129,7 +109,7 @@ void DailyTaskRefreshPanel::OnHidePanel(std::function<void()> onComplete) {
 }
 
 void DailyTaskRefreshPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (MenuUIManager::BackKeyFor(GetNode())) OnClosePanel({});
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 #include <functional>
 
@@ -40,7 +41,7 @@ private:
     void OnCreate() override;
     void OnFrame(float dt) override;
     void PopDown(std::function<void()> then);
-    bool closing_ = false;
+    PopWindow window_;
 };
 
 }  // namespace ladle

@@ -13,11 +13,11 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/InAppPurchase.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/DialogType.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuPopUp.h"
 #include "menu/MenuUIManager.h"
 #include "menu/RewardPanel.h"
 #include "platform_bridge/NimSDK.h"
@@ -85,20 +85,12 @@ engine::Button* DaliyRewardPanel::DayButton(int day) const {
 
 void DaliyRewardPanel::ShowPanel() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->PlaceBelow(root);
-        mask->ShowMask(GameMaskPanel::StandardAlpha);
-    }
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
+    OpenOverMask(window_, root, GameMaskPanel::StandardAlpha);
     const engine::CivilTime now = NetWorkTime::Instance().WebDateTime;
     NimSDK::Instance().FireBaseEvent("DailySignIn_Open", "");
     if (engine::Image* chef = img_TargetChef.Get())
         chef->SetSprite(ResourcesManager::Instance().GetSprite(FragmentSprite));
     FreshDalityItem(CanReward(now));
-    AnimTween::WindowPopUp(root);
 }
 
 void DaliyRewardPanel::FreshDalityItem(bool canReward) {
@@ -164,7 +156,7 @@ void DaliyRewardPanel::OnDailyRewardClick(engine::Button* btnDaliy) {
         return;
     }
     GameManager::Instance().Que_GameShowPopView.clear();
-    if (!btnDaliy || closing_ || !Shown(btnDaliy->GetNode(), "RewardTips")) return;
+    if (!btnDaliy || window_.Closing() || !Shown(btnDaliy->GetNode(), "RewardTips")) return;
     PlayerInfo& player = PlayerInfo::Instance();
     // The day claimed is the next day of the cycle; a cycle used up has nothing left to give.
     if (player.RetentionCount >= Days || player.RetentionCount >= static_cast<int>(appPurchases.size())) return;
@@ -182,12 +174,9 @@ void DaliyRewardPanel::OnDailyRewardClick(engine::Button* btnDaliy) {
     // the panel goes down does not lose it (the reward pop-up keeps it the same way until it is taken).
     if (const std::string& held = player.PendingReward.Get(); held.empty() || held == PlayerInfo::NoPendingReward)
         player.PendingReward = reward;
-    closing_ = true;
+    // The panel stays up at scale 0: it comes back as soon as the reward is taken.
     engine::Ref<DaliyRewardPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self, reward] {
-        DaliyRewardPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
+    window_.Shrink(GetNode(), [self, reward] {
         RewardPanel* popup = RewardPanel::Instance();
         if (!popup) return;
         popup->OnShowPanel(
@@ -201,16 +190,10 @@ void DaliyRewardPanel::OnDailyRewardClick(engine::Button* btnDaliy) {
 }
 
 void DaliyRewardPanel::OnClose() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-    closing_ = true;
-    engine::Ref<DaliyRewardPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self] {
-        DaliyRewardPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
+    window_.Close(GetNode(), [] {
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
         if (MenuUIManager* menu = MenuUIManager::Instance()) menu->ShowGamePopView(false);
     });

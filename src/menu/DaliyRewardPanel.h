@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -51,7 +52,7 @@ public:
 private:
     void OnCreate() override;
     engine::Button* DayButton(int day) const;
-    bool closing_ = false;
+    PopWindow window_;
 };
 
 }  // namespace ladle

@@ -121,7 +121,7 @@ bool ChefAndDaliyChangePanel::ShowDaily() {
 }
 
 void ChefAndDaliyChangePanel::SetTaskPicture(engine::Image& icon, const Daytask& task) {
-    // The same picture as the daily-task bubble's, drawn by its routine.
+    // The toast draws the task as the bar's button does.
     DailyTask::DrawTaskPicture(icon, task);
 }
 

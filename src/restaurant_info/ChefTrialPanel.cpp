@@ -13,12 +13,12 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MessageDialog.h"
 #include "platform_bridge/NimSDK.h"
+#include "restaurant_info/ChefPanelFade.h"
 #include "restaurant_info/ChefRules.h"
 #include "restaurant_info/ReplacementChefPanel.h"
 
@@ -131,24 +131,7 @@ void ChefTrialPanel::StopPulse() {
 
 engine::Tween& ChefTrialPanel::CloseAnimation(std::function<void()> done) {
     // The offer fades away rather than shrinking.
-    engine::Sequence& fade = engine::Tw::NewSequence(*this);
-    bool first = true;
-    auto add = [&](engine::Tween& tween) {
-        if (first)
-            fade.Append(tween);
-        else
-            fade.Join(tween);
-        first = false;
-    };
-    for (const auto& image : {img_Chef, img_BG})
-        if (engine::Image* i = image.Get())
-            add(engine::Tw::Color(*i, engine::Color::White().WithAlpha(0), AnimTween::WindowDuration)
-                    .SetEase(engine::Ease::InBack));
-    if (engine::CanvasGroup* group = group_.Get())
-        add(engine::Tw::Fade(*group, 0, AnimTween::WindowDuration).SetEase(engine::Ease::InBack));
-    if (first) fade.AppendInterval(0);
-    fade.OnComplete(std::move(done));
-    return fade;
+    return FadeChefPanel(*this, {img_Chef.Get(), img_BG.Get()}, group_.Get(), std::move(done));
 }
 
 void ChefTrialPanel::RestoreDim() {

@@ -16,11 +16,11 @@
 #include "foundation/services/Tools.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
+#include "restaurant_info/ChefPanelFade.h"
 #include "restaurant_info/ChefRules.h"
 #include "restaurant_info/ChefTrialPanel.h"
 #include "restaurant_info/ReplacementChefItem.h"
@@ -138,23 +138,7 @@ void ReplacementChefPanel::OnPoppedUp() {
 engine::Tween& ReplacementChefPanel::CloseAnimation(std::function<void()> done) {
     if (!fadeOut_) return Popup::CloseAnimation(std::move(done));
     // The background fades out and everything on it with it.
-    engine::Sequence& fade = engine::Tw::NewSequence(*this);
-    bool first = true;
-    auto add = [&](engine::Tween& tween) {
-        if (first)
-            fade.Append(tween);
-        else
-            fade.Join(tween);
-        first = false;
-    };
-    if (engine::Image* bg = chefBg.Get())
-        add(engine::Tw::Color(*bg, engine::Color::White().WithAlpha(0), AnimTween::WindowDuration)
-                .SetEase(engine::Ease::InBack));
-    if (engine::CanvasGroup* group = group_.Get())
-        add(engine::Tw::Fade(*group, 0, AnimTween::WindowDuration).SetEase(engine::Ease::InBack));
-    if (first) fade.AppendInterval(0);
-    fade.OnComplete(std::move(done));
-    return fade;
+    return FadeChefPanel(*this, {chefBg.Get()}, group_.Get(), std::move(done));
 }
 
 void ReplacementChefPanel::OnChefCloseClick() {

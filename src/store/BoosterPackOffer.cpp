@@ -12,6 +12,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 
+#include <array>
 #include <string>
 
 namespace ladle {
@@ -82,6 +83,26 @@ bool BoosterPackOffer::Buy() {
         engine::Tw::Scale(*owned, 1, PopSeconds).SetEase(engine::Ease::OutCubic);
     }
     return true;
+}
+
+const BoosterPackOffer::BuyEvents* BoosterPackOffer::BuyEventsOf(int propId) {
+    struct Row {
+        int propId;
+        BuyEvents events;
+    };
+    // The names number the boosters in the order the game first had them.
+    static constexpr std::array<Row, 7> Rows{{
+        {11, {"prop4_game_buy", "prop4_shop_buy"}},
+        {12, {"prop5_game_buy", "prop5_shop_buy"}},
+        {13, {"prop6_game_buy", "prop6_shop_buy"}},
+        {14, {"prop7_game_buy", "prop7_shop_buy"}},
+        {21, {"prop3_game_buy", "prop3_shop_buy"}},
+        {22, {"prop2_game_buy", "prop2_shop_buy"}},
+        {23, {"prop1_game_buy", "prop1_shop_buy"}},
+    }};
+    for (const Row& row : Rows)
+        if (row.propId == propId) return &row.events;
+    return nullptr;
 }
 
 }  // namespace ladle

@@ -23,6 +23,14 @@ public:
     /// The kind of purchase row that offers a booster pack.
     static constexpr int OfferRowType = 1;
 
+    /// The analytics names of a booster's pack bought before a level and in the store.
+    struct BuyEvents {
+        const char* beforeLevel;
+        const char* inStore;
+    };
+    /// The names for booster `propId`, or null for a booster without them.
+    static const BuyEvents* BuyEventsOf(int propId);
+
     /// Finds the dialog's parts under `root`.
     void Bind(engine::Node& root);
     /// Shows the offer of booster `id`.

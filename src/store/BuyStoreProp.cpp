@@ -1,11 +1,9 @@
 #include "store/BuyStoreProp.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameManager.h"
-#include "foundation/widgets/AnimTween.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/GameStorePanel.h"
 #include "store/StoreItem.h"
@@ -13,24 +11,8 @@
 namespace ladle {
 
 const char* BuyStoreProp::BuyEvent(int propId) {
-    switch (propId) {
-        case 11:
-            return "prop4_shop_buy";
-        case 12:
-            return "prop5_shop_buy";
-        case 13:
-            return "prop6_shop_buy";
-        case 14:
-            return "prop7_shop_buy";
-        case 21:
-            return "prop3_shop_buy";
-        case 22:
-            return "prop2_shop_buy";
-        case 23:
-            return "prop1_shop_buy";
-        default:
-            return nullptr;
-    }
+    const BoosterPackOffer::BuyEvents* events = BoosterPackOffer::BuyEventsOf(propId);
+    return events ? events->inStore : nullptr;
 }
 
 void BuyStoreProp::OnCreate() {
@@ -40,18 +22,15 @@ void BuyStoreProp::OnCreate() {
 }
 
 void BuyStoreProp::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
 }
 
 void BuyStoreProp::InitBuyProp(int id, StoreItem* item) {
     targetItem = item;
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     root.SetAsLastSibling();
-    AnimTween::WindowPopUp(root);
     offer.Fill(id);
 }
 
@@ -61,7 +40,7 @@ void BuyStoreProp::ChangePropCount() {
 
 void BuyStoreProp::OnOkClick() {
     SoundManager::Instance().Click();
-    if (closing_ || !offer.failureProcess) return;
+    if (window_.Closing() || !offer.failureProcess) return;
     if (!offer.Affordable()) {
         if (GameStorePanel* store = GameStorePanel::Instance()) store->ShowShopPanel(ShopType::Gem);
         HideBuyStoreProp();
@@ -73,22 +52,13 @@ void BuyStoreProp::OnOkClick() {
 }
 
 void BuyStoreProp::OnCloseClick() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
     HideBuyStoreProp();
 }
 
 void BuyStoreProp::HideBuyStoreProp() {
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self] {
-        if (engine::Node* n = self.Get()) {
-            closing_ = false;
-            n->SetActive(false);
-        }
-    });
+    window_.Close(GetNode());
     if (GameStorePanel* store = GameStorePanel::Instance()) store->ChangeStoreMask(false);
 }
 

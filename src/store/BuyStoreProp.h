@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "store/BoosterPackOffer.h"
 
 namespace ladle {
@@ -32,7 +33,7 @@ private:
     void OnCreate() override;
     void OnFrame(float dt) override;
 
-    bool closing_ = false;
+    PopWindow window_;
 };
 
 }  // namespace ladle

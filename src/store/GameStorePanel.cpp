@@ -31,6 +31,7 @@
 #include "platform_bridge/NimSDK.h"
 #include "store/BuyStoreProp.h"
 #include "store/PhysicalPanel.h"
+#include "store/ProductKind.h"
 #include "store/StoreBox.h"
 #include "store/StoreItem.h"
 
@@ -54,12 +55,6 @@ constexpr float RowPadding = 8;
 constexpr int VipRewardIndex = 1;
 constexpr int VipRewardType = -1;
 
-constexpr int PackageKind = 1;
-constexpr int GemKind = 2;
-constexpr int BoostKind = 3;
-constexpr int NoAdsKind = 5;
-constexpr int FreeGemKind = 6;
-constexpr int PiggyKind = 7;
 constexpr int HolidayUi = 6;
 
 /// Lays the live children of a horizontal list out from its left edge, each at its own width, and sizes the
@@ -99,7 +94,9 @@ std::vector<std::vector<const InAppPurchase*>> GameStorePanel::GemColumns(
     std::vector<std::vector<const InAppPurchase*>> columns;
     for (std::size_t p = 0; p < products.size(); ++p) {
         const InAppPurchase* row = products[p];
-        if (!row || (row->type != GemKind && row->type != FreeGemKind && row->type != PiggyKind)) continue;
+        if (!row ||
+            (row->type != ProductKind::Gem && row->type != ProductKind::FreeGem && row->type != ProductKind::Piggy))
+            continue;
         if (p % 2 == 0) columns.emplace_back();
         // A row at an odd position before any column is not shown.
         if (columns.empty()) continue;
@@ -112,7 +109,7 @@ std::vector<const InAppPurchase*> GameStorePanel::BoostRows() const {
     std::vector<const InAppPurchase*> rows;
     for (int voucher : boostSorts) {
         auto it = std::find_if(appPurchases.begin(), appPurchases.end(), [voucher](const InAppPurchase* row) {
-            return row->type == BoostKind && row->voucher == voucher;
+            return row->type == ProductKind::Boost && row->voucher == voucher;
         });
         if (it != appPurchases.end()) rows.push_back(*it);
     }
@@ -123,7 +120,7 @@ std::vector<const InAppPurchase*> GameStorePanel::PackageRows() const {
     const bool noAdsOwned = PlayerInfo::Instance().HasAd.Get() != 0;
     std::vector<const InAppPurchase*> rows;
     for (const InAppPurchase* row : appPurchases)
-        if (row->type == PackageKind || (row->type == NoAdsKind && !noAdsOwned)) rows.push_back(row);
+        if (row->type == ProductKind::Package || (row->type == ProductKind::NoAds && !noAdsOwned)) rows.push_back(row);
     return rows;
 }
 

@@ -12,10 +12,10 @@
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuPopUp.h"
 #include "menu/MenuUIManager.h"
 #include "menu/RewardAnimPanel.h"
 #include "platform_bridge/NimSDK.h"
@@ -75,17 +75,9 @@ void GrowthFundPanel::RefreshRows() {
 
 void GrowthFundPanel::Show() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    OpenOverMask(window_, root, GameMaskPanel::StandardAlpha);
     if (engine::Button* b = BtnBuy.Get()) b->GetNode().SetActive(!PlayerInfo::Instance().IsBuyFund);
     if (engine::Text* t = txt_BtnBuy.Get(); t && AppPurchase) t->SetText(AppPurchase->ShowPriceStr());
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->PlaceBelow(root);
-        mask->ShowMask(GameMaskPanel::StandardAlpha);
-    }
-    if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
-    AnimTween::WindowPopUp(root);
 }
 
 void GrowthFundPanel::BuyMe() {
@@ -107,16 +99,10 @@ void GrowthFundPanel::PruchaseCompleteItem() {
 }
 
 void GrowthFundPanel::OnClose() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    closing_ = true;
-    engine::Ref<GrowthFundPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self] {
-        GrowthFundPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
+    window_.Close(GetNode(), [] {
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
-        panel->GetNode().SetActive(false);
         if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
         if (MenuUIManager* menu = MenuUIManager::Instance()) {
             menu->ShowGamePopView(false);

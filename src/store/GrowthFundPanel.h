@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -43,7 +44,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    bool closing_ = false;
+    PopWindow window_;
 };
 
 }  // namespace ladle

@@ -32,6 +32,7 @@
 #include "store/BuyStoreProp.h"
 #include "store/GameStorePanel.h"
 #include "store/PiggyPanel.h"
+#include "store/ProductKind.h"
 
 #include <fmt/format.h>
 
@@ -52,13 +53,6 @@ constexpr int GemPrice = 2;
 constexpr int FreeGemRewardIndex = 2;
 constexpr int FreeGemRewardType = 3;
 constexpr const char* FreeGemSwitch = "Ad_Reward_GiftGems";
-
-constexpr int PackageKind = 1;
-constexpr int GemKind = 2;
-constexpr int BoostKind = 3;
-constexpr int NoAdsKind = 5;
-constexpr int FreeGemKind = 6;
-constexpr int PiggyKind = 7;
 
 constexpr std::array<const char*, 7> Layouts = {"PackageItem1", "PackageItem2", "PackageItemAD", "CoinItem",
                                                 "StoreProp",    "FreeGem",      "Piggy"};
@@ -121,6 +115,19 @@ std::vector<Reward> Goods(const std::string& gemBase) {
     return ParseRewards(gemBase).value_or(std::vector<Reward>{});
 }
 
+/// A row's count under its prop's picture; while the first purchase doubles it, the count crossed out beside the
+/// doubled one, with the first-purchase label.
+void ShowCount(engine::Node* item, int count, int picture, bool first) {
+    SetShown(item->Find("Count"), !first);
+    SetShown(item->Find("CountFirst"), first);
+    SetShown(item->Find("Lab"), first);
+    SetTextAt(item, "Count", std::to_string(count));
+    SetPropPicture(item, "Count/Gem", picture);
+    SetPropPicture(item, "CountFirst/Gem", picture);
+    SetTextAt(item, "CountFirst/Price_Old", std::to_string(count));
+    SetTextAt(item, "CountFirst/Price_New", std::to_string(count * 2));
+}
+
 }  // namespace
 
 engine::Node* StoreItem::Layout(std::string_view name) const {
@@ -135,24 +142,24 @@ void StoreItem::InitStoreItem(const InAppPurchase* product, float minSizeY) {
     if (!product) return;
 
     switch (product->type) {
-        case PackageKind:
-        case NoAdsKind:
+        case ProductKind::Package:
+        case ProductKind::NoAds:
             GetNode().SetSize(PackageSize);
             if (IsNone(product->gem_Base))
                 LayOutNoAds();
             else
                 LayOutPackage();
             break;
-        case GemKind:
+        case ProductKind::Gem:
             LayOutGemPack(minSizeY);
             break;
-        case FreeGemKind:
+        case ProductKind::FreeGem:
             LayOutFreeGems(minSizeY);
             break;
-        case PiggyKind:
+        case ProductKind::Piggy:
             LayOutPiggy();
             break;
-        case BoostKind:
+        case ProductKind::Boost:
             GetNode().SetSize(BoostSize);
             LayOutBooster(minSizeY);
             break;
@@ -247,15 +254,7 @@ void StoreItem::LayOutGemPack(float minSizeY) {
     SetShown(item->Find("Unlimited"), lives);
     const int count = goods.empty() ? 0 : goods[0].count;
     const int picture = goods.empty() ? GemsId : goods[0].id;
-    const bool first = GameData::Instance().IsFirstPurchased(product.voucher);
-    SetShown(item->Find("Count"), !first);
-    SetShown(item->Find("CountFirst"), first);
-    SetShown(item->Find("Lab"), first);
-    SetTextAt(item, "Count", std::to_string(count));
-    SetPropPicture(item, "Count/Gem", picture);
-    SetPropPicture(item, "CountFirst/Gem", picture);
-    SetTextAt(item, "CountFirst/Price_Old", std::to_string(count));
-    SetTextAt(item, "CountFirst/Price_New", std::to_string(count * 2));
+    ShowCount(item, count, picture, GameData::Instance().IsFirstPurchased(product.voucher));
     SetShown(item->Find("BtnShoreBuy"), true);
     SetShown(item->Find("BtnShoreDisable"), false);
     if (product.purchaseType == 1) SetTextAt(item, "BtnShoreBuy/Text", PriceText());
@@ -305,15 +304,7 @@ void StoreItem::LayOutPiggy() {
     if (engine::Image* bar = Tools::Find<engine::Image>(item, "Icon/ProgressImg"))
         bar->SetFillAmount(ceiling > 0 ? float(shown) / float(ceiling) : 0);
     SetTextAt(item, "Icon/ProgressTxt", fmt::format("{}/{}", shown, ceiling));
-    const bool first = GameData::Instance().IsFirstPurchased(appPurchase->voucher);
-    SetShown(item->Find("Count"), !first);
-    SetShown(item->Find("CountFirst"), first);
-    SetShown(item->Find("Lab"), first);
-    SetTextAt(item, "Count", std::to_string(shown));
-    SetPropPicture(item, "Count/Gem", GemsId);
-    SetPropPicture(item, "CountFirst/Gem", GemsId);
-    SetTextAt(item, "CountFirst/Price_Old", std::to_string(shown));
-    SetTextAt(item, "CountFirst/Price_New", std::to_string(shown * 2));
+    ShowCount(item, shown, GemsId, GameData::Instance().IsFirstPurchased(appPurchase->voucher));
     std::string price = Language(FreeText);
     if (bank && bank->dollar_Cost != "0")
         price = Chinese() ? fmt::format("{} 元", bank->rmb_Cost) : fmt::format("$ {}", bank->dollar_Cost);
@@ -429,7 +420,7 @@ void StoreItem::BuyStoreItem() {
     if (!appPurchase) return;
     const InAppPurchase& product = *appPurchase;
     GameStorePanel* store = GameStorePanel::Instance();
-    if (product.type == BoostKind) {
+    if (product.type == ProductKind::Boost) {
         if (store) store->BuyStorePropId(BoosterId(), this);
         return;
     }
@@ -533,7 +524,7 @@ void StoreItem::PurchaseComplete() {
     NimSDK& sdk = NimSDK::Instance();
     if (!appPurchase || sdk.result != 0 || sdk.type != NimSDK::INAPP || sdk.sku != appPurchase->product_Id()) return;
     const InAppPurchase& product = *appPurchase;
-    if (product.type == NoAdsKind && IsNone(product.gem_Base)) {
+    if (product.type == ProductKind::NoAds && IsNone(product.gem_Base)) {
         PlayerInfo::Instance().HasAd = 1;
         GetNode().SetActive(false);
         return;

@@ -1,15 +1,12 @@
 #include "store/UIBuyGemPanel.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/SoundManager.h"
-#include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/InAppPurchase.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/DailyTaskRefreshPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -34,33 +31,24 @@ UIBuyGemPanel* UIBuyGemPanel::Instance() {
 void UIBuyGemPanel::OnCreate() {
     engine::Node& root = GetNode();
     offer.Bind(root);
-    btnClose = Tools::Find<engine::Button>(&root, "btnClose");
-    btnBuyGem1 = Tools::Find<engine::Button>(&root, "GemItem1/btnBuyGem");
-    btnBuyGem2 = Tools::Find<engine::Button>(&root, "GemItem2/btnBuyGem");
+    const GemPackOffer::Buttons buttons = GemPackOffer::WireButtons(
+        *this, root, [this] { OnBuyGemCloseClick(); }, [this](engine::Node& button) { OnBuyGemClick(button); });
+    btnClose = buttons.close;
+    btnBuyGem1 = buttons.buy1;
+    btnBuyGem2 = buttons.buy2;
     gemType1 = root.Find("GemItem1/GemType");
     gemType2 = root.Find("GemItem2/GemType");
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnBuyGemCloseClick(); });
-    for (engine::Button* b : {btnBuyGem1.Get(), btnBuyGem2.Get()}) {
-        if (!b) continue;
-        engine::Ref<engine::Node> button = b->GetNode();
-        b->onClick.Add(*this, [this, button] {
-            if (engine::Node* n = button.Get()) OnBuyGemClick(*n);
-        });
-    }
 }
 
 void UIBuyGemPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnBuyGemCloseClick();
 }
 
 void UIBuyGemPanel::InitBuyGem(Caller caller) {
     mCallClass = caller;
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    window_.Open(root);
     OnTop();
     if (caller == Caller::ActivityShopPanel)
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
@@ -80,10 +68,8 @@ void UIBuyGemPanel::OnTop() {
 
 void UIBuyGemPanel::OnBuyGemClick(engine::Node& button) {
     SoundManager::Instance().Click();
-    const InAppPurchase* pack = offer.Pick(button);
-    if (!pack) return;
-    NimSDK::Instance().Purchase(
-        PURCHASETYPE::PURCHASETYPE_INAPP, pack->product_Id(), [this] { OnPurchaseComplete(); }, this);
+    offer.Buy(
+        button, [this] { OnPurchaseComplete(); }, *this);
 }
 
 void UIBuyGemPanel::OnPurchaseComplete() {
@@ -117,18 +103,9 @@ void UIBuyGemPanel::OnPurchaseComplete() {
 }
 
 void UIBuyGemPanel::OnBuyGemCloseClick() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self] {
-        if (engine::Node* node = self.Get()) {
-            closing_ = false;
-            node->SetActive(false);
-        }
-    });
+    window_.Close(GetNode());
     switch (mCallClass) {
         case Caller::UIBuyPropPanel:
             if (UIBuyPropPanel* prop = UIBuyPropPanel::Instance()) {

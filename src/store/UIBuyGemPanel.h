@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/widgets/GemPackOffer.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -45,7 +46,7 @@ private:
     /// Puts the panel above every other panel of the menu, with only the grant's flight over it.
     void OnTop();
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<UIBuyGemPanel> _instance;
 };
 

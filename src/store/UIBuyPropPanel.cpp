@@ -1,12 +1,10 @@
 #include "store/UIBuyPropPanel.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/GameType.h"
-#include "foundation/widgets/AnimTween.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -24,24 +22,8 @@ constexpr int MenuMaskAlpha = 112;
 }  // namespace
 
 const char* UIBuyPropPanel::BuyEvent(int id) {
-    switch (id) {
-        case 11:
-            return "prop4_game_buy";
-        case 12:
-            return "prop5_game_buy";
-        case 13:
-            return "prop6_game_buy";
-        case 14:
-            return "prop7_game_buy";
-        case 21:
-            return "prop3_game_buy";
-        case 22:
-            return "prop2_game_buy";
-        case 23:
-            return "prop1_game_buy";
-        default:
-            return nullptr;
-    }
+    const BoosterPackOffer::BuyEvents* events = BoosterPackOffer::BuyEventsOf(id);
+    return events ? events->beforeLevel : nullptr;
 }
 
 UIBuyPropPanel* UIBuyPropPanel::Instance() {
@@ -57,24 +39,17 @@ void UIBuyPropPanel::OnCreate() {
 void UIBuyPropPanel::InitBuyProp(int id) {
     propId = id;
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     // The info panel's dim stays up under the offer (shown again in case its closing faded it).
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
         mask->ShowMask(MenuMaskAlpha);
         mask->PlaceBelow(root);
     }
-    AnimTween::WindowPopUp(root);
     offer.Fill(id);
 }
 
 void UIBuyPropPanel::PopUpAgain() {
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    window_.Open(GetNode());
     offer.ShowOwned();
 }
 
@@ -84,7 +59,7 @@ void UIBuyPropPanel::ChangePropCount() {
 
 void UIBuyPropPanel::OnOkClick() {
     SoundManager::Instance().Click();
-    if (closing_ || !offer.failureProcess) return;
+    if (window_.Closing() || !offer.failureProcess) return;
     if (!offer.Affordable()) {
         BuyGem();
         return;
@@ -101,31 +76,14 @@ void UIBuyPropPanel::OnOkClick() {
 }
 
 void UIBuyPropPanel::BuyGem() {
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self] {
-        if (engine::Node* n = self.Get()) {
-            closing_ = false;
-            n->SetActive(false);
-        }
-    });
+    window_.Close(GetNode());
     if (UIBuyGemPanel* gems = UIBuyGemPanel::Instance()) gems->InitBuyGem(UIBuyGemPanel::Caller::UIBuyPropPanel);
 }
 
 void UIBuyPropPanel::OnCloseClick() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self] {
-        engine::Node* n = self.Get();
-        if (!n) return;
-        closing_ = false;
-        n->SetActive(false);
+    window_.Close(GetNode(), [] {
         if (ShopInfoPanel* info = ShopInfoPanel::Instance())
             info->InitInfoPanel(LevelTab, false, false, GameType::NormalGame, false);
     });

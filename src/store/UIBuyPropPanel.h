@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "store/BoosterPackOffer.h"
 
 namespace ladle {
@@ -33,7 +34,7 @@ public:
 private:
     void OnCreate() override;
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<UIBuyPropPanel> _instance;
 };
 

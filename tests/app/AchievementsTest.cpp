@@ -12,7 +12,7 @@
 #include "menu/AchievementPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MenuUIManager.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <string>
 #include <vector>
@@ -21,19 +21,16 @@ using namespace ladle;
 
 namespace {
 
-class AchievementsTest : public bridgetest::BridgeTest {
+class AchievementsTest : public menutest::MenuSceneTest {
 protected:
     /// Enters the menu on a save whose achievement records are `records`.
     void Enter(std::vector<AchievementData> records, std::vector<int> reached = {}) {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        Player().SaveAchievementData(std::move(records));
-        for (int id : reached)
-            Player().SaveAchFinishId(id);
-        Player().ShowAchievement = false;
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.5f);
+        LoadMenu([&] {
+            Player().SaveAchievementData(std::move(records));
+            for (int id : reached)
+                Player().SaveAchFinishId(id);
+            Player().ShowAchievement = false;
+        });
         panel = AchievementPanel::Instance();
         ASSERT_NE(panel, nullptr);
     }

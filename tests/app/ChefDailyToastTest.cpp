@@ -6,7 +6,7 @@
 #include "menu/MenuUIManager.h"
 #include "menu/RewardAnimPanel.h"
 #include "restaurant_info/ChefAndDaliyChangePanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <cmath>
 #include <filesystem>
@@ -19,14 +19,10 @@ namespace {
 
 constexpr const char* ChefButton = "MainMenuPanel/TopContainer/ReplacementChef";
 
-class ChefDailyToastTest : public bridgetest::BridgeTest {
+class ChefDailyToastTest : public menutest::MenuSceneTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.5f);
+        LoadMenu();
         toast = ChefAndDaliyChangePanel::Instance();
         ASSERT_NE(toast, nullptr);
         GameManager::Instance().ChefId_CurrentTips = 0;

@@ -10,7 +10,7 @@
 #include "menu/MenuUIManager.h"
 #include "store/GameGiftCode.h"
 #include "store/GiftCodeTips.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <optional>
 #include <string>
@@ -19,15 +19,11 @@ using namespace ladle;
 
 namespace {
 
-class GiftCodePanelTest : public bridgetest::BridgeTest {
+class GiftCodePanelTest : public menutest::MenuSceneTest {
 protected:
     void Enter() {
         TipsSystem::isShowGiftCodeTip = false;
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.5f);
+        LoadMenu();
         NetWorkTime::Instance().WebTime = 1;
         panel = GameGiftCode::Instance();
         ASSERT_NE(panel, nullptr);

@@ -15,7 +15,7 @@
 #include "menu/PleaseExpectPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "restaurant_info/ShopInfoPanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <array>
 #include <functional>
@@ -33,15 +33,10 @@ constexpr const char* Achievements = "MainMenuPanel/TopRightContainer/Achievemen
 constexpr std::array<const char*, 4> EdgeGroups = {"LeftContainer", "TopRightContainer", "BottomLeftContainer",
                                                    "BottomRightContainer"};
 
-class MenuBackKeyTest : public bridgetest::BridgeTest {
+class MenuBackKeyTest : public menutest::MenuSceneTest {
 protected:
     void Enter(const std::function<void()>& before) {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        if (before) before();
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.6f);
+        LoadMenu(before, 0.6f);
         menu = MenuUIManager::Instance();
         bar = MainMenuPanel::Instance();
         mask = GameMaskPanel::Instance();

@@ -21,7 +21,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/RatePanel.h"
 #include "restaurant_info/ChefRules.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <fmt/format.h>
 
@@ -34,14 +34,10 @@ using namespace ladle;
 
 namespace {
 
-class MenuBarTest : public bridgetest::BridgeTest {
+class MenuBarTest : public menutest::MenuSceneTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.5f);
+        LoadMenu();
         menu = MenuUIManager::Instance();
         bar = MainMenuPanel::Instance();
         settings = GameSettingPanel::Instance();

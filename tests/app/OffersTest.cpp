@@ -13,7 +13,7 @@
 #include "store/FreeGemCoinPanel.h"
 #include "store/PiggyPanel.h"
 #include "store/StoreBox.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <set>
 #include <string>
@@ -23,19 +23,18 @@ using namespace ladle;
 
 namespace {
 
-class OffersTest : public bridgetest::BridgeTest {
+class OffersTest : public menutest::MenuSceneTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        Player().IsGetFirst = true;
-        Player().NoviceState = 1;
-        // The first-purchase gift's chef, reached with the gift, was announced with it.
-        for (int chef : {200, 201, 202})
-            Player().AddUnlockChefIds(chef);
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(1.0f);
+        LoadMenu(
+            [this] {
+                Player().IsGetFirst = true;
+                Player().NoviceState = 1;
+                // The first-purchase gift's chef, reached with the gift, was announced with it.
+                for (int chef : {200, 201, 202})
+                    Player().AddUnlockChefIds(chef);
+            },
+            1.0f);
         bar = MainMenuPanel::Instance();
         ASSERT_NE(bar, nullptr);
     }

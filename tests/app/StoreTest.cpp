@@ -16,7 +16,7 @@
 #include "store/StoreItem.h"
 #include "store/UIBuyGemPanel.h"
 #include "store/UIBuyPropPanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <string>
 #include <vector>
@@ -25,15 +25,10 @@ using namespace ladle;
 
 namespace {
 
-class StoreTest : public bridgetest::BridgeTest {
+class StoreTest : public menutest::MenuSceneTest {
 protected:
     void Enter(const std::function<void()>& before = {}) {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        if (before) before();
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.6f);
+        LoadMenu(before, 0.6f);
         store = GameStorePanel::Instance();
         ASSERT_NE(store, nullptr);
     }

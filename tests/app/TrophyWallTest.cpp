@@ -8,7 +8,7 @@
 #include "menu/GameSettingPanel.h"
 #include "menu/MenuUIManager.h"
 #include "menu/TrophyAchievementPanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/MenuSceneTest.h"
 
 #include <string>
 #include <vector>
@@ -17,14 +17,10 @@ using namespace ladle;
 
 namespace {
 
-class TrophyWallTest : public bridgetest::BridgeTest {
+class TrophyWallTest : public menutest::MenuSceneTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        app_->Scenes().Load("002-GameMenu");
-        Frames(3);
-        Run(0.5f);
+        LoadMenu();
         wall = TrophyAchievementPanel::Instance();
         ASSERT_NE(wall, nullptr);
     }

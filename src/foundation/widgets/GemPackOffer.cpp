@@ -9,6 +9,9 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "platform_bridge/NimSDK.h"
+
+#include <utility>
 
 namespace ladle {
 
@@ -90,6 +93,28 @@ const InAppPurchase* GemPackOffer::Pick(const engine::Node& button) {
     const bool first = parent && parent->Name().find('1') != std::string::npos;
     mInAppPurechase = first ? appPurchase1 : appPurchase2;
     return mInAppPurechase;
+}
+
+void GemPackOffer::Buy(const engine::Node& button, std::function<void()> reply, const engine::Object& owner) {
+    const InAppPurchase* pack = Pick(button);
+    if (!pack) return;
+    NimSDK::Instance().Purchase(PURCHASETYPE::PURCHASETYPE_INAPP, pack->product_Id(), std::move(reply), &owner);
+}
+
+GemPackOffer::Buttons GemPackOffer::WireButtons(const engine::Object& owner, engine::Node& root,
+                                                std::function<void()> close, std::function<void(engine::Node&)> buy) {
+    Buttons buttons{Tools::Find<engine::Button>(&root, "btnClose"),
+                    Tools::Find<engine::Button>(&root, "GemItem1/btnBuyGem"),
+                    Tools::Find<engine::Button>(&root, "GemItem2/btnBuyGem")};
+    if (engine::Button* b = buttons.close.Get()) b->onClick.Add(owner, std::move(close));
+    for (engine::Button* b : {buttons.buy1.Get(), buttons.buy2.Get()}) {
+        if (!b) continue;
+        engine::Ref<engine::Node> node = b->GetNode();
+        b->onClick.Add(owner, [buy, node] {
+            if (engine::Node* n = node.Get()) buy(*n);
+        });
+    }
+    return buttons;
 }
 
 std::optional<int> GemPackOffer::Complete(int result, std::string_view kind, std::string_view sku) {

@@ -8,16 +8,19 @@
 //     GemItem2/... the same, and GemItem2/PlusLove/Text
 //
 // It also accepts a store reply only for the pack being bought, works out the gems the reply brings, grants the
-// pack and shows the purchase-complete box. Store calls stay with the panel that owns it.
+// pack and shows the purchase-complete box. The panel that owns it says where the store's reply goes.
 
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Button;
 class Node;
+class Object;
 class Text;
 }  // namespace engine
 
@@ -32,14 +35,28 @@ public:
     static constexpr int LivesText = 10133;
     static constexpr int OkText = 10109;
 
+    /// A gem shop's close button ("btnClose") and its two buy buttons ("GemItem1/btnBuyGem", "GemItem2/...").
+    struct Buttons {
+        engine::Ref<engine::Button> close;
+        engine::Ref<engine::Button> buy1;
+        engine::Ref<engine::Button> buy2;
+    };
+
     /// Finds the two items' parts under `root`.
     void Bind(engine::Node& root);
+    /// Finds a shop's buttons under `root` and wires them for `owner`: the close button to `close`, each buy
+    /// button to `buy` with the tapped button's node.
+    static Buttons WireButtons(const engine::Object& owner, engine::Node& root, std::function<void()> close,
+                               std::function<void(engine::Node&)> buy);
     /// Binds the two offers afresh (the count of gem packs starts at 0) and fills both items from the current
     /// first-purchase state. A row whose goods are "-1" is bound without filling its texts.
     void Fill();
     /// The offer of a buy button: the one whose parent's name contains "1" is offer 1, any other offer 2. It
     /// becomes the pack being bought.
     const InAppPurchase* Pick(const engine::Node& button);
+    /// Picks the tapped button's offer and starts its store purchase; `reply` hears the store's answer while
+    /// `owner` lives. Nothing is started for an offer without its row.
+    void Buy(const engine::Node& button, std::function<void()> reply, const engine::Object& owner);
 
     /// A store reply for the pack being bought: result 0, kind "inapp" and its own product id. Then the pack's
     /// first-purchase look gives way to the normal one and the pack is granted; the answer is the gem count the

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/PopWindow.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
 using namespace ladle;
@@ -27,6 +28,44 @@ TEST_F(Presets, PopUpOnAnOpenPanelStartsAgainFromNothing) {
     Run(0.35f);
     EXPECT_TRUE(done);
     EXPECT_NEAR(panel.LocalScale().x, 0, 1e-5);
+}
+
+TEST_F(Presets, AWindowClosedWhileGrowingShrinksAndIsHiddenBeforeItsFollowUp) {
+    engine::Node& panel = Target();
+    PopWindow window;
+    window.Open(panel);
+    Run(0.1f);
+    bool activeInFollowUp = true;
+    window.Close(panel, [&] { activeInFollowUp = panel.ActiveSelf(); });
+    EXPECT_TRUE(window.Closing());
+    Run(0.35f);
+    EXPECT_FALSE(window.Closing());
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(activeInFollowUp);
+    EXPECT_NEAR(panel.LocalScale().x, 0, 1e-5);
+}
+
+TEST_F(Presets, OpeningAgainCancelsAClosingWindowAndAShrunkWindowStaysActive) {
+    engine::Node& panel = Target();
+    PopWindow window;
+    window.Open(panel);
+    Run(0.4f);
+    bool closed = false;
+    window.Close(panel, [&] { closed = true; });
+    Run(0.1f);
+    window.Open(panel);
+    EXPECT_FALSE(window.Closing());
+    Run(0.4f);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+
+    bool shrunk = false;
+    window.Shrink(panel, [&] { shrunk = true; });
+    Run(0.35f);
+    EXPECT_TRUE(shrunk);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FALSE(window.Closing());
 }
 
 TEST_F(Presets, TwoQuickTapsLeaveTheObjectAtItsSize) {

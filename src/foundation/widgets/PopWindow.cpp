@@ -1,0 +1,42 @@
+#include "foundation/widgets/PopWindow.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+#include "foundation/widgets/AnimTween.h"
+
+#include <utility>
+
+namespace ladle {
+
+engine::Sequence& PopWindow::Open(engine::Node& root, std::function<void()> grown) {
+    engine::Tw::Kill(root);
+    closing_ = false;
+    root.SetActive(true);
+    return AnimTween::WindowPopUp(root, std::move(grown));
+}
+
+engine::Sequence& PopWindow::Close(engine::Node& root, std::function<void()> then) {
+    return PopDown(root, true, std::move(then));
+}
+
+engine::Sequence& PopWindow::Shrink(engine::Node& root, std::function<void()> then) {
+    return PopDown(root, false, std::move(then));
+}
+
+engine::Sequence& PopWindow::PopDown(engine::Node& root, bool deactivate, std::function<void()> then) {
+    engine::Tw::Kill(root);
+    closing_ = true;
+    // The sequence dies with the node, and this state lives in a component of it: while the node is there, so
+    // is this.
+    engine::Ref<engine::Node> self = root;
+    return AnimTween::WindowPopDown(root, [this, self, deactivate, then = std::move(then)] {
+        engine::Node* node = self.Get();
+        if (!node) return;
+        closing_ = false;
+        if (deactivate) node->SetActive(false);
+        if (then) then();
+    });
+}
+
+}  // namespace ladle

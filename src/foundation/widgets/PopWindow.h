@@ -1,0 +1,33 @@
+#pragma once
+// The pop-up and pop-down of a panel that opens and closes itself rather than through the Popup base. It keeps
+// the one fact such a panel needs while it goes: whether a close is under way, during which the panel ignores
+// its buttons and the back key. Each call first cancels a pop of the same node still running, so a close that
+// comes while the panel is still growing shrinks it from where it is.
+
+#include <functional>
+
+namespace engine {
+class Node;
+class Sequence;
+}  // namespace engine
+
+namespace ladle {
+
+class PopWindow {
+public:
+    /// Activates `root` and pops it up, ending a close under way; `grown` runs once it has its full size.
+    engine::Sequence& Open(engine::Node& root, std::function<void()> grown = {});
+    /// Pops `root` down; then the close is over, `root` is deactivated and `then` runs (not when `root` is gone).
+    engine::Sequence& Close(engine::Node& root, std::function<void()> then = {});
+    /// Pops `root` down and leaves it active at scale 0, for a panel that comes back at once; `then` runs once
+    /// the close is over.
+    engine::Sequence& Shrink(engine::Node& root, std::function<void()> then = {});
+    bool Closing() const { return closing_; }
+
+private:
+    engine::Sequence& PopDown(engine::Node& root, bool deactivate, std::function<void()> then);
+
+    bool closing_ = false;
+};
+
+}  // namespace ladle
