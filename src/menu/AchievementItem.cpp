@@ -119,12 +119,12 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
     switch (look) {
         case Look::Running:
             SetMedalType(row.orde - 1, false);
-            palette = {Hex("#fff66d"), Hex("#ba8a2d"),   Hex("#b8643a"),       Hex("#d69770"),
+            palette = {Hex("#fff66d"), Hex("#ba8a2d"),        Hex("#b8643a"),       Hex("#d69770"),
                        Hex("#d69770"), "trophy/RewardFrame2", "AchievementItemHave"};
             break;
         case Look::Claimable:
             SetMedalType(row.orde - 1, true);
-            palette = {engine::Color::White(), Hex("#018fbe"),   Hex("#46abbd"),         engine::Color::White(),
+            palette = {engine::Color::White(), Hex("#018fbe"),        Hex("#46abbd"),         engine::Color::White(),
                        Hex("#1e75a7"),         "trophy/RewardFrame1", "AchievementItemFinish"};
             break;
         case Look::Claimed:

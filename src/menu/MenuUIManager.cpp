@@ -32,9 +32,9 @@
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
 #include "restaurant_info/ShopInfoPanel.h"
+#include "restaurant_info/UnlockChefPanel.h"
 #include "store/BeginnerPackagePanel.h"
 #include "store/FirstPurchPanel.h"
-#include "restaurant_info/UnlockChefPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/GrowthFundPanel.h"
 

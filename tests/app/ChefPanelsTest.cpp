@@ -93,7 +93,8 @@ TEST_F(ChefPanelsTest, OwnedChefsComeFirstAndTheOpeningSelectsTheCurrentOrTheNam
     Run(0.4f);
     const engine::Rect view = panel->chefContent->Parent()->WorldRect();
     const engine::vec2 cell = panel->curChefItem()->GetNode().WorldRect().Center();
-    EXPECT_TRUE(cell.y > view.y && cell.y < view.y + view.h) << cell.y << " outside " << view.y << ".." << view.y + view.h;
+    EXPECT_TRUE(cell.y > view.y && cell.y < view.y + view.h)
+        << cell.y << " outside " << view.y << ".." << view.y + view.h;
 
     Press(panel->btnChefClose);
     Run(0.5f);
