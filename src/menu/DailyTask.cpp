@@ -43,17 +43,9 @@ constexpr int InfoLevels = 1;
 
 engine::Ref<DailyTask> _instance;
 
-/// The tasks draw from a stream of their own, seeded like the App's, so that a draw in the menu leaves the
-/// levels' draws as they were.
+/// The tasks draw from the App's side stream, so that a draw in the menu leaves the levels' draws as they were.
 engine::Random& TaskRandom() {
-    constexpr std::uint64_t Salt = 0x6461696c79ULL;
-    static const engine::App* owner = nullptr;
-    static engine::Random random;
-    if (owner != &engine::app()) {
-        owner = &engine::app();
-        random.Seed(engine::app().Config().seed ^ Salt);
-    }
-    return random;
+    return engine::app().SideRand();
 }
 
 std::string Language(int id) {

@@ -37,6 +37,7 @@ thread_local App* current = nullptr;
 
 /// Sets the looks' generator apart from the game's, from the same seed.
 constexpr std::uint64_t LookSeedSalt = 0x9e3779b97f4a7c15ULL;
+constexpr std::uint64_t SideSeedSalt = 0x6461696c79ULL;
 
 /// Live components of the live scenes in drawing order (back to front).
 void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
@@ -71,7 +72,10 @@ App& app() {
 }
 
 App::App(AppConfig config)
-    : config_(std::move(config)), random_(config_.seed), lookRandom_(config_.seed ^ LookSeedSalt) {
+    : config_(std::move(config)),
+      random_(config_.seed),
+      lookRandom_(config_.seed ^ LookSeedSalt),
+      sideRandom_(config_.seed ^ SideSeedSalt) {
     previous_ = current;
     current = this;
     log_.SetDebugEnabled(config_.debug);

@@ -68,6 +68,9 @@ public:
     /// Draws for looks only (particles, shakes): apart from Rand(), so that how many effects a scene holds never
     /// changes what the game draws.
     Random& LookRand() { return lookRandom_; }
+    /// Draws of a feature that runs beside the game (such as daily picks): apart from Rand() and LookRand(), so
+    /// that drawing there never changes what a level draws. Seeded with the App, like the other two.
+    Random& SideRand() { return sideRandom_; }
     /// The device clock: where it started plus the real (or virtual) time since.
     CivilTime DeviceNow() const;
     /// Moves the device clock (a test's clock jump, or the player changing the date).
@@ -133,6 +136,7 @@ private:
     Time time_;
     Random random_;
     Random lookRandom_;
+    Random sideRandom_;
     CivilTime clockStart_;
     double clockShift_ = 0;
     double fixedAccumulator_ = 0;
