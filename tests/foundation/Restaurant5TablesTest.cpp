@@ -143,7 +143,8 @@ TEST_F(Restaurant5Tables, EveryPictureTheTablesNameExists) {
     const ShopData* shop = data_.GetShopData(Shop);
     ASSERT_NE(shop, nullptr);
     names.insert(names.end(), {shop->chapter_icon, shop->food_icon, shop->shopNormal, shop->shopNormal_Unlock});
-    names.insert(names.end(), {"Shop5_Trash_Open", "Shop5_Trash_Close", "chadian_1", "chadian_2", "chadian_3"});
+    names.insert(names.end(), {"Shop5_Trash_Open", "Shop5_Trash_Close", "Shop5/ArtFood/chadian_1",
+                               "Shop5/ArtFood/chadian_2", "Shop5/ArtFood/chadian_3"});
     for (const std::string& name : names)
         EXPECT_TRUE(resources.contains(name)) << name;
     EXPECT_NE(data_.GetChapterGuests(Shop), nullptr);

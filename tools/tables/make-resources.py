@@ -6,6 +6,7 @@ usage: make-resources.py ASSETS_DIR OUT_FILE
 A resource name is what code and tables call a resource; its path is what the asset loader reads:
 
   art/<sheet>.svg, each cell <svg id="Name">   name Name,   path <sheet>/Name
+  art/<dir>/<sheet>.svg, each cell             named by its path only, <dir>/<sheet>/Name
   templates/<dir>/<Name>.xml                   name Name,   path templates/<dir>/Name
   rigs/<dir>/<Name>.xml                        name Name,   path rigs/<dir>/Name
   sound/<dir>/<Name>.abc or .sox (the clips)   name and path sound/<dir>/Name
@@ -42,6 +43,19 @@ def files(assets, folder, suffixes):
             yield path, f"{folder}/{path.relative_to(base).with_suffix('').as_posix()}"
 
 
+def folder_cells(assets):
+    """The cells of the sheets in folders under art/, which are asked for by their paths."""
+    for sheet in sorted((assets / "art").glob("*/**/*.svg")):
+        try:
+            root = ET.parse(sheet).getroot()
+        except ET.ParseError as error:
+            sys.exit(f"{sheet}: {error}")
+        stem = sheet.relative_to(assets / "art").with_suffix("").as_posix()
+        for cell in root:
+            if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
+                yield f"{stem}/{cell.get('id')}"
+
+
 def collect(assets):
     named = {}  # short name -> [(path, source)]
     for name, path, source in sheet_cells(assets):
@@ -60,6 +74,8 @@ def collect(assets):
     for places in named.values():
         for path, _ in places:
             rows[path] = path
+    for path in folder_cells(assets):
+        rows[path] = path
     for _, path in files(assets, "sound", SOUND_SUFFIXES):
         rows[path] = path
     return rows, notes

@@ -104,4 +104,35 @@ TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences
     EXPECT_EQ(app.Log().ErrorCount(), 0);
 }
 
+// One layout, two sets of classes: each instance names the component its template's parameter stands for.
+TEST(TemplatesAndCopies, InstancesNameTheComponentsOfTheirTemplatesParameters) {
+    struct Other final : Component {
+        int count = 0;
+        void Fields(FieldVisitor& f) override { f("count", count); }
+    };
+    AppConfig config;
+    config.headless = true;
+    config.assetsDir = std::filesystem::path(LADLE_TEST_FIXTURES) / "assets";
+    App app(config);
+    app.Log().SetEcho(false);
+    app.Components().Register<Probe>("Probe");
+    app.Components().Register<Other>("Other");
+    auto roots = app.Builder().BuildFromText(R"(<Scene>
+        <Stall name="A" Station="Probe"/>
+        <Stall name="B" Station="Other"/>
+      </Scene>)",
+                                             "scene.xml");
+    ASSERT_EQ(roots.size(), 2u);
+    ASSERT_TRUE(roots[0]->Find("Counter")->Get<Probe>());
+    EXPECT_EQ(roots[0]->Find("Counter")->Get<Probe>()->count, 2) << "the template's fields reach the class";
+    EXPECT_FALSE(roots[0]->Find("Counter")->Get<Other>());
+    ASSERT_TRUE(roots[1]->Find("Counter")->Get<Other>());
+    EXPECT_EQ(roots[1]->Find("Counter")->Get<Other>()->count, 2);
+    EXPECT_EQ(app.Log().ErrorCount(), 0) << "a parameter is no field of the instance";
+
+    app.Builder().BuildFromText("<Scene>\n<Stall name=\"C\"/>\n</Scene>", "scene.xml");
+    EXPECT_EQ(app.Log().ErrorCount(), 3)
+        << "an instance without the class: its line, the component left out and the fields it would have taken";
+}
+
 }  // namespace
