@@ -30,7 +30,12 @@ give: the coins of all their dishes at the start levels, all their dishes, or on
                   seconds per energy point, recommended chef, boosters and upgrades (-1 none)
 
 The draws are seeded by the restaurant, level and order, so the tables come out the same on every build. A
-group's NeedKey is its number of key orders; its last row carries the award. Any fault in the recipe stops the
+group's NeedKey is its number of key orders; its last row carries the award.
+
+An event restaurant (101 to 199, "restaurant 105") reads the dishes and rows marked for it (FoodData's
+chapter_activity, ShopUpgradeData's chapter_activity_id) and opens them by their unlock_activity_conditions. Its
+levels have one order each (1.1, 2.1, ...), so that a row's ID is its level, and each level's upgrades= are
+the station levels of the event kitchen from that level on. Any fault in the recipe stops the
 build with a message naming the recipe line.
 """
 import json
@@ -46,6 +51,10 @@ OPTION_NAMES = {"customers", "clock", "menu", "dishes", "first", "special", "gap
 
 class RecipeError(Exception):
     pass
+
+
+def is_event(restaurant):
+    return 100 < restaurant < 200
 
 
 def options(words, where):
@@ -79,9 +88,12 @@ class Kitchen:
     """What the hand-made tables say of the restaurant's dishes."""
 
     def __init__(self, table_dir, restaurant):
-        self.dishes = {r["id"]: r for r in read_table(table_dir, "FoodData") if r["chapter"] == restaurant}
+        self.event = is_event(restaurant)
+        dish_key, row_key = ("chapter_activity", "chapter_activity_id") if self.event else ("chapter", "chapter_id")
+        self.unlock = "unlock_activity_conditions" if self.event else "unlock_conditions"
+        self.dishes = {r["id"]: r for r in read_table(table_dir, "FoodData") if r[dish_key] == restaurant}
         self.upgrades = {(r["group_id"], r["level"]): r for r in read_table(table_dir, "ShopUpgradeData")
-                         if r["chapter_id"] == restaurant}
+                         if r[row_key] == restaurant}
 
     @staticmethod
     def groups(dish):
@@ -92,7 +104,7 @@ class Kitchen:
         return sum(max(self.row(g, start.get(g, 1))["price"], 0) for g in self.groups(self.dishes[dish_id]))
 
     def opens_at(self, dish_id, start):
-        return max(self.row(g, start.get(g, 1))["unlock_conditions"] for g in self.groups(self.dishes[dish_id]))
+        return max(self.row(g, start.get(g, 1))[self.unlock] for g in self.groups(self.dishes[dish_id]))
 
     def row(self, group, level):
         if (group, level) not in self.upgrades:
@@ -212,6 +224,8 @@ def build(recipe, kitchen):
                 raise RecipeError(f"{where}: level {level}.{orde} where {expected[0]}.{expected[1]} comes next")
             if orde > 3:
                 raise RecipeError(f"{where}: a level has at most 3 orders")
+            if kitchen.event and orde > 1:
+                raise RecipeError(f"{where}: an event level has one order")
             if orde > 1 and chapters[-1]["Group"] != group:
                 raise RecipeError(f"{where}: level {level} lies in two groups")
             last_level = level
