@@ -50,9 +50,7 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
             currentSkeleton = rig;
             flows::UseRig(*rig, "BubbleMachine" + std::to_string(level));
         }
-        KitchenLevel* kitchen = KitchenLevel::Current();
-        if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-        if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
+        StartFirstDrinks();
     } else if (group == shop1::RoasterPot) {
         if (auto* rig = Tools::Find<engine::Rig>(&GetNode(), "RoasterAnim")) {
             currentSkeleton = rig;

@@ -53,8 +53,7 @@ void Shop2MachineTools::Init(int newLevel, int newFoodLevel) {
             if (level <= 0) break;
             preName = shop2::DrinkPlate;
             points = flows::DrinkPoints(parent, level);
-            if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-            if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
+            StartFirstDrinks();
             break;
         case shop2::PopcornMachine:
             preName = shop2::PopcornPlate;
