@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_kitchen/Activity5Kitchen.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -257,6 +258,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7Manager>("Shop7Manager");
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
+    // Event restaurant 105, the tea house's event level.
+    components.Register<Activity5MachineTools>("Activity5MachineTools");
+    components.Register<Activity5MachineController>("Activity5MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -36,10 +36,6 @@ public:
     int Types = shop5::StationShowsPoints;
 
     void Fields(engine::FieldVisitor& v) override;
-
-private:
-    /// The first cups come 1.8 s after the tea table is set up.
-    engine::Routine FirstTea();
 };
 
 /// The noodle stove, the duck oven or the sugar stove: a tap starts the first free unlocked pot.

@@ -87,6 +87,7 @@ void InitStation(BaseMachineTools& station, int types) {
     const int level = station.level;
     switch (station.groupId) {
         case TeaTable: {
+            station.preName = TeaPlate;
             station.points.clear();
             if (engine::Node* image = node.Find("Image")) {
                 for (int i = 0; i < image->ChildCount(); ++i) {
@@ -99,6 +100,7 @@ void InitStation(BaseMachineTools& station, int types) {
             }
             if (level >= 1 && level <= 3 && parent)
                 station.points = flows::NamedPoints(parent->Find("EventClick"), level);
+            station.StartFirstDrinks();
             break;
         }
         case DuckPot:
@@ -159,6 +161,7 @@ void InitStation(BaseMachineTools& station, int types) {
         default:
             break;
     }
+    station.FollowPause();
 }
 
 engine::Node* PlaceFromPool(const char* key, engine::Node& point) {
@@ -187,9 +190,16 @@ void ShowAsPiece(BaseFoodPlate& plate, const ShopUpgradeData& source) {
     }
 }
 
-bool ShowPlateState(BaseFoodPlate& plate, engine::Node* bench, MatureType state) {
+void InitPlate(BaseFoodPlate& plate, engine::Ref<engine::Node>& parent) {
+    parent = plate.GetNode().Parent();
+    plate.burnUpSeconds = 0;
+    plate.InitLook();
+}
+
+bool ShowPlateState(BaseFoodPlate& plate, const engine::Ref<engine::Node>& parent, MatureType state) {
     const ShopUpgradeData* row = plate.upgradeData;
     if (!row) return false;
+    engine::Node* bench = parent ? parent->Parent() : nullptr;
     const int item = row->group_id;
     KitchenLevel* kitchen = KitchenLevel::Current();
     SoundManager& sound = SoundManager::Instance();

@@ -48,7 +48,8 @@ flows::Points KitchenPoints(const engine::Node& from, const char* place);
 flows::Points ProductPoints(const engine::Node& from, int produceId);
 
 /// The station's set-up by its group, after the base's; `types` is a duck board station's look. Nothing for
-/// a locked station. The tea table gets its teapots, picture and cup places; its first cups are the caller's.
+/// a locked station. The tea table gets its teapots, picture and cup places and starts its first cups as its
+/// kitchen does; every station then follows the level's pause.
 void InitStation(BaseMachineTools& station, int types);
 /// The station's group: its row's, else the one set on it.
 int StationGroup(const BaseMachineTools& station);
@@ -61,9 +62,16 @@ engine::Node* PlaceFromPool(const char* key, engine::Node& point);
 void ShowCookingParts(engine::Node& object);
 /// Makes the plate a piece waiting on a board, showing `source`'s piece look; it holds no rows.
 void ShowAsPiece(BaseFoodPlate& plate, const ShopUpgradeData& source);
-/// Draws the plate's new state: its picture, effects and sounds, the knife on the work bench (`bench`, the
-/// grandparent of a duck being sliced). True when a duck being sliced is done and its slices are due.
-bool ShowPlateState(BaseFoodPlate& plate, engine::Node* bench, MatureType state);
+/// A plate's set-up after its base's: it keeps its picture and effects, does not burn by itself, and remembers
+/// the place it was put on (`parent`).
+void InitPlate(BaseFoodPlate& plate, engine::Ref<engine::Node>& parent);
+/// Draws the plate's new state: its picture, effects and sounds, the knife on the work bench (the grandparent
+/// of a duck being sliced, from the place `parent`). True when a duck being sliced is done and its slices are
+/// due.
+bool ShowPlateState(BaseFoodPlate& plate, const engine::Ref<engine::Node>& parent, MatureType state);
+/// The slices of a done duck go onto the duck board through the machine that sliced it, when it is a Station.
+template <class Station, class Plate>
+void SliceDone(Plate& sliced);
 
 /// A pot starts cooking its item on a new plate of class Plate.
 template <class Plate>

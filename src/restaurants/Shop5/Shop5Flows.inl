@@ -127,4 +127,13 @@ void CreateFinish(BaseMachineTools& maker, BaseFoodPlate* sliced, const flows::P
     flows::ReleasePotPlate(*sliced);
 }
 
+template <class Station, class Plate>
+void SliceDone(Plate& sliced) {
+    // The duck leaves with its slicing, so its state is set first.
+    if (auto* board = dynamic_cast<Station*>(sliced.machineTools.Get())) {
+        sliced.matureType = MatureType::None;
+        board->CreateFinish(&sliced, nullptr, sliced.points);
+    }
+}
+
 }  // namespace ladle::shop5

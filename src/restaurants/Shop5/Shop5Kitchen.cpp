@@ -28,15 +28,7 @@ void Shop5MachineTools::Fields(engine::FieldVisitor& v) {
 
 void Shop5MachineTools::Init(int newLevel, int newFoodLevel) {
     BaseMachineTools::Init(newLevel, newFoodLevel);
-    if (level < 1) return;
     shop5::InitStation(*this, Types);
-    if (groupId == shop5::TeaTable) {
-        preName = shop5::TeaPlate;
-        KitchenLevel* kitchen = KitchenLevel::Current();
-        if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-        if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
-    }
-    FollowPause();
 }
 
 void Shop5MachineTools::CreateFood() {
@@ -93,9 +85,7 @@ void Shop5MachineController::Init(int level, int foodLevel) {
 
 void Shop5FoodPlate::Init() {
     BaseFoodPlate::Init();
-    parent = GetNode().Parent();
-    burnUpSeconds = 0;
-    InitLook();
+    shop5::InitPlate(*this, parent);
 }
 
 void Shop5FoodPlate::Production(BaseMachineTools* maker, int produceId, int level) {
@@ -106,16 +96,12 @@ void Shop5FoodPlate::Production(BaseMachineTools* maker, int produceId, int leve
 
 engine::Routine Shop5FoodPlate::FinishCreate() {
     co_await engine::Seconds{0.2f};
-    if (auto* board = dynamic_cast<Shop5MachineTools*>(machineTools.Get())) {
-        matureType = MatureType::None;
-        board->CreateFinish(this, nullptr, points);
-    }
+    shop5::SliceDone<Shop5MachineTools>(*this);
 }
 
 void Shop5FoodPlate::SetFoodPlateState(MatureType state) {
     BaseFoodPlate::SetFoodPlateState(state);
-    engine::Node* bench = parent && parent->Parent() ? parent->Parent() : nullptr;
-    if (shop5::ShowPlateState(*this, bench, state)) StartRoutine(FinishCreate());
+    if (shop5::ShowPlateState(*this, parent, state)) StartRoutine(FinishCreate());
 }
 
 }  // namespace ladle
