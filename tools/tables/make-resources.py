@@ -25,15 +25,20 @@ from pathlib import Path
 SOUND_SUFFIXES = {".abc", ".sox"}
 
 
+def cell_ids(sheet):
+    try:
+        root = ET.parse(sheet).getroot()
+    except ET.ParseError as error:
+        sys.exit(f"{sheet}: {error}")
+    for cell in root:
+        if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
+            yield cell.get("id")
+
+
 def sheet_cells(assets):
     for sheet in sorted((assets / "art").glob("*.svg")):
-        try:
-            root = ET.parse(sheet).getroot()
-        except ET.ParseError as error:
-            sys.exit(f"{sheet}: {error}")
-        for cell in root:
-            if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
-                yield cell.get("id"), f"{sheet.stem}/{cell.get('id')}", sheet
+        for name in cell_ids(sheet):
+            yield name, f"{sheet.stem}/{name}", sheet
 
 
 def files(assets, folder, suffixes):
@@ -46,14 +51,9 @@ def files(assets, folder, suffixes):
 def folder_cells(assets):
     """The cells of the sheets in folders under art/, which are asked for by their paths."""
     for sheet in sorted((assets / "art").glob("*/**/*.svg")):
-        try:
-            root = ET.parse(sheet).getroot()
-        except ET.ParseError as error:
-            sys.exit(f"{sheet}: {error}")
         stem = sheet.relative_to(assets / "art").with_suffix("").as_posix()
-        for cell in root:
-            if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
-                yield f"{stem}/{cell.get('id')}"
+        for name in cell_ids(sheet):
+            yield f"{stem}/{name}"
 
 
 def collect(assets):

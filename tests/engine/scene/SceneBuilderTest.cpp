@@ -72,11 +72,16 @@ TEST_F(Builder, MistakesNameTheFileAndLine) {
     }
 }
 
-TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences) {
+/// A headless app on the fixture assets (their templates).
+AppConfig FixtureConfig() {
     AppConfig config;
     config.headless = true;
     config.assetsDir = std::filesystem::path(LADLE_TEST_FIXTURES) / "assets";
-    App app(config);
+    return config;
+}
+
+TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences) {
+    App app(FixtureConfig());
     app.Log().SetEcho(false);
     app.Components().Register<Probe>("Probe");
     auto roots = app.Builder().BuildFromText(R"(<Scene>
@@ -110,10 +115,7 @@ TEST(TemplatesAndCopies, InstancesNameTheComponentsOfTheirTemplatesParameters) {
         int count = 0;
         void Fields(FieldVisitor& f) override { f("count", count); }
     };
-    AppConfig config;
-    config.headless = true;
-    config.assetsDir = std::filesystem::path(LADLE_TEST_FIXTURES) / "assets";
-    App app(config);
+    App app(FixtureConfig());
     app.Log().SetEcho(false);
     app.Components().Register<Probe>("Probe");
     app.Components().Register<Other>("Other");
