@@ -17,8 +17,8 @@ public:
     void CreateFood() override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
-    /// The burn reset also sees the plates in the pots of the three stoves.
-    void GetBurnResetFoodDatas() override;
+    /// The burn reset of the second chance clears the burnt food in the three stoves' pots too.
+    void RetryBurnUp() override;
 
     /// Binds the duck oven and the tea house's nine stations of its own.
     void InitActivity5MachineTools();
