@@ -4,6 +4,10 @@
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "event_kitchen/Activity5Kitchen.h"
+#include "event_kitchen/Activity5Manager.h"
+#include "event_kitchen/ActivityGuestCtrl.h"
+#include "event_kitchen/ActivityGuestManager.h"
+#include "event_kitchen/ActivityManager.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -199,6 +203,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<FirstPurchPanel>("FirstPurchPanel");
     components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
+    // The event kitchen's driver and customers.
+    components.Register<ActivityManager>("ActivityManager");
+    components.Register<ActivityGuestManager>("ActivityGuestManager");
+    components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
@@ -259,6 +267,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
     // Event restaurant 105, the tea house's event level.
+    components.Register<Activity5Manager>("Activity5Manager");
     components.Register<Activity5MachineTools>("Activity5MachineTools");
     components.Register<Activity5MachineController>("Activity5MachineController");
 }
