@@ -43,6 +43,10 @@ class Activity5MachineController : public BaseActivityMachineController {
 public:
     void Init(int level, int foodLevel) override;
     void OnClick() override;
+
+protected:
+    /// Its pots are the stations among its children.
+    void OnCreate() override { flows::CollectPots(*this); }
 };
 
 /// A cup of tea, an item in a pot, a duck being carved on the bench, a piece waiting on a board, or a dish on a
