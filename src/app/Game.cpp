@@ -3,6 +3,11 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_screens/ActivityItem.h"
+#include "event_screens/ActivityShopInfo.h"
+#include "event_screens/ActivityShopPanel.h"
+#include "event_screens/ActivityShopProgressItem.h"
+#include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -235,6 +240,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<TrophyItemLine>("TrophyItemLine");
     components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
     components.Register<GameGiftCode>("GameGiftCode");
+    // The event restaurants' selection, info page and invitation.
+    components.Register<ActivityShopPanel>("ActivityShopPanel");
+    components.Register<ActivityItem>("ActivityItem");
+    components.Register<ActivityShopInfo>("ActivityShopInfo");
+    components.Register<ActivityShopProgressItem>("ActivityShopProgressItem");
+    components.Register<FirstEnterChallengePanel>("FirstEnterChallengePanel");
+    components.Register<ActivitySettlementPanel>("ActivitySettlementPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
