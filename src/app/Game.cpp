@@ -3,8 +3,14 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_screens/ActivityBuyGemPanel.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityDialog.h"
+#include "event_screens/ActivityGameHintPanel.h"
+#include "event_screens/ActivityGameQuitPanel.h"
 #include "event_screens/ActivityItem.h"
 #include "event_screens/ActivityShopInfo.h"
+#include "event_screens/ActivityShopLose.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "event_screens/ActivityShopProgressItem.h"
 #include "event_screens/FirstEnterChallengePanel.h"
@@ -269,6 +275,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7Manager>("Shop7Manager");
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
+    // The event level's loss screens: the continue offer, its gem shop, the lose panel, the hint, the dialog, quit.
+    components.Register<ActivityBuyPropPanel>("ActivityBuyPropPanel");
+    components.Register<ActivityBuyGemPanel>("ActivityBuyGemPanel");
+    components.Register<ActivityShopLose>("ActivityShopLose");
+    components.Register<ActivityGameHintPanel>("ActivityGameHintPanel");
+    components.Register<ActivityDialog>("ActivityDialog");
+    components.Register<ActivityGameQuitPanel>("ActivityGameQuitPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

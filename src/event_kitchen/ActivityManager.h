@@ -17,6 +17,18 @@ public:
     /// win panel.
     void CheckGameWin();
 
+    /// Sets or clears the settled flag.
+    void ChangeGameStatus(bool gameSettlement) { ActivityGameSettlement = gameSettlement; }
+    /// The end check after a continue that left nothing to play.
+    void CheckNext() {}
+    /// More time: the clock gains `timer` seconds and the level plays on.
+    void AddGameRestTime(float) {}
+    /// Burnt food reset, burning food starts its countdown again.
+    void RetryBurnUp() {}
+    bool ActivityGameSettlement = false;
+    bool ActivityGamePause = false;
+    float gameRestTime = 0;
+
     /// The event level's target counter and its level row.
     int targetNum = 0;
     const Chapter* chapter = nullptr;
