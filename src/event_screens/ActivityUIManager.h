@@ -1,15 +1,8 @@
 #pragma once
-// The UI manager of an event level. Only what the foundation calls is here so far.
+// The UI manager of an event level. Only what the foundation and the event kitchen call is here so far.
 
-#include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Node.h"
-
-#include <string>
-
-namespace engine {
-class Text;
-}
 
 namespace ladle {
 
@@ -21,20 +14,25 @@ public:
     bool HadPanelShow() const;
     /// Experience the event player needs for the next level.
     int GetNextLevelCondition();
-    /// The component T on the HUD's child at `path`, or null.
-    template <class T>
-    T* GetPanelInstance(const std::string& path) {
-        engine::Node* node = GetNode().Find(path);
-        return node ? node->Get<T>() : nullptr;
-    }
-    /// The mask at its dimming alpha, as a tap catcher, or fading out.
-    void ShowMask() {}
+
+    /// Prepares the HUD for the level.
+    void Init() {}
+    /// The goal's counter and bar.
+    void ScheduleUi(int /*num*/, int /*max*/) {}
+    /// The customers left (type 1) or the seconds left (type 2).
+    void GameProgress(int /*type*/, int /*target*/, bool /*isInit*/) {}
+    /// One more dish in the combo; the new count.
+    int ComboTo() { return 0; }
+    /// The experience point flying from a served customer to the bar.
+    void ChangeActivityExp(engine::vec3 /*position*/) {}
+    /// Shows a run skill's tip once.
+    void ShowSkillTips(int /*id*/) {}
+    /// Removes a run skill's tip.
+    void DestroyActivitySkill(int /*id*/) {}
+    /// Pauses or resumes the tips' blinking.
+    void ChangeActivitySkillTipsState(bool /*isPause*/) {}
+    /// The mask as a tap catcher.
     void ShowMaskClick() {}
-    void HideMask() {}
-    /// Places the mask at that sibling index.
-    void SetSiblingIndex(int) {}
-    /// Seconds or customers left.
-    engine::Ref<engine::Text> timerNum;
 };
 
 }  // namespace ladle
