@@ -1,6 +1,7 @@
 #include "kitchen/KitchenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "event_kitchen/Activity1Kitchen.h"
 #include "event_kitchen/ActivityEventTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
@@ -25,6 +26,8 @@ void RegisterKitchenComponents(engine::ComponentRegistry& r) {
     r.Register<ActivityEventTarget>("ActivityEventTarget");
     r.Register<ActivityEventTools>("ActivityEventTools");
     r.Register<ActivityEventShop5Tools>("ActivityEventShop5Tools");
+    r.Register<Activity1MachineTools>("Activity1MachineTools");
+    r.Register<Activity1MachineController>("Activity1MachineController");
     r.Register<Shop1MachineTools>("Shop1MachineTools");
     r.Register<Shop1MachineController>("Shop1MachineController");
     r.Register<Shop1Manager>("Shop1Manager");
