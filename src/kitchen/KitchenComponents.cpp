@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "event_kitchen/Activity1Kitchen.h"
+#include "event_kitchen/Activity2Kitchen.h"
 #include "event_kitchen/ActivityEventTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
@@ -28,6 +29,8 @@ void RegisterKitchenComponents(engine::ComponentRegistry& r) {
     r.Register<ActivityEventShop5Tools>("ActivityEventShop5Tools");
     r.Register<Activity1MachineTools>("Activity1MachineTools");
     r.Register<Activity1MachineController>("Activity1MachineController");
+    r.Register<Activity2MachineTools>("Activity2MachineTools");
+    r.Register<Activity2MachineController>("Activity2MachineController");
     r.Register<Shop1MachineTools>("Shop1MachineTools");
     r.Register<Shop1MachineController>("Shop1MachineController");
     r.Register<Shop1Manager>("Shop1Manager");
