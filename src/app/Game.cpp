@@ -6,6 +6,7 @@
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventKitchenComponents.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -205,6 +206,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityManager>("ActivityManager");
     components.Register<ActivityGuestManager>("ActivityGuestManager");
     components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
+    RegisterEventKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
