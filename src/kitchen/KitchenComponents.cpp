@@ -1,7 +1,6 @@
 #include "kitchen/KitchenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "event_kitchen/ActivityEventTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
 #include "kitchen/GuestManager.h"
@@ -21,10 +20,6 @@ void RegisterKitchenComponents(engine::ComponentRegistry& r) {
     r.Register<SendEventTarget>("SendEventTarget");
     r.Register<SendEventTools>("SendEventTools");
     r.Register<SendEventShop5Tools>("SendEventShop5Tools");
-    r.Register<ActivityEventClick>("ActivityEventClick");
-    r.Register<ActivityEventTarget>("ActivityEventTarget");
-    r.Register<ActivityEventTools>("ActivityEventTools");
-    r.Register<ActivityEventShop5Tools>("ActivityEventShop5Tools");
     r.Register<Shop1MachineTools>("Shop1MachineTools");
     r.Register<Shop1MachineController>("Shop1MachineController");
     r.Register<Shop1Manager>("Shop1Manager");
