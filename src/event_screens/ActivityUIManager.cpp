@@ -38,3 +38,18 @@ void ActivityUIManager::PauseLevel() {}
 void ActivityUIManager::PayCombo(int, int) {}
 
 }  // namespace ladle
+
+namespace ladle {
+
+// Prepares the HUD for the level.
+void ActivityUIManager::Init() {}
+// Experience flies to the bar.
+void ActivityUIManager::ChangeActivityExp(engine::vec3) {}
+// Shows a skill's tip.
+void ActivityUIManager::ShowSkillTips(int) {}
+// Removes a skill's tip.
+void ActivityUIManager::DestroyActivitySkill(int) {}
+// Pauses or resumes the tips' blink.
+void ActivityUIManager::ChangeActivitySkillTipsState(bool) {}
+
+}  // namespace ladle
