@@ -10,57 +10,29 @@
 
 namespace ladle {
 
+std::array<engine::Ref<Activity5MachineTools>*, 9> Activity5Manager::OwnStations() {
+    return {&activity5MachineTools1, &activity5MachineTools2, &activity5MachineTools3,
+            &activity5MachineTools4, &activity5MachineTools5, &activity5MachineTools6,
+            &activity5MachineTools7, &activity5MachineTools8, &activity5MachineTools9};
+}
+
 void Activity5Manager::InitMachineTools() {
     content = Find("Content");
-    const engine::Node* root = content.Get();
-    machineController1 = Tools::Find<BaseMachineController>(root, "Sugarhawthorn/Hawthorn_raw");
-    machineController2 = Tools::Find<BaseMachineController>(root, "Noodles/Noodles_raw");
-    const char* const paths[] = {"Drinks/Table",          "Noodles_Finish",        "Noodles_Finish/Point3",
-                                 "Noodles_Finish/Point2", "Noodles_Finish/Point1", "NoddlesCompose",
-                                 "RoastduckCompose",      "RoastduckFinish",       "Duckworkbench/Point1"};
-    engine::Ref<BaseMachineTools>* slots[] = {&machineTools1, &machineTools2, &machineTools3,
-                                              &machineTools4, &machineTools5, &machineTools6,
-                                              &machineTools7, &machineTools8, &machineTools9};
-    for (size_t i = 0; i < std::size(paths); ++i)
-        *slots[i] = Tools::Find<BaseMachineTools>(root, paths[i]);
+    shopflows::BindMachines(*this, content.Get(), shop5::Dressing::MachinePaths());
 }
 
 void Activity5Manager::InitActivity5MachineTools() {
-    const engine::Node* root = content.Get();
-    machineControllerDuck = Tools::Find<Activity5MachineController>(root, "Roastduck/Rawduck");
-    activity5MachineTools1 = Tools::Find<Activity5MachineTools>(root, "RoastduckFinish/Point1");
-    activity5MachineTools2 = Tools::Find<Activity5MachineTools>(root, "RoastduckFinish/Point2");
-    activity5MachineTools3 = Tools::Find<Activity5MachineTools>(root, "RoastduckFinish/Point3");
-    activity5MachineTools4 = Tools::Find<Activity5MachineTools>(root, "SugarhawthornCompose");
-    activity5MachineTools5 = Tools::Find<Activity5MachineTools>(root, "Cuke");
-    activity5MachineTools6 = Tools::Find<Activity5MachineTools>(root, "Carota");
-    activity5MachineTools7 = Tools::Find<Activity5MachineTools>(root, "Shallot");
-    activity5MachineTools8 = Tools::Find<Activity5MachineTools>(root, "Sauce");
-    activity5MachineTools9 = Tools::Find<Activity5MachineTools>(root, "Roastduck/Point1");
+    shop5::BindOwnMachines(content.Get(), machineControllerDuck, OwnStations());
 }
 
 void Activity5Manager::SetUp() {
     ActivityManager::SetUp();
     InitActivity5MachineTools();
-    ResourcesManager& resources = ResourcesManager::Instance();
-    trashSprites[0] = resources.GetSprite("Shop5_Trash_Open");
-    trashSprites[1] = resources.GetSprite("Shop5_Trash_Close");
+    shopflows::SetTrashAndMusic(*this, shop5::Dressing::TrashOpen, shop5::Dressing::TrashClosed, nullptr);
     // The hawthorn on its stand may be thrown away too, as the noodles and the duck on the bench may.
     CanDropLitterUpgradeIds.push_back(shop5::Hawthorn);
-    int level = 0, foodLevel = 0;
-    if (machineControllerDuck) {
-        GetLevel(*machineControllerDuck, level, foodLevel);
-        machineControllerDuck->Init(level, foodLevel);
-    }
-    for (Activity5MachineTools* station :
-         {activity5MachineTools1.Get(), activity5MachineTools2.Get(), activity5MachineTools3.Get(),
-          activity5MachineTools4.Get(), activity5MachineTools5.Get(), activity5MachineTools6.Get(),
-          activity5MachineTools7.Get(), activity5MachineTools8.Get(), activity5MachineTools9.Get()}) {
-        if (!station) continue;
-        GetLevel(*station, level, foodLevel);
-        station->Init(level, foodLevel);
-    }
-    SoundManager::Instance().PlayBackSound("Shop5_Bg");
+    shop5::SetUpOwnMachines(*this, machineControllerDuck, OwnStations());
+    SoundManager::Instance().PlayBackSound(shop5::Dressing::Music);
 }
 
 void Activity5Manager::CreateFood() {
@@ -74,11 +46,7 @@ void Activity5Manager::GetAutomaticPoints() {
 
 void Activity5Manager::GetAllFoodDatas() {
     ActivityManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools6.Get(), shop5::HoldingDish},
-                                              {machineTools9.Get(), 3},
-                                              {machineTools7.Get(), shop5::HoldingDish},
-                                              {activity5MachineTools4.Get(), 1}});
+    shop5::Dressing::ListServable(*this, activity5MachineTools4.Get());
 }
 
 void Activity5Manager::RetryBurnUp() {

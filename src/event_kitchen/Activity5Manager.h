@@ -5,6 +5,8 @@
 
 #include "event_kitchen/ActivityManager.h"
 
+#include <array>
+
 namespace ladle {
 
 class Activity5MachineController;
@@ -28,6 +30,10 @@ public:
         activity5MachineTools4, activity5MachineTools5, activity5MachineTools6, activity5MachineTools7,
         activity5MachineTools8, activity5MachineTools9;
     engine::Ref<engine::Node> content;
+
+private:
+    /// The fields of the tea house's own nine stations.
+    std::array<engine::Ref<Activity5MachineTools>*, 9> OwnStations();
 };
 
 }  // namespace ladle

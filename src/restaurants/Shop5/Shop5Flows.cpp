@@ -57,6 +57,15 @@ BaseMachineTools* SlicingMachine(const engine::Node& from) {
 
 }  // namespace detail
 
+const shopflows::MachinePaths& Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{
+        "Sugarhawthorn/Hawthorn_raw",
+        "Noodles/Noodles_raw",
+        {"Drinks/Table", "Noodles_Finish", "Noodles_Finish/Point3", "Noodles_Finish/Point2", "Noodles_Finish/Point1",
+         "NoddlesCompose", "RoastduckCompose", "RoastduckFinish", "Duckworkbench/Point1"}};
+    return paths;
+}
+
 std::string TeaTableLook(int level) {
     return "Shop5/ArtFood/chadian_" + std::to_string(level);
 }

@@ -12,9 +12,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
+#include "foundation/services/Tools.h"
 #include "kitchen/MatureType.h"
 #include "restaurants/common/KitchenFlows.h"
+#include "restaurants/common/ShopRoutines.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,62 @@ constexpr int HoldingDish = 2;
 constexpr int StationShowsPoints = 1, StationShowsParent = 2;
 /// The tea table's picture at a level from 1 to 3.
 std::string TeaTableLook(int level);
+
+/// What a level driver of the tea house (the restaurant's or the event restaurant's) dresses, binds and lists.
+struct Dressing {
+    /// The tea house's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "Shop5_Trash_Open";
+    static constexpr const char* TrashClosed = "Shop5_Trash_Close";
+    static constexpr const char* Music = "Shop5_Bg";
+    /// The sugar and noodle stoves and the nine stations in the driver's slots, under the kitchen.
+    static const shopflows::MachinePaths& MachinePaths();
+    /// The tea house's own: the duck oven, then the slice places of the duck board, the hawthorn stand, the
+    /// four topping trays and the duck oven's middle.
+    static constexpr const char* DuckOven = "Roastduck/Rawduck";
+    static constexpr std::array<const char*, 9> OwnStations{"RoastduckFinish/Point1",
+                                                            "RoastduckFinish/Point2",
+                                                            "RoastduckFinish/Point3",
+                                                            "SugarhawthornCompose",
+                                                            "Cuke",
+                                                            "Carota",
+                                                            "Shallot",
+                                                            "Sauce",
+                                                            "Roastduck/Point1"};
+    /// Appends the plates a customer can be served from: the cups on the tea table, the noodle bowls, the bench,
+    /// the duck plates and the hawthorn stand (`stand`).
+    template <class Driver>
+    static void ListServable(Driver& shop, BaseMachineTools* stand) {
+        shopflows::CollectServable(shop.allFoodDatas, {{shop.machineTools1.Get(), 1},
+                                                       {shop.machineTools6.Get(), HoldingDish},
+                                                       {shop.machineTools9.Get(), 3},
+                                                       {shop.machineTools7.Get(), HoldingDish},
+                                                       {stand, 1}});
+    }
+};
+
+/// Binds a driver's duck oven and its own nine stations (Dressing::OwnStations) under the kitchen `content`.
+template <class Group, class Station>
+void BindOwnMachines(const engine::Node* content, engine::Ref<Group>& duckOven,
+                     const std::array<engine::Ref<Station>*, 9>& stations) {
+    duckOven = Tools::Find<Group>(content, Dressing::DuckOven);
+    for (size_t i = 0; i < stations.size(); ++i)
+        *stations[i] = Tools::Find<Station>(content, Dressing::OwnStations[i]);
+}
+/// Sets up the duck oven and the own stations with the levels the driver gives them.
+template <class Driver, class Group, class Station>
+void SetUpOwnMachines(const Driver& driver, engine::Ref<Group>& duckOven,
+                      const std::array<engine::Ref<Station>*, 9>& stations) {
+    int level = 0, foodLevel = 0;
+    if (duckOven) {
+        driver.GetLevel(*duckOven, level, foodLevel);
+        duckOven->Init(level, foodLevel);
+    }
+    for (engine::Ref<Station>* station : stations) {
+        if (!*station) continue;
+        driver.GetLevel(**station, level, foodLevel);
+        (*station)->Init(level, foodLevel);
+    }
+}
 
 /// "Point1" to "Point3" of the kitchen place `place` ("Duckworkbench", "NoddlesCompose", ...), found from any
 /// node of the kitchen.
