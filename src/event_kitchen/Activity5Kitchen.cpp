@@ -33,7 +33,7 @@ void Activity5MachineTools::CreateFoodPlate() {
 }
 
 void Activity5MachineTools::OnClick() {
-    shop5::StationClick<Activity5FoodPlate>(*this);
+    shop5::StationClick<Activity5FoodPlate>(*this, standDishes_);
 }
 
 void Activity5MachineTools::CreateFinish(Activity5FoodPlate* foodPlate, engine::Node* /*transform*/,

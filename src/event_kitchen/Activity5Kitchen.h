@@ -36,6 +36,9 @@ public:
     int Types = shop5::StationShowsPoints;
 
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    shop5::StandDishes standDishes_;
 };
 
 /// The noodle stove, the duck oven or the sugar stove: a tap starts the first free unlocked pot.

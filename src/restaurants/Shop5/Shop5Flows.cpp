@@ -10,6 +10,8 @@
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/KitchenLevel.h"
 
+#include <algorithm>
+
 namespace ladle::shop5 {
 
 namespace {
@@ -171,6 +173,19 @@ void InitStation(BaseMachineTools& station, int types) {
             break;
     }
     station.FollowPause();
+}
+
+std::vector<engine::Ref<BaseFoodPlate>> StandDishes::Take(BaseMachineTools& stand) {
+    const auto gone = [](const engine::Ref<BaseFoodPlate>& dish) { return !dish || !dish->IsActive(); };
+    std::erase_if(seen_, gone);
+    std::vector<engine::Ref<BaseFoodPlate>> forward = seen_;
+    for (BaseFoodPlate* dish : stand.GetNode().GetAllInChildren<BaseFoodPlate>()) {
+        if (!dish->IsActive()) continue;
+        const bool known = std::any_of(seen_.begin(), seen_.end(),
+                                       [dish](const engine::Ref<BaseFoodPlate>& d) { return d.Get() == dish; });
+        if (!known) seen_.emplace_back(dish);
+    }
+    return forward;
 }
 
 engine::Node* PlaceFromPool(const char* key, engine::Node& point) {

@@ -132,13 +132,24 @@ bool ShowPlateState(BaseFoodPlate& plate, const engine::Ref<engine::Node>& paren
 template <class Station, class Plate>
 void SliceDone(Plate& sliced);
 
+/// The hawthorn stand passes its taps on to the dishes on it: to those it had found there at an earlier tap.
+class StandDishes {
+public:
+    /// The dishes this tap goes on to; the ones now on `stand` are found for the next taps.
+    std::vector<engine::Ref<BaseFoodPlate>> Take(BaseMachineTools& stand);
+
+private:
+    std::vector<engine::Ref<BaseFoodPlate>> seen_;
+};
+
 /// A pot starts cooking its item on a new plate of class Plate.
 template <class Plate>
 void CreatePotFood(BaseMachineTools& pot);
 /// A tap on the station, every step of it: a burnt item thrown away by a double tap, a done one moved on, a
-/// board's piece carried to a plate or bowl, a topping added, and the tap sounds.
+/// board's piece carried to a plate or bowl, a topping added, the tap sounds, and on the hawthorn stand the
+/// tap passed on to its dishes (`stand`).
 template <class Plate>
-void StationClick(BaseMachineTools& station);
+void StationClick(BaseMachineTools& station, StandDishes& stand);
 /// Puts a slice of a finished sliced duck on every free place of `points`, then retires the duck.
 template <class Plate>
 void CreateFinish(BaseMachineTools& maker, BaseFoodPlate* sliced, const flows::Points& points);

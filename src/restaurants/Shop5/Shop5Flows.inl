@@ -90,9 +90,11 @@ void CreatePotFood(BaseMachineTools& pot) {
 }
 
 template <class Plate>
-void StationClick(BaseMachineTools& station) {
+void StationClick(BaseMachineTools& station, StandDishes& stand) {
     SoundManager& sound = SoundManager::Instance();
     const int group = StationGroup(station);
+    const std::vector<engine::Ref<BaseFoodPlate>> forward =
+        group == Hawthorn ? stand.Take(station) : std::vector<engine::Ref<BaseFoodPlate>>{};
     BaseFoodPlate* plate = flows::ChildPlate(station, PotPlate);
     bool closingSound = true;
     if (plate && flows::IsDoubleTap(station) && plate->matureType == MatureType::Pasty) {
@@ -112,6 +114,8 @@ void StationClick(BaseMachineTools& station) {
         sound.PlayInterfaceSound("Shop2_ClickOtherAll");
         flows::OfferTopping(station.points, HoldingDish, station.groupId, station.level);
     }
+    for (const engine::Ref<BaseFoodPlate>& dish : forward)
+        if (dish && dish->IsActive()) dish->OnClick();
 }
 
 template <class Plate>

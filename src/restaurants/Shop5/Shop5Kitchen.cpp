@@ -39,27 +39,8 @@ void Shop5MachineTools::CreateFoodPlate() {
     if (shop5::StationGroup(*this) == shop5::TeaTable) flows::FillWithProduction<Shop5FoodPlate>(*this);
 }
 
-void Shop5MachineTools::RegisterStandDishes() {
-    std::erase_if(standDishes_, [](const engine::Ref<BaseFoodPlate>& dish) { return !dish || !dish->IsActive(); });
-    for (BaseFoodPlate* dish : GetNode().GetAllInChildren<BaseFoodPlate>()) {
-        if (!dish->IsActive()) continue;
-        const bool known = std::any_of(standDishes_.begin(), standDishes_.end(),
-                                       [dish](const engine::Ref<BaseFoodPlate>& d) { return d.Get() == dish; });
-        if (!known) standDishes_.emplace_back(dish);
-    }
-}
-
 void Shop5MachineTools::OnClick() {
-    // The dishes on the stand answer the taps after the one that found them there.
-    std::vector<engine::Ref<BaseFoodPlate>> forward;
-    if (shop5::StationGroup(*this) == shop5::Hawthorn) {
-        std::erase_if(standDishes_, [](const engine::Ref<BaseFoodPlate>& d) { return !d || !d->IsActive(); });
-        forward = standDishes_;
-        RegisterStandDishes();
-    }
-    shop5::StationClick<Shop5FoodPlate>(*this);
-    for (const engine::Ref<BaseFoodPlate>& dish : forward)
-        if (dish && dish->IsActive()) dish->OnClick();
+    shop5::StationClick<Shop5FoodPlate>(*this, standDishes_);
 }
 
 void Shop5MachineTools::CreateFinish(Shop5FoodPlate* foodPlate, engine::Node* /*transform*/,

@@ -45,10 +45,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    /// The hawthorn stand passes its taps on to the dishes on it.
-    void RegisterStandDishes();
-
-    std::vector<engine::Ref<BaseFoodPlate>> standDishes_;
+    shop5::StandDishes standDishes_;
 };
 
 /// The noodle stove, the duck oven or the sugar stove: a tap starts the first free unlocked pot.
