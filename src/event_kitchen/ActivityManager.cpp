@@ -360,14 +360,7 @@ void ActivityManager::ShowWin() {}
 
 void ActivityManager::CheckNext() {
     if (!chapter || targetNum >= chapter->Target_1_Num) return;
-    bool over = false;
-    if (chapter->ColdDown == -1) {
-        ActivityGuestManager* guests = ActivityGuestManager::Instance();
-        over = !guests || guests->leaveIndex <= 0;
-    } else if (chapter->ColdDown > 0) {
-        over = gameRestTime <= 0;
-    }
-    if (over) CheckGameWin();
+    if (level_routines::NothingLeftToPlay(*chapter, gameRestTime)) CheckGameWin();
 }
 
 void ActivityManager::AddGameRestTime(float timer) {
@@ -387,19 +380,6 @@ void ActivityManager::GetAllFoodDatas() {
 }
 
 // --- machines
-
-level_routines::StationRules ActivityManager::Stations() const {
-    return {shopUpgradeDatas, [this](int group) { return GroupLevel(group); },
-            [this](int group, int level) { return IsUnLock(group, level); }};
-}
-
-void ActivityManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
-    level_routines::StationLevels(Stations(), target.groupId, level, foodLevel);
-}
-
-void ActivityManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
-    level_routines::MachineLevels(Stations(), target.groupId, level, foodLevel);
-}
 
 bool ActivityManager::IsUnLock(int group, int level) const {
     // A group with no event row at that level is locked: there is nothing to play with.
