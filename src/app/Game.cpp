@@ -6,6 +6,13 @@
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityLevelPanel.h"
+#include "event_screens/ActivityShopWin.h"
+#include "event_screens/ActivitySkillItem.h"
+#include "event_screens/ActivitySkillTip.h"
+#include "event_screens/ActivityUIManager.h"
+#include "event_screens/AvtivityPausePanel.h"
+#include "event_screens/CheckpointOverPanel.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -242,6 +249,14 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<TrophyItemLine>("TrophyItemLine");
     components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
     components.Register<GameGiftCode>("GameGiftCode");
+    // The event level's HUD, its banner, pause, win and skill choice panels, the skill tips and cards.
+    components.Register<ActivityUIManager>("ActivityUIManager");
+    components.Register<ActivitySkillTip>("ActivitySkillTip");
+    components.Register<ActivitySkillItem>("ActivitySkillItem");
+    components.Register<ActivityLevelPanel>("ActivityLevelPanel");
+    components.Register<AvtivityPausePanel>("AvtivityPausePanel");
+    components.Register<ActivityShopWin>("ActivityShopWin");
+    components.Register<CheckpointOverPanel>("CheckpointOverPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

@@ -9,7 +9,8 @@ ActivityShopLose* ActivityShopLose::Instance() {
     return engine::app().Scenes().Current().FindOfType<ActivityShopLose>(true);
 }
 
-// The event screens work shows the defeat and its choices.
+void ActivityShopLose::OnCreate() {}
+
 void ActivityShopLose::InitGameLose(bool) {}
 
 }  // namespace ladle

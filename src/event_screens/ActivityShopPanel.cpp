@@ -15,4 +15,7 @@ void ActivityShopPanel::ChangePlayerGem() {}
 // The event screens' work opens the selection.
 void ActivityShopPanel::InitActivityShop(bool, bool) {}
 
+// The start-skill page records the chosen skill.
+void ActivityShopPanel::OnSkillCallback(const SkillData*) {}
+
 }  // namespace ladle

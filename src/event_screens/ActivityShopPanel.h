@@ -5,6 +5,8 @@
 
 namespace ladle {
 
+struct SkillData;
+
 class ActivityShopPanel final : public engine::Component {
 public:
     /// The panel in the menu scene, or null outside it.
@@ -15,6 +17,8 @@ public:
     /// Opens the selection; `triggerstatistics` sends its opening analytics, `shopFinshEnter` marks the opening
     /// after an event restaurant ended.
     void InitActivityShop(bool triggerstatistics, bool shopFinshEnter);
+    /// A start skill was chosen.
+    void OnSkillCallback(const SkillData* skillData);
 };
 
 }  // namespace ladle

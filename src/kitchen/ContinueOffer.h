@@ -21,6 +21,9 @@ namespace ladle {
 
 struct FailureProcess;
 
+/// Which screen opened a continue or booster offer, so that its closing returns there.
+enum class ReferenceType { PausePanel = 0, GameLose = 1, QuickStart = 2 };
+
 /// What a continue asks of the level it saves; the restaurant's and the event's drivers answer it.
 class ContinueLevel {
 public:

@@ -1,0 +1,7 @@
+#include "event_screens/ActivityDialog.h"
+
+namespace ladle {
+
+void ActivityDialog::OnCreate() {}
+
+}  // namespace ladle

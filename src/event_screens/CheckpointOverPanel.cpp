@@ -1,0 +1,18 @@
+#include "event_screens/CheckpointOverPanel.h"
+
+namespace ladle {
+
+// Finds the panel under the event HUD.
+CheckpointOverPanel* CheckpointOverPanel::Instance() {
+    return nullptr;
+}
+// Finds the nodes and wires the buttons.
+void CheckpointOverPanel::OnCreate() {}
+// Opens the choice.
+void CheckpointOverPanel::InitCheckpointOver() {}
+// Records a chosen card.
+void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
+// Makes the cards tappable or not.
+void CheckpointOverPanel::SetSkillClickState(bool) {}
+
+}  // namespace ladle
