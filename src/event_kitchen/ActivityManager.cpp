@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "event_kitchen/ActivityGuestManager.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
@@ -300,7 +302,12 @@ engine::Routine ActivityManager::ChapterTarget(int failurePercessId, engine::vec
     ShowConstraintHint(failurePercessId, point1, point2);
 }
 
-void ActivityManager::ShowConstraintHint(int, engine::vec3, engine::vec3) {}
+void ActivityManager::ShowConstraintHint(int failurePercessId, engine::vec3 point1, engine::vec3 point2) {
+    // A level without its HUD (a kitchen on its own) has no screens to show.
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityGameHintPanel* hint = ActivityGameHintPanel::Instance())
+        hint->ShowGameHintPanel(failurePercessId, point1, point2);
+}
 
 void ActivityManager::ReduceGold(int value) {
     if (GetActivityBuff(FreeDiscard)) {
@@ -354,7 +361,11 @@ void ActivityManager::CheckGameWin() {
     if (GameData::Instance().GetMaxChapterId(Shop()) >= player.ActivityLevel) ShowWin();
 }
 
-void ActivityManager::OfferContinue(int) {}
+void ActivityManager::OfferContinue(int failurePercessId) {
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityBuyPropPanel* offer = ActivityBuyPropPanel::Instance())
+        offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
+}
 
 void ActivityManager::ShowWin() {}
 

@@ -1,10 +1,13 @@
 #include "event_screens/ActivityUIManager.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/Scene.h"
+
 namespace ladle {
 
 // Finds the HUD of the event level scene.
 ActivityUIManager* ActivityUIManager::Instance() {
-    return nullptr;
+    return engine::app().Scenes().Current().FindOfType<ActivityUIManager>(true);
 }
 // Tells whether a listed panel is open.
 bool ActivityUIManager::HadPanelShow() const {
