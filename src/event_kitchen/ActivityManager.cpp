@@ -9,6 +9,8 @@
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_screens/ActivityBuyPropPanel.h"
 #include "event_screens/ActivityGameHintPanel.h"
+#include "event_screens/ActivityLevelPanel.h"
+#include "event_screens/ActivityShopWin.h"
 #include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
@@ -201,7 +203,10 @@ void ActivityManager::SetUp() {
 }
 
 void ActivityManager::ShowBanner() {
-    ActivityGamePause = false;
+    if (ActivityLevelPanel* banner = ActivityLevelPanel::Instance())
+        banner->Init();
+    else
+        ActivityGamePause = false;
 }
 
 void ActivityManager::ApplyIngredientLevels(int shop) {
@@ -367,7 +372,9 @@ void ActivityManager::OfferContinue(int failurePercessId) {
         offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
 }
 
-void ActivityManager::ShowWin() {}
+void ActivityManager::ShowWin() {
+    if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
+}
 
 void ActivityManager::CheckNext() {
     if (!chapter || targetNum >= chapter->Target_1_Num) return;

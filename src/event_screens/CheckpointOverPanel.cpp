@@ -2,18 +2,17 @@
 
 namespace ladle {
 
-// Finds the nodes and wires the buttons.
-void CheckpointOverPanel::OnCreate() {}
-
-}  // namespace ladle
-
-namespace ladle {
-
 // Finds the panel under the event HUD.
 CheckpointOverPanel* CheckpointOverPanel::Instance() {
     return nullptr;
 }
-// The gem counter shows the saved balance.
-void CheckpointOverPanel::ChangeGemNum() {}
+// Finds the nodes and wires the buttons.
+void CheckpointOverPanel::OnCreate() {}
+// Opens the choice.
+void CheckpointOverPanel::InitCheckpointOver() {}
+// Records a chosen card.
+void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
+// Makes the cards tappable or not.
+void CheckpointOverPanel::SetSkillClickState(bool) {}
 
 }  // namespace ladle
