@@ -203,7 +203,7 @@ void ActivityManager::SetUp() {
 }
 
 void ActivityManager::ShowBanner() {
-    if (ActivityLevelPanel* banner = ActivityLevelPanel::Instance())
+    if (ActivityLevelPanel* banner = ActivityUIManager::Instance() ? ActivityLevelPanel::Instance() : nullptr)
         banner->Init();
     else
         ActivityGamePause = false;
@@ -373,6 +373,7 @@ void ActivityManager::OfferContinue(int failurePercessId) {
 }
 
 void ActivityManager::ShowWin() {
+    if (!ActivityUIManager::Instance()) return;
     if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
 }
 
