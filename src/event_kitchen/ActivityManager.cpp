@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "event_kitchen/ActivityGuestManager.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityLevelPanel.h"
 #include "event_screens/ActivityShopWin.h"
 #include "event_screens/ActivityUIManager.h"
@@ -201,7 +203,7 @@ void ActivityManager::SetUp() {
 }
 
 void ActivityManager::ShowBanner() {
-    if (ActivityLevelPanel* banner = ActivityLevelPanel::Instance())
+    if (ActivityLevelPanel* banner = ActivityUIManager::Instance() ? ActivityLevelPanel::Instance() : nullptr)
         banner->Init();
     else
         ActivityGamePause = false;
@@ -305,7 +307,12 @@ engine::Routine ActivityManager::ChapterTarget(int failurePercessId, engine::vec
     ShowConstraintHint(failurePercessId, point1, point2);
 }
 
-void ActivityManager::ShowConstraintHint(int, engine::vec3, engine::vec3) {}
+void ActivityManager::ShowConstraintHint(int failurePercessId, engine::vec3 point1, engine::vec3 point2) {
+    // A level without its HUD (a kitchen on its own) has no screens to show.
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityGameHintPanel* hint = ActivityGameHintPanel::Instance())
+        hint->ShowGameHintPanel(failurePercessId, point1, point2);
+}
 
 void ActivityManager::ReduceGold(int value) {
     if (GetActivityBuff(FreeDiscard)) {
@@ -359,9 +366,14 @@ void ActivityManager::CheckGameWin() {
     if (GameData::Instance().GetMaxChapterId(Shop()) >= player.ActivityLevel) ShowWin();
 }
 
-void ActivityManager::OfferContinue(int) {}
+void ActivityManager::OfferContinue(int failurePercessId) {
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityBuyPropPanel* offer = ActivityBuyPropPanel::Instance())
+        offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
+}
 
 void ActivityManager::ShowWin() {
+    if (!ActivityUIManager::Instance()) return;
     if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
 }
 

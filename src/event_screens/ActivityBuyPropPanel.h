@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "kitchen/ContinueOffer.h"
 
 #include <functional>
@@ -59,9 +60,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float) override;
-    void PopDown(std::function<void()> done);
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<ActivityBuyPropPanel> instance_;
 };
 

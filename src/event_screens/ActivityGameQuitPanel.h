@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "kitchen/ContinueOffer.h"
 
 #include <functional>
@@ -75,9 +76,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float) override;
-    void PopDown(std::function<void()> done);
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<ActivityGameQuitPanel> instance_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "foundation/tables/GameData.h"
 
 #include <vector>
 
@@ -19,8 +20,6 @@ class Text;
 
 namespace ladle {
 
-struct Chapter;
-struct SkillChooseData;
 class ActivityShopProgressItem;
 
 class ActivityShopLose final : public engine::Component {
@@ -46,8 +45,8 @@ public:
     engine::Ref<engine::Button> btn_Video;
     engine::Ref<engine::Button> btn_Gem;
     engine::Ref<engine::Button> btn_ReturnLevelOne;
-    std::vector<const Chapter*> chapters;
-    std::vector<const SkillChooseData*> skillChooseDatas;
+    GameData::List<Chapter> chapters;
+    GameData::List<SkillChooseData> skillChooseDatas;
     std::vector<engine::Ref<ActivityShopProgressItem>> activityShopProgressItems;
     engine::Ref<engine::Node> Flag;
     int GemNum = 0;
@@ -60,6 +59,8 @@ private:
     void Revive();
 
     bool leaving_ = false;
+    /// The revive marker's designed place, which the fit to the screen scales.
+    engine::vec3 flagDesigned_{};
     static inline engine::Ref<ActivityShopLose> instance_;
 };
 

@@ -19,20 +19,7 @@ void GameHintPanel::ShowGameHintPanel(int failurePercessId, engine::vec3 point1,
     lastFailureId = failurePercessId;
     lastPoint1 = point1;
     lastPoint2 = point2;
-    // The panel may be shown before it was ever active.
-    if (!txtHint) Bind(GetNode());
-    if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
-    engine::Node& self = GetNode();
-    if (GameUIManager* ui = GameUIManager::Instance()) {
-        ui->ShowMask();
-        ui->SetSiblingIndex(self.SiblingIndex() - 1);
-    }
-    self.SetActive(true);
-    Play(*this, failurePercessId, point1, point2, [this, failurePercessId] {
-        GetNode().SetActive(false);
-        if (BuyPropPanel* offer = BuyPropPanel::Instance())
-            offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
-    });
+    ShowFor<ShopManager, GameUIManager, BuyPropPanel>(*this, failurePercessId, point1, point2);
 }
 
 }  // namespace ladle

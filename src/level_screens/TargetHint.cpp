@@ -42,6 +42,18 @@ void TargetHint::Bind(engine::Node& root) {
     txtHint = root.Find("txtHint");
 }
 
+void TargetHint::Show(engine::Node& panel, const engine::Object& owner, int failureId, engine::vec3 point1,
+                      engine::vec3 point2, std::function<void()> done) {
+    // The panel may be shown before it was ever active.
+    if (!txtHint) Bind(panel);
+    panel.SetActive(true);
+    engine::Ref<engine::Node> self = panel;
+    Play(owner, failureId, point1, point2, [self, done = std::move(done)] {
+        if (engine::Node* node = self.Get()) node->SetActive(false);
+        if (done) done();
+    });
+}
+
 void TargetHint::Play(const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
                       std::function<void()> done) {
     // The reason sits on the spot, kept inside the right edge of the HUD.

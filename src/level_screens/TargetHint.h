@@ -6,6 +6,9 @@
 // Its layout holds "imgHint1" and "imgHint2" (filled rings), "propIcon" (an image) and "txtHint" (a text).
 
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "kitchen/ContinueOffer.h"
 
 #include <functional>
 
@@ -19,6 +22,23 @@ namespace ladle {
 struct TargetHint {
     /// Finds the parts under the panel's root.
     void Bind(engine::Node& root);
+    /// Shows the hint on `panel`: activates it and plays; once the reason has faded the panel is deactivated and
+    /// `done` runs. The caller has paused its level and placed the mask.
+    void Show(engine::Node& panel, const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
+              std::function<void()> done);
+    /// The whole hint of a level's hint panel `panel`: the level of `Driver` pauses, the mask of `Hud` lies below
+    /// the panel, and once the hint has faded the continue offer `Offer` opens on the same failure.
+    template <class Driver, class Hud, class Offer>
+    void ShowFor(engine::Component& panel, int failureId, engine::vec3 point1, engine::vec3 point2) {
+        if (Driver* driver = Driver::Instance()) driver->GamePauseRestart(true);
+        if (Hud* ui = Hud::Instance()) {
+            ui->ShowMask();
+            ui->SetSiblingIndex(panel.GetNode().SiblingIndex() - 1);
+        }
+        Show(panel.GetNode(), panel, failureId, point1, point2, [failureId] {
+            if (Offer* offer = Offer::Instance()) offer->InitBuyProp(failureId, ReferenceType::GameLose);
+        });
+    }
     /// Places and starts the hint of `failureId` at the world points (the second unless it is the origin); once
     /// the reason has faded, about 3.6 s later, `done` runs on `owner`'s life.
     void Play(const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
