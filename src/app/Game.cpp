@@ -6,6 +6,7 @@
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventKitchenComponents.h"
 #include "event_screens/ActivityBuyGemPanel.h"
 #include "event_screens/ActivityBuyPropPanel.h"
 #include "event_screens/ActivityDialog.h"
@@ -223,6 +224,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityManager>("ActivityManager");
     components.Register<ActivityGuestManager>("ActivityGuestManager");
     components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
+    RegisterEventKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
