@@ -7,9 +7,16 @@
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
 #include "event_screens/ActivityItem.h"
+#include "event_screens/ActivityLevelPanel.h"
 #include "event_screens/ActivityShopInfo.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "event_screens/ActivityShopProgressItem.h"
+#include "event_screens/ActivityShopWin.h"
+#include "event_screens/ActivitySkillItem.h"
+#include "event_screens/ActivitySkillTip.h"
+#include "event_screens/ActivityUIManager.h"
+#include "event_screens/AvtivityPausePanel.h"
+#include "event_screens/CheckpointOverPanel.h"
 #include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
@@ -254,6 +261,14 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityShopProgressItem>("ActivityShopProgressItem");
     components.Register<FirstEnterChallengePanel>("FirstEnterChallengePanel");
     components.Register<ActivitySettlementPanel>("ActivitySettlementPanel");
+    // The event level's HUD, its banner, pause, win and skill choice panels, the skill tips and cards.
+    components.Register<ActivityUIManager>("ActivityUIManager");
+    components.Register<ActivitySkillTip>("ActivitySkillTip");
+    components.Register<ActivitySkillItem>("ActivitySkillItem");
+    components.Register<ActivityLevelPanel>("ActivityLevelPanel");
+    components.Register<AvtivityPausePanel>("AvtivityPausePanel");
+    components.Register<ActivityShopWin>("ActivityShopWin");
+    components.Register<CheckpointOverPanel>("CheckpointOverPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
