@@ -6,9 +6,16 @@
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventKitchenComponents.h"
+#include "event_screens/ActivityBuyGemPanel.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityDialog.h"
+#include "event_screens/ActivityGameHintPanel.h"
+#include "event_screens/ActivityGameQuitPanel.h"
 #include "event_screens/ActivityItem.h"
 #include "event_screens/ActivityLevelPanel.h"
 #include "event_screens/ActivityShopInfo.h"
+#include "event_screens/ActivityShopLose.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "event_screens/ActivityShopProgressItem.h"
 #include "event_screens/ActivityShopWin.h"
@@ -217,6 +224,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityManager>("ActivityManager");
     components.Register<ActivityGuestManager>("ActivityGuestManager");
     components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
+    RegisterEventKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
@@ -291,6 +299,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7Manager>("Shop7Manager");
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
+    // The event level's loss screens: the continue offer, its gem shop, the lose panel, the hint, the dialog, quit.
+    components.Register<ActivityBuyPropPanel>("ActivityBuyPropPanel");
+    components.Register<ActivityBuyGemPanel>("ActivityBuyGemPanel");
+    components.Register<ActivityShopLose>("ActivityShopLose");
+    components.Register<ActivityGameHintPanel>("ActivityGameHintPanel");
+    components.Register<ActivityDialog>("ActivityDialog");
+    components.Register<ActivityGameQuitPanel>("ActivityGameQuitPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {
