@@ -1,13 +1,15 @@
 #include "event_screens/CheckpointOverPanel.h"
 
 #include "engine/ui/Text.h"
+#include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
 
 namespace ladle {
 
 // Finds the panel under the event HUD.
 CheckpointOverPanel* CheckpointOverPanel::Instance() {
-    return nullptr;
+    return CachedPanel(instance_, ActivityUIManager::Instance(), "CheckpointOverPanel",
+                       "Get CheckpointOver Panel Is Null");
 }
 // Finds the nodes and wires the buttons.
 void CheckpointOverPanel::OnCreate() {}
