@@ -90,7 +90,7 @@ void ActivityShopPanel::BindWidgets() {
     gemSkillText = btnGemSkillChange ? Tools::Find<engine::Text>(&btnGemSkillChange->GetNode(), "Text") : nullptr;
     txt_Diamonds_Buf = Tools::Find<engine::Text>(buff, "GameDiamonds/Num");
     btnDiamondsPlus_Buf = Tools::Find<engine::Button>(buff, "GameDiamonds/BtnPlus");
-    btnContinue = Tools::Find<engine::Button>(activityHelp.Get(), "btnContinue");
+    btnContinue = Tools::Find<engine::Button>(activityHelp.Get(), "Window/btnContinue");
     img_Bg = root.Get<engine::Image>();
     activityShopInfo = Tools::Find<ActivityShopInfo>(&root, "ActivityShopInfo");
 }
@@ -118,6 +118,7 @@ void ActivityShopPanel::OnCreate() {
 
 void ActivityShopPanel::InitActivityShop(bool triggerstatistics, bool shopFinshEnter) {
     StopRoutine(opening_);
+    GetNode().SetActive(true);
     opening_ = StartRoutine(Opening(triggerstatistics, shopFinshEnter));
 }
 
