@@ -1,12 +1,18 @@
 // The event selection's carousel and its start from the info page, on the real menu scene: which challenge each
 // card shows, how the strip recycles its cards, which card a release picks, and what the start saves.
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "event_screens/ActivityItem.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/GameData.h"
+#include "store/UIBuyGemPanel.h"
 #include "tests/app/MenuSceneTest.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 using namespace ladle;
@@ -121,6 +127,47 @@ TEST_F(EventSelectionTest, ALaterLevelStartsAtOnceKeepingTheRunsSkillsAndCountsT
     EXPECT_TRUE(player.ActivityChallenge.Get());
     EXPECT_EQ(player.GetActivityShopSkill(101), (std::vector<int>{103, 211}));
     EXPECT_EQ(player.PlayActivityShopCount.Get(), 3);
+}
+
+TEST_F(EventSelectionTest, AFreshRunDealsThreeDifferentStartSkillsAndAPickBecomesTheRunsOnlySkill) {
+    ActivityShopPanel& panel = Open(101);
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetActivityShopSkill(101, {105, 106});
+    const std::vector<int> offers = GameData::Instance().GetActivitySkill(101, 1);
+    panel.OnActivityChallenge();
+    Run(0.5f);
+    const std::vector<int> dealt = panel.DealtSkills();
+    ASSERT_EQ(dealt.size(), 3u);
+    for (int id : dealt)
+        EXPECT_NE(std::find(offers.begin(), offers.end(), id), offers.end()) << id;
+    EXPECT_EQ(std::set<int>(dealt.begin(), dealt.end()).size(), 3u) << "three different entries";
+    EXPECT_EQ(panel.skillContainer->ChildCount(), 3);
+    const SkillData* pick = GameData::Instance().GetSkillData(dealt[1]);
+    ASSERT_NE(pick, nullptr);
+    panel.OnSkillCallback(pick);
+    EXPECT_EQ(player.GetActivityShopSkill(101), (std::vector<int>{dealt[1]}));
+    EXPECT_TRUE(player.ActivityChallenge.Get());
+}
+
+TEST_F(EventSelectionTest, ANewDealForGemsNeedsTheWholePrice) {
+    ActivityShopPanel& panel = Open(101);
+    PlayerInfo& player = PlayerInfo::Instance();
+    panel.OnActivityChallenge();
+    Run(0.5f);
+    ASSERT_GT(panel.changeSkillGem, 0);
+    player.PlayerGem = panel.changeSkillGem - 1;
+    panel.btnGemSkillChange->onClick.Invoke();
+    Run(0.5f);
+    EXPECT_EQ(player.PlayerGem.Get(), panel.changeSkillGem - 1) << "too few gems spend nothing";
+    const UIBuyGemPanel* shop = UIBuyGemPanel::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->GetNode().ActiveSelf()) << "the quick gem purchase opens instead";
+
+    player.PlayerGem = panel.changeSkillGem;
+    panel.btnGemSkillChange->onClick.Invoke();
+    Run(0.2f);
+    EXPECT_EQ(player.PlayerGem.Get(), 0);
+    EXPECT_EQ(panel.DealtSkills().size(), 3u);
 }
 
 }  // namespace
