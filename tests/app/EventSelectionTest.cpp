@@ -7,12 +7,14 @@
 #include "event_screens/ActivityShopPanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
 #include "store/UIBuyGemPanel.h"
 #include "tests/app/MenuSceneTest.h"
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace ladle;
@@ -147,6 +149,30 @@ TEST_F(EventSelectionTest, AFreshRunDealsThreeDifferentStartSkillsAndAPickBecome
     panel.OnSkillCallback(pick);
     EXPECT_EQ(player.GetActivityShopSkill(101), (std::vector<int>{dealt[1]}));
     EXPECT_TRUE(player.ActivityChallenge.Get());
+}
+
+TEST_F(EventSelectionTest, FewerCandidatesThanCardsDealThoseThereAreAndNoneDealsNothing) {
+    ActivityShopPanel& panel = Open(101);
+    SkillChooseData* first = nullptr;
+    for (const SkillChooseData* row : GameData::Instance().GetChooseDatasGroup(101))
+        if (row->Level == 1) first = const_cast<SkillChooseData*>(row);
+    ASSERT_NE(first, nullptr);
+    const std::string kept = first->skillchoose_list;
+    const struct {
+        const char* list;
+        int level;  // a milestone moved off level 1 leaves the level without candidates
+        size_t cards;
+    } cases[] = {{"104,110", 1, 2}, {"104", 1, 1}, {"104,110", 99, 0}};
+    for (const auto& c : cases) {
+        first->skillchoose_list = c.list;
+        first->Level = c.level;
+        panel.OnSkillCallback();
+        Run(0.1f);
+        EXPECT_EQ(panel.DealtSkills().size(), c.cards) << c.list << " at " << c.level;
+        EXPECT_EQ(panel.skillContainer->ChildCount(), static_cast<int>(c.cards)) << c.list << " at " << c.level;
+    }
+    first->skillchoose_list = kept;
+    first->Level = 1;
 }
 
 TEST_F(EventSelectionTest, ANewDealForGemsNeedsTheWholePrice) {
