@@ -93,8 +93,8 @@ void ActivityShopInfo::SetData(int shopId) {
 }
 
 engine::Routine ActivityShopInfo::CreateItem(float timer) {
-    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, &flagRow_, chapters,
-                                    skillChooseDatas, timer);
+    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer,
+                                    &flagRow_);
 }
 
 void ActivityShopInfo::OnFrame(float) {

@@ -299,9 +299,8 @@ bool ActivityLevelPath::Load(int shop, GameData::List<Chapter>& chapters, GameDa
 
 engine::Routine ActivityLevelPath::Build(engine::Ref<engine::Node> content, engine::Ref<engine::Node> flag,
                                          std::vector<engine::Ref<ActivityShopProgressItem>>* rows,
-                                         engine::Ref<ActivityShopProgressItem>* flagged,
                                          GameData::List<Chapter> chapters, GameData::List<SkillChooseData> choices,
-                                         float timer) {
+                                         float timer, engine::Ref<ActivityShopProgressItem>* flagged) {
     if (engine::Node* parent = content.Get())
         for (int i = parent->ChildCount() - 1; i >= 0; --i)
             parent->Child(i).Destroy();

@@ -93,8 +93,8 @@ public:
     /// shows it.
     static engine::Routine Build(engine::Ref<engine::Node> content, engine::Ref<engine::Node> flag,
                                  std::vector<engine::Ref<ActivityShopProgressItem>>* rows,
-                                 engine::Ref<ActivityShopProgressItem>* flagged, GameData::List<Chapter> chapters,
-                                 GameData::List<SkillChooseData> choices, float timer);
+                                 GameData::List<Chapter> chapters, GameData::List<SkillChooseData> choices, float timer,
+                                 engine::Ref<ActivityShopProgressItem>* flagged = nullptr);
     /// The flag stands on its row's level number, also while the path scrolls.
     static void FollowFlag(engine::Node* flag, const ActivityShopProgressItem* row);
     /// Whether the path's view scrolls: only past nine levels.
