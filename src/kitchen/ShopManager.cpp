@@ -191,19 +191,10 @@ void ShopManager::ShopStart() {
     if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(2, static_cast<int>(gameRestTime), false);
     trash = Find<engine::Image>("Content/Trash/Cover");
 
-    int level = 0, foodLevel = 0;
-    for (auto* station : {machineController1.Get(), machineController2.Get()}) {
-        if (!station) continue;
-        GetLevel(*station, level, foodLevel);
-        station->Init(level, foodLevel);
-    }
-    for (auto* machine :
-         {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
-          machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()}) {
-        if (!machine) continue;
-        GetLevel(*machine, level, foodLevel);
-        machine->Init(level, foodLevel);
-    }
+    InitStations(
+        {machineController1.Get(), machineController2.Get()},
+        {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
+         machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()});
 
     PlayerInfo& player = PlayerInfo::Instance();
     for (int id : {11, 12, 13, 14}) {
@@ -251,19 +242,6 @@ void ShopManager::PropThermostat(bool on) {
     if (chapter)
         NimSDK::Instance().FireBaseEventByParam("PropsLevel_{0}_{1}_{2}",
                                                 {GameManager::Instance().ShopLevel(), chapter->Level, chapter->Orde});
-}
-
-level_routines::StationRules ShopManager::Stations() const {
-    return {shopUpgradeDatas, [this](int group) { return GroupLevel(group); },
-            [this](int group, int level) { return IsUnLock(group, level); }};
-}
-
-void ShopManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
-    level_routines::StationLevels(Stations(), target.groupId, level, foodLevel);
-}
-
-void ShopManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
-    level_routines::MachineLevels(Stations(), target.groupId, level, foodLevel);
 }
 
 bool ShopManager::IsUnLock(int group, int level) const {

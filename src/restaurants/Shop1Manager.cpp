@@ -31,7 +31,8 @@ void Shop1Manager::InitMachineTools() {
 
 void Shop1Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop1::Dressing::TrashOpen, shop1::Dressing::TrashClosed, shop1::Dressing::Music);
+    shopflows::SetTrashAndMusic(*this, shop1::Dressing::TrashOpen, shop1::Dressing::TrashClosed,
+                                shop1::Dressing::Music);
 }
 
 void Shop1Manager::CreateFood() {

@@ -56,7 +56,7 @@ bool Takeable(const ladle::BaseFoodPlate& plate) {
 }
 
 struct Kitchen {
-    ladle::KitchenLevel* shop = nullptr;         // a restaurant's level or an event restaurant's
+    ladle::KitchenLevel* shop = nullptr;         // a restaurant level or an event level
     std::vector<const ladle::FoodData*> wanted;  // one entry per unserved dish of every waiting customer
     std::vector<ladle::BaseFoodPlate*> plates;   // every live plate of the level
     std::vector<ladle::BaseMachineTools*> stations;
@@ -66,7 +66,7 @@ struct Kitchen {
 Kitchen Look(engine::App& app) {
     Kitchen k;
     engine::SceneManager& scenes = app.Scenes();
-    k.shop = ladle::KitchenLevel::Current();
+    k.shop = scenes.FindOfType<ladle::KitchenLevel>();
     if (!k.shop) return k;
     if (auto* guests = scenes.FindOfType<ladle::GuestManager>()) {
         for (const auto& ref : guests->mOnlineGuest) {
@@ -317,8 +317,7 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
 }
 
 bool AutoPlayFinished(engine::App& app) {
-    (void)app;
-    ladle::KitchenLevel* level = ladle::KitchenLevel::Current();
+    auto* level = app.Scenes().FindOfType<ladle::KitchenLevel>();
     return !level || (level->IsSettled() && level->IsPaused());
 }
 

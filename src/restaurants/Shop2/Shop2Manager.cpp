@@ -26,7 +26,8 @@ void Shop2Manager::InitMachineTools() {
 
 void Shop2Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop2::Dressing::TrashOpen, shop2::Dressing::TrashClosed, shop2::Dressing::Music);
+    shopflows::SetTrashAndMusic(*this, shop2::Dressing::TrashOpen, shop2::Dressing::TrashClosed,
+                                shop2::Dressing::Music);
 }
 
 void Shop2Manager::CreateFood() {

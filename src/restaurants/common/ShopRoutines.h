@@ -18,7 +18,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+}  // namespace engine
 
 namespace ladle {
 
@@ -48,11 +48,11 @@ void BindMachineSlots(const MachineSlots& slots, const engine::Node* content, co
 /// those paths.
 template <class Driver>
 void BindMachines(Driver& shop, const engine::Node* content, const MachinePaths& paths) {
-    BindMachineSlots({{&shop.machineController1, &shop.machineController2},
-                      {&shop.machineTools1, &shop.machineTools2, &shop.machineTools3, &shop.machineTools4,
-                       &shop.machineTools5, &shop.machineTools6, &shop.machineTools7, &shop.machineTools8,
-                       &shop.machineTools9}},
-                     content, paths);
+    BindMachineSlots(
+        {{&shop.machineController1, &shop.machineController2},
+         {&shop.machineTools1, &shop.machineTools2, &shop.machineTools3, &shop.machineTools4, &shop.machineTools5,
+          &shop.machineTools6, &shop.machineTools7, &shop.machineTools8, &shop.machineTools9}},
+        content, paths);
 }
 /// The restaurant's trash lid sprites, open and closed, and its music (none when `music` is null).
 void LoadTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
