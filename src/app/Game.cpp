@@ -3,6 +3,30 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_kitchen/Activity5Kitchen.h"
+#include "event_kitchen/Activity5Manager.h"
+#include "event_kitchen/ActivityGuestCtrl.h"
+#include "event_kitchen/ActivityGuestManager.h"
+#include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventKitchenComponents.h"
+#include "event_screens/ActivityBuyGemPanel.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityDialog.h"
+#include "event_screens/ActivityGameHintPanel.h"
+#include "event_screens/ActivityGameQuitPanel.h"
+#include "event_screens/ActivityItem.h"
+#include "event_screens/ActivityLevelPanel.h"
+#include "event_screens/ActivityShopInfo.h"
+#include "event_screens/ActivityShopLose.h"
+#include "event_screens/ActivityShopPanel.h"
+#include "event_screens/ActivityShopProgressItem.h"
+#include "event_screens/ActivityShopWin.h"
+#include "event_screens/ActivitySkillItem.h"
+#include "event_screens/ActivitySkillTip.h"
+#include "event_screens/ActivityUIManager.h"
+#include "event_screens/AvtivityPausePanel.h"
+#include "event_screens/CheckpointOverPanel.h"
+#include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -198,6 +222,11 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<FirstPurchPanel>("FirstPurchPanel");
     components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
+    // The event kitchen's driver and customers.
+    components.Register<ActivityManager>("ActivityManager");
+    components.Register<ActivityGuestManager>("ActivityGuestManager");
+    components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
+    RegisterEventKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
@@ -235,6 +264,21 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<TrophyItemLine>("TrophyItemLine");
     components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
     components.Register<GameGiftCode>("GameGiftCode");
+    // The event restaurants' selection, info page and invitation.
+    components.Register<ActivityShopPanel>("ActivityShopPanel");
+    components.Register<ActivityItem>("ActivityItem");
+    components.Register<ActivityShopInfo>("ActivityShopInfo");
+    components.Register<ActivityShopProgressItem>("ActivityShopProgressItem");
+    components.Register<FirstEnterChallengePanel>("FirstEnterChallengePanel");
+    components.Register<ActivitySettlementPanel>("ActivitySettlementPanel");
+    // The event level's HUD, its banner, pause, win and skill choice panels, the skill tips and cards.
+    components.Register<ActivityUIManager>("ActivityUIManager");
+    components.Register<ActivitySkillTip>("ActivitySkillTip");
+    components.Register<ActivitySkillItem>("ActivitySkillItem");
+    components.Register<ActivityLevelPanel>("ActivityLevelPanel");
+    components.Register<AvtivityPausePanel>("AvtivityPausePanel");
+    components.Register<ActivityShopWin>("ActivityShopWin");
+    components.Register<CheckpointOverPanel>("CheckpointOverPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
@@ -257,6 +301,17 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7Manager>("Shop7Manager");
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
+    // Event restaurant 105, the tea house's event level.
+    components.Register<Activity5Manager>("Activity5Manager");
+    components.Register<Activity5MachineTools>("Activity5MachineTools");
+    components.Register<Activity5MachineController>("Activity5MachineController");
+    // The event level's loss screens: the continue offer, its gem shop, the lose panel, the hint, the dialog, quit.
+    components.Register<ActivityBuyPropPanel>("ActivityBuyPropPanel");
+    components.Register<ActivityBuyGemPanel>("ActivityBuyGemPanel");
+    components.Register<ActivityShopLose>("ActivityShopLose");
+    components.Register<ActivityGameHintPanel>("ActivityGameHintPanel");
+    components.Register<ActivityDialog>("ActivityDialog");
+    components.Register<ActivityGameQuitPanel>("ActivityGameQuitPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

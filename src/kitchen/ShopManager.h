@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "kitchen/KitchenLevel.h"
+#include "kitchen/LevelRoutines.h"
 
 #include <array>
 #include <functional>
@@ -80,6 +81,18 @@ public:
     const FoodData* FoodById(int id) const override;
     int GroupLevel(int group) const override;
     void ReportProgress(int type, int num) override;
+    const Chapter* LevelChapter() const override { return chapter; }
+    const ladle::ShopBgData* PictureRow() const override { return shopBgData_; }
+    bool HolidayLook() const override { return CurHolidayData != nullptr; }
+    bool ConstraintInForce(int id) override { return CheckChapter_Target(id); }
+    void ConstraintBroken(int failureId, engine::vec3 point1, engine::vec3 point2) override {
+        ChapterTargetHint(failureId, point1, point2);
+    }
+    void ShowCustomersLeft(int left, bool init) override;
+    engine::Node* HudNode() override;
+    int ComboTo() override;
+    void RefillFood() override { CreateFood(); }
+    void MatchWaitingFood(const std::vector<int>& wantFoods) override { MatchingFood(wantFoods); }
 
     // --- pause and settlement
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
@@ -122,9 +135,7 @@ public:
         return isCheckImmediateCompletion;
     }
 
-    /// The upgrade levels a station or machine starts with; 0 and 0 when it is not unlocked yet.
-    void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
-    void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
+    bool IsUnLock(int group, int level) const override;
     /// The scene object a tutorial step below 501 points at, or null.
     engine::Node* GetUIMapTarget(int mapID);
 
@@ -258,7 +269,6 @@ private:
     bool timeBackIsShow = false;
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
-    bool IsUnLock(int group, int level) const;
     const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();
     void WarmEffects();

@@ -86,6 +86,51 @@ TEST_F(Restaurant5Tables, TheLevelPathEarnsItsKeysWithDishesOpenAtTheirLevel) {
     EXPECT_EQ(clocks, (std::set<int>{0, 1}));
 }
 
+// The event run of the tea house: nine levels in threes with a milestone at each third, every goal kind, timed
+// and counted levels and constraints; each order asks only for what the event level has opened, and each
+// level's station levels name rows the event kitchen has. Only restaurant 5's rows serve it.
+TEST_F(Restaurant5Tables, TheEventRunOpensItsStationsStepByStep) {
+    constexpr int Event = 105;
+    const auto chapters = data_.GetChapter(Event);
+    ASSERT_EQ(chapters.size(), 9u);
+    std::set<int> targets, specials, clocks, awards;
+    for (const Chapter* row : chapters) {
+        SCOPED_TRACE(fmt::format("event level {}", row->Level));
+        EXPECT_EQ(row->ID, row->Level);
+        EXPECT_EQ(row->Orde, 1);
+        if (!IsNone(row->Award)) awards.insert(row->Level);
+        targets.insert(row->Target_1);
+        specials.insert(row->Target_2);
+        clocks.insert(row->ColdDown == -1 ? 0 : 1);
+        for (const Mission* customer : data_.GetMissionS(Event, row->Level, row->Orde))
+            for (int food : {customer->food1, customer->food2, customer->food3}) {
+                if (food == -1) continue;
+                const FoodData* dish = data_.GetActivityFoodBy(Event, food);
+                ASSERT_NE(dish, nullptr) << food;
+                for (int g : Groups(*dish)) {
+                    const ShopUpgradeData* open = data_.GetActivityUpgradeData(Event, g, 1);
+                    ASSERT_NE(open, nullptr) << g;
+                    EXPECT_LE(open->unlock_activity_conditions, row->Level) << "dish " << food << " is not open yet";
+                }
+            }
+        if (IsNone(row->ShopUpgrade_level)) continue;
+        for (const std::string& pair : SplitCell(row->ShopUpgrade_level, ";")) {
+            const auto groupLevel = ParseIntList(pair).value_or(std::vector<int>{});
+            ASSERT_EQ(groupLevel.size(), 2u) << pair;
+            EXPECT_NE(data_.GetActivityUpgradeData(Event, groupLevel[0], groupLevel[1]), nullptr) << pair;
+        }
+    }
+    EXPECT_EQ(awards, (std::set<int>{3, 6, 9}));
+    EXPECT_EQ(targets, (std::set<int>{1, 2, 3}));
+    EXPECT_GE(specials.size(), 3u);
+    EXPECT_EQ(clocks, (std::set<int>{0, 1}));
+    for (const ShopUpgradeData* row : data_.GetActivityUpgradeDatas(Event))
+        EXPECT_EQ(row->chapter_id, Shop) << row->id;
+    for (const FoodData* dish : data_.GetActivityFoodDatas(Event))
+        EXPECT_EQ(dish->chapter, Shop) << dish->id;
+    EXPECT_EQ(log_.Take(), std::vector<std::string>{});
+}
+
 TEST_F(Restaurant5Tables, EachPotMakesWhatItsBoardOrStandHolds) {
     // pot group -> the item it makes; the item rows that boards and stands read carry what they make and hold.
     const std::map<int, int> pots = {{63, 64}, {69, 70}, {71, 72}};
@@ -143,7 +188,8 @@ TEST_F(Restaurant5Tables, EveryPictureTheTablesNameExists) {
     const ShopData* shop = data_.GetShopData(Shop);
     ASSERT_NE(shop, nullptr);
     names.insert(names.end(), {shop->chapter_icon, shop->food_icon, shop->shopNormal, shop->shopNormal_Unlock});
-    names.insert(names.end(), {"Shop5_Trash_Open", "Shop5_Trash_Close", "chadian_1", "chadian_2", "chadian_3"});
+    names.insert(names.end(), {"Shop5_Trash_Open", "Shop5_Trash_Close", "Shop5/ArtFood/chadian_1",
+                               "Shop5/ArtFood/chadian_2", "Shop5/ArtFood/chadian_3"});
     for (const std::string& name : names)
         EXPECT_TRUE(resources.contains(name)) << name;
     EXPECT_NE(data_.GetChapterGuests(Shop), nullptr);

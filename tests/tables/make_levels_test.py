@@ -23,16 +23,25 @@ group 2 award=2,5
 """
 
 
-def run(recipe_text):
+EVENT = """restaurant 101
+dishes tea=21 bread=22 berry=23
+start 21=1 22=2 23=2
+group 1 award=1,100
+1.1 -   coins=50%  customers=4 menu=tea
+2.1 -   coins=50%  customers=4 menu=tea,berry upgrades=21,3
+"""
+
+
+def run(recipe_text, restaurant=1):
     with tempfile.TemporaryDirectory() as out:
-        recipe = Path(out) / "Levels_1.txt"
+        recipe = Path(out) / f"Levels_{restaurant}.txt"
         recipe.write_text(recipe_text, encoding="utf-8")
         done = subprocess.run([sys.executable, str(TOOL), str(recipe), str(TABLES), out],
                               capture_output=True, text=True)
         if done.returncode != 0:
             return None, None, done.stderr
         read = lambda name: json.loads((Path(out) / name).read_text(encoding="utf-8"))
-        return read("Chapter_1.json"), read("Mission_1.json"), ""
+        return read(f"Chapter_{restaurant}.json"), read(f"Mission_{restaurant}.json"), ""
 
 
 class MakeLevels(unittest.TestCase):
@@ -77,6 +86,28 @@ class MakeLevels(unittest.TestCase):
                 _, _, error = run(SMALL.replace(old, new, 1))
                 self.assertIn(message, error)
                 self.assertRegex(error, r"Levels_1\.txt")
+
+    def test_an_event_run(self):
+        chapters, missions, error = run(EVENT, 101)
+        self.assertEqual(error, "")
+        self.assertEqual([(c["ID"], c["Level"], c["Orde"], c["NeedKey"], c["CanGetkey"]) for c in chapters],
+                         [(1, 1, 1, 0, -1), (2, 2, 1, 0, -1)])
+        self.assertEqual([c["Award"] for c in chapters], ["-1", "1,100"])
+        # Level 2 plays, and is priced, with the tea its upgrades give: level 3 at 15 coins, not 8.
+        second = [m for m in missions if m["id"] == 2]
+        teas = sum(1 for m in second for f in ("food1", "food2", "food3") if m[f] == 21)
+        berries = sum(1 for m in second for f in ("food1", "food2", "food3") if m[f] == 23)
+        self.assertEqual(chapters[1]["Target_1_Num"], max(5, int((teas * 15 + berries * 17) * 0.5 / 5) * 5))
+        cases = [
+            ("customers=4 menu=tea\n", "customers=4 menu=tea\n1.2 - coins=5 customers=4 menu=tea\n",
+             "an event level has one order"),
+            ("1.1 -  ", "1.1 key", "event levels earn no keys"),
+            ("customers=4 menu=tea\n", "customers=4 menu=berry\n", "dish 23 is not open yet at level 1"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.assertIn(old, EVENT)
+                self.assertIn(message, run(EVENT.replace(old, new, 1), 101)[2])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ usage: make-resources.py ASSETS_DIR OUT_FILE
 A resource name is what code and tables call a resource; its path is what the asset loader reads:
 
   art/<sheet>.svg, each cell <svg id="Name">   name Name,   path <sheet>/Name
+  art/<dir>/<sheet>.svg, each cell             named by its path only, <dir>/<sheet>/Name
   templates/<dir>/<Name>.xml                   name Name,   path templates/<dir>/Name
   rigs/<dir>/<Name>.xml                        name Name,   path rigs/<dir>/Name
   sound/<dir>/<Name>.abc or .sox (the clips)   name and path sound/<dir>/Name
@@ -24,15 +25,20 @@ from pathlib import Path
 SOUND_SUFFIXES = {".abc", ".sox"}
 
 
+def cell_ids(sheet):
+    try:
+        root = ET.parse(sheet).getroot()
+    except ET.ParseError as error:
+        sys.exit(f"{sheet}: {error}")
+    for cell in root:
+        if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
+            yield cell.get("id")
+
+
 def sheet_cells(assets):
     for sheet in sorted((assets / "art").glob("*.svg")):
-        try:
-            root = ET.parse(sheet).getroot()
-        except ET.ParseError as error:
-            sys.exit(f"{sheet}: {error}")
-        for cell in root:
-            if cell.tag.rsplit("}", 1)[-1] == "svg" and cell.get("id"):
-                yield cell.get("id"), f"{sheet.stem}/{cell.get('id')}", sheet
+        for name in cell_ids(sheet):
+            yield name, f"{sheet.stem}/{name}", sheet
 
 
 def files(assets, folder, suffixes):
@@ -40,6 +46,14 @@ def files(assets, folder, suffixes):
     for path in sorted(base.rglob("*")) if base.is_dir() else []:
         if path.is_file() and path.suffix in suffixes:
             yield path, f"{folder}/{path.relative_to(base).with_suffix('').as_posix()}"
+
+
+def folder_cells(assets):
+    """The cells of the sheets in folders under art/, which are asked for by their paths."""
+    for sheet in sorted((assets / "art").glob("*/**/*.svg")):
+        stem = sheet.relative_to(assets / "art").with_suffix("").as_posix()
+        for name in cell_ids(sheet):
+            yield f"{stem}/{name}"
 
 
 def collect(assets):
@@ -60,6 +74,8 @@ def collect(assets):
     for places in named.values():
         for path, _ in places:
             rows[path] = path
+    for path in folder_cells(assets):
+        rows[path] = path
     for _, path in files(assets, "sound", SOUND_SUFFIXES):
         rows[path] = path
     return rows, notes

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 const std::set<std::string, std::less<>> NodeAttributes = {
-    "name", "active", "tag", "at", "z", "size", "anchor", "pivot", "scale", "rotation", "script", "forward"};
+    "name", "active", "tag", "at", "z", "size", "anchor", "pivot", "scale", "rotation", "script", "forward", "params"};
 
 bool ParsePair(std::string_view text, vec2& out) {
     const std::string s(text);
@@ -159,6 +159,8 @@ struct SceneBuilder::Impl {
     const ComponentRegistry& registry;
     std::map<std::string, std::unique_ptr<Doc>, std::less<>> templates;
     int depth = 0;
+    /// The component parameters of the template instances being built, innermost last.
+    std::vector<std::map<std::string, std::string, std::less<>>> params;
 
     Impl(App& a, const ComponentRegistry& r) : app(a), registry(r) {}
 
@@ -240,7 +242,7 @@ struct SceneBuilder::Impl {
             } else if (key == "script") {
                 for (const std::string& type : SplitList(value))
                     AddComponent(node, type, e, doc);
-            } else if (key == "forward") {
+            } else if (key == "forward" || key == "params") {
                 // read by the instance, not the template
             } else {
                 fields.insert_or_assign(std::string(key), std::string(value));
@@ -248,7 +250,19 @@ struct SceneBuilder::Impl {
         }
     }
 
-    void AddComponent(Node& node, const std::string& type, const pugi::xml_node& e, const Doc& doc) {
+    void AddComponent(Node& node, const std::string& name, const pugi::xml_node& e, const Doc& doc) {
+        std::string type = name;
+        if (type.starts_with('$')) {
+            // A template's component parameter: the class its instance names.
+            const std::string_view param = std::string_view(type).substr(1);
+            const auto found =
+                std::find_if(params.rbegin(), params.rend(), [&](const auto& level) { return level.contains(param); });
+            if (found == params.rend()) {
+                Log::Error("{}:{}: no instance gives component {}", doc.file, doc.Line(e), type);
+                return;
+            }
+            type = found->find(param)->second;
+        }
         auto c = registry.Create(type);
         if (!c) {
             Log::Error("{}:{}: unknown component {}", doc.file, doc.Line(e), type);
@@ -285,7 +299,9 @@ struct SceneBuilder::Impl {
                 return std::make_unique<Node>(tag);
             }
             tplRoot = tpl->xml.document_element();
+            params.push_back(InstanceParams(tplRoot, e, doc));
             node = Build(tplRoot, *tpl, pending);
+            params.pop_back();
             --depth;
         } else {
             Log::Error("{}:{}: unknown element <{}>", doc.file, doc.Line(e), tag);
@@ -294,6 +310,9 @@ struct SceneBuilder::Impl {
 
         FieldTexts fields;
         ApplyAttributes(*node, e, doc, fields);
+        if (tpl)
+            for (const std::string& param : SplitList(tplRoot.attribute("params").value()))
+                fields.erase(param);
         if (tpl) ForwardFields(*node, tplRoot, fields, e, doc, pending);
         Queue(*node, std::move(fields), e, doc, pending);
 
@@ -309,6 +328,21 @@ struct SceneBuilder::Impl {
             node->Adopt(Build(child, doc, pending));
         }
         return node;
+    }
+
+    /// The component classes an instance gives the parameters its template's root lists (params="Station,Group";
+    /// the template then says script="$Station"). A parameter the instance leaves out is an error.
+    std::map<std::string, std::string, std::less<>> InstanceParams(const pugi::xml_node& tplRoot,
+                                                                   const pugi::xml_node& e, const Doc& doc) {
+        std::map<std::string, std::string, std::less<>> given;
+        for (const std::string& param : SplitList(tplRoot.attribute("params").value())) {
+            const pugi::xml_attribute value = e.attribute(param.c_str());
+            if (value)
+                given.emplace(param, value.value());
+            else
+                Log::Error("{}:{}: <{}> needs {}=", doc.file, doc.Line(e), e.name(), param);
+        }
+        return given;
     }
 
     /// An instance's attribute named in the template's forward list goes to the named child instead.

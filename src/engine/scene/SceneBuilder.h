@@ -10,7 +10,9 @@
 // "top", "stretch", or "minX,minY,maxX,maxY"), pivot, scale, rotation, script (extra components, comma
 // separated). Every other attribute is a field of the node's components. Inside a template instance, a child
 // element whose name matches a child of the template overrides it; others are added. A template's root may
-// say forward="text=Label,language=Label" to pass an instance's attribute on to a child.
+// say forward="text=Label,language=Label" to pass an instance's attribute on to a child, and params="Station"
+// for a layout whose classes each instance names: the template says script="$Station", and an instance
+// <Kitchen Station="MyStation"/> gives it the component MyStation.
 //
 // A tree is built whole, fields and node references included, before any hook runs: it comes back detached,
 // and its hooks run when it is adopted into an active scene.

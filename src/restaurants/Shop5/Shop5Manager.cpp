@@ -21,52 +21,30 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 
 }  // namespace
 
+std::array<engine::Ref<Shop5MachineTools>*, 9> Shop5Manager::OwnStations() {
+    return {&shop5MachineTools1, &shop5MachineTools2, &shop5MachineTools3, &shop5MachineTools4, &shop5MachineTools5,
+            &shop5MachineTools6, &shop5MachineTools7, &shop5MachineTools8, &shop5MachineTools9};
+}
+
 void Shop5Manager::InitShop5MachineTools() {
     content = Find("Content");
-    engine::Node* root = content.Get();
-    machineControllerDuck = Tools::Find<Shop5MachineController>(root, "Roastduck/Rawduck");
-    shop5MachineTools1 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point1");
-    shop5MachineTools2 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point2");
-    shop5MachineTools3 = Tools::Find<Shop5MachineTools>(root, "RoastduckFinish/Point3");
-    shop5MachineTools4 = Tools::Find<Shop5MachineTools>(root, "SugarhawthornCompose");
-    shop5MachineTools5 = Tools::Find<Shop5MachineTools>(root, "Cuke");
-    shop5MachineTools6 = Tools::Find<Shop5MachineTools>(root, "Carota");
-    shop5MachineTools7 = Tools::Find<Shop5MachineTools>(root, "Shallot");
-    shop5MachineTools8 = Tools::Find<Shop5MachineTools>(root, "Sauce");
-    shop5MachineTools9 = Tools::Find<Shop5MachineTools>(root, "Roastduck/Point1");
+    shop5::BindOwnMachines(content.Get(), machineControllerDuck, OwnStations());
 }
 
 void Shop5Manager::InitMachineTools() {
-    engine::Node* root = content.Get();
-    static const shopflows::MachinePaths paths{
-        "Sugarhawthorn/Hawthorn_raw",
-        "Noodles/Noodles_raw",
-        {"Drinks/Table", "Noodles_Finish", "Noodles_Finish/Point3", "Noodles_Finish/Point2", "Noodles_Finish/Point1",
-         "NoddlesCompose", "RoastduckCompose", "RoastduckFinish", "Duckworkbench/Point1"}};
-    shopflows::BindMachines(*this, root, paths);
+    shopflows::BindMachines(*this, content.Get(), shop5::Dressing::MachinePaths());
 }
 
 void Shop5Manager::SetUp() {
     InitShop5MachineTools();
     ShopManager::SetUp();
-    shopflows::SetTrashAndMusic(*this, "Shop5_Trash_Open", "Shop5_Trash_Close", nullptr);
-    int level = 0, foodLevel = 0;
-    if (machineControllerDuck) {
-        GetLevel(*machineControllerDuck, level, foodLevel);
-        machineControllerDuck->Init(level, foodLevel);
-    }
-    for (Shop5MachineTools* station : {shop5MachineTools1.Get(), shop5MachineTools2.Get(), shop5MachineTools3.Get(),
-                                       shop5MachineTools4.Get(), shop5MachineTools5.Get(), shop5MachineTools6.Get(),
-                                       shop5MachineTools7.Get(), shop5MachineTools8.Get(), shop5MachineTools9.Get()}) {
-        if (!station) continue;
-        GetLevel(*station, level, foodLevel);
-        station->Init(level, foodLevel);
-    }
+    shopflows::SetTrashAndMusic(*this, shop5::Dressing::TrashOpen, shop5::Dressing::TrashClosed, nullptr);
+    shop5::SetUpOwnMachines(*this, machineControllerDuck, OwnStations());
     // Boosters applied before these machines started: only the marks and covers they still lack, with no
     // second "booster used" report.
     if (doubleIntegral) MarkServing(true);
     if (thermostat) CoverAllPots();
-    SoundManager::Instance().PlayBackSound("Shop5_Bg");
+    SoundManager::Instance().PlayBackSound(shop5::Dressing::Music);
 }
 
 void Shop5Manager::CreateFood() {
@@ -180,11 +158,7 @@ void Shop5Manager::GetAutomaticPoints() {
 
 void Shop5Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools6.Get(), shop5::HoldingDish},
-                                              {machineTools9.Get(), 3},
-                                              {machineTools7.Get(), shop5::HoldingDish},
-                                              {shop5MachineTools4.Get(), 1}});
+    shop5::Dressing::ListServable(*this, shop5MachineTools4.Get());
 }
 
 void Shop5Manager::GetMachineToolsPointIsFull() {

@@ -5,6 +5,8 @@
 
 #include "restaurants/common/RestaurantDriver.h"
 
+#include <array>
+
 namespace ladle {
 
 class Shop5MachineController;
@@ -38,6 +40,8 @@ public:
     void GetShop5MachineDuck(std::vector<BaseMachineTools*>& machineToolses) const;
 
 private:
+    /// The fields of the tea house's own nine stations.
+    std::array<engine::Ref<Shop5MachineTools>*, 9> OwnStations();
     std::string NoodleSkin() const;
     /// The double-score marks of the serving places, `missingOnly` skipping places that already carry one.
     void MarkServing(bool missingOnly);

@@ -20,7 +20,7 @@ const std::vector<std::string> PersonClips = {
     "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
     "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
 };
-const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng", "shengli"};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng", "shengli", "guanka"};
 
 /// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
 const std::set<std::string> AwaitingArt = {"rigs/Machine"};
@@ -63,6 +63,8 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "BoosterIcon") return {"idle1"};
     if (name == "FoodUnlock") return {"idle", "open"};
     if (name == "HeartLost") return {"animation"};
+    // The event HUD's level-up badge, waiting and flying off.
+    if (name == "ExpUpBadge") return {"idle", "fei"};
     // The medal of a reached achievement.
     if (name == "AchievementBurst") return {"animation"};
     // The menu map's decorations and the holiday's house.

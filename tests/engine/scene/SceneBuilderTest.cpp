@@ -72,11 +72,16 @@ TEST_F(Builder, MistakesNameTheFileAndLine) {
     }
 }
 
-TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences) {
+/// A headless app on the fixture assets (their templates).
+AppConfig FixtureConfig() {
     AppConfig config;
     config.headless = true;
     config.assetsDir = std::filesystem::path(LADLE_TEST_FIXTURES) / "assets";
-    App app(config);
+    return config;
+}
+
+TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences) {
+    App app(FixtureConfig());
     app.Log().SetEcho(false);
     app.Components().Register<Probe>("Probe");
     auto roots = app.Builder().BuildFromText(R"(<Scene>
@@ -102,6 +107,34 @@ TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences
     EXPECT_EQ(copied->count, 5);
     EXPECT_EQ(copied->target.Get(), copy->Find("Icon")) << "references inside the copy point into it";
     EXPECT_EQ(app.Log().ErrorCount(), 0);
+}
+
+// One layout, two sets of classes: each instance names the component its template's parameter stands for.
+TEST(TemplatesAndCopies, InstancesNameTheComponentsOfTheirTemplatesParameters) {
+    struct Other final : Component {
+        int count = 0;
+        void Fields(FieldVisitor& f) override { f("count", count); }
+    };
+    App app(FixtureConfig());
+    app.Log().SetEcho(false);
+    app.Components().Register<Probe>("Probe");
+    app.Components().Register<Other>("Other");
+    auto roots = app.Builder().BuildFromText(R"(<Scene>
+        <Stall name="A" Station="Probe"/>
+        <Stall name="B" Station="Other"/>
+      </Scene>)",
+                                             "scene.xml");
+    ASSERT_EQ(roots.size(), 2u);
+    ASSERT_TRUE(roots[0]->Find("Counter")->Get<Probe>());
+    EXPECT_EQ(roots[0]->Find("Counter")->Get<Probe>()->count, 2) << "the template's fields reach the class";
+    EXPECT_FALSE(roots[0]->Find("Counter")->Get<Other>());
+    ASSERT_TRUE(roots[1]->Find("Counter")->Get<Other>());
+    EXPECT_EQ(roots[1]->Find("Counter")->Get<Other>()->count, 2);
+    EXPECT_EQ(app.Log().ErrorCount(), 0) << "a parameter is no field of the instance";
+
+    app.Builder().BuildFromText("<Scene>\n<Stall name=\"C\"/>\n</Scene>", "scene.xml");
+    EXPECT_EQ(app.Log().ErrorCount(), 3)
+        << "an instance without the class: its line, the component left out and the fields it would have taken";
 }
 
 }  // namespace
