@@ -80,8 +80,8 @@ void ActivityShopLose::InitGameLose(bool quit) {
 }
 
 engine::Routine ActivityShopLose::CreateItem(float timer) {
-    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, &flagRow_, chapters,
-                                    skillChooseDatas, timer);
+    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer,
+                                    &flagRow_);
 }
 
 void ActivityShopLose::OnFrame(float) {
