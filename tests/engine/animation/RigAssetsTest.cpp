@@ -20,7 +20,7 @@ const std::vector<std::string> PersonClips = {
     "idle", "walk",   "blink",  "happy",  "worried",    "angry",        "furious",  "served",
     "eat",  "stand1", "stand2", "stand3", "walk_happy", "walk_unhappy", "shangcai", "xiaoshi",
 };
-const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng", "shengli"};
+const std::vector<std::string> ChefClips = {"idle", "happy", "skill", "idle3", "jineng", "shengli", "guanka"};
 
 /// Rigs whose sprites nobody has drawn yet: they load and play, but their slots are not checked.
 const std::set<std::string> AwaitingArt = {"rigs/Machine"};
@@ -79,6 +79,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "GiftBox") return {"idle1", "idle2", "open"};
     if (name == "StoreBox") return {"open", "idle", "reward"};
     if (name == "KeyPop") return {"idle"};
+    if (name == "ExpUpBadge") return {"idle", "fei"};
     if (name == "NewChefStars") return {"animation"};
     if (name == "Salute") return {"kaipao"};
     return {};
