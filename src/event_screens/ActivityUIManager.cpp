@@ -169,7 +169,12 @@ void ActivityUIManager::ChangeActivityLevel() {
 
 void ActivityUIManager::ShowExpUpTips(const std::string& name, std::function<void()> complete) {
     engine::Rig* badge = expUpTip.Get();
-    if (name.empty() || !badge) return;
+    if (name.empty()) return;
+    // Without its badge the flight is over at once, so that what follows it still comes.
+    if (!badge) {
+        if (name == AnimName_Fly && complete) complete();
+        return;
+    }
     if (name == AnimName_Idle) {
         badge->GetNode().SetActive(true);
         badge->Initialize(true);

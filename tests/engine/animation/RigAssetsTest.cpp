@@ -81,6 +81,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "GiftBox") return {"idle1", "idle2", "open"};
     if (name == "StoreBox") return {"open", "idle", "reward"};
     if (name == "KeyPop") return {"idle"};
+    if (name == "ExpUpBadge") return {"idle", "fei"};
     if (name == "NewChefStars") return {"animation"};
     if (name == "Salute") return {"kaipao"};
     return {};

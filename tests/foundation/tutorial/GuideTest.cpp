@@ -117,7 +117,7 @@ protected:
         Picture(shop, "Counter", "shop1/Counter", {0, -20});
         auto guests = app_.Builder().Instantiate("Shop1Guests");
         guests->SetName("Guests");
-        // The seats' manager comes with the scene, as 004-GameShop1 gives it.
+        // The scene gives the seats their manager, as restaurant 1's scene does.
         guests->Find("Seats")->Add<GuestManager>();
         shop.Adopt(std::move(guests));
         engine::Node& content = shop.AddChild("Content");
