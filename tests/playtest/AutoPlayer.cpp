@@ -14,7 +14,7 @@
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestManager.h"
-#include "kitchen/ShopManager.h"
+#include "kitchen/KitchenLevel.h"
 
 #include <algorithm>
 #include <set>
@@ -56,7 +56,7 @@ bool Takeable(const ladle::BaseFoodPlate& plate) {
 }
 
 struct Kitchen {
-    ladle::ShopManager* shop = nullptr;
+    ladle::KitchenLevel* shop = nullptr;         // a restaurant level or an event level
     std::vector<const ladle::FoodData*> wanted;  // one entry per unserved dish of every waiting customer
     std::vector<ladle::BaseFoodPlate*> plates;   // every live plate of the level
     std::vector<ladle::BaseMachineTools*> stations;
@@ -66,7 +66,7 @@ struct Kitchen {
 Kitchen Look(engine::App& app) {
     Kitchen k;
     engine::SceneManager& scenes = app.Scenes();
-    k.shop = scenes.FindOfType<ladle::ShopManager>();
+    k.shop = scenes.FindOfType<ladle::KitchenLevel>();
     if (!k.shop) return k;
     if (auto* guests = scenes.FindOfType<ladle::GuestManager>()) {
         for (const auto& ref : guests->mOnlineGuest) {
@@ -74,7 +74,7 @@ Kitchen Look(engine::App& app) {
             if (!guest || guest->mState != GuestWaiting || !guest->IsShowNeed) continue;
             for (int id : guest->mFoodList) {
                 if (id < 0) continue;
-                for (const ladle::FoodData* food : k.shop->FoodDatas)
+                for (const ladle::FoodData* food : k.shop->Foods())
                     if (food->id == id) k.wanted.push_back(food);
             }
         }
@@ -156,7 +156,7 @@ bool StartsDish(const ladle::FoodData& dish, int group) {
 
 /// What a cooked item turns into on the way to a dish (a duck sliced on a bench), or -1 when it goes as it is.
 int BecomesItem(const Kitchen& k, int item) {
-    for (const ladle::ShopUpgradeData* row : k.shop->shopUpgradeDatas)
+    for (const ladle::ShopUpgradeData* row : k.shop->UpgradeRows())
         if (row->group_id == item) return row->produceId > 0 && row->produceId != item ? row->produceId : -1;
     return -1;
 }
@@ -306,7 +306,7 @@ std::optional<AutoTap> FollowTutorial(engine::App& app) {
 std::optional<AutoTap> NextAutoTap(engine::App& app) {
     if (ladle::GuideManager::Instance().CheckGuideNode()) return FollowTutorial(app);
     const Kitchen k = Look(app);
-    if (!k.shop || k.shop->GamePause || k.shop->GameSettlement) return std::nullopt;
+    if (!k.shop || k.shop->IsPaused() || k.shop->IsSettled()) return std::nullopt;
     if (auto tap = Serve(k)) return tap;
     if (auto tap = Finish(k)) return tap;
     if (auto tap = StartBase(k)) return tap;
@@ -317,8 +317,8 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
 }
 
 bool AutoPlayFinished(engine::App& app) {
-    auto* shop = app.Scenes().FindOfType<ladle::ShopManager>();
-    return !shop || (shop->GameSettlement && shop->GamePause);
+    auto* level = app.Scenes().FindOfType<ladle::KitchenLevel>();
+    return !level || (level->IsSettled() && level->IsPaused());
 }
 
 }  // namespace playtest
