@@ -42,7 +42,7 @@ void ActivityShopInfo::BindWidgets() {
     txt_ShopName = Tools::Find<engine::Text>(&root, "ActivityShopPic/ShopName");
     rect_ActivityShopProgess = Tools::Find<engine::ScrollView>(&root, "ActivityShopProgess");
     trans_Content = root.Find("ActivityShopProgess/Viewport/Content");
-    Flag = root.Find("Img_ResurrectionFlag");
+    Flag = root.Find("ActivityShopProgess/Viewport/Img_ResurrectionFlag");
     trans_ActivityTitle = root.Find("ActivityTitle");
     if (engine::Node* flag = Flag.Get()) flagDesigned_ = flag->LocalPosition();
 }
@@ -93,7 +93,13 @@ void ActivityShopInfo::SetData(int shopId) {
 }
 
 engine::Routine ActivityShopInfo::CreateItem(float timer) {
-    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer);
+    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer,
+                                    &flagRow_);
+}
+
+void ActivityShopInfo::OnFrame(float) {
+    if (engine::Node* flag = Flag.Get(); flag && flag->ActiveSelf())
+        ActivityLevelPath::FollowFlag(flag, flagRow_.Get());
 }
 
 void ActivityShopInfo::OnBtnClick(engine::Button* sender) {

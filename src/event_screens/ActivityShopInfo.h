@@ -44,6 +44,7 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnFrame(float dt) override;
 
     engine::Ref<engine::Button> btn_Close;
     engine::Ref<engine::Text> txt_Diamond;
@@ -66,6 +67,7 @@ private:
     bool haveReward_ = false;
     engine::vec3 flagDesigned_{0, 0, 0};
     engine::RoutineHandle building_;
+    engine::Ref<ActivityShopProgressItem> flagRow_;
     static inline engine::Ref<ActivityShopInfo> instance_;
 };
 

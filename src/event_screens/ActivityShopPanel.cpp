@@ -1,5 +1,4 @@
 #include "event_screens/ActivityShopPanel.h"
-#include "event_screens/SkillCards.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
@@ -14,6 +13,7 @@
 #include "event_screens/ActivityItem.h"
 #include "event_screens/ActivityShopInfo.h"
 #include "event_screens/ActivityShopProgressItem.h"
+#include "event_screens/SkillCards.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
@@ -45,7 +45,6 @@ constexpr int LockedText = 11001;
 constexpr int NoVideoText = 8993;
 constexpr float FirstCardX = -1320;
 constexpr float SnapDuration = 0.3f;
-constexpr int StartSkillCount = 3;
 
 bool Active(const engine::Ref<engine::Node>& node) {
     return node && node->ActiveSelf();
@@ -90,7 +89,7 @@ void ActivityShopPanel::BindWidgets() {
     gemSkillText = btnGemSkillChange ? Tools::Find<engine::Text>(&btnGemSkillChange->GetNode(), "Text") : nullptr;
     txt_Diamonds_Buf = Tools::Find<engine::Text>(buff, "GameDiamonds/Num");
     btnDiamondsPlus_Buf = Tools::Find<engine::Button>(buff, "GameDiamonds/BtnPlus");
-    btnContinue = Tools::Find<engine::Button>(activityHelp.Get(), "btnContinue");
+    btnContinue = Tools::Find<engine::Button>(activityHelp.Get(), "Window/btnContinue");
     img_Bg = root.Get<engine::Image>();
     activityShopInfo = Tools::Find<ActivityShopInfo>(&root, "ActivityShopInfo");
 }
@@ -118,6 +117,7 @@ void ActivityShopPanel::OnCreate() {
 
 void ActivityShopPanel::InitActivityShop(bool triggerstatistics, bool shopFinshEnter) {
     StopRoutine(opening_);
+    GetNode().SetActive(true);
     opening_ = StartRoutine(Opening(triggerstatistics, shopFinshEnter));
 }
 
@@ -160,21 +160,21 @@ engine::Routine ActivityShopPanel::Opening(bool triggerstatistics, bool shopFins
         });
         if (viewContent && viewContent->ChildCount() > 0) {
             if (engine::Node* page = selectActivityShop.Get()) page->SetLocalScale(1.0f);
-            ClearCards();
+            ClearStripCards();
         }
         co_await engine::EndOfFrame{};
         CreateCards();
         co_return;
     }
     GetNode().SetLocalScale(1.0f);
-    ClearCards();
+    ClearStripCards();
     co_await engine::EndOfFrame{};
     CreateCards();
     LayOutCards();
     SelectShopItem();
 }
 
-void ActivityShopPanel::ClearCards() {
+void ActivityShopPanel::ClearStripCards() {
     engine::Node* strip = viewContent.Get();
     if (!strip) return;
     for (int i = strip->ChildCount() - 1; i >= 0; --i)
@@ -465,32 +465,38 @@ void ActivityShopPanel::OnFrame(float) {
 
 void ActivityShopPanel::OnActivityChallenge() {
     PlayerInfo& player = PlayerInfo::Instance();
-    const bool showSkill = player.GetActivityShopProgess(player.ActivityShop) == 1;
+    bool showSkill = player.GetActivityShopProgess(player.ActivityShop) == 1;
+    if (showSkill) {
+        ClearSkillCards();
+        if (engine::Button* video = btnVideoSkillChange.Get()) {
+            const bool ready = VideoRerollReady();
+            video->GetNode().SetActive(ready);
+            if (!ready) CentreGemReroll();
+        }
+        DealStartSkills();
+        // A first level without candidates has nothing to choose: the run starts without a skill.
+        if (dealt_.empty()) {
+            showSkill = false;
+            player.SetActivityShopSkill(player.ActivityShop, {});
+        }
+    }
     ActivityShopInfo* info = activityShopInfo.Get();
-    if (info)
-        AnimTween::WindowPopDown(info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this), showSkill] {
-            ActivityShopPanel* panel = self.Get();
-            if (!panel) return;
-            if (showSkill) {
-                panel->ShowOnly(panel->selectActivityBuff.Get());
-                panel->ChangePlayerGem();
-                if (engine::Node* page = panel->selectActivityBuff.Get()) AnimTween::WindowPopUp(*page);
-            } else {
-                panel->ShowOnly(nullptr);
-                panel->OnSkillCallback(nullptr);
-            }
-        });
-    if (!showSkill) {
-        if (!info) OnSkillCallback(nullptr);
+    if (!info) {
+        if (!showSkill) OnSkillCallback(nullptr);
         return;
     }
-    ClearSkillCards();
-    if (engine::Button* video = btnVideoSkillChange.Get()) {
-        const bool ready = VideoRerollReady();
-        video->GetNode().SetActive(ready);
-        if (!ready) CentreGemReroll();
-    }
-    DealStartSkills();
+    AnimTween::WindowPopDown(info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this), showSkill] {
+        ActivityShopPanel* panel = self.Get();
+        if (!panel) return;
+        if (showSkill) {
+            panel->ShowOnly(panel->selectActivityBuff.Get());
+            panel->ChangePlayerGem();
+            if (engine::Node* page = panel->selectActivityBuff.Get()) AnimTween::WindowPopUp(*page);
+        } else {
+            panel->ShowOnly(nullptr);
+            panel->OnSkillCallback(nullptr);
+        }
+    });
 }
 
 bool ActivityShopPanel::VideoRerollReady() const {
@@ -506,9 +512,7 @@ void ActivityShopPanel::CentreGemReroll() {
 }
 
 void ActivityShopPanel::ClearSkillCards() {
-    if (engine::Node* container = skillContainer.Get())
-        for (int i = container->ChildCount() - 1; i >= 0; --i)
-            container->Child(i).Destroy();
+    if (engine::Node* container = skillContainer.Get()) ClearCards(*container);
     dealt_.clear();
 }
 
@@ -525,8 +529,12 @@ void ActivityShopPanel::DealStartSkills() {
     PlayerInfo& player = PlayerInfo::Instance();
     const int shop = player.ActivityShop;
     activitySkillIds = GameData::Instance().GetActivitySkill(shop, player.GetActivityShopProgess(shop));
-    // Fewer candidates than cards deal those there are; with none the page offers no card.
-    dealt_ = DealSkills(activitySkillIds, StartSkillCount, engine::app().Rand());
+    // Fewer candidates than cards deal those there are; with none the page offers no card, and the run starts
+    // without a start skill from the info page's next challenge.
+    dealt_ = DealSkills(activitySkillIds, DealSize(false), engine::app().Rand());
+    for (int id : dealt_)
+        std::erase(activitySkillIds, id);
+    if (engine::Node* container = skillContainer.Get()) DealCards(*container, dealt_, this);
 }
 
 void ActivityShopPanel::OnVideoSkillChange() {

@@ -117,7 +117,7 @@ private:
     /// Places the strip's cards 330 apart and fills them so that the middle one shows the saved restaurant.
     void LayOutCards();
     /// Destroys the cards of an earlier opening.
-    void ClearCards();
+    void ClearStripCards();
     /// Nine new cards under the strip.
     void CreateCards();
     /// Deals start skills for the run's level into the skill page.

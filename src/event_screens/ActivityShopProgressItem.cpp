@@ -300,11 +300,12 @@ bool ActivityLevelPath::Load(int shop, GameData::List<Chapter>& chapters, GameDa
 engine::Routine ActivityLevelPath::Build(engine::Ref<engine::Node> content, engine::Ref<engine::Node> flag,
                                          std::vector<engine::Ref<ActivityShopProgressItem>>* rows,
                                          GameData::List<Chapter> chapters, GameData::List<SkillChooseData> choices,
-                                         float timer) {
+                                         float timer, engine::Ref<ActivityShopProgressItem>* flagged) {
     if (engine::Node* parent = content.Get())
         for (int i = parent->ChildCount() - 1; i >= 0; --i)
             parent->Child(i).Destroy();
     rows->clear();
+    if (flagged) *flagged = nullptr;
     co_await engine::NextFrame{};
     const int count = static_cast<int>(chapters.size());
     for (int i = 0; i < count && i < static_cast<int>(choices.size()); ++i) {
@@ -331,11 +332,18 @@ engine::Routine ActivityLevelPath::Build(engine::Ref<engine::Node> content, engi
         const ActivityShopProgressItem* row = ref.Get();
         const SkillChooseData* choice = row ? row->cur_SkillChooseData() : nullptr;
         if (!choice || choice->Level != revive || choice->is_resurrection != 1) continue;
-        const engine::vec3 at = marker->Position();
-        marker->SetPosition(engine::vec3(row->GetFlagPos_X() + 0.1f, at.y, 0));
+        FollowFlag(marker, row);
+        if (flagged) *flagged = ref;
         break;
     }
     marker->SetActive(true);
+}
+
+void ActivityLevelPath::FollowFlag(engine::Node* flag, const ActivityShopProgressItem* row) {
+    if (!flag || !row) return;
+    const engine::vec3 at = flag->Position();
+    const float x = row->GetFlagPos_X() + 0.1f;
+    if (at.x != x) flag->SetPosition(engine::vec3(x, at.y, 0));
 }
 
 void ActivityLevelPath::SetScrolls(engine::ScrollView* view, int levels) {

@@ -89,11 +89,14 @@ public:
     /// when their counts differ.
     static bool Load(int shop, GameData::List<Chapter>& chapters, GameData::List<SkillChooseData>& choices);
     /// Destroys the rows under `content`, waits a fixed step, makes one row per level (waiting `timer` after
-    /// the rows), then puts `flag` on the row of the revive level of the saved progress and shows it.
+    /// the rows), then puts `flag` on the row of the revive level of the saved progress, kept in `flagged`, and
+    /// shows it.
     static engine::Routine Build(engine::Ref<engine::Node> content, engine::Ref<engine::Node> flag,
                                  std::vector<engine::Ref<ActivityShopProgressItem>>* rows,
-                                 GameData::List<Chapter> chapters, GameData::List<SkillChooseData> choices,
-                                 float timer);
+                                 GameData::List<Chapter> chapters, GameData::List<SkillChooseData> choices, float timer,
+                                 engine::Ref<ActivityShopProgressItem>* flagged = nullptr);
+    /// The flag stands on its row's level number, also while the path scrolls.
+    static void FollowFlag(engine::Node* flag, const ActivityShopProgressItem* row);
     /// Whether the path's view scrolls: only past nine levels.
     static void SetScrolls(engine::ScrollView* view, int levels);
     /// On a screen at least 0.5625 high for its width, `nodes` take scale 0.85 and the flag 0.85 of its

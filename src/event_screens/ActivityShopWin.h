@@ -33,6 +33,8 @@ public:
     bool SettleWin();
     /// On to the skill choice, once.
     void ChooseSkill();
+    /// This scene's level has been won and settled.
+    bool Settled() const { return settled_; }
 
     engine::Ref<engine::Node> titleTarget;
     engine::Ref<engine::Text> titleInfo;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityShopWin.h"
 #include "event_screens/ActivitySkillTip.h"
 #include "event_screens/AvtivityPausePanel.h"
 #include "event_screens/EventHudRules.h"
@@ -237,7 +238,10 @@ void ActivityUIManager::ChangeActivitySkillTipsState(bool isPause) {
 }
 
 bool ActivityUIManager::HadPanelShow() const {
-    return AnyPanelShown(panelNames);
+    // A won level is over: between the win panel and the skill choice (the level-up badge's flight) no panel
+    // shows, but there is nothing left to pause.
+    const ActivityShopWin* win = ActivityShopWin::Instance();
+    return AnyPanelShown(panelNames) || (win && win->Settled());
 }
 
 void ActivityUIManager::OnFrame(float) {

@@ -23,8 +23,8 @@ FirstEnterChallengePanel* FirstEnterChallengePanel::Instance() {
 void FirstEnterChallengePanel::OnCreate() {
     _instance = this;
     engine::Node& root = GetNode();
-    btn_Challenge = Tools::Find<engine::Button>(&root, "Btn_Challenge");
-    btn_Close = Tools::Find<engine::Button>(&root, "Btn_Close");
+    btn_Challenge = Tools::Find<engine::Button>(&root, "Window/Btn_Challenge");
+    btn_Close = Tools::Find<engine::Button>(&root, "Window/Btn_Close");
     img_Bg = Tools::Find<engine::Image>(&root, "BG");
     if (engine::Button* button = btn_Challenge.Get()) button->onClick.Add(*this, [this] { OnChallengeClick(); });
     if (engine::Button* button = btn_Close.Get()) button->onClick.Add(*this, [this] { OnCloseClick(); });

@@ -20,6 +20,8 @@
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
 //   event-level RESTAURANT LEVEL [SKILL...]   enters that level of an event restaurant's run (101 to 105) with
 //                                those run skills, through the loading scene, as the event panel's challenge does
+//   event-exp N                  the event player gains N experience at once, as that many served customers give
+//   event-win                    the event level's target is met and the level settles, as its end check does
 //   grant REWARD                 grants a reward text (id,count;...) at once and flies its icons, as a claim does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
@@ -591,6 +593,12 @@ void Driver::Execute(const Line& line) {
         for (size_t i = 3; i < w.size(); ++i)
             skills.push_back(static_cast<int>(number(i)));
         EnterEventLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), skills);
+    } else if (cmd == "event-exp") {
+        want(1, 1);
+        EventExperience(static_cast<int>(number(1)));
+    } else if (cmd == "event-win") {
+        want(0, 0);
+        WinEventLevel();
     } else if (cmd == "grant") {
         want(1, 1);
         ladle::RewardAnimPanel* grant = ladle::RewardAnimPanel::Instance();

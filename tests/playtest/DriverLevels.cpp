@@ -2,6 +2,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
+#include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
@@ -87,6 +89,24 @@ void Driver::EnterEventLevel(int restaurant, int level, const std::vector<int>& 
     player.ActivityChallenge = true;
     ladle::GameManager::Instance().GameType = ladle::GameType::ActivityGame;
     ladle::SceneName::LoadGame(scene);
+    Step();
+}
+
+void Driver::EventExperience(int exp) {
+    ladle::ActivityUIManager* hud = ladle::ActivityUIManager::Instance();
+    if (!hud || !ladle::ActivityManager::Instance()) Fail("event-exp needs an event level");
+    ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
+    player.CurActivityExp = player.CurActivityExp + exp;
+    hud->ChangeExp();
+    Step();
+}
+
+void Driver::WinEventLevel() {
+    ladle::ActivityManager* driver = ladle::ActivityManager::Instance();
+    if (!driver || !driver->chapter) Fail("event-win needs an event level");
+    driver->targetNum = driver->chapter->Target_1_Num;
+    driver->ChangeGameStatus(true);
+    driver->CheckGameWin();
     Step();
 }
 
