@@ -218,19 +218,10 @@ void ActivityManager::ApplyIngredientLevels(int shop) {
 }
 
 void ActivityManager::SetUpMachines() {
-    int level = 0, foodLevel = 0;
-    for (auto* station : {machineController1.Get(), machineController2.Get()}) {
-        if (!station) continue;
-        GetLevel(*station, level, foodLevel);
-        station->Init(level, foodLevel);
-    }
-    for (auto* machine :
-         {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
-          machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()}) {
-        if (!machine) continue;
-        GetLevel(*machine, level, foodLevel);
-        machine->Init(level, foodLevel);
-    }
+    InitStations(
+        {machineController1.Get(), machineController2.Get()},
+        {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
+         machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()});
 }
 
 void ActivityManager::SetShopBg() {

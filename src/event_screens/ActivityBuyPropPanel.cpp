@@ -69,9 +69,10 @@ void ActivityBuyPropPanel::InitBuyProp(int id, ReferenceType opener) {
         ui->SetSiblingIndex(root.SiblingIndex() - 1);
         ui->ShowMask();
     }
-    engine::Ref<engine::Node> counter = diamonds;
-    window_.Open(root, [counter] {
-        if (engine::Node* n = counter.Get()) {
+    // The parts are bound when the panel is first activated, by the opening itself.
+    engine::Ref<ActivityBuyPropPanel> self = *this;
+    window_.Open(root, [self] {
+        if (engine::Node* n = self ? self->diamonds.Get() : nullptr) {
             n->SetActive(true);
             AnimTween::WindowPopUp(*n);
         }

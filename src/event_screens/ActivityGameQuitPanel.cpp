@@ -127,7 +127,7 @@ void ActivityGameQuitPanel::OnFrame(float) {
 
 void ActivityGameQuitPanel::Show(GameQuitType quitType, int id, ReferenceType opener) {
     engine::Node& root = GetNode();
-    AnimTween::WindowPopUp(root);
+    window_.Open(root);
     if (ActivityUIManager* ui = ActivityUIManager::Instance()) {
         ui->ShowMask();
         ui->SetSiblingIndex(root.SiblingIndex() - 1);

@@ -40,7 +40,7 @@ void ActivityShopLose::OnCreate() {
     btn_Video = Tools::Find<engine::Button>(&root, "Horizontal/btnVideoResurrection");
     btn_Gem = Tools::Find<engine::Button>(&root, "Horizontal/btnGemResurrection");
     btn_ReturnLevelOne = Tools::Find<engine::Button>(&root, "btnLevelOne");
-    Flag = root.Find("Img_ResurrectionFlag");
+    Flag = root.Find("ActivityShopProgess/Viewport/Img_ResurrectionFlag");
     if (engine::Node* flag = Flag.Get()) flagDesigned_ = flag->LocalPosition();
     for (engine::Button* b : {btn_Video.Get(), btn_Gem.Get(), btn_ReturnLevelOne.Get()})
         if (b) b->onClick.Add(*this, [this, b] { OnBtnClick(b); });
@@ -80,7 +80,13 @@ void ActivityShopLose::InitGameLose(bool quit) {
 }
 
 engine::Routine ActivityShopLose::CreateItem(float timer) {
-    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer);
+    return ActivityLevelPath::Build(trans_Content, Flag, &activityShopProgressItems, chapters, skillChooseDatas, timer,
+                                    &flagRow_);
+}
+
+void ActivityShopLose::OnFrame(float) {
+    if (engine::Node* flag = Flag.Get(); flag && flag->ActiveSelf())
+        ActivityLevelPath::FollowFlag(flag, flagRow_.Get());
 }
 
 void ActivityShopLose::SetItemScaleByCanvasRote() {

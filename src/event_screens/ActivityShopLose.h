@@ -54,11 +54,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame(float) override;
     void OnVideoFinished();
     /// Takes the revive and leaves: the revive flag, the progress back to the revive point, the menu.
     void Revive();
 
     bool leaving_ = false;
+    /// The row that holds the revive flag.
+    engine::Ref<ActivityShopProgressItem> flagRow_;
     /// The revive marker's designed place, which the fit to the screen scales.
     engine::vec3 flagDesigned_{};
     static inline engine::Ref<ActivityShopLose> instance_;

@@ -30,6 +30,21 @@ void KitchenLevel::GetLevel(const BaseMachineTools& target, int& level, int& foo
     level_routines::MachineLevels(Stations(*this), target.groupId, level, foodLevel);
 }
 
+void KitchenLevel::InitStations(std::initializer_list<BaseMachineController*> groups,
+                                std::initializer_list<BaseMachineTools*> machines) const {
+    int level = 0, foodLevel = 0;
+    for (BaseMachineController* station : groups) {
+        if (!station) continue;
+        GetLevel(*station, level, foodLevel);
+        station->Init(level, foodLevel);
+    }
+    for (BaseMachineTools* machine : machines) {
+        if (!machine) continue;
+        GetLevel(*machine, level, foodLevel);
+        machine->Init(level, foodLevel);
+    }
+}
+
 const FoodData* KitchenLevel::DishOf(const std::vector<const ShopUpgradeData*>& rows) const {
     return Tools::IsFoodProducts(rows);
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/tables/GameData.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ public:
     /// levels here; 0 and 0 when it is not open.
     void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
     void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
+    /// Sets up every station and machine present (null slots are skipped) at its start levels.
+    void InitStations(std::initializer_list<BaseMachineController*> groups,
+                      std::initializer_list<BaseMachineTools*> machines) const;
 };
 
 }  // namespace ladle

@@ -191,19 +191,10 @@ void ShopManager::ShopStart() {
     if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(2, static_cast<int>(gameRestTime), false);
     trash = Find<engine::Image>("Content/Trash/Cover");
 
-    int level = 0, foodLevel = 0;
-    for (auto* station : {machineController1.Get(), machineController2.Get()}) {
-        if (!station) continue;
-        GetLevel(*station, level, foodLevel);
-        station->Init(level, foodLevel);
-    }
-    for (auto* machine :
-         {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
-          machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()}) {
-        if (!machine) continue;
-        GetLevel(*machine, level, foodLevel);
-        machine->Init(level, foodLevel);
-    }
+    InitStations(
+        {machineController1.Get(), machineController2.Get()},
+        {machineTools1.Get(), machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
+         machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get()});
 
     PlayerInfo& player = PlayerInfo::Instance();
     for (int id : {11, 12, 13, 14}) {

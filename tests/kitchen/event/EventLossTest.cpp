@@ -116,6 +116,7 @@ TEST_F(EventLossTest, TheQuitPanelsContinueSettlesALevelWhoseEndWaitRanOutDuring
         timed.GamePauseRestart(true);  // the pause panel's quit opens the quit panel
         ActivityGameQuitPanel& quit = *ActivityGameQuitPanel::Instance();
         quit.Show(GameQuitType::ActivityQuit, -1, ReferenceType::GameLose);
+        EXPECT_TRUE(Shown(&quit));
         Steps(6);  // the end wait runs out while paused and checks nothing
         EXPECT_FALSE(Shown(ActivityBuyPropPanel::Instance())) << settled;
         quit.OnConContinueBtnClick(nullptr);
