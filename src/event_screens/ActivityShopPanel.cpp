@@ -465,32 +465,38 @@ void ActivityShopPanel::OnFrame(float) {
 
 void ActivityShopPanel::OnActivityChallenge() {
     PlayerInfo& player = PlayerInfo::Instance();
-    const bool showSkill = player.GetActivityShopProgess(player.ActivityShop) == 1;
+    bool showSkill = player.GetActivityShopProgess(player.ActivityShop) == 1;
+    if (showSkill) {
+        ClearSkillCards();
+        if (engine::Button* video = btnVideoSkillChange.Get()) {
+            const bool ready = VideoRerollReady();
+            video->GetNode().SetActive(ready);
+            if (!ready) CentreGemReroll();
+        }
+        DealStartSkills();
+        // A first level without candidates has nothing to choose: the run starts without a skill.
+        if (dealt_.empty()) {
+            showSkill = false;
+            player.SetActivityShopSkill(player.ActivityShop, {});
+        }
+    }
     ActivityShopInfo* info = activityShopInfo.Get();
-    if (info)
-        AnimTween::WindowPopDown(info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this), showSkill] {
-            ActivityShopPanel* panel = self.Get();
-            if (!panel) return;
-            if (showSkill) {
-                panel->ShowOnly(panel->selectActivityBuff.Get());
-                panel->ChangePlayerGem();
-                if (engine::Node* page = panel->selectActivityBuff.Get()) AnimTween::WindowPopUp(*page);
-            } else {
-                panel->ShowOnly(nullptr);
-                panel->OnSkillCallback(nullptr);
-            }
-        });
-    if (!showSkill) {
-        if (!info) OnSkillCallback(nullptr);
+    if (!info) {
+        if (!showSkill) OnSkillCallback(nullptr);
         return;
     }
-    ClearSkillCards();
-    if (engine::Button* video = btnVideoSkillChange.Get()) {
-        const bool ready = VideoRerollReady();
-        video->GetNode().SetActive(ready);
-        if (!ready) CentreGemReroll();
-    }
-    DealStartSkills();
+    AnimTween::WindowPopDown(info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this), showSkill] {
+        ActivityShopPanel* panel = self.Get();
+        if (!panel) return;
+        if (showSkill) {
+            panel->ShowOnly(panel->selectActivityBuff.Get());
+            panel->ChangePlayerGem();
+            if (engine::Node* page = panel->selectActivityBuff.Get()) AnimTween::WindowPopUp(*page);
+        } else {
+            panel->ShowOnly(nullptr);
+            panel->OnSkillCallback(nullptr);
+        }
+    });
 }
 
 bool ActivityShopPanel::VideoRerollReady() const {

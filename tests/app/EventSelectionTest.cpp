@@ -171,6 +171,15 @@ TEST_F(EventSelectionTest, FewerCandidatesThanCardsDealThoseThereAreAndNoneDeals
         EXPECT_EQ(panel.DealtSkills().size(), c.cards) << c.list << " at " << c.level;
         EXPECT_EQ(panel.skillContainer->ChildCount(), static_cast<int>(c.cards)) << c.list << " at " << c.level;
     }
+    // With none at a run's first level there is nothing to choose: the level starts without a skill.
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetActivityShopSkill(101, {105, 106});
+    player.PlayActivityShopCount = 0;
+    panel.OnActivityChallenge();
+    Run(0.5f);
+    EXPECT_EQ(player.GetActivityShopSkill(101), std::vector<int>{});
+    EXPECT_TRUE(player.ActivityChallenge.Get());
+    EXPECT_EQ(player.PlayActivityShopCount.Get(), 1);
     first->skillchoose_list = kept;
     first->Level = 1;
 }
