@@ -16,6 +16,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/KitchenFlight.h"
 #include "kitchen/KitchenLevel.h"
+#include "kitchen/ShopManager.h"
 
 #include <algorithm>
 
@@ -52,6 +53,12 @@ void BaseMachineTools::Init(int newLevel, int newFoodLevel) {
     // Without a row the cooking times keep their defaults.
     if (kitchen && gradeData) makeTimeMax = makeTime = kitchen->MachineTime(*gradeData);
     if (IsActive()) CheckNewGoods();
+}
+
+void BaseMachineTools::StartFirstDrinks() {
+    KitchenLevel* kitchen = KitchenLevel::Current();
+    if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
+    if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
 }
 
 void BaseMachineTools::CheckNewGoods() {

@@ -38,6 +38,8 @@ public:
     virtual void ResetFoodPlate() {}
     /// A hook of the station slots that no kitchen fills yet.
     virtual void FoodProduction() {}
+    /// A drink machine's first cups at set-up: at once (not during a tutorial step), starting the level's clock.
+    virtual void StartFirstDrinks();
 
     /// A cooking timer of this machine or of a plate beside it is showing.
     bool HasTimeBackShow() const;
