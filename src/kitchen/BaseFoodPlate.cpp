@@ -131,7 +131,7 @@ void BaseFoodPlate::Production(BaseMachineTools* maker, int produceId, int level
     if (!kitchen) return;
     upgradeData = kitchen->UpgradeRow(produceId, level);
     const ShopUpgradeData* makerRow = maker ? maker->gradeData : nullptr;
-    if (makerRow && makerRow->seconds == -1) {
+    if (makerRow && ReadyAtOnce(*makerRow)) {
         if (upgradeData) groupList.push_back(upgradeData);
         matureType = MatureType::Mature;
         SetFoodPlateState(MatureType::Mature);
@@ -150,6 +150,10 @@ void BaseFoodPlate::Production(BaseMachineTools* maker, int produceId, int level
     if (upgradeData && (upgradeData->burning == 1 || upgradeData->burning == 2))
         burnUpSeconds = kitchen->BurnTime(*upgradeData, maker);
     if (kitchen->QuickCooker() && kitchen->Thermostat() && imgTimeBack) imgTimeBack->GetNode().SetActive(false);
+}
+
+bool BaseFoodPlate::ReadyAtOnce(const ShopUpgradeData& makerRow) const {
+    return makerRow.seconds == -1;
 }
 
 void BaseFoodPlate::FixedStep() {

@@ -95,6 +95,8 @@ public:
     float stepTime = 0.02f;
 
 protected:
+    /// A plate made on a machine with this row is done at once (the row has no cooking time).
+    virtual bool ReadyAtOnce(const ShopUpgradeData& makerRow) const;
     void OnFixedStep(float dt) override {
         stepTime = dt;
         FixedStep();

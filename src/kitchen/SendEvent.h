@@ -16,7 +16,7 @@ class BaseMachineTools;
 bool IsTakeable(const BaseFoodPlate& plate);
 
 /// Over a row of numbered points: the takeable plate on "Point1" first, then "Point2", then "Point3".
-class SendEventClick final : public engine::Component {
+class SendEventClick : public engine::Component {
 public:
     void OnClick();
     bool playerVideo = true;
@@ -29,7 +29,7 @@ private:
 };
 
 /// Over one point: the first takeable plate among its children.
-class SendEventTarget final : public engine::Component {
+class SendEventTarget : public engine::Component {
 public:
     void OnClickEvent();
     bool playerVideo = true;
@@ -42,7 +42,7 @@ private:
 };
 
 /// Stands for one machine: the first machine on its parent or below, drawn with that machine's picture.
-class SendEventTools final : public engine::Component {
+class SendEventTools : public engine::Component {
 public:
     void OnClick();
     engine::Ref<BaseMachineTools> targeTools;
@@ -55,7 +55,7 @@ private:
 };
 
 /// Over several machines: the first of them that has no plate yet.
-class SendEventShop5Tools final : public engine::Component {
+class SendEventShop5Tools : public engine::Component {
 public:
     void OnClick();
     std::vector<engine::Ref<BaseMachineTools>> targeTools;

@@ -39,32 +39,34 @@ std::vector<engine::Ref<engine::Node>> Shop1BreadBoxPoints(const engine::Node& f
 
 // --- stations
 
-void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
-    BaseMachineTools::Init(newLevel, newFoodLevel);
+namespace shop1 {
+
+void InitStation(BaseMachineTools& station) {
+    const int level = station.level;
     if (level <= 0) return;
-    const int group = gradeData ? gradeData->group_id : groupId;
-    if (group == shop1::DrinkMachine) {
-        preName = shop1::DrinkPlate;
-        points = flows::DrinkPoints(GetNode().Parent(), level);
-        if (auto* rig = Get<engine::Rig>()) {
-            currentSkeleton = rig;
+    const ShopUpgradeData* gradeData = station.gradeData;
+    const int group = gradeData ? gradeData->group_id : station.groupId;
+    engine::Node& node = station.GetNode();
+    if (group == DrinkMachine) {
+        station.preName = DrinkPlate;
+        station.points = flows::DrinkPoints(node.Parent(), level);
+        if (auto* rig = node.Get<engine::Rig>()) {
+            station.currentSkeleton = rig;
             flows::UseRig(*rig, "BubbleMachine" + std::to_string(level));
         }
-        KitchenLevel* kitchen = KitchenLevel::Current();
-        if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-        if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
-    } else if (group == shop1::RoasterPot) {
-        if (auto* rig = Tools::Find<engine::Rig>(&GetNode(), "RoasterAnim")) {
-            currentSkeleton = rig;
+        station.StartFirstDrinks();
+    } else if (group == RoasterPot) {
+        if (auto* rig = Tools::Find<engine::Rig>(&node, "RoasterAnim")) {
+            station.currentSkeleton = rig;
             flows::UseRig(*rig, "RoasterAnim" + std::to_string(level));
-            PlayLoop(currentSkeleton, "idle");
+            PlayLoop(station.currentSkeleton, "idle");
         }
-    } else if (group == shop1::BreadBox) {
-        points.clear();
+    } else if (group == BreadBox) {
+        station.points.clear();
         const int shown = gradeData ? gradeData->number : 0;
         for (int i = 1; i <= 4; ++i) {
-            engine::Node* point = Find("Point" + std::to_string(i));
-            points.emplace_back(point);
+            engine::Node* point = node.Find("Point" + std::to_string(i));
+            station.points.emplace_back(point);
             if (!point) continue;
             point->SetActive(i <= shown);
             if (auto* image = point->Get<engine::Image>(); image && gradeData && gradeData->img_idle != "-1") {
@@ -72,117 +74,89 @@ void Shop1MachineTools::Init(int newLevel, int newFoodLevel) {
                 image->SetNativeSize();
             }
         }
-    } else if (group >= shop1::FirstTopping && group <= shop1::LastTopping) {
-        points = Shop1BreadBoxPoints(GetNode());
-        if (auto* image = Tools::Find<engine::Image>(&GetNode(), "Image");
+    } else if (group >= FirstTopping && group <= LastTopping) {
+        station.points = Shop1BreadBoxPoints(node);
+        if (auto* image = Tools::Find<engine::Image>(&node, "Image");
             image && gradeData && gradeData->img_idle != "-1") {
             BaseFoodPlate::ShowSprite(*image, gradeData->img_idle);
             image->SetNativeSize();
         }
     }
-    FollowPause();
+    station.FollowPause();
 }
 
-void Shop1MachineTools::CreateFoodPlate() {
-    flows::FillWithProduction<Shop1FoodPlate>(*this);
-}
-
-void Shop1MachineTools::CreateFood() {
-    flows::StartPot<Shop1FoodPlate>(*this, shop1::RoasterPlate);
-}
-
-void Shop1MachineTools::TapTopping() {
-    SoundManager::Instance().PlayInterfaceSound("Shop1_ClickIngredients");
-    flows::OfferTopping(points, shop1::FreeBoxPoint + 1, groupId, level);
-}
-
-bool Shop1MachineTools::MoveBread(BaseFoodPlate& roasterPlate) {
-    const int bread = gradeData ? gradeData->produceId : shop1::Bread;
-    if (!flows::MoveToNewPlate<Shop1FoodPlate>(roasterPlate, shop1::FreeBoxPoint, shop1::BoxPlate, bread, foodLevel))
-        return false;
-    PlayLoop(currentSkeleton, "idle");
-    return true;
-}
-
-void Shop1MachineTools::OnClick() {
+void TapStation(BaseMachineTools& station, const MoveBread& moveBread) {
     KitchenLevel* kitchen = KitchenLevel::Current();
     if (!kitchen || kitchen->IsSettled()) return;
-    const int group = gradeData ? gradeData->group_id : groupId;
-    if (group >= shop1::FirstTopping && group <= shop1::LastTopping) TapTopping();
-    BaseFoodPlate* plate = flows::ChildPlate(*this, shop1::RoasterPlate);
+    const int group = station.gradeData ? station.gradeData->group_id : station.groupId;
+    if (group >= FirstTopping && group <= LastTopping) {
+        SoundManager::Instance().PlayInterfaceSound("Shop1_ClickIngredients");
+        flows::OfferTopping(station.points, FreeBoxPoint + 1, station.groupId, station.level);
+    }
+    BaseFoodPlate* plate = flows::ChildPlate(station, RoasterPlate);
     if (!plate) {
         SoundManager::Instance().PlayInterfaceSound("Shop1_ClickIngredients");
         return;
     }
-    const bool bread = plate->upgradeData && plate->upgradeData->group_id == shop1::Bread;
+    const bool bread = plate->upgradeData && plate->upgradeData->group_id == Bread;
     if (bread) SoundManager::Instance().PlayInterfaceSound("Shop1_ClickCooker");
-    if (bread && plate->matureType == MatureType::Mature) MoveBread(*plate);
+    if (bread && plate->matureType == MatureType::Mature) moveBread(*plate);
     // Every tap on a pot holding a plate counts towards a double tap, a moved bread's too.
-    if (!flows::IsDoubleTap(*this)) return;
+    if (!flows::IsDoubleTap(station)) return;
     if (plate->matureType == MatureType::Pasty) {
-        PlayLoop(currentSkeleton, "idle");
+        PlayLoop(station.currentSkeleton, "idle");
         plate->DropLitter();
     }
 }
 
 // --- the roaster
 
-void Shop1MachineController::OnCreate() {
-    flows::CollectPots(*this);
-}
-
-void Shop1MachineController::Init(int level, int foodLevel) {
-    BaseMachineController::Init(level, foodLevel);
-    preName = shop1::RoasterPlate;
-    flows::InitPotRow(*this, level, foodLevel);
-    checkFreeNum = shop1::FreePot;
-}
-
-void Shop1MachineController::OnClick() {
-    ClickWithSound(true);
+void InitRoaster(BaseMachineController& roaster, int level, int foodLevel) {
+    roaster.preName = RoasterPlate;
+    flows::InitPotRow(roaster, level, foodLevel);
+    roaster.checkFreeNum = FreePot;
 }
 
 // --- plates
 
-void Shop1FoodPlate::Production(BaseMachineTools* maker, int produceId, int level) {
-    BaseFoodPlate::Production(maker, produceId, level);
-    if (produceId == shop1::Bread) points = Shop1BreadBoxPoints(GetNode());
+void PlateProduced(BaseFoodPlate& plate, int produceId) {
+    if (produceId == Bread) plate.points = Shop1BreadBoxPoints(plate.GetNode());
 }
 
-void Shop1FoodPlate::SetFoodPlateState(MatureType state) {
-    if (!upgradeData) return;
-    const int group = upgradeData->group_id;
-    if (group != shop1::Drink && group != shop1::Bread) return;
-    const engine::Ref<engine::Rig> rig = machineTools ? machineTools->currentSkeleton : nullptr;
+void ShowPlateState(BaseFoodPlate& plate, MatureType state) {
+    const ShopUpgradeData* row = plate.upgradeData;
+    if (!row) return;
+    const int group = row->group_id;
+    if (group != Drink && group != Bread) return;
+    const engine::Ref<engine::Rig> rig = plate.machineTools ? plate.machineTools->currentSkeleton : nullptr;
     KitchenLevel* kitchen = KitchenLevel::Current();
-    auto* image = Find<engine::Image>("imgFood");
+    auto* image = plate.Find<engine::Image>("imgFood");
     switch (state) {
         case MatureType::Production:
-            if (group == shop1::Drink) {
-                if (image) ShowSprite(*image, upgradeData->img_raw);
+            if (image) BaseFoodPlate::ShowSprite(*image, row->img_raw);
+            if (group == Drink) {
                 PlayLoop(rig, "idle2");
                 SoundManager::Instance().PlayEffectSound("Shop1-3-DrinksMake");
             } else {
-                if (image) ShowSprite(*image, upgradeData->img_raw);
                 SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
                 PlayLoop(rig, "kao1");
             }
             break;
         case MatureType::Mature:
-            if (group == shop1::Drink) {
-                if (image) ShowSprite(*image, upgradeData->img_cooked);
+            if (image) BaseFoodPlate::ShowSprite(*image, row->img_cooked);
+            if (group == Drink) {
                 PlayLoop(rig, "idle");
             } else {
-                if (image) ShowSprite(*image, upgradeData->img_cooked);
-                for (int i = 1; i < GetNode().ChildCount(); ++i)
-                    GetNode().Child(i).SetActive(false);
+                engine::Node& node = plate.GetNode();
+                for (int i = 1; i < node.ChildCount(); ++i)
+                    node.Child(i).SetActive(false);
                 PlayLoop(rig, "kao2");
             }
             if (kitchen && kitchen->TutorialRunning()) kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
-            if (group == shop1::Bread) {
-                if (image) ShowSprite(*image, upgradeData->img_burned);
+            if (group == Bread) {
+                if (image) BaseFoodPlate::ShowSprite(*image, row->img_burned);
                 PlayLoop(rig, "kao3");
             }
             break;
@@ -191,9 +165,11 @@ void Shop1FoodPlate::SetFoodPlateState(MatureType state) {
     }
 }
 
-void Shop1FoodPlate::ResetFoodPlate() {
-    if (machineTools) PlayLoop(machineTools->currentSkeleton, "idle");
-    RemoveBurnt();
+void ResetPlate(BaseFoodPlate& plate) {
+    if (plate.machineTools) PlayLoop(plate.machineTools->currentSkeleton, "idle");
+    plate.RemoveBurnt();
 }
+
+}  // namespace shop1
 
 }  // namespace ladle

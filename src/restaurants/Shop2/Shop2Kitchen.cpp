@@ -33,217 +33,211 @@ std::vector<engine::Ref<engine::Node>> Shop2RowPoints(const engine::Node& from, 
 
 // --- stations
 
-int Shop2MachineTools::Group() const {
-    return gradeData ? gradeData->group_id : groupId;
+namespace shop2 {
+
+namespace {
+
+int Group(const BaseMachineTools& station) {
+    return station.gradeData ? station.gradeData->group_id : station.groupId;
 }
 
-void Shop2MachineTools::Init(int newLevel, int newFoodLevel) {
-    BaseMachineTools::Init(newLevel, newFoodLevel);
+/// A tap on an empty serving point of a plate station reaches the station.
+void ForwardEmptyPointTaps(BaseMachineTools& station, StationState& state) {
+    if (state.pointsBound) return;
+    state.pointsBound = true;
+    for (const engine::Ref<engine::Node>& point : station.points) {
+        auto* button = point ? point->Get<engine::Button>() : nullptr;
+        if (!button) continue;
+        engine::Ref<engine::Node> where = point;
+        button->onClick.Add(station, [&station, where] {
+            if (where && !where->GetInChildren<BaseFoodPlate>()) station.OnClick();
+        });
+    }
+}
+
+void FinishPopcorn(BaseMachineTools& station, StationState& state, const std::function<void()>& fill) {
+    station.matureType = MatureType::Mature;
+    SoundManager::Instance().PlayEffectSound("Shop2_CookingOver");
+    if (station.imgTimeBack) {
+        engine::Ref<engine::Node> back(&station.imgTimeBack->GetNode());
+        state.timeBackCloseTween = &AnimTween::TimerBackDisappear(*back).OnComplete([back] {
+            if (back) back->SetActive(false);
+        });
+    }
+    if (station.currentSkeleton && station.currentSkeleton->HasClip(state.animOk))
+        station.currentSkeleton->SetAnimation(0, state.animOk, false);
+    fill();
+    station.makeTime = station.makeTimeMax;
+}
+
+void TapPopcorn(BaseMachineTools& station, StationState& state) {
+    if (station.matureType != MatureType::None && station.matureType != MatureType::Mature) return;
+    engine::Ref<engine::Button> button = station.mBtn;
+    if (button) button->SetInteractable(false);
+    SoundManager::Instance().PlayInterfaceSound("Shop2_ClickOtherAll");
     KitchenLevel* kitchen = KitchenLevel::Current();
-    engine::Node* parent = GetNode().Parent();
-    switch (groupId) {
-        case shop2::Salad:
-            points = parent ? Shop2RowPoints(*parent, "Hamburger") : flows::Points{};
+    if (!kitchen || !kitchen->QuickCooker()) station.PlayEffectSound("Shop2-Popcorn");
+    flows::StartTimedMachine(station);
+    flows::PlayLoop(station.currentSkeleton, state.animOperation);
+    if (state.timeBackCloseTween) state.timeBackCloseTween->Kill();
+    if (!station.imgTimeBack) {
+        if (button) button->SetInteractable(true);
+        return;
+    }
+    AnimTween::TimerBackDisplay(station.imgTimeBack->GetNode()).OnComplete([button] {
+        if (button) button->SetInteractable(true);
+    });
+}
+
+}  // namespace
+
+void InitStation(BaseMachineTools& station, StationState& state) {
+    KitchenLevel* kitchen = KitchenLevel::Current();
+    engine::Node& node = station.GetNode();
+    engine::Node* parent = node.Parent();
+    const int level = station.level;
+    switch (station.groupId) {
+        case Salad:
+            station.points = parent ? Shop2RowPoints(*parent, "Hamburger") : flows::Points{};
             break;
-        case shop2::Tomato:
-        case shop2::Broccoli:
-            points = parent ? Shop2RowPoints(*parent, "Combination") : flows::Points{};
+        case Tomato:
+        case Broccoli:
+            station.points = parent ? Shop2RowPoints(*parent, "Combination") : flows::Points{};
             break;
-        case shop2::DrinkMachine:
+        case DrinkMachine:
             if (level <= 0) break;
-            preName = shop2::DrinkPlate;
-            points = flows::DrinkPoints(parent, level);
-            if (!kitchen || !kitchen->TutorialRunning()) CreateFoodPlate();
-            if (auto* shop = dynamic_cast<ShopManager*>(kitchen)) shop->SetStartDownTime(true);
+            station.preName = DrinkPlate;
+            station.points = flows::DrinkPoints(parent, level);
+            station.StartFirstDrinks();
             break;
-        case shop2::PopcornMachine:
-            preName = shop2::PopcornPlate;
-            points = flows::NamedPoints(parent, 3);
+        case PopcornMachine:
+            station.preName = PopcornPlate;
+            station.points = flows::NamedPoints(parent, 3);
             if (level <= 0) return;
-            imgTimeBack = Tools::Find<engine::Image>(&GetNode(), "TimerBack");
-            imgTime = Tools::Find<engine::Image>(&GetNode(), "TimerBack/Timer");
-            if (auto* rig = Tools::Find<engine::Rig>(&GetNode(), "PopcornAnim")) {
-                currentSkeleton = rig;
+            station.imgTimeBack = Tools::Find<engine::Image>(&node, "TimerBack");
+            station.imgTime = Tools::Find<engine::Image>(&node, "TimerBack/Timer");
+            if (auto* rig = Tools::Find<engine::Rig>(&node, "PopcornAnim")) {
+                station.currentSkeleton = rig;
                 flows::UseRig(*rig, "PopcornAnim" + std::to_string(level));
-                flows::PlayLoop(currentSkeleton, animIdle);
-                if (!animBound_) {
-                    animBound_ = true;
-                    rig->Complete.Add(*this, [this](const std::string& clip) {
-                        if (clip == animOk && currentSkeleton) currentSkeleton->SetAnimation(0, animIdle, false);
+                flows::PlayLoop(station.currentSkeleton, station.animIdle);
+                if (!state.animBound) {
+                    state.animBound = true;
+                    rig->Complete.Add(station, [&station, &state](const std::string& clip) {
+                        if (clip == state.animOk && station.currentSkeleton)
+                            station.currentSkeleton->SetAnimation(0, station.animIdle, false);
                     });
                 }
             }
-            if (imgTimeBack) imgTimeBack->GetNode().SetActive(false);
+            if (station.imgTimeBack) station.imgTimeBack->GetNode().SetActive(false);
             break;
-        case shop2::BunBox:
-        case shop2::PlateRack: {
-            points = flows::NamedPoints(parent, 3);
-            const int shown = level > 0 ? GetMachineToolsNumber() : 0;
-            for (size_t i = 0; i < points.size(); ++i)
-                if (points[i]) points[i]->SetActive(static_cast<int>(i) < shown);
-            ForwardEmptyPointTaps();
+        case BunBox:
+        case PlateRack: {
+            station.points = flows::NamedPoints(parent, 3);
+            const int shown = level > 0 ? station.GetMachineToolsNumber() : 0;
+            for (size_t i = 0; i < station.points.size(); ++i)
+                if (station.points[i]) station.points[i]->SetActive(static_cast<int>(i) < shown);
+            ForwardEmptyPointTaps(station, state);
             break;
         }
         default:
             break;
     }
     if (level <= 0) return;
-    if (groupId == shop2::BunBox || groupId == shop2::PlateRack) {
+    const ShopUpgradeData* gradeData = station.gradeData;
+    if (station.groupId == BunBox || station.groupId == PlateRack) {
         // The station shows the look of its item's level.
         const ShopUpgradeData* row =
-            kitchen && gradeData ? kitchen->UpgradeRow(groupId, kitchen->GroupLevel(gradeData->produceId)) : nullptr;
-        ShowIdleLook(Get<engine::Image>(), row);
+            kitchen && gradeData ? kitchen->UpgradeRow(station.groupId, kitchen->GroupLevel(gradeData->produceId))
+                                 : nullptr;
+        ShowIdleLook(node.Get<engine::Image>(), row);
     } else {
-        ShowIdleLook(Get<engine::Image>(), gradeData);
+        ShowIdleLook(node.Get<engine::Image>(), gradeData);
     }
-    FollowPause();
+    station.FollowPause();
 }
 
-void Shop2MachineTools::ForwardEmptyPointTaps() {
-    if (pointsBound_) return;
-    pointsBound_ = true;
-    for (const engine::Ref<engine::Node>& point : points) {
-        auto* button = point ? point->Get<engine::Button>() : nullptr;
-        if (!button) continue;
-        engine::Ref<engine::Node> where = point;
-        button->onClick.Add(*this, [this, where] {
-            if (where && !where->GetInChildren<BaseFoodPlate>()) OnClick();
-        });
-    }
+void StepStation(BaseMachineTools& station, StationState& state, float dt, const std::function<void()>& fill) {
+    if (Group(station) != PopcornMachine) return;
+    if (flows::StepTimedMachine(station, dt)) FinishPopcorn(station, state, fill);
 }
 
-void Shop2MachineTools::CreateFood() {
-    flows::StartPot<Shop2FoodPlate>(*this, shop2::PotPlate);
-}
-
-void Shop2MachineTools::CreateFoodPlate() {
-    const int group = Group();
-    if (group == shop2::PopcornMachine) {
-        PauseEffectSound();
-        flows::FillWithItem<Shop2FoodPlate>(*this);
-    } else if (group == shop2::DrinkMachine) {
-        flows::FillWithProduction<Shop2FoodPlate>(*this);
-    }
-}
-
-void Shop2MachineTools::FixedStep() {
-    if (Group() != shop2::PopcornMachine) return;
-    if (flows::StepTimedMachine(*this, stepTime)) FinishPopcorn();
-}
-
-void Shop2MachineTools::FinishPopcorn() {
-    matureType = MatureType::Mature;
-    SoundManager::Instance().PlayEffectSound("Shop2_CookingOver");
-    if (imgTimeBack) {
-        engine::Ref<engine::Node> back(&imgTimeBack->GetNode());
-        timeBackCloseTween = &AnimTween::TimerBackDisappear(*back).OnComplete([back] {
-            if (back) back->SetActive(false);
-        });
-    }
-    if (currentSkeleton && currentSkeleton->HasClip(animOk)) currentSkeleton->SetAnimation(0, animOk, false);
-    CreateFoodPlate();
-    makeTime = makeTimeMax;
-}
-
-void Shop2MachineTools::TapPopcorn() {
-    if (matureType != MatureType::None && matureType != MatureType::Mature) return;
-    if (mBtn) mBtn->SetInteractable(false);
-    SoundManager::Instance().PlayInterfaceSound("Shop2_ClickOtherAll");
-    KitchenLevel* kitchen = KitchenLevel::Current();
-    if (!kitchen || !kitchen->QuickCooker()) PlayEffectSound("Shop2-Popcorn");
-    flows::StartTimedMachine(*this);
-    flows::PlayLoop(currentSkeleton, animOperation);
-    if (timeBackCloseTween) timeBackCloseTween->Kill();
-    if (!imgTimeBack) {
-        if (mBtn) mBtn->SetInteractable(true);
-        return;
-    }
-    engine::Ref<engine::Button> button = mBtn;
-    AnimTween::TimerBackDisplay(imgTimeBack->GetNode()).OnComplete([button] {
-        if (button) button->SetInteractable(true);
-    });
-}
-
-void Shop2MachineTools::OnClick() {
+void TapStation(BaseMachineTools& station, StationState& state, const PlaceBase& placeBase) {
     SoundManager& sound = SoundManager::Instance();
-    const int group = Group();
-    if (group == shop2::PopcornMachine) {
-        TapPopcorn();
-    } else if (group == shop2::BunBox || group == shop2::PlateRack) {
-        flows::PlaceBasePlate<Shop2FoodPlate>(*this, shop2::FreeComposePoint, shop2::BasePlate,
-                                              [&sound] { sound.PlayInterfaceSound("Shop2_BoxAppear"); });
-    } else if (group == shop2::Salad || group == shop2::Tomato || group == shop2::Broccoli) {
+    const int group = Group(station);
+    if (group == PopcornMachine) {
+        TapPopcorn(station, state);
+    } else if (group == BunBox || group == PlateRack) {
+        placeBase();
+    } else if (group == Salad || group == Tomato || group == Broccoli) {
         sound.PlayInterfaceSound("Shop2_ClickOtherAll");
-        flows::OfferTopping(points, shop2::FreeComposePoint + 1, groupId, level);
+        flows::OfferTopping(station.points, FreeComposePoint + 1, station.groupId, station.level);
     }
-    BaseFoodPlate* plate = flows::ChildPlate(*this, shop2::PotPlate);
-    const int item = gradeData ? gradeData->produceId : -1;
+    BaseFoodPlate* plate = flows::ChildPlate(station, PotPlate);
+    const int item = station.gradeData ? station.gradeData->produceId : -1;
     KitchenLevel* kitchen = KitchenLevel::Current();
-    if (plate && plate->matureType == MatureType::Mature && (item == shop2::Chop || item == shop2::Bacon)) {
+    if (plate && plate->matureType == MatureType::Mature && (item == Chop || item == Bacon)) {
         sound.PlayInterfaceSound("Shop2_ClickOtherAll");
         // One item moves a tap; with no plate taking it, it stays in the pan and can still burn.
-        flows::MoveToPlate(*plate, shop2::FreeComposePoint + 1, item, foodLevel);
-    } else if (!plate && (group == shop2::Griddle || group == shop2::Skillet) && kitchen &&
-               kitchen->TutorialRunning()) {
+        flows::MoveToPlate(*plate, FreeComposePoint + 1, item, station.foodLevel);
+    } else if (!plate && (group == Griddle || group == Skillet) && kitchen && kitchen->TutorialRunning()) {
         // The tutorial points at the grill or the stove, and a tap on its empty pan ends that step too: the pan
         // passes the tap on, so that the food the next step waits for is cooking.
-        if (auto* stove = GetNode().Parent() ? GetNode().Parent()->Get<BaseMachineController>() : nullptr)
-            stove->OnClick();
+        engine::Node* parent = station.GetNode().Parent();
+        if (auto* stove = parent ? parent->Get<BaseMachineController>() : nullptr) stove->OnClick();
     } else {
         sound.PlayInterfaceSound("Shop1_ClickIngredients");
     }
-    if (plate && flows::IsDoubleTap(*this) && plate->matureType == MatureType::Pasty) plate->DropLitter();
+    if (plate && flows::IsDoubleTap(station) && plate->matureType == MatureType::Pasty) plate->DropLitter();
 }
 
-void Shop2MachineTools::ResetFoodPlate() {
-    BaseMachineTools::ResetFoodPlate();
-    flows::PlayLoop(currentSkeleton, animIdle);
-    matureType = MatureType::None;
+void ResetStation(BaseMachineTools& station) {
+    flows::PlayLoop(station.currentSkeleton, station.animIdle);
+    station.matureType = MatureType::None;
 }
 
 // --- the grill and the stove
 
-void Shop2MachineController::Init(int level, int foodLevel) {
-    BaseMachineController::Init(level, foodLevel);
-    preName = shop2::PotPlate;
-    checkFreeNum = shop2::FreePot;
-    flows::InitPotRow(*this, level, foodLevel);
+void InitPans(BaseMachineController& group, int level, int foodLevel) {
+    group.preName = PotPlate;
+    group.checkFreeNum = FreePot;
+    flows::InitPotRow(group, level, foodLevel);
 }
 
 // --- plates
 
-void Shop2FoodPlate::Production(BaseMachineTools* maker, int produceId, int level) {
-    BaseFoodPlate::Production(maker, produceId, level);
-    if (produceId == shop2::Bacon) points = Shop2RowPoints(GetNode(), "Hamburger");
-    if (produceId == shop2::Chop) points = Shop2RowPoints(GetNode(), "Combination");
+void PlateProduced(BaseFoodPlate& plate, int produceId) {
+    if (produceId == Bacon) plate.points = Shop2RowPoints(plate.GetNode(), "Hamburger");
+    if (produceId == Chop) plate.points = Shop2RowPoints(plate.GetNode(), "Combination");
 }
 
-void Shop2FoodPlate::SetFoodPlateState(MatureType state) {
-    BaseFoodPlate::SetFoodPlateState(state);
-    if (!upgradeData) return;
-    const int item = upgradeData->group_id;
+void ShowPlateState(BaseFoodPlate& plate, MatureType state) {
+    const ShopUpgradeData* row = plate.upgradeData;
+    if (!row) return;
+    const int item = row->group_id;
     KitchenLevel* kitchen = KitchenLevel::Current();
+    engine::Image* imgFood = plate.imgFood.Get();
     switch (state) {
         case MatureType::Production:
-            SetEffects(true, false);
-            if (imgFood) ShowSprite(*imgFood, upgradeData->img_raw);
-            if (item == shop2::Chop || item == shop2::Bacon)
-                SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
-            if (item == shop2::Drink) SoundManager::Instance().PlayEffectSound("Shop2-DrinksMake");
+            plate.SetEffects(true, false);
+            if (imgFood) BaseFoodPlate::ShowSprite(*imgFood, row->img_raw);
+            if (item == Chop || item == Bacon) SoundManager::Instance().PlayEffectSound("Shop1-2-MakeFood");
+            if (item == Drink) SoundManager::Instance().PlayEffectSound("Shop2-DrinksMake");
             break;
         case MatureType::Mature:
-            SetEffects(false, false);
-            if (imgFood) ShowSprite(*imgFood, upgradeData->img_cooked);
-            if ((item == shop2::Chop || item == shop2::Bacon) && kitchen && kitchen->TutorialRunning())
+            plate.SetEffects(false, false);
+            if (imgFood) BaseFoodPlate::ShowSprite(*imgFood, row->img_cooked);
+            if ((item == Chop || item == Bacon) && kitchen && kitchen->TutorialRunning())
                 kitchen->FoodReadyInTutorial();
             break;
         case MatureType::Pasty:
-            if (imgFood) ShowSprite(*imgFood, upgradeData->img_burned);
-            SetEffects(false, true);
+            if (imgFood) BaseFoodPlate::ShowSprite(*imgFood, row->img_burned);
+            plate.SetEffects(false, true);
             break;
         default:
             break;
     }
 }
+
+}  // namespace shop2
 
 }  // namespace ladle

@@ -21,19 +21,25 @@ public:
     void BurnReminderAnimStop() override { StationBurnReminderAnimStop(); }
 };
 
-class PotRowGroup : public BaseMachineController {
+/// A row of pots over a kitchen's group base (the restaurants' or the event restaurants').
+template <class Base>
+class PotRowGroupOf : public Base {
 public:
-    void OnClick() override { ClickWithSound(false); }
+    void OnClick() override { this->ClickWithSound(false); }
 
 protected:
     void OnCreate() override { flows::CollectPots(*this); }
 };
+using PotRowGroup = PotRowGroupOf<BaseMachineController>;
 
-class RestaurantPlate : public BaseFoodPlate {
+/// A plate that keeps its picture and effects, over a kitchen's plate base.
+template <class Base>
+class RestaurantPlateOf : public Base {
 public:
-    void Init() override { InitLook(); }
-    void OnClickFoodSound() override { PlayFoodTapSound(); }
-    void ResetFoodPlate() override { RemoveBurnt(); }
+    void Init() override { this->InitLook(); }
+    void OnClickFoodSound() override { BaseFoodPlate::PlayFoodTapSound(); }
+    void ResetFoodPlate() override { this->RemoveBurnt(); }
 };
+using RestaurantPlate = RestaurantPlateOf<BaseFoodPlate>;
 
 }  // namespace ladle
