@@ -3,6 +3,9 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_kitchen/ActivityGuestCtrl.h"
+#include "event_kitchen/ActivityGuestManager.h"
+#include "event_kitchen/ActivityManager.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -198,6 +201,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<FirstPurchPanel>("FirstPurchPanel");
     components.Register<BeginnerPackagePanel>("BeginnerPackagePanel");
     RegisterKitchenComponents(components);
+    // The event kitchen's driver and customers.
+    components.Register<ActivityManager>("ActivityManager");
+    components.Register<ActivityGuestManager>("ActivityGuestManager");
+    components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");

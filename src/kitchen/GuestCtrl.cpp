@@ -84,6 +84,8 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
                      const std::string& guestID, int inPointIdx, std::array<int, 3> foodList, int waitMaxTime,
                      int currentWaitTime_) {
     ++visit_;
+    IMPATIENT = 0.5f;
+    ANGER = 0.25f;
     needContent = needContent_;
     mInTransform = inTransform;
     mOutTransform = outTransform;
@@ -112,8 +114,8 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
     mEmotion = Emotion::Kaixin;
     mWaitTime = currentWaitTime == -1 ? mWaitMaxTime : static_cast<float>(currentWaitTime);
     mGuestGender = look ? look->gender : 0;
-    ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
-    chapter = shop ? shop->chapter : nullptr;
+    KitchenLevel* level = CachedLevel();
+    chapter = level ? level->LevelChapter() : nullptr;
 
     ResourcesManager& res = ResourcesManager::Instance();
     mPatienceImg = {res.GetSprite("patient_1"), res.GetSprite("patient_2"), res.GetSprite("patient_3")};
@@ -130,13 +132,9 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
         mFoodPanel = panel;
     }
     if (mFoodPanel) {
-        int shopId = GameManager::Instance().GameType == GameType::NormalGame
-                         ? GameManager::Instance().ShopLevel()
-                         : HolidayManager::Instance().HolidayShopLevel();
-        if (auto* layout = FindIn<engine::LayoutGroup>(mFoodPanel.Get(), "FoodPlane")) {
-            if (shopId == 1 || shopId == 201) layout->SetPadding({-30, 0, 15, 5});
-            if (shopId == 2 || shopId == 202) layout->SetPadding({-20, 0, 15, 5});
-        }
+        float inset = 0;
+        if (auto* layout = FindIn<engine::LayoutGroup>(mFoodPanel.Get(), "FoodPlane"); layout && BubbleInset(inset))
+            layout->SetPadding({inset, 0, 15, 5});
         pos_FoodPanelTop = mFoodPanel->Find("Pos_Top");
         mTimer = mFoodPanel->Find("Timer");
         if (mTimer) {
@@ -168,8 +166,8 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
                 if (mSkeletonDataAsset) mSkeletonGraphic->SetData(mSkeletonDataAsset);
             }
             std::string skin = "cg";
-            if (shop && shop->ShopBgData())
-                skin = shop->CurHolidayData ? shop->ShopBgData()->holiday_skin : shop->ShopBgData()->skin;
+            if (const ShopBgData* pictures = level ? level->PictureRow() : nullptr)
+                skin = level->HolidayLook() ? pictures->holiday_skin : pictures->skin;
             anim->SetActive(true);
             mSkeletonGraphic->Initialize(true);
             if (mSkeletonGraphic->Data() && skin != "cg" && !skin.empty()) mSkeletonGraphic->SetSkin(skin);
@@ -184,13 +182,23 @@ void GuestCtrl::Init(engine::Node* needContent_, engine::Node* inTransform, engi
 
     SetFoodData();
     // A pooled customer outlives its level: it listens to the pause of each level it serves in.
-    if (KitchenLevel* level = CachedLevel()) {
+    if (level) {
         auto* owner = dynamic_cast<engine::Component*>(level);
         if (owner && wiredTo_.Get() != owner) {
             wiredTo_ = owner;
             level->PauseEvent().Add(*this, [this](bool paused) { ShopGamePause(paused); });
         }
     }
+}
+
+bool GuestCtrl::BubbleInset(float& left) const {
+    // Restaurants 1 and 2 (and their holiday levels) draw their dishes wide: the column moves left.
+    const int shopId = GameManager::Instance().GameType == GameType::NormalGame
+                           ? GameManager::Instance().ShopLevel()
+                           : HolidayManager::Instance().HolidayShopLevel();
+    if (shopId == 1 || shopId == 201) left = -30;
+    if (shopId == 2 || shopId == 202) left = -20;
+    return shopId == 1 || shopId == 201 || shopId == 2 || shopId == 202;
 }
 
 void GuestCtrl::SetFoodData() {
@@ -342,6 +350,7 @@ void GuestCtrl::MoveIn(float dt) {
 
 void GuestCtrl::Wait(float dt) {
     GuestManager* manager = GuestManager::Instance();
+    if (KitchenLevel* level = CachedLevel()) level->CustomerWaiting();
     if (LevelSettled()) {
         DropBubble();
         mWaitTime = mWaitMaxTime;
@@ -357,11 +366,12 @@ void GuestCtrl::Wait(float dt) {
             mFoodPanel->SetActive(true);
             if (engine::Node* seat = GetNode().Parent()) seat->SetAsLastSibling();
             engine::Sequence& pop = AnimTween::PopWindow(*mFoodPanel);
-            if (mTimer) pop.Insert(0.2f, engine::Tw::ScaleY(*mTimer, 1, 0.15f).SetEase(engine::Ease::OutQuad));
+            if (mTimer)
+                pop.Insert(0.2f, engine::Tw::ScaleY(*mTimer, BarHeight(), 0.15f).SetEase(engine::Ease::OutQuad));
             pop.OnComplete([this] {
-                ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
-                if (shop && shop->automaticService && State() == GuestState::Wait)
-                    shop->MatchingFood(std::vector<int>(mFoodList.begin(), mFoodList.end()));
+                KitchenLevel* level = CachedLevel();
+                if (level && level->AutomaticService() && State() == GuestState::Wait)
+                    level->MatchWaitingFood(std::vector<int>(mFoodList.begin(), mFoodList.end()));
             });
         }
     }
@@ -389,7 +399,7 @@ void GuestCtrl::Wait(float dt) {
             if (r <= IMPATIENT) {
                 mEmotion = Emotion::Buanifan;
                 SetBar(isStayGreenPatience ? 0 : 1);
-                if (IsZanLevel()) ShowZan(false);
+                if (IsZanLevel() && !ThumbUntilAngry()) ShowZan(false);
                 WAITCURRENTANIM = STANDFIDGETY;
                 if (!isSatisfy) PlayGuestAnim(isStayGreenPatience ? STANDNORMAL : STANDFIDGETY, true);
             }
@@ -398,16 +408,17 @@ void GuestCtrl::Wait(float dt) {
             if (r <= ANGER) {
                 mEmotion = Emotion::Shengqi;
                 SetBar(isStayGreenPatience ? 0 : 2);
+                if (IsZanLevel() && ThumbUntilAngry()) ShowZan(false);
                 WAITCURRENTANIM = STANDIRASCIBLE;
                 if (!isSatisfy) PlayGuestAnim(isStayGreenPatience ? STANDNORMAL : STANDIRASCIBLE, true);
             }
             break;
         case Emotion::Shengqi:
             if (mWaitTime <= 0) {
-                ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
-                if (shop) shop->gameRunGuest = true;
-                if (shop && shop->CheckChapter_Target(103) && !LevelSettled() && !isEated && !IsUsedPorp)
-                    shop->ChapterTargetHint(15, GetNode().Position(), engine::vec3{0, 0, 0});
+                if (ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel())) shop->gameRunGuest = true;
+                KitchenLevel* level = CachedLevel();
+                if (level && level->ConstraintInForce(103) && !LevelSettled() && !isEated && !IsUsedPorp)
+                    level->ConstraintBroken(15, GetNode().Position(), engine::vec3{0, 0, 0});
                 else
                     LeaveAngry();
             }
@@ -482,6 +493,10 @@ void GuestCtrl::ResetWaitTime(float _val) {
     } else if (r > ANGER) {
         mEmotion = Emotion::Buanifan;
         SetBar(1);
+        if (IsZanLevel() && ThumbUntilAngry() && mZan && !mZan->GetNode().ActiveSelf()) {
+            ShowZan(true);
+            ThumbCameBack();
+        }
         PlayGuestAnim(STANDFIDGETY, true);
     }
     if (fillTween_) fillTween_->Kill();

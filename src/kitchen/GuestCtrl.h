@@ -41,8 +41,6 @@ public:
     static constexpr const char* STANDNORMAL = "stand1";
     static constexpr const char* STANDFIDGETY = "stand2";
     static constexpr const char* STANDIRASCIBLE = "stand3";
-    static constexpr float IMPATIENT = 0.5f;
-    static constexpr float ANGER = 0.25f;
     /// World units a second.
     static constexpr float Speed = 4.2f;
 
@@ -72,8 +70,8 @@ public:
     int GetThumb();
     /// The coins a dish of these ingredient groups ("g,g|g") pays at the player's levels.
     static int DishPrice(const std::string& material);
-    /// The tip of a finished order at patience fraction r.
-    static int TipFor(int tip, float r, bool stayGreen);
+    /// The tip of a finished order at patience fraction r, with the moods' marks.
+    static int TipFor(int tip, float r, bool stayGreen, float impatient = 0.5f, float anger = 0.25f);
 
     // --- chef buffs
     void ImprovePatience(BuffAnim* buffAnim);
@@ -99,6 +97,10 @@ public:
 
     std::string WAITCURRENTANIM;
     bool isSatisfy = false;
+    /// Patience fractions at or below which a content customer grows impatient, and an impatient one cross;
+    /// every visit starts from these.
+    float IMPATIENT = 0.5f;
+    float ANGER = 0.25f;
     int mGuestGender = 0;
     engine::Ref<engine::Node> needContent;
     engine::Ref<engine::Node> foodNeedPoint;
@@ -144,6 +146,21 @@ public:
 
     void OnFixedStep(float dt) override;
 
+protected:
+    // --- where a kind of customer differs (the event customer overrides them)
+    /// The patience bar's full height.
+    virtual float BarHeight() const { return 1; }
+    /// The thumb stays through impatience and goes only with the cross mood.
+    virtual bool ThumbUntilAngry() const { return false; }
+    /// The thumb came back with patience raised above the cross mark.
+    virtual void ThumbCameBack() {}
+    /// The whole order was served and its pay (`earn`) counted: what else the customer gives.
+    virtual void OnOrderComplete() {}
+    /// The left inner margin of the bubble's dish column in this restaurant; false for none.
+    virtual bool BubbleInset(float& left) const;
+    /// Counts the visits of this pooled object, so that a late callback of an earlier visit does nothing.
+    int visit_ = 0;
+
 private:
     void MoveIn(float dt);
     void Wait(float dt);
@@ -164,8 +181,6 @@ private:
     void LeaveAngry();
     /// The level whose pause this customer listens to.
     engine::Ref<engine::Component> wiredTo_;
-    /// Counts the visits of this pooled object, so that a late callback of an earlier visit does nothing.
-    int visit_ = 0;
     engine::Ref<engine::Tween> fillTween_;
 };
 

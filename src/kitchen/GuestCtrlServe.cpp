@@ -15,7 +15,6 @@
 #include "kitchen/GuestManager.h"
 #include "kitchen/KitchenLevel.h"
 #include "kitchen/SatiateCtrl.h"
-#include "kitchen/ShopManager.h"
 
 #include <charconv>
 
@@ -33,8 +32,8 @@ int ToInt(const std::string& text) {
 }
 
 engine::Node* HudNode() {
-    GameUIManager* hud = GameUIManager::Instance();
-    return hud ? &hud->GetNode() : nullptr;
+    KitchenLevel* level = CachedLevel();
+    return level ? level->HudNode() : nullptr;
 }
 
 }  // namespace
@@ -52,16 +51,33 @@ int GuestCtrl::DishPrice(const std::string& material) {
     return price;
 }
 
-int GuestCtrl::TipFor(int tip, float r, bool stayGreen) {
-    if (r >= 0.5f) return tip;
-    if (r >= 0.25f) return stayGreen ? tip : tip / 2;
+int GuestCtrl::TipFor(int tip, float r, bool stayGreen, float impatient, float anger) {
+    if (r >= impatient) return tip;
+    if (r >= anger) return stayGreen ? tip : tip / 2;
     return 0;
 }
 
+namespace {
+
+bool CountsTasks() {
+    KitchenLevel* level = CachedLevel();
+    return !level || level->CountsTasks();
+}
+
+int LevelTarget() {
+    KitchenLevel* level = CachedLevel();
+    const Chapter* row = level ? level->LevelChapter() : nullptr;
+    return row ? row->Target_1 : 0;
+}
+
+}  // namespace
+
 void GuestCtrl::EatingFood(int listIdx) {
     SoundManager::Instance().PlayEffectSound("Shop2_Givefood");
-    TaskManager::Instance().CheckDailyTask(16, mFoodList[listIdx], 1);
-    TaskManager::Instance().CheckDailyTask(18, -1, 1);
+    if (CountsTasks()) {
+        TaskManager::Instance().CheckDailyTask(16, mFoodList[listIdx], 1);
+        TaskManager::Instance().CheckDailyTask(18, -1, 1);
+    }
     if (GameUIManager* hud = GameUIManager::Instance(); hud && mFoodPoints[listIdx])
         hud->ChangeCookingSprintNum(18, mFoodPoints[listIdx]->Position(), true);
     mFoodList[listIdx] = -1;
@@ -74,9 +90,9 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
 
     bool completedNow = false;
     if (!isEated && mFoodDoubleList[0] == -1 && mFoodDoubleList[1] == -1 && mFoodDoubleList[2] == -1) {
-        if (mWaitTime / mWaitMaxTime > 0.5f) {
+        if (mWaitTime / mWaitMaxTime > IMPATIENT) {
             SoundManager::Instance().PlayEffectSound(mGuestGender == 2 ? "Shop2_SatisfiedWoman" : "Shop2_SatisfiedMan");
-            TaskManager::Instance().CheckAchievement(3, -1, 1);
+            if (CountsTasks()) TaskManager::Instance().CheckAchievement(3, -1, 1);
         }
         if (GameUIManager* hud = GameUIManager::Instance(); hud && mFoodPanel)
             hud->ChangeCookingSprintNum(3, mFoodPanel->Position(), true);
@@ -88,12 +104,12 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
     earn += DishPrice(material) * (doubled ? 2 : 1);
 
     GameUIManager* hud = GameUIManager::Instance();
-    const int combo = hud ? hud->ComboTo() : 0;
+    KitchenLevel* level = CachedLevel();
+    const int combo = level ? level->ComboTo() : 0;
     if (combo >= 3 && combo <= 5) {
         if (engine::Node* effect = ResourcesManager::Instance().GetObject("Combo")) {
             GameManager::Instance().GameShock();
-            if (ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel()))
-                effect->SetParent(&shop->GetNode(), false);
+            if (auto* driver = dynamic_cast<engine::Component*>(level)) effect->SetParent(&driver->GetNode(), false);
             const engine::Node* icon = mFoodItem[listIdx] ? mFoodItem[listIdx].Get() : mFoodPoints[listIdx].Get();
             effect->SetPosition(icon->Position());
             effect->SetLocalRotation(0);
@@ -111,19 +127,20 @@ bool GuestCtrl::EatedFood(const std::string& material, int listIdx) {
             } else {
                 effect->Destroy(1.0f);
             }
-            if (pos_FoodPanelTop) hud->ChangeCookingSprintNum(2, pos_FoodPanelTop->Position(), true);
+            if (pos_FoodPanelTop && hud) hud->ChangeCookingSprintNum(2, pos_FoodPanelTop->Position(), true);
         }
     }
 
     if (completedNow) {
-        const int tip = TipFor(chapter ? chapter->Tip : 0, mWaitTime / mWaitMaxTime, isStayGreenPatience);
+        const int tip =
+            TipFor(chapter ? chapter->Tip : 0, mWaitTime / mWaitMaxTime, isStayGreenPatience, IMPATIENT, ANGER);
         earn += tip;
-        TaskManager::Instance().CheckAchievement(12, -1, tip);
-        ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
-        if (shop && shop->doubleIntegral) earn *= 2;
-        if (shop && shop->chapter && shop->chapter->Target_1 == CoinTarget)
+        if (CountsTasks()) TaskManager::Instance().CheckAchievement(12, -1, tip);
+        if (level && level->DoubleScore()) earn *= 2;
+        OnOrderComplete();
+        if (LevelTarget() == CoinTarget)
             if (SatiateCtrl* layer = SatiateCtrl::Instance()) layer->ShowEarn(mInPointIdx + 1, earn, HudNode());
-        if (KitchenLevel* level = CachedLevel()) level->ReportProgress(1, earn);
+        if (level) level->ReportProgress(1, earn);
     }
     return isEated;
 }
@@ -175,16 +192,14 @@ void GuestCtrl::SatisfyAnim(int targetIndex) {
         ResetWaitTime(mWaitMaxTime * 0.3f);
         return;
     }
-    ShopManager* shop = dynamic_cast<ShopManager*>(CachedLevel());
-    const bool zanLevel =
-        chapter && chapter->Target_1 == ZanTarget && shop && shop->chapter && shop->chapter->Target_1 == ZanTarget;
+    const bool zanLevel = chapter && chapter->Target_1 == ZanTarget && LevelTarget() == ZanTarget;
     if (zanLevel && mZan && mZan->GetNode().ActiveInHierarchy())
         if (SatiateCtrl* layer = SatiateCtrl::Instance()) layer->ShowEarn(mZan->GetNode(), HudNode());
 }
 
 int GuestCtrl::GetThumb() {
     if (isStayGreenPatience) return 1;
-    return mPatience && mPatience->FillAmount() > 0.5f ? 1 : 0;
+    return mPatience && mPatience->FillAmount() > (ThumbUntilAngry() ? ANGER : IMPATIENT) ? 1 : 0;
 }
 
 }  // namespace ladle

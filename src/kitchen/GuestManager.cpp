@@ -33,7 +33,6 @@ namespace ladle {
 
 namespace {
 
-constexpr const char* GuestPool = "Guest";
 constexpr int MaxPresent = 4;
 constexpr int DishTarget = 2;
 constexpr int ZanTarget = 3;
@@ -52,12 +51,17 @@ ShopManager* Shop() {
     return dynamic_cast<ShopManager*>(CachedLevel());
 }
 
-bool IsCountLevel() {
-    ShopManager* shop = Shop();
-    return shop && shop->chapter && shop->chapter->ColdDown == -1;
+const Chapter* LevelRow() {
+    KitchenLevel* level = CachedLevel();
+    return level ? level->LevelChapter() : nullptr;
 }
 
 }  // namespace
+
+bool GuestManager::IsCountLevel() const {
+    const Chapter* row = LevelRow();
+    return row && row->ColdDown == -1;
+}
 
 KitchenLevel* CachedLevel() {
     static engine::Ref<engine::Component> holder;
@@ -83,19 +87,11 @@ void GuestManager::Init() {
     engine::Node* parent = GetNode().Parent();
     needContent = parent ? parent->Find("NeedContent") : nullptr;
     CacheMisssion.clear();
-    GameManager& game = GameManager::Instance();
-    ShopManager* shop = Shop();
-    if (game.GameType == GameType::Holiday) {
-        chapter = HolidayManager::Instance().HolidayShopLevel();
-        level = HolidayManager::Instance().HolidayShopOrder();
-        order = 1;
-    } else {
-        chapter = game.ShopLevel();
-        level = shop && shop->chapter ? shop->chapter->Level : 0;
-        order = shop && shop->chapter ? shop->chapter->Orde : 0;
-    }
-    curMission = GameData::Instance().GetMissionS(chapter, level, order);
+    extraInterval = 0;
+    ReadLevel();
+    curMission = LevelMissions();
     CacheMisssion = curMission;
+    AdjustMissions();
     RandomSortMission();
     dataGuestRandom.clear();
     if (const CustomerShopData* guests = GameData::Instance().GetChapterGuests(chapter))
@@ -105,6 +101,28 @@ void GuestManager::Init() {
     InitTargetUi();
     GetAllPoints();
     MakeBubbles();
+}
+
+void GuestManager::ReadLevel() {
+    GameManager& game = GameManager::Instance();
+    const Chapter* row = LevelRow();
+    if (game.GameType == GameType::Holiday) {
+        chapter = HolidayManager::Instance().HolidayShopLevel();
+        level = HolidayManager::Instance().HolidayShopOrder();
+        order = 1;
+    } else {
+        chapter = game.ShopLevel();
+        level = row ? row->Level : 0;
+        order = row ? row->Orde : 0;
+    }
+}
+
+std::vector<const Mission*> GuestManager::LevelMissions() const {
+    return GameData::Instance().GetMissionS(chapter, level, order);
+}
+
+int GuestManager::InitialWait(const Mission& mission) const {
+    return mission.WaitTime_initial;
 }
 
 void GuestManager::MakeBubbles() {
@@ -157,7 +175,7 @@ void GuestManager::RandomSortMission() {
 void GuestManager::InitTargetUi() {
     leaveIndex = static_cast<int>(curMission.size());
     if (IsCountLevel())
-        if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(1, leaveIndex, true);
+        if (KitchenLevel* kitchen = CachedLevel()) kitchen->ShowCustomersLeft(leaveIndex, true);
 }
 
 void GuestManager::GetAllPoints() {
@@ -186,7 +204,7 @@ void GuestManager::OnFixedStep(float dt) {
     if (curMission.empty()) return;
     const int rows = static_cast<int>(curMission.size());
     if (mMissionIdx < rows) {
-        float interval = ToFloat(curMission[mMissionIdx]->interval);
+        float interval = ToFloat(curMission[mMissionIdx]->interval) + extraInterval;
         spanTimeLine += dt;
         if (static_cast<int>(mOnlineGuest.size()) < MaxPresent) {
             ShopManager* shop = Shop();
@@ -200,15 +218,15 @@ void GuestManager::OnFixedStep(float dt) {
                 const int pick = rand.Range(0, static_cast<int>(tmpTargetPoints.size()));
                 engine::Node* seat = tmpTargetPoints[pick].Get();
                 tmpTargetPoints.erase(tmpTargetPoints.begin() + pick);
-                SpanGuest(rand.Range(0, 2), seat, curMission[mMissionIdx]->WaitTime_initial);
+                SpanGuest(rand.Range(0, 2), seat, InitialWait(*curMission[mMissionIdx]));
                 spanTimeLine = 0;
                 ++mMissionIdx;
             }
         }
     }
     if (mMissionIdx >= rows) {
-        ShopManager* shop = Shop();
-        if (shop && shop->chapter && shop->chapter->ColdDown != -1) mMissionIdx = 0;
+        const Chapter* row = LevelRow();
+        if (row && row->ColdDown != -1) mMissionIdx = 0;
     }
 }
 
@@ -239,14 +257,13 @@ void GuestManager::SpanGuest(int spanIndex, engine::Node* targetPoint, int curre
     targetPointIdx = 0;
     for (size_t i = 0; i < mTargetPoints.size(); ++i)
         if (mTargetPoints[i].Get() == targetPoint) targetPointIdx = static_cast<int>(i);
-    engine::Node* object = PoolManager::Instance().GetObject(GuestPool);
+    engine::Node* object = PoolManager::Instance().GetObject(GuestPoolName());
     if (!object) return;
     auto* guest = object->Get<GuestCtrl>();
     if (!guest) {
         engine::Log::Error("GuestManager: the customer object has no GuestCtrl");
         return;
     }
-    ShopManager* shop = Shop();
     engine::Node* side = mSpanPoints[spanIndex].Get();
     engine::Node* exit = mSpanPoints[1 - spanIndex].Get();
     // Placed at its side first, so that it walks in from there.
@@ -254,10 +271,15 @@ void GuestManager::SpanGuest(int spanIndex, engine::Node* targetPoint, int curre
     object->SetLocalPosition(engine::vec3{0, 0, 0});
     object->SetLocalScale(1.0f);
     object->SetParent(targetPoint, true);
-    guest->Init(needContent.Get(), targetPoint, exit, look, targetPointIdx, NeedFoodList(),
-                shop && shop->chapter ? shop->chapter->WaitTime : 15, currentWaitTime);
+    InitGuest(*guest, targetPoint, exit, look, targetPointIdx, NeedFoodList(), currentWaitTime);
     mOnlineGuest.push_back(guest);
     targetPoint->SetSiblingIndex(GetWaitGuestSiblingIndex(targetPoint));
+}
+
+void GuestManager::InitGuest(GuestCtrl& guest, engine::Node* seat, engine::Node* exit, const std::string& look,
+                             int seatIdx, std::array<int, 3> foods, int currentWaitTime) {
+    const Chapter* row = LevelRow();
+    guest.Init(needContent.Get(), seat, exit, look, seatIdx, foods, row ? row->WaitTime : 15, currentWaitTime);
 }
 
 int GuestManager::GetWaitGuestSiblingIndex(engine::Node* targetPoint) {
@@ -307,7 +329,8 @@ GuestCtrl* GuestManager::FindCustomerFor(int foodId, int& slot) const {
 
 void GuestManager::WantFood(const std::vector<const ShopUpgradeData*>& upgradeDatas, BaseFoodPlate* baseFood,
                             bool& isPlayerSound, bool automatic) {
-    const FoodData* food = Tools::IsFoodProducts(upgradeDatas);
+    KitchenLevel* kitchen = CachedLevel();
+    const FoodData* food = kitchen ? kitchen->DishOf(upgradeDatas) : Tools::IsFoodProducts(upgradeDatas);
     isPlayerSound = !automatic;
     if (!food) return;
     int slot = 0;
@@ -317,12 +340,13 @@ void GuestManager::WantFood(const std::vector<const ShopUpgradeData*>& upgradeDa
 }
 
 void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* plate, bool automatic) {
-    ShopManager* shop = Shop();
-    engine::Node* hud = GameUIManager::Instance() ? &GameUIManager::Instance()->GetNode() : nullptr;
+    KitchenLevel* kitchen = CachedLevel();
+    engine::Node* hud = kitchen ? kitchen->HudNode() : nullptr;
+    const Chapter* row = LevelRow();
     if (plate) {
         if (plate->animtion) plate->animtion->GetNode().SetActive(false);
         plate->matureType = MatureType::Used;
-        if (shop && shop->chapter && shop->chapter->Target_1 == DishTarget)
+        if (row && row->Target_1 == DishTarget)
             if (SatiateCtrl* layer = SatiateCtrl::Instance()) layer->ShowEarn(plate->GetNode().Position(), hud);
     }
     guest->EatingFood(slot);
@@ -337,20 +361,21 @@ void GuestManager::Serve(GuestCtrl* guest, int slot, int foodId, BaseFoodPlate* 
             platRef->Destroy();
             if (!PoolManager::Instance().PoolObject(node)) node.Destroy();
         }
-        ShopManager* shop = Shop();
-        if (shop) shop->CreateFood();
+        KitchenLevel* kitchen = CachedLevel();
+        if (kitchen) kitchen->RefillFood();
         std::string material;
-        if (KitchenLevel* kitchen = CachedLevel())
+        if (kitchen)
             if (const FoodData* food = kitchen->FoodById(foodId))
                 material = food->ingredients_group1 + "|" + food->ingredients_group2;
         if (!who) return;
         isEatedFood = who->EatedFood(material, slot);
-        if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(2, 1);
+        if (kitchen) kitchen->ReportProgress(2, 1);
         if (isEatedFood && !who->isZanFinish) {
             who->isZanFinish = true;
             const int thumb = who->GetThumb();
-            if (KitchenLevel* kitchen = CachedLevel()) kitchen->ReportProgress(3, thumb);
-            if (shop && shop->chapter && shop->chapter->Target_1 == ZanTarget)
+            if (kitchen) kitchen->ReportProgress(3, thumb);
+            const Chapter* row = LevelRow();
+            if (row && row->Target_1 == ZanTarget && kitchen && kitchen->CountsTasks())
                 TaskManager::Instance().CheckDailyTask(4, -1, thumb);
         }
     };
@@ -403,7 +428,7 @@ void GuestManager::GuestLeaveOut(engine::Node* go, bool isChangeUI) {
     if (!isChangeUI) return;
     --leaveIndex;
     if (IsCountLevel())
-        if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(1, leaveIndex, false);
+        if (KitchenLevel* kitchen = CachedLevel()) kitchen->ShowCustomersLeft(leaveIndex, false);
 }
 
 void GuestManager::GuestCheckWin(const std::string& guestId) {
@@ -469,7 +494,7 @@ engine::Routine GuestManager::SpawnGuideCustomer(std::string customer) {
             FillFreeSeats();
             engine::Node* seat = mTargetPoints[n - 1].Get();
             std::erase_if(tmpTargetPoints, [seat](const engine::Ref<engine::Node>& p) { return p.Get() == seat; });
-            SpanGuest(engine::app().Rand().Range(0, 2), seat, curMission[mMissionIdx]->WaitTime_initial);
+            SpanGuest(engine::app().Rand().Range(0, 2), seat, InitialWait(*curMission[mMissionIdx]));
             ++mMissionIdx;
         }
         co_await engine::EndOfFrame{};

@@ -40,9 +40,9 @@ public:
     void WantFood(const std::vector<const ShopUpgradeData*>& upgradeDatas, BaseFoodPlate* baseFood, bool& isPlayerSound,
                   bool automatic);
     void GuestLeaveOut(engine::Node* go, bool isChangeUI);
-    void GuestCheckWin(const std::string& guestId);
+    virtual void GuestCheckWin(const std::string& guestId);
     int GetGuestLevelOutSiblingIndex();
-    void IncreaseCustomer(int count);
+    virtual void IncreaseCustomer(int count);
     void CanntLeave();
     void AllLeave();
     void AllLeaveWin();
@@ -81,6 +81,10 @@ public:
     std::vector<std::string> dataGuestRandom;
     float spanTimeLine = 0;
     bool isEatedFood = false;
+    /// Seconds added to every mission's interval in this level.
+    float extraInterval = 0;
+    /// The level counts customers, not seconds.
+    bool IsCountLevel() const;
 
     void OnFixedStep(float dt) override;
 
@@ -89,13 +93,31 @@ public:
     /// A new bubble for a customer's visit: one made while the level loaded, else a new copy.
     engine::Node* TakeBubble();
 
+protected:
+    // --- where a kind of customer manager differs (the event one overrides them)
+    /// The pooled customer object.
+    virtual const char* GuestPoolName() const { return "Guest"; }
+    /// Reads `chapter`, `level` and `order` of the level being played.
+    virtual void ReadLevel();
+    /// The mission list was read: changes it before it is shuffled.
+    virtual void AdjustMissions() {}
+    /// The patience a mission's customer starts with; -1 for full.
+    virtual int InitialWait(const Mission& mission) const;
+    /// Sets a new customer up at its seat.
+    virtual void InitGuest(GuestCtrl& guest, engine::Node* seat, engine::Node* exit, const std::string& look,
+                           int seatIdx, std::array<int, 3> foods, int currentWaitTime);
+    void InitTargetUi();
+    /// The level's missions, as the table has them.
+    std::vector<const Mission*> LevelMissions() const;
+    int mMissionIdx = 0;
+    engine::Ref<engine::Node> needContent;
+
 private:
     static constexpr int MaxSpareBubbles = 16;
     void MakeBubbles();
     std::vector<engine::Ref<engine::Node>> spareBubbles_;
     void RandomSortMission();
     bool CheckRandomGuest() const;
-    void InitTargetUi();
     void GetAllPoints();
     void SpanGuest(int spanIndex, engine::Node* targetPoint, int currentWaitTime);
     std::array<int, 3> NeedFoodList() const;
@@ -110,9 +132,7 @@ private:
     /// Scratch list of the draw-order queries (the customers under one parent).
     std::vector<GuestCtrl*> guestsTemp;
     bool hasFreeSeatList_ = false;
-    int mMissionIdx = 0;
     int targetPointIdx = 0;
-    engine::Ref<engine::Node> needContent;
 };
 
 }  // namespace ladle

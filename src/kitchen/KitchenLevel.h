@@ -18,6 +18,8 @@ class Node;
 
 namespace ladle {
 
+struct Chapter;
+struct ShopBgData;
 class BaseFoodPlate;
 class BaseMachineTools;
 
@@ -80,6 +82,34 @@ public:
     virtual int GroupLevel(int group) const = 0;
     /// Counts progress toward the level's targets: 1 coins, 2 dishes served, 3 thumbs-up.
     virtual void ReportProgress(int type, int num) = 0;
+
+    // --- customers (the answers here are a plain level's; the two drivers give their own)
+    /// The level's row, or null.
+    virtual const Chapter* LevelChapter() const { return nullptr; }
+    /// The restaurant's picture row (the customers' skins), or null.
+    virtual const ShopBgData* PictureRow() const { return nullptr; }
+    /// A holiday is running: customers wear its skin.
+    virtual bool HolidayLook() const { return false; }
+    /// Constraint `id` (101 no burnt food, 102 nothing thrown away, 103 no customer lost) is in force.
+    virtual bool ConstraintInForce(int /*id*/) { return false; }
+    /// A constraint broke: play pauses for its hint (failure 13, 14 or 15) around one or two world points.
+    virtual void ConstraintBroken(int /*failureId*/, engine::vec3 /*point1*/, engine::vec3 /*point2*/) {}
+    /// The HUD's count of customers still to come (`init` on the level's first count, which never settles).
+    virtual void ShowCustomersLeft(int /*left*/, bool /*init*/) {}
+    /// The HUD's node (flights and coin bursts end under it), or null.
+    virtual engine::Node* HudNode() { return nullptr; }
+    /// One more dish in the combo; the new count (0 without a combo).
+    virtual int ComboTo() { return 0; }
+    /// A served plate's machine makes a fresh one (the drink machine).
+    virtual void RefillFood() {}
+    /// Served dishes and thumbs count toward daily tasks and achievements here.
+    virtual bool CountsTasks() const { return true; }
+    /// A customer started waiting at its seat.
+    virtual void CustomerWaiting() {}
+    /// Serves the ready plates of these dishes to the customers who ordered them (automatic service).
+    virtual void MatchWaitingFood(const std::vector<int>& /*wantFoods*/) {}
+    /// The restaurant's dish made of exactly these ingredient rows, or null.
+    virtual const FoodData* DishOf(const std::vector<const ShopUpgradeData*>& rows) const;
 };
 
 }  // namespace ladle

@@ -23,6 +23,7 @@
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/GuestManager.h"
+#include "kitchen/LevelRoutines.h"
 #include "level_screens/BuyPropPanel.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/NimSDK.h"
@@ -114,16 +115,8 @@ void ShopManager::SetUp() {
     InitMachineTools();
     player.isTaskKill = true;
 
-    // Screen fit: wide screens scale by height, narrow ones lean towards the width.
-    const float rate = Tools::GetScreenRate();
-    if (engine::Canvas* canvas = Get<engine::Canvas>()) canvas->SetMatch(rate);
     GameUIManager* hud = GameUIManager::Instance();
-    if (hud)
-        if (engine::Canvas* canvas = hud->Get<engine::Canvas>()) canvas->SetMatch(rate);
-    if (engine::Node* bg = Find("BackGround")) {
-        bg->SetAnchors({0.5f, 1.0f});
-        bg->SetAnchoredPosition({0, -0.5f * bg->Size().y});
-    }
+    level_routines::FitScreen(*this, hud);
     rawimg_Bg = Find<engine::Image>("BackGround");
     rawimg_Desk = Find<engine::Image>("Desktop");
     SetShopBg();
@@ -138,18 +131,9 @@ void ShopManager::SetUp() {
         shopUpgradeDatas = data.GetShopUpgradeDatas(game.ShopLevel());
     } else if (game.GameType == GameType::Holiday) {
         const int shopLevel = holiday.HolidayShopLevel();
-        for (const Chapter* row : data.GetLastChapter(shopLevel, holiday.HolidayShopOrder())) {
-            if (row->ShopUpgrade_level == "-1") continue;
-            for (const std::string& entry : Tools::StringSplit(row->ShopUpgrade_level, ";")) {
-                if (entry.empty()) continue;
-                std::vector<std::string> pair = Tools::StringSplit(entry, ",");
-                if (pair.size() < 2) {
-                    engine::Log::Error("Chapter {}: ShopUpgrade_level entry \"{}\" is not group,level", row->ID, entry);
-                    continue;
-                }
-                player.SetHolidayMateriaLv(ParseInt(pair[0], 0), ParseInt(pair[1], 0));
-            }
-        }
+        level_routines::ApplyIngredientLevels(
+            data.GetLastChapter(shopLevel, holiday.HolidayShopOrder()),
+            [&player](int group, int level) { player.SetHolidayMateriaLv(group, level); });
         chapter = data.GetChapter(shopLevel, holiday.HolidayShopOrder());
         FoodDatas = data.GetHolidayFoodDatas(shopLevel);
         shopUpgradeDatas = data.GetHolidayUpgradeDatas(shopLevel);
@@ -159,14 +143,7 @@ void ShopManager::SetUp() {
         return;
     }
 
-    ChepterTargetIdList.clear();
-    Chapter_Target = nullptr;
-    if (chapter->Target_2 != -1) {
-        Chapter_Target = data.GetChapter_TargetBy(chapter->Target_2);
-        if (Chapter_Target)
-            for (const std::string& entry : Tools::StringSplit(Chapter_Target->type, ","))
-                if (const int id = ParseInt(entry, 0); id != 0) ChepterTargetIdList.push_back(id);
-    }
+    Chapter_Target = level_routines::ReadConstraints(*chapter, ChepterTargetIdList);
 
     timeAddEnergy = ParseFloat(chapter->time_energy);
     allEnergy = ParseInt(chapter->EnergyInitial, 0);
@@ -189,12 +166,7 @@ void ShopManager::SetUp() {
 }
 
 void ShopManager::WarmEffects() {
-    // The effects that play makes by name are read and set up once now, while the level loads: their first copy
-    // costs several times what later ones do.
-    static constexpr const char* Effects[] = {"Combo", "Automatic", "TrashText", "RefreshEnergy1", "RefreshEnergy2"};
-    ResourcesManager& resources = ResourcesManager::Instance();
-    for (const char* name : Effects)
-        if (engine::Node* copy = resources.GetObject(name)) copy->Destroy();
+    level_routines::WarmEffects({"Combo", "Automatic", "TrashText", "RefreshEnergy1", "RefreshEnergy2"});
 }
 
 void ShopManager::SetShopBg() {
@@ -206,15 +178,8 @@ void ShopManager::SetShopBg() {
     else if (game.GameType == GameType::NormalGame)
         id = game.ShopLevel();
     shopBgData_ = GameData::Instance().GetShopBgDataById(id);
-    if (!shopBgData_) return;
-    const bool festive = holiday.CurrentHolidayData != nullptr;
-    ResourcesManager& res = ResourcesManager::Instance();
-    const std::string& bg = festive ? shopBgData_->holiday_bg : shopBgData_->chapter_bg;
-    const std::string& desk = festive ? shopBgData_->holiday_desk : shopBgData_->chapter_desk;
-    if (engine::Image* image = rawimg_Bg.Get())
-        if (auto sprite = res.GetTexture(bg)) image->SetSprite(sprite);
-    if (engine::Image* image = rawimg_Desk.Get())
-        if (auto sprite = res.GetTexture(desk)) image->SetSprite(sprite);
+    level_routines::LoadPictures(shopBgData_, holiday.CurrentHolidayData != nullptr, rawimg_Bg.Get(),
+                                 rawimg_Desk.Get());
 }
 
 void ShopManager::ShopStart() {
@@ -288,41 +253,17 @@ void ShopManager::PropThermostat(bool on) {
                                                 {GameManager::Instance().ShopLevel(), chapter->Level, chapter->Orde});
 }
 
+level_routines::StationRules ShopManager::Stations() const {
+    return {shopUpgradeDatas, [this](int group) { return GroupLevel(group); },
+            [this](int group, int level) { return IsUnLock(group, level); }};
+}
+
 void ShopManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
-    level = foodLevel = -1;
-    const int g = target.groupId;
-    for (const ShopUpgradeData* row : shopUpgradeDatas)
-        if (row->group_id == g) {
-            foodLevel = GroupLevel(row->group_id);
-            break;
-        }
-    for (const ShopUpgradeData* row : shopUpgradeDatas)
-        if (row->produceId == g) {
-            level = GroupLevel(row->group_id);
-            break;
-        }
-    if (!IsUnLock(g, level)) level = foodLevel = 0;
+    level_routines::StationLevels(Stations(), target.groupId, level, foodLevel);
 }
 
 void ShopManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
-    level = foodLevel = -1;
-    const int g = target.groupId;
-    int produced = -1;
-    for (const ShopUpgradeData* row : shopUpgradeDatas)
-        if (row->group_id == g) {
-            level = GroupLevel(g);
-            produced = row->produceId;
-            break;
-        }
-    if (!IsUnLock(g, level)) {
-        level = foodLevel = 0;
-        return;
-    }
-    for (const ShopUpgradeData* row : shopUpgradeDatas)
-        if (row->group_id == produced) {
-            foodLevel = GroupLevel(produced);
-            break;
-        }
+    level_routines::MachineLevels(Stations(), target.groupId, level, foodLevel);
 }
 
 bool ShopManager::IsUnLock(int group, int level) const {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "kitchen/KitchenLevel.h"
+#include "kitchen/LevelRoutines.h"
 
 #include <array>
 #include <functional>
@@ -80,6 +81,18 @@ public:
     const FoodData* FoodById(int id) const override;
     int GroupLevel(int group) const override;
     void ReportProgress(int type, int num) override;
+    const Chapter* LevelChapter() const override { return chapter; }
+    const ladle::ShopBgData* PictureRow() const override { return shopBgData_; }
+    bool HolidayLook() const override { return CurHolidayData != nullptr; }
+    bool ConstraintInForce(int id) override { return CheckChapter_Target(id); }
+    void ConstraintBroken(int failureId, engine::vec3 point1, engine::vec3 point2) override {
+        ChapterTargetHint(failureId, point1, point2);
+    }
+    void ShowCustomersLeft(int left, bool init) override;
+    engine::Node* HudNode() override;
+    int ComboTo() override;
+    void RefillFood() override { CreateFood(); }
+    void MatchWaitingFood(const std::vector<int>& wantFoods) override { MatchingFood(wantFoods); }
 
     // --- pause and settlement
     /// Pauses (true) or resumes play and tells every customer, plate and machine.
@@ -259,6 +272,7 @@ private:
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
     bool IsUnLock(int group, int level) const;
+    level_routines::StationRules Stations() const;
     const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();
     void WarmEffects();

@@ -131,4 +131,18 @@ void ShopManager::ReportProgress(int type, int num) {
     AchievingSchedule(type, num);
 }
 
+void ShopManager::ShowCustomersLeft(int left, bool init) {
+    if (GameUIManager* hud = GameUIManager::Instance()) hud->GameProgress(1, left, init);
+}
+
+engine::Node* ShopManager::HudNode() {
+    GameUIManager* hud = GameUIManager::Instance();
+    return hud ? &hud->GetNode() : nullptr;
+}
+
+int ShopManager::ComboTo() {
+    GameUIManager* hud = GameUIManager::Instance();
+    return hud ? hud->ComboTo() : 0;
+}
+
 }  // namespace ladle

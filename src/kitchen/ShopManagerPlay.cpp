@@ -177,27 +177,7 @@ void ShopManager::CheckAchievementData(int type, bool isClear) {
 
 void ShopManager::ReduceGold(int value) {
     AchievingSchedule(1, -value);
-    SoundManager::Instance().PlayEffectSound("Shop2_TrashRun1");
-    engine::Image* lid = trash.Get();
-    if (lid) lid->SetSprite(trashSprites[0]);
-    Timer += 0.3f;
-    if (!lid) return;
-    engine::Node* label = ResourcesManager::Instance().GetObject("TrashText");
-    if (!label) return;
-    label->SetParent(&lid->GetNode());
-    label->SetLocalScale(1);
-    label->SetLocalPosition(engine::vec3{0, 0, 0});
-    engine::Text* text = label->Get<engine::Text>();
-    if (!text) text = label->GetInChildren<engine::Text>(true);
-    if (text) text->SetText(fmt::format("-{}", value));
-    engine::Tw::AnchorPosY(*label, label->AnchoredPosition().y + 80, 1);
-    engine::Ref<engine::Node> ref = *label;
-    if (text)
-        engine::Tw::Fade(*text, 0, 2).SetDelay(0.7f).OnComplete([ref] {
-            if (engine::Node* n = ref.Get()) n->Destroy();
-        });
-    else
-        label->Destroy(2.7f);
+    level_routines::ShowDiscard(trash.Get(), trashSprites[0], Timer, value);
 }
 
 engine::vec3 ShopManager::GetTrashPoint() const {

@@ -24,8 +24,6 @@ namespace ladle {
 
 namespace {
 
-constexpr int GuestWait = 2;  // GuestState::Wait
-
 /// A booster mark: the "PropPrefab" rig under `parent` with `skin`, playing "idle" once.
 engine::Node* NewPropMark(engine::Node& parent, const std::string& skin) {
     engine::Node* mark = ResourcesManager::Instance().GetObject("PropPrefab");
@@ -69,27 +67,14 @@ void ShopManager::PropAutomaticService(bool on, bool isUsePro) {
 
     GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
     if (!guests) return;
-    std::vector<GuestCtrl*> waiting;
-    for (const engine::Ref<GuestCtrl>& guest : guests->mOnlineGuest)
-        if (GuestCtrl* g = guest.Get()) waiting.push_back(g);
-    std::stable_sort(waiting.begin(), waiting.end(), [](GuestCtrl* a, GuestCtrl* b) {
-        return static_cast<int>(a->mWaitTime) < static_cast<int>(b->mWaitTime);
-    });
-    for (GuestCtrl* guest : waiting)
-        if (guest->mState == GuestWait)
-            MatchingFood(std::vector<int>(guest->mFoodList.begin(), guest->mFoodList.end()));
+    for (const std::vector<int>& order : level_routines::WaitingOrders(*guests))
+        MatchingFood(order);
 }
 
 void ShopManager::MatchingFood(const std::vector<int>& wantFoods) {
     GetAllFoodDatas();
-    const std::vector<engine::Ref<BaseFoodPlate>> plates = allFoodDatas;
-    for (int wanted : wantFoods)
-        for (const engine::Ref<BaseFoodPlate>& ref : plates) {
-            BaseFoodPlate* plate = ref.Get();
-            if (!plate) continue;
-            plate->foodData = Tools::IsFoodProducts(plate->groupList);
-            if (plate->foodData && plate->foodData->id == wanted) plate->MatchingCustomers();
-        }
+    level_routines::MatchPlates(allFoodDatas, wantFoods,
+                                [](BaseFoodPlate& plate) { return Tools::IsFoodProducts(plate.groupList); });
 }
 
 engine::Node* ShopManager::DoubleIntegralAnim(engine::Node& point, engine::vec3 targetPos, BaseFoodPlate* foodPlate) {
@@ -129,23 +114,7 @@ engine::Node* ShopManager::ThermostatAnim(engine::Node& point, const std::string
 }
 
 void ShopManager::AutomaticServiceAnim(engine::Node& point) {
-    engine::Node* parent = point.Parent();
-    if (!parent) return;
-    engine::Node* mark = NewPropMark(*parent, "03");
-    if (!mark) return;
-    mark->SetLocalPosition(point.LocalPosition());
-    mark->SetLocalRotation(point.LocalRotation());
-    mark->SetLocalScale(0);
-    engine::Ref<engine::Node> markRef = *mark;
-    engine::Sequence& s = engine::Tw::NewSequence(*mark);
-    s.Append(engine::Tw::Scale(*mark, 1, 0.3f).SetEase(engine::Ease::InOutBack));
-    s.AppendCallback([markRef] {
-        if (engine::Node* m = markRef.Get()) PlayOpen(*m);
-    });
-    s.Append(engine::Tw::Scale(*mark, 0, 0.3f).SetEase(engine::Ease::InOutBack));
-    s.AppendCallback([markRef] {
-        if (engine::Node* m = markRef.Get()) m->Destroy();
-    });
+    level_routines::ShowAutomaticMark(point);
 }
 
 void ShopManager::AddGameRestTime(float timer) {
@@ -157,20 +126,7 @@ void ShopManager::AddGameRestTime(float timer) {
 
 void ShopManager::RetryBurnUp() {
     GetFoodMatureDatas();
-    for (const engine::Ref<BaseFoodPlate>& ref : std::vector(allFoodDatas)) {
-        BaseFoodPlate* plate = ref.Get();
-        if (!plate) continue;
-        if (plate->matureType == MatureType::Mature && plate->burnUpSeconds > 0)
-            plate->BurnReminderAnimStop();
-        else if (plate->matureType == MatureType::Pasty)
-            plate->ResetFoodPlate();
-    }
-    for (const engine::Ref<BaseMachineTools>& ref : std::vector(allMachineTools)) {
-        BaseMachineTools* machine = ref.Get();
-        if (!machine) continue;
-        if (machine->matureType == MatureType::Mature && machine->burnUpSeconds > 0) machine->BurnReminderAnimStop();
-        if (machine->matureType == MatureType::Pasty) machine->ResetFoodPlate();
-    }
+    level_routines::ResetBurnt(allFoodDatas, allMachineTools);
 }
 
 void ShopManager::CheckNext() {

@@ -18,6 +18,8 @@
 //   autoplay until PATH [LIMIT]  plays as autoplay does until PATH shows, failing after LIMIT seconds of play
 //   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
+//   event-level RESTAURANT LEVEL [SKILL...]   enters that level of an event restaurant's run (101 to 105) with
+//                                those run skills, through the loading scene, as the event panel's challenge does
 //   grant REWARD                 grants a reward text (id,count;...) at once and flies its icons, as a claim does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
@@ -583,6 +585,12 @@ void Driver::Execute(const Line& line) {
         for (size_t i = 4; i < w.size(); ++i)
             boosters.push_back(static_cast<int>(number(i)));
         EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)), boosters);
+    } else if (cmd == "event-level") {
+        want(2, 8);
+        std::vector<int> skills;
+        for (size_t i = 3; i < w.size(); ++i)
+            skills.push_back(static_cast<int>(number(i)));
+        EnterEventLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), skills);
     } else if (cmd == "grant") {
         want(1, 1);
         ladle::RewardAnimPanel* grant = ladle::RewardAnimPanel::Instance();

@@ -61,6 +61,7 @@ private:
     /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
     void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
+    void EnterEventLevel(int restaurant, int level, const std::vector<int>& skills);
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
@@ -68,6 +69,24 @@ void Driver::EnterLevel(int restaurant, int level, int order, const std::vector<
     ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
     if (player.GetOpenedLv(restaurant) < level) player.SetOpenedLv(restaurant, level);
     ladle::SceneName::LoadGame(ladle::SceneName::GameShop(restaurant));
+    Step();
+}
+
+void Driver::EnterEventLevel(int restaurant, int level, const std::vector<int>& skills) {
+    ladle::GameData& data = ladle::GameData::Instance();
+    if (!data.GetChapter(restaurant, level))
+        Fail(fmt::format("event-level: event restaurant {} has no level {}", restaurant, level));
+    const std::string scene = ladle::Tools::GetActivitySceneName(restaurant);
+    if (scene.empty()) Fail(fmt::format("event-level: {} is not an event restaurant", restaurant));
+    // The run as the event panel leaves it: this restaurant chosen, this level reached with these skills.
+    ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
+    player.ActivityShop = restaurant;
+    player.SetActivityShopProgess(restaurant, level);
+    player.SetActivityShopSkill(restaurant, skills);
+    player.SetActivityShop_IsResurrection(restaurant, false);
+    player.ActivityChallenge = true;
+    ladle::GameManager::Instance().GameType = ladle::GameType::ActivityGame;
+    ladle::SceneName::LoadGame(scene);
     Step();
 }
 

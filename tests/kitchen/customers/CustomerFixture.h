@@ -88,6 +88,7 @@ protected:
             root->Add<RecordingShop>();
             auto guests = ladle::ResourcesManager::InstantiatePath("templates/Shop1Guests");
             guests->SetName("Guests");
+            guests->Find("Seats")->Add<ladle::GuestManager>();
             root->Adopt(std::move(guests));
             roots.push_back(std::move(root));
             return roots;

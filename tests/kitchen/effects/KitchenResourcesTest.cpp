@@ -111,6 +111,11 @@ TEST_F(KitchenResources, EveryNameTheKitchenAsksForResolves) {
     const auto skills = data.GetJsonTable<SkillData>();
     ASSERT_TRUE(skills);
     for (const SkillData& skill : *skills) {
+        if (skill.skillSpine.empty()) {
+            // An event run skill has no figure, only its icon on the sheet.
+            EXPECT_TRUE(app_.GetAssets().GetSprite(skill.skillIcon)) << "run skill " << skill.id;
+            continue;
+        }
         EXPECT_TRUE(Resolves(skill.skillSpine, Kind::Template)) << "skill " << skill.id;
         EXPECT_TRUE(Resolves(skill.skillSpine, Kind::Rig)) << "skill " << skill.id;
     }

@@ -1,0 +1,120 @@
+// What the event level tells its customers, machines and plates: its dishes, rows, ingredient levels, cooking
+// and burning times, and the reports of burnt, thrown-away and served food.
+#include "engine/core/App.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "event_kitchen/ActivityGuestManager.h"
+#include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityUIManager.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/tables/CellFormat.h"
+#include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tutorial/GuideManager.h"
+
+#include <algorithm>
+
+namespace ladle {
+
+namespace {
+
+constexpr int LongerBurn = 105;
+
+int Shop() {
+    return PlayerInfo::Instance().ActivityShop;
+}
+
+}  // namespace
+
+const ShopUpgradeData* ActivityManager::UpgradeRow(int groupId, int level) const {
+    return GameData::Instance().GetActivityUpgradeData(Shop(), groupId, level);
+}
+
+int ActivityManager::IngredientLevel(int, int addedLevel) const {
+    // In the event kitchen a dish's container comes at the level of the ingredient that brought it.
+    return addedLevel;
+}
+
+float ActivityManager::MachineTime(const ShopUpgradeData& row) const {
+    // -1 is food that is ready at once; the production-time skills never make a time negative.
+    if (row.seconds_activity == -1) return -1;
+    return static_cast<float>(std::max(0, row.seconds_activity + ReduceProductionTime(row.group_id)));
+}
+
+float ActivityManager::CookingTime(const ShopUpgradeData& makerRow) const {
+    return MachineTime(makerRow);
+}
+
+float ActivityManager::BurnTime(const ShopUpgradeData&, const BaseMachineTools*) const {
+    if (TutorialRunning() || thermostat) return 0;
+    float seconds = GameManager::Instance().activityBurnUpDur;
+    if (const BuffData* buff = GetActivityBuff(LongerBurn)) {
+        seconds += static_cast<float>(ParseNumber(buff->buffAbility).value_or(0));
+        ShowSkillTip(LongerBurn);
+    }
+    return seconds;
+}
+
+bool ActivityManager::TutorialRunning() const {
+    return GuideManager::Instance().CheckGuideNode();
+}
+
+bool ActivityManager::IsNewGoods(int) const {
+    return false;
+}
+
+bool ActivityManager::CanDiscard(int groupId) const {
+    return std::find(CanDropLitterUpgradeIds.begin(), CanDropLitterUpgradeIds.end(), groupId) !=
+           CanDropLitterUpgradeIds.end();
+}
+
+void ActivityManager::FoodBurnt(engine::Node& where) {
+    if (CheckChapter_Target(101)) ChapterTargetHint(13, where.Position(), engine::vec3{0, 0, 0});
+}
+
+void ActivityManager::FoodDiscarded(int cost, engine::vec3 position) {
+    ReduceGold(cost);
+    // The hint rings the food and the trash lid.
+    if (CheckChapter_Target(102)) ChapterTargetHint(14, position, GetTrashPoint());
+}
+
+void ActivityManager::OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate,
+                                bool& isPlayerSound, bool automatic) {
+    isPlayerSound = !automatic;
+    if (ActivityGuestManager* guests = ActivityGuestManager::Instance())
+        guests->WantFood(rows, plate, isPlayerSound, automatic);
+}
+
+engine::Node* ActivityManager::CreateSkillFigure(const std::string&) {
+    return nullptr;
+}
+
+const FoodData* ActivityManager::FoodById(int id) const {
+    return GameData::Instance().GetActivityFoodBy(Shop(), id);
+}
+
+int ActivityManager::GroupLevel(int group) const {
+    return PlayerInfo::Instance().GetActivityMateriaLv(group);
+}
+
+const FoodData* ActivityManager::DishOf(const std::vector<const ShopUpgradeData*>& rows) const {
+    return Tools::IsActivityFoodProducts(rows);
+}
+
+void ActivityManager::ShowCustomersLeft(int left, bool init) {
+    if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->GameProgress(1, left, init);
+}
+
+engine::Node* ActivityManager::HudNode() {
+    ActivityUIManager* hud = ActivityUIManager::Instance();
+    return hud ? &hud->GetNode() : nullptr;
+}
+
+int ActivityManager::ComboTo() {
+    ActivityUIManager* hud = ActivityUIManager::Instance();
+    return hud ? hud->ComboTo() : 0;
+}
+
+}  // namespace ladle
