@@ -194,15 +194,7 @@ protected:
     engine::Node* content = nullptr;
 };
 
-/// Restaurant `restaurant`'s kitchen as its scene has it (the layout with the scene's own stations on it), taken
-/// out of the scene before any of its hooks ran.
-inline std::unique_ptr<engine::Node> SceneKitchen(engine::SceneBuilder& builder, int restaurant) {
-    std::vector<std::unique_ptr<engine::Node>> roots = builder.BuildScene(fmt::format("004-GameShop{}", restaurant));
-    engine::Node* kitchen = roots.empty() ? nullptr : roots.front()->Find("Content");
-    return kitchen ? kitchen->Detach() : builder.Instantiate(fmt::format("Shop{}Kitchen", restaurant));
-}
-
-/// Restaurant `restaurant`'s shipped kitchen (its scene's "Content"), tables and pooled templates (under
+/// Restaurant `restaurant`'s shipped kitchen template "Shop{N}Kitchen", tables and pooled templates (under
 /// "Shop{N}/") on the stand-in level: what the restaurants' kitchen tests share.
 class RestaurantKitchenTest : public servicetest::ServiceTest {
 protected:
@@ -222,7 +214,7 @@ protected:
         if (!discardable.empty()) level->discardable = std::move(discardable);
         level->foods = ladle::GameData::Instance().GetAllFoodData(restaurant);
         level->rows = ladle::GameData::Instance().GetShopUpgradeDatas(restaurant);
-        content = &root.Adopt(SceneKitchen(app_.Builder(), restaurant));
+        content = &root.Adopt(app_.Builder().Instantiate(fmt::format("Shop{}Kitchen", restaurant)));
         content->SetName("Content");
     }
 
