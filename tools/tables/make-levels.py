@@ -29,6 +29,12 @@ give: the coins of all their dishes at the start levels, all their dishes, or on
                   patience, tip, win gems (one more on key orders), piggy-bank gems, starting chef energy and
                   seconds per energy point, recommended chef, boosters and upgrades (-1 none)
 
+An event restaurant (101 to 105) is restaurant 1 to 5's kitchen: its dishes are the FoodData rows with that
+`chapter_activity`, its upgrade rows those with that `chapter_activity_id`, and a group opens at the event level of
+its `unlock_activity_conditions`. Its levels have one order each and earn no keys; the ingredient levels of a
+level are the start levels with every `upgrades=` of the levels so far laid over them, as the event kitchen
+plays them, and price its coin targets.
+
 The draws are seeded by the restaurant, level and order, so the tables come out the same on every build. A
 group's NeedKey is its number of key orders; its last row carries the award. Any fault in the recipe stops the
 build with a message naming the recipe line.
@@ -79,9 +85,12 @@ class Kitchen:
     """What the hand-made tables say of the restaurant's dishes."""
 
     def __init__(self, table_dir, restaurant):
-        self.dishes = {r["id"]: r for r in read_table(table_dir, "FoodData") if r["chapter"] == restaurant}
+        event = is_event(restaurant)
+        food_key, row_key = ("chapter_activity", "chapter_activity_id") if event else ("chapter", "chapter_id")
+        self.unlock = "unlock_activity_conditions" if event else "unlock_conditions"
+        self.dishes = {r["id"]: r for r in read_table(table_dir, "FoodData") if r[food_key] == restaurant}
         self.upgrades = {(r["group_id"], r["level"]): r for r in read_table(table_dir, "ShopUpgradeData")
-                         if r["chapter_id"] == restaurant}
+                         if r[row_key] == restaurant}
 
     @staticmethod
     def groups(dish):
@@ -92,12 +101,29 @@ class Kitchen:
         return sum(max(self.row(g, start.get(g, 1))["price"], 0) for g in self.groups(self.dishes[dish_id]))
 
     def opens_at(self, dish_id, start):
-        return max(self.row(g, start.get(g, 1))["unlock_conditions"] for g in self.groups(self.dishes[dish_id]))
+        return max(self.row(g, start.get(g, 1))[self.unlock] for g in self.groups(self.dishes[dish_id]))
 
     def row(self, group, level):
         if (group, level) not in self.upgrades:
             raise RecipeError(f"no upgrade row of group {group} at level {level}")
         return self.upgrades[(group, level)]
+
+
+def is_event(restaurant):
+    return 100 < restaurant < 200
+
+
+def laid_over(start, upgrades, where):
+    """The levels of `start` with an `upgrades=` cell ("group,level;group,level") laid over them."""
+    levels = dict(start)
+    if upgrades == "-1":
+        return levels
+    for entry in filter(None, upgrades.split(";")):
+        group, sep, level = entry.partition(",")
+        if not sep:
+            raise RecipeError(f"{where}: '{entry}' is no group,level")
+        levels[number(group, where)] = number(level, where)
+    return levels
 
 
 class Recipe:
@@ -180,13 +206,13 @@ def customers_of(recipe, kitchen, order):
     return people, arrivals
 
 
-def target_amount(recipe, kitchen, order, people):
+def target_amount(recipe, kitchen, order, people, levels):
     where, amount = order["where"], order["amount"]
     if not amount.endswith("%"):
         return number(amount, where)
     share = number(amount[:-1], where) / 100
     if order["target"] == "coins":
-        most = sum(kitchen.price(d, recipe.start) for person in people for d in person)
+        most = sum(kitchen.price(d, levels) for person in people for d in person)
         return max(5, int(most * share / 5) * 5)
     most = sum(len(p) for p in people) if order["target"] == "dishes" else len(people)
     return max(1, round(most * share))
@@ -195,13 +221,18 @@ def target_amount(recipe, kitchen, order, people):
 def build(recipe, kitchen):
     chapters, missions = [], []
     last_level, last_group = 0, 0
+    event = is_event(recipe.restaurant)
+    levels = dict(recipe.start)
     for group, award, orders in recipe.groups:
         if group != last_group + 1:
             raise RecipeError(f"{recipe.path}: group {group} follows group {last_group}")
         if not orders:
             raise RecipeError(f"{recipe.path}: group {group} has no orders")
         keys = sum(o["key"] for o in orders)
-        if keys == 0 or not any(o["key"] for o in orders if o["level"] == orders[-1]["level"]):
+        if event and keys:
+            raise RecipeError(f"{recipe.path}: event levels earn no keys")
+        last_keys = any(o["key"] for o in orders if o["level"] == orders[-1]["level"])
+        if not event and (keys == 0 or not last_keys):
             raise RecipeError(f"{recipe.path}: the last level of group {group} earns no key")
         for i, order in enumerate(orders):
             where, opts = order["where"], order["options"]
@@ -212,15 +243,19 @@ def build(recipe, kitchen):
                 raise RecipeError(f"{where}: level {level}.{orde} where {expected[0]}.{expected[1]} comes next")
             if orde > 3:
                 raise RecipeError(f"{where}: a level has at most 3 orders")
+            if event and orde > 1:
+                raise RecipeError(f"{where}: an event level has one order")
             if orde > 1 and chapters[-1]["Group"] != group:
                 raise RecipeError(f"{where}: level {level} lies in two groups")
             last_level = level
             people, arrivals = customers_of(recipe, kitchen, order)
             if len(people) < 4:
                 raise RecipeError(f"{where}: an order needs at least 4 customers")
+            if event:
+                levels = laid_over(levels, opts.get("upgrades", "-1"), where)
             for person in people:
                 for dish in person:
-                    if kitchen.opens_at(dish, recipe.start) > level:
+                    if kitchen.opens_at(dish, levels if event else recipe.start) > level:
                         raise RecipeError(f"{where}: dish {dish} is not open yet at level {level}")
             special = opts.get("special", "-1")
             if special != "-1" and special not in SPECIALS:
@@ -228,11 +263,11 @@ def build(recipe, kitchen):
             clock = number(opts.get("clock", "-1"), where)
             chapters.append({
                 "ID": len(chapters) + 1, "Level": level, "Orde": orde, "CanGetkey": 1 if order["key"] else -1,
-                "Group": group, "NeedKey": keys, "Award": award if i == len(orders) - 1 else "-1",
+                "Group": group, "NeedKey": 0 if event else keys, "Award": award if i == len(orders) - 1 else "-1",
                 "Tip": number(opts.get("tip", "0"), where),
                 "Gems": number(opts.get("gems", "1"), where) + (1 if order["key"] else 0),
                 "PiggyBank_gems": number(opts.get("piggy", "0"), where), "Target_1": TARGETS[order["target"]],
-                "Target_1_Num": target_amount(recipe, kitchen, order, people),
+                "Target_1_Num": target_amount(recipe, kitchen, order, people, levels if event else recipe.start),
                 "Target_2": SPECIALS.get(special, -1), "ColdDown": clock,
                 "WaitTime": number(opts.get("wait", "40"), where), "ItemRecommend": opts.get("boosters", "-1"),
                 "ShopUpgrade_level": opts.get("upgrades", "-1"),
