@@ -3,6 +3,10 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "event_kitchen/Activity3Kitchen.h"
+#include "event_kitchen/Activity3Manager.h"
+#include "event_kitchen/Activity4Kitchen.h"
+#include "event_kitchen/Activity4Manager.h"
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
@@ -264,6 +268,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Shop7Manager>("Shop7Manager");
     components.Register<Shop7MachineTools>("Shop7MachineTools");
     components.Register<Shop7MachineController>("Shop7MachineController");
+    // Event restaurants 103 and 104, the grill's and the dessert parlour's event kitchens.
+    components.Register<Activity3Manager>("Activity3Manager");
+    components.Register<Activity3MachineTools>("Activity3MachineTools");
+    components.Register<Activity3MachineController>("Activity3MachineController");
+    components.Register<Activity4Manager>("Activity4Manager");
+    components.Register<Activity4MachineTools>("Activity4MachineTools");
+    components.Register<Activity4MachineController>("Activity4MachineController");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

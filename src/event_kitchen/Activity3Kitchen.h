@@ -41,6 +41,10 @@ class Activity3MachineController : public BaseActivityMachineController {
 public:
     void Init(int level, int foodLevel) override;
     void OnClick() override;
+
+protected:
+    /// The pots are the group's children carrying a station.
+    void OnCreate() override;
 };
 
 }  // namespace ladle

@@ -31,7 +31,7 @@ public:
 
 protected:
     float BatchTime() const override;
-    float BatchBurnTime(const ShopUpgradeData* product) const override;
+    float BatchBurnTime() const override;
     int BatchLitterCost() const override;
 };
 
@@ -40,6 +40,10 @@ class Activity4MachineController : public BaseActivityMachineController {
 public:
     void Init(int level, int foodLevel) override;
     void OnClick() override;
+
+protected:
+    /// The pots are the group's children carrying a station.
+    void OnCreate() override;
 };
 
 }  // namespace ladle

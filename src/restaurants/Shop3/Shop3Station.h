@@ -8,6 +8,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/MatureType.h"
+#include "restaurants/common/ShopRoutines.h"
 
 namespace ladle {
 
@@ -26,6 +27,21 @@ constexpr const char* ComposePlate = "FoodPlate3";
 constexpr int FreeComposePoint = 2;
 /// Children of a free grill spot or roller place (its "Prop").
 constexpr int FreePot = 1;
+
+/// Appends the plates a driver of this kitchen may serve (the glasses, the boards and trays holding a dish, and the
+/// fries and oysters waiting).
+template <class Driver>
+void CollectServable(Driver& driver) {
+    shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
+                                                     {driver.machineTools8.Get(), FreeComposePoint + 1},
+                                                     {driver.machineTools9.Get(), FreeComposePoint + 1},
+                                                     {driver.machineTools7.Get(), 1},
+                                                     {driver.machineTools6.Get(), 1}});
+}
+/// Where the automatic service's marks show, under the driver's root.
+inline std::vector<engine::Ref<engine::Node>> AutomaticPoints(engine::Node& root) {
+    return shopflows::NodesAt(root, {"Automatic/point1", "Automatic/point2", "Automatic/point3", "Automatic/point4"});
+}
 }  // namespace shop3
 
 /// A station of the grill: the dispenser, a grill spot or roller place, a board or tray row, a crock, the fryer

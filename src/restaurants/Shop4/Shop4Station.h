@@ -9,6 +9,7 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/MatureType.h"
+#include "restaurants/common/ShopRoutines.h"
 
 namespace ladle {
 
@@ -29,6 +30,19 @@ constexpr int FreePot = 1;
 /// Where an ice cream sits in its bowl.
 constexpr engine::vec3 IceCreamOffset{-11, 0, 0};
 
+/// Appends the plates a driver of this kitchen may serve (the glasses, the sundae and pancake boards holding a dish,
+/// and the tiramisu waiting).
+template <class Driver>
+void CollectServable(Driver& driver) {
+    shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
+                                                     {driver.machineTools2.Get(), FreeComposePoint + 1},
+                                                     {driver.machineTools9.Get(), FreeComposePoint + 1},
+                                                     {driver.machineTools5.Get(), 1}});
+}
+/// Where the automatic service's marks show, under the driver's root.
+inline std::vector<engine::Ref<engine::Node>> AutomaticPoints(engine::Node& root) {
+    return shopflows::NodesAt(root, {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
+}
 }  // namespace shop4
 
 /// A station of the parlour: a dispenser, a bowl or pan, a board, a topping station or the oven. Plate is the

@@ -20,23 +20,21 @@
 
 namespace ladle::shopflows {
 
-void BindMachines(ShopManager& shop, const engine::Node* content, const MachinePaths& paths) {
+void BindMachines(const MachineFields& fields, const engine::Node* content, const MachinePaths& paths) {
     auto group = [content](const char* path) {
         return path ? Tools::Find<BaseMachineController>(content, path) : nullptr;
     };
-    shop.machineController1 = group(paths.controller1);
-    shop.machineController2 = group(paths.controller2);
-    engine::Ref<BaseMachineTools>* fields[] = {&shop.machineTools1, &shop.machineTools2, &shop.machineTools3,
-                                               &shop.machineTools4, &shop.machineTools5, &shop.machineTools6,
-                                               &shop.machineTools7, &shop.machineTools8, &shop.machineTools9};
+    *fields.controller1 = group(paths.controller1);
+    *fields.controller2 = group(paths.controller2);
     for (size_t i = 0; i < paths.tools.size(); ++i)
-        *fields[i] = paths.tools[i] ? Tools::Find<BaseMachineTools>(content, paths.tools[i]) : nullptr;
+        *fields.tools[i] = paths.tools[i] ? Tools::Find<BaseMachineTools>(content, paths.tools[i]) : nullptr;
 }
 
-void SetTrashAndMusic(ShopManager& shop, const char* trashOpen, const char* trashClosed, const char* music) {
+void SetTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
+                      const char* trashClosed, const char* music) {
     ResourcesManager& resources = ResourcesManager::Instance();
-    shop.trashSprites[0] = resources.GetSprite(trashOpen);
-    shop.trashSprites[1] = resources.GetSprite(trashClosed);
+    trashSprites[0] = resources.GetSprite(trashOpen);
+    trashSprites[1] = resources.GetSprite(trashClosed);
     if (music) SoundManager::Instance().PlayBackSound(music);
 }
 

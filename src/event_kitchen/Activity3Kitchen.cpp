@@ -1,0 +1,63 @@
+#include "event_kitchen/Activity3Kitchen.h"
+
+#include "foundation/startup/GameManager.h"
+#include "restaurants/Shop3/Shop3Station.inl"
+
+namespace ladle {
+
+template class Shop3Plate<BaseActivityFoodPlate>;
+template class Shop3Station<BaseActivityMachineTools, Activity3FoodPlate>;
+
+// --- plates
+
+void Activity3FoodPlate::Init() {
+    InitLook();
+}
+
+void Activity3FoodPlate::OnClick() {
+    // Serving, and a double tap throwing skewers or sausages away with their toppings, as in the restaurant.
+    BaseActivityFoodPlate::OnClick();
+}
+
+void Activity3FoodPlate::OnClickFoodSound() {
+    PlayFoodTapSound();
+}
+
+void Activity3FoodPlate::ResetFoodPlate() {
+    RemoveBurnt();
+}
+
+// --- stations
+
+float Activity3MachineTools::BatchTime() const {
+    return makeTimeMax;
+}
+
+float Activity3MachineTools::BatchBurnTime(const ShopUpgradeData*) const {
+    // The event's burn wait, without the run skills that lengthen a plate's.
+    KitchenLevel* kitchen = KitchenLevel::Current();
+    return kitchen && kitchen->TutorialRunning() ? 0 : GameManager::Instance().activityBurnUpDur;
+}
+
+int Activity3MachineTools::BatchLitterCost() const {
+    return gradeData ? gradeData->price / 2 : 0;
+}
+
+// --- the grill and the sausage roller
+
+void Activity3MachineController::OnCreate() {
+    BaseActivityMachineController::OnCreate();
+    flows::CollectPots(*this);
+}
+
+void Activity3MachineController::Init(int level, int foodLevel) {
+    BaseActivityMachineController::Init(level, foodLevel);
+    shop3::InitPotGroup(*this, level, foodLevel, false);
+    if (Level == 0) GetNode().SetActive(false);
+}
+
+void Activity3MachineController::OnClick() {
+    ClickWithSound(false);
+}
+
+}  // namespace ladle
