@@ -10,6 +10,25 @@
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventKitchenComponents.h"
+#include "event_screens/ActivityBuyGemPanel.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityDialog.h"
+#include "event_screens/ActivityGameHintPanel.h"
+#include "event_screens/ActivityGameQuitPanel.h"
+#include "event_screens/ActivityItem.h"
+#include "event_screens/ActivityLevelPanel.h"
+#include "event_screens/ActivityShopInfo.h"
+#include "event_screens/ActivityShopLose.h"
+#include "event_screens/ActivityShopPanel.h"
+#include "event_screens/ActivityShopProgressItem.h"
+#include "event_screens/ActivityShopWin.h"
+#include "event_screens/ActivitySkillItem.h"
+#include "event_screens/ActivitySkillTip.h"
+#include "event_screens/ActivityUIManager.h"
+#include "event_screens/AvtivityPausePanel.h"
+#include "event_screens/CheckpointOverPanel.h"
+#include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/services/EncryptHelper.h"
 #include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
@@ -209,6 +228,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityManager>("ActivityManager");
     components.Register<ActivityGuestManager>("ActivityGuestManager");
     components.Register<ActivityGuestCtrl>("ActivityGuestCtrl");
+    RegisterEventKitchenComponents(components);
     components.Register<GameUIManager>("GameUIManager");
     components.Register<BuffManager>("BuffManager");
     components.Register<PauseGamePanel>("PauseGamePanel");
@@ -246,6 +266,21 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<TrophyItemLine>("TrophyItemLine");
     components.Register<ChefAndDaliyChangePanel>("ChefAndDaliyChangePanel");
     components.Register<GameGiftCode>("GameGiftCode");
+    // The event restaurants' selection, info page and invitation.
+    components.Register<ActivityShopPanel>("ActivityShopPanel");
+    components.Register<ActivityItem>("ActivityItem");
+    components.Register<ActivityShopInfo>("ActivityShopInfo");
+    components.Register<ActivityShopProgressItem>("ActivityShopProgressItem");
+    components.Register<FirstEnterChallengePanel>("FirstEnterChallengePanel");
+    components.Register<ActivitySettlementPanel>("ActivitySettlementPanel");
+    // The event level's HUD, its banner, pause, win and skill choice panels, the skill tips and cards.
+    components.Register<ActivityUIManager>("ActivityUIManager");
+    components.Register<ActivitySkillTip>("ActivitySkillTip");
+    components.Register<ActivitySkillItem>("ActivitySkillItem");
+    components.Register<ActivityLevelPanel>("ActivityLevelPanel");
+    components.Register<AvtivityPausePanel>("AvtivityPausePanel");
+    components.Register<ActivityShopWin>("ActivityShopWin");
+    components.Register<CheckpointOverPanel>("CheckpointOverPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");
@@ -275,6 +310,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Activity4Manager>("Activity4Manager");
     components.Register<Activity4MachineTools>("Activity4MachineTools");
     components.Register<Activity4MachineController>("Activity4MachineController");
+    // The event level's loss screens: the continue offer, its gem shop, the lose panel, the hint, the dialog, quit.
+    components.Register<ActivityBuyPropPanel>("ActivityBuyPropPanel");
+    components.Register<ActivityBuyGemPanel>("ActivityBuyGemPanel");
+    components.Register<ActivityShopLose>("ActivityShopLose");
+    components.Register<ActivityGameHintPanel>("ActivityGameHintPanel");
+    components.Register<ActivityDialog>("ActivityDialog");
+    components.Register<ActivityGameQuitPanel>("ActivityGameQuitPanel");
 }
 
 std::optional<std::string> ReadSaved(engine::App& app, const std::string& key) {

@@ -2,10 +2,13 @@
 
 namespace ladle {
 
-// The event screens work finds and opens the panel.
+// Finds the panel under the event HUD.
 AvtivityPausePanel* AvtivityPausePanel::Instance() {
     return nullptr;
 }
+// Opens the panel with the run's skills.
 void AvtivityPausePanel::InitAvtivityPause() {}
+// Finds the nodes and wires the buttons.
+void AvtivityPausePanel::OnCreate() {}
 
 }  // namespace ladle

@@ -76,21 +76,21 @@ bool PayGems(const FailureProcess& row, engine::Text* gemText, const engine::Obj
 }
 
 namespace {
-void SpendOne(int propId) {
+void SpendOne(int propId, bool counted) {
     PlayerInfo::Instance().SetPropNum(propId, -1);
-    TaskManager::Instance().CheckAchievement(1, propId, 1);
+    if (counted) TaskManager::Instance().CheckAchievement(1, propId, 1);
 }
 }  // namespace
 
-void Apply(ContinueLevel& level, int failureId, int propId, bool isAd) {
+void Apply(ContinueLevel& level, int failureId, int propId, bool isAd, bool atQuit) {
     NimSDK& sdk = NimSDK::Instance();
     switch (propId) {
         case SecondChance:
             if (isAd)
                 sdk.FireBaseAdsEvent("Ad_Reward_FreeChance_Finish", true);
             else
-                SpendOne(propId);
-            if (!level.TargetReached() || level.ClockNumber() > 0) {
+                SpendOne(propId, !atQuit);
+            if (atQuit || !level.TargetReached() || level.ClockNumber() > 0) {
                 if (failureId == 15) level.RefillPatience();
                 if (failureId == 13) {
                     level.ResetBurntFood();
@@ -107,7 +107,7 @@ void Apply(ContinueLevel& level, int failureId, int propId, bool isAd) {
                 level.AddCustomers(1);
                 sdk.FireBaseAdsEvent("Ad_Reward_FreeGuest_Finish", true);
             } else {
-                SpendOne(propId);
+                SpendOne(propId, !atQuit);
                 level.AddCustomers(3);
             }
             level.HideMask();
@@ -117,7 +117,7 @@ void Apply(ContinueLevel& level, int failureId, int propId, bool isAd) {
                 level.AddTime(15);
                 sdk.FireBaseAdsEvent("Ad_Reward_FreeTime_Finish", true);
             } else {
-                SpendOne(propId);
+                SpendOne(propId, !atQuit);
                 level.AddTime(30);
             }
             level.HideMask();

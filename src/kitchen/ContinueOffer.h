@@ -21,6 +21,9 @@ namespace ladle {
 
 struct FailureProcess;
 
+/// Which screen opened a continue or booster offer, so that its closing returns there.
+enum class ReferenceType { PausePanel = 0, GameLose = 1, QuickStart = 2 };
+
 /// What a continue asks of the level it saves; the restaurant's and the event's drivers answer it.
 class ContinueLevel {
 public:
@@ -68,7 +71,9 @@ bool PayGems(const FailureProcess& row, engine::Text* gemText, const engine::Obj
 /// otherwise one owned item is spent (more time 30 s, more customers 3) and counted as a booster use. A second
 /// chance refills patience after failure 13 or 15, resets the burnt food after 13, and resumes the level while
 /// the target is missed or the clock runs; otherwise it settles the level. Any other item only hides the mask.
-void Apply(ContinueLevel& level, int failureId, int propId, bool isAd);
+/// `atQuit` is an owned item taken on the way out of a cancelled offer: it counts as no booster use and a second
+/// chance always resumes the level.
+void Apply(ContinueLevel& level, int failureId, int propId, bool isAd, bool atQuit = false);
 
 /// A confirm debounce: a tap is taken when the lock is at 0; a taken tap sets it to 1 and runs it back down in
 /// 0.3 s.

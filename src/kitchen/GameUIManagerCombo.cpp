@@ -41,14 +41,6 @@ std::string ShortNumber(float value) {
     return fmt::format("{}", value);
 }
 
-/// A flight through the points of a curve in `duration`, eased in and out as one move.
-engine::Tween& CurveFlight(engine::Node& node, engine::vec3 control, engine::vec3 end, float duration, bool local) {
-    const engine::vec3 start = local ? node.LocalPosition() : node.Position();
-    return engine::Tw::Path(node, BezierUtils::GetBeizerList(start, control, end, 10), duration,
-                            engine::PathType::Linear, local)
-        .SetEase(engine::Ease::InOutQuad);
-}
-
 }  // namespace
 
 void GameUIManager::InitCombo() {
@@ -127,65 +119,13 @@ void GameUIManager::AnimationState_Complete(const std::string& clip) {
     if (engine::Rig* figure = chefSkillGraphic.Get()) figure->SetAnimation(0, "idle3", true);
 }
 
-int GameUIManager::ComboTo() {
-    comboHoldTimer = comboHoldMaxTimer;
-    ++combo;
-    SoundManager::Instance().PlayEffectSound(fmt::format("Common_Combo_{}", combo));
-    SetCombo(combo);
-    return combo;
-}
-
-void GameUIManager::SetCombo(int comboNum) {
-    for (size_t i = 0; i < comboObjects.size(); ++i)
-        if (engine::Node* light = comboObjects[i].Get()) light->SetActive(static_cast<int>(i) < comboNum);
-    if (comboNum >= comboMax) StartRoutine(WaitComboActive());
-}
-
-engine::Routine GameUIManager::WaitComboActive() {
-    co_await engine::Seconds{0.5f};
-    for (const engine::Ref<engine::Node>& light : comboObjects)
-        if (engine::Node* l = light.Get()) l->SetActive(false);
-    // The current combo again: below the maximum, so this does not come back.
-    if (combo < comboMax) SetCombo(combo);
-}
-
 void GameUIManager::OnFixedStep(float dt) {
-    if (!isInit) return;
-    ShopManager* shop = shop_.Get();
-    if (!shop || shop->GamePause || GuideManager::Instance().CheckGuideNode() || comboHoldTimer <= 0) return;
-    engine::Image* bar = comboTimer.Get();
-    if (comoboFreezing) {
-        comboHoldTimer = comboHoldMaxTimer;
-        if (bar) bar->SetFillAmount(1);
-    } else {
-        comboHoldTimer -= dt;
-        if (bar) bar->SetFillAmount(comboHoldMaxTimer > 0 ? comboHoldTimer / comboHoldMaxTimer : 0);
-    }
-    if (combo >= comboMax) {
-        comboHoldTimer = 0;
-        if (bar) bar->SetFillAmount(0);
-    }
-    if (comboHoldTimer <= 0) {
-        // Two dishes between steps can carry the combo past its maximum: it pays the maximum's award.
-        ComboAward(std::min(combo, comboMax));
-        combo = 0;
-        if (bar) bar->SetFillAmount(0);
-        SetCombo(0);
-    }
+    if (isInit) StepCombo(dt, comoboFreezing);
 }
 
-void GameUIManager::ComboAward(int c) {
-    const Combo* row = GameData::Instance().GetComboBy(1);
-    if (!row || c <= 0) return;
-    const std::vector<std::string> awards = Tools::StringSplit(row->combo_award, ",");
-    if (static_cast<int>(awards.size()) < c) return;
-    const int n = WholeOr(awards[c - 1], 0);
-    if (n <= 0) return;
+void GameUIManager::PayCombo(int c, int n) {
     ShopManager* shop = ShopManager::Instance();
     engine::Node* label = GetNode().Find("Title/GameShop/CoinImg");
-    if (label)
-        if (engine::Node* num = label->Find("CoinNum"))
-            if (engine::Text* text = num->Get<engine::Text>()) text->SetText(fmt::format("+{}", n));
     if (shop) {
         shop->allComboEarn += n;
         shop->AchievingSchedule(1, n);
@@ -211,25 +151,7 @@ void GameUIManager::ComboAward(int c) {
         }
     }
 
-    std::unique_ptr<engine::Node> detached = engine::app().Builder().Clone(*label);
-    engine::Node& copy = label->Parent()->Adopt(std::move(detached));
-    copy.SetLocalScale(label->LocalScale());
-    copy.SetAnchoredPosition(label->AnchoredPosition());
-    copy.SetActive(true);
-    engine::Ref<engine::Node> copyRef = copy;
-    if (curChapter && curChapter->Target_1 == 1 && target1Icon.Get()) {
-        CurveFlight(copy, {-4.37f, 2, 0}, target1Icon.Get()->GetNode().Position(), 1.2f, false).OnComplete([copyRef] {
-            if (engine::Node* c = copyRef.Get()) c->Destroy();
-        });
-        return;
-    }
-    CurveFlight(copy, {-244.9f, -51.3f, 0}, {-206.6f, -34.4f, 0}, 0.9f, true).OnComplete([copyRef] {
-        engine::Node* c = copyRef.Get();
-        if (!c) return;
-        for (engine::Graphic* g : c->GetAllInChildren<engine::Graphic>(true))
-            engine::Tw::Fade(*g, 0, 0.3f).SetEase(engine::Ease::Flash);
-        c->Destroy(0.3f);
-    });
+    FlyComboCoins(n);
 }
 
 void GameUIManager::ComoboFreezing(BuffAnim* buffAnim, float totalTimer) {

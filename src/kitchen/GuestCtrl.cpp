@@ -282,7 +282,8 @@ void GuestCtrl::ShopGamePause(bool isGamePaused) {
 // --- the visit, step by step
 
 void GuestCtrl::OnFixedStep(float dt) {
-    if (!GameManager::Instance().CheckPlayGame() || LevelPaused()) return;
+    GameManager& game = GameManager::Instance();
+    if ((!game.CheckPlayGame() && !game.CheckActivityGame()) || LevelPaused()) return;
     if (mFoodPanel && foodNeedPoint) mFoodPanel->SetPosition(foodNeedPoint->Position());
     switch (State()) {
         case GuestState::MoveIn:

@@ -1,9 +1,6 @@
 #include "kitchen/KitchenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "event_kitchen/Activity1Kitchen.h"
-#include "event_kitchen/Activity2Kitchen.h"
-#include "event_kitchen/ActivityEventTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestFoodItem.h"
 #include "kitchen/GuestManager.h"
@@ -23,14 +20,6 @@ void RegisterKitchenComponents(engine::ComponentRegistry& r) {
     r.Register<SendEventTarget>("SendEventTarget");
     r.Register<SendEventTools>("SendEventTools");
     r.Register<SendEventShop5Tools>("SendEventShop5Tools");
-    r.Register<ActivityEventClick>("ActivityEventClick");
-    r.Register<ActivityEventTarget>("ActivityEventTarget");
-    r.Register<ActivityEventTools>("ActivityEventTools");
-    r.Register<ActivityEventShop5Tools>("ActivityEventShop5Tools");
-    r.Register<Activity1MachineTools>("Activity1MachineTools");
-    r.Register<Activity1MachineController>("Activity1MachineController");
-    r.Register<Activity2MachineTools>("Activity2MachineTools");
-    r.Register<Activity2MachineController>("Activity2MachineController");
     r.Register<Shop1MachineTools>("Shop1MachineTools");
     r.Register<Shop1MachineController>("Shop1MachineController");
     r.Register<Shop1Manager>("Shop1Manager");

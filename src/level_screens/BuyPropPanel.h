@@ -22,9 +22,6 @@ namespace ladle {
 struct AdData;
 struct FailureProcess;
 
-/// Which screen opened the continue and booster offer, so that its closing returns there.
-enum class ReferenceType { PausePanel = 0, GameLose = 1, QuickStart = 2 };
-
 class BuyPropPanel final : public engine::Component {
 public:
     /// What the confirm button does.

@@ -4,14 +4,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Node;
-}
+#include "level_screens/TargetHint.h"
 
 namespace ladle {
 
-class GameHintPanel final : public engine::Component {
+class GameHintPanel final : public engine::Component, public TargetHint {
 public:
     /// The panel under the level's UI manager, or null (logged).
     static GameHintPanel* Instance();
@@ -22,19 +19,9 @@ public:
     int lastFailureId = 0;
     engine::vec3 lastPoint1{}, lastPoint2{};
 
-    engine::Node* imgHint1 = nullptr;
-    engine::Node* imgHint2 = nullptr;
-    engine::Node* propIcon = nullptr;
-    engine::Node* txtHint = nullptr;
-    /// How far the reason drops in from.
-    int animY = 200;
-
     void OnCreate() override;
 
 private:
-    void FindChildren();
-    void AnimateIcon();
-    void AnimateText(int failureId);
     static inline engine::Ref<GameHintPanel> instance_;
 };
 

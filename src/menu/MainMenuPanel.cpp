@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "event_screens/ActivityShopPanel.h"
+#include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/services/HolidayManager.h"
@@ -281,8 +282,10 @@ void MainMenuPanel::WireButtons() {
         PlayerInfo& player = PlayerInfo::Instance();
         if (player.FirstEnterChallenge) {
             player.FirstEnterChallenge = false;
-            // The first-visit notice of the event restaurants opens here.
-            return;
+            if (FirstEnterChallengePanel* invitation = FirstEnterChallengePanel::Instance()) {
+                invitation->Show(false);
+                return;
+            }
         }
         ShowActivityShop(true, false);
     });

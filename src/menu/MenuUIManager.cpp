@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "event_screens/ActivityShopPanel.h"
+#include "event_screens/FirstEnterChallengePanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
@@ -359,6 +360,13 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
             GetNode().Find(MenuPanels::GrowthFundPanel.path) ? GrowthFundPanel::Instance() : nullptr;
         if (!fund) return false;
         fund->Show();
+        return true;
+    }
+    if (popViewName == PopViewType::FirstEnterActivityShop_open) {
+        FirstEnterChallengePanel* invitation =
+            GetNode().Find(MenuPanels::FirstEnterChallengePanel.path) ? FirstEnterChallengePanel::Instance() : nullptr;
+        if (!invitation) return false;
+        invitation->Show(false);
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {

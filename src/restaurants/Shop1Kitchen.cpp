@@ -41,6 +41,14 @@ std::vector<engine::Ref<engine::Node>> Shop1BreadBoxPoints(const engine::Node& f
 
 namespace shop1 {
 
+const shopflows::MachinePaths& Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{"Roaster/BigEggBread",
+                                               nullptr,
+                                               {"BubbleMachine/DrinksObj", "Strawberry", "StrawberryJam", "Cream",
+                                                "Chocolates", "BreadBox", nullptr, nullptr, nullptr}};
+    return paths;
+}
+
 void InitStation(BaseMachineTools& station) {
     const int level = station.level;
     if (level <= 0) return;

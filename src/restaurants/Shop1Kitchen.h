@@ -9,6 +9,7 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
 #include "restaurants/common/KitchenFlows.h"
+#include "restaurants/common/ShopRoutines.h"
 
 #include <functional>
 
@@ -23,6 +24,25 @@ constexpr const char* DrinkPlate = "DrinkDone1";
 constexpr const char* BoxPlate = "BreadObj";
 /// Children of a free pot (its rig and its "Prop") and of a free bread-box point (its "Prop").
 constexpr int FreePot = 2, FreeBoxPoint = 1;
+/// What a level driver of the café (the restaurant's or the event restaurant's) dresses and lists.
+struct Dressing {
+    /// The café's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "lajitonggaikai1";
+    static constexpr const char* TrashClosed = "lajitonggaiguan1";
+    static constexpr const char* Music = "Shop1_Bg";
+    /// Where the café's roaster and stations sit under the kitchen: the drink machine, the four topping tubs and
+    /// the bread box, in the driver's station order.
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the waiters of automatic service appear, under the level root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point1", "Automatic/point2"};
+    /// Appends the plates a customer can be served from a driver's stations (a restaurant's or an event
+    /// restaurant's): the cups on the drink machine, then the breads on the bread box.
+    template <class Driver>
+    static void ListServable(Driver& shop) {
+        shopflows::CollectServable(shop.allFoodDatas,
+                                   {{shop.machineTools1.Get(), 1}, {shop.machineTools6.Get(), FreeBoxPoint + 1}});
+    }
+};
 
 /// A done bread leaves its pot for a new plate on the first free bread-box point; false when every point is
 /// taken.

@@ -26,17 +26,12 @@ constexpr engine::vec3 MarkTarget{-66, -18, 0};
 }  // namespace
 
 void Shop1Manager::InitMachineTools() {
-    engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{"Roaster/BigEggBread",
-                                               nullptr,
-                                               {"BubbleMachine/DrinksObj", "Strawberry", "StrawberryJam", "Cream",
-                                                "Chocolates", "BreadBox", nullptr, nullptr, nullptr}};
-    shopflows::BindMachines(*this, content, paths);
+    shopflows::BindMachines(*this, Find("Content"), shop1::Dressing::MachinePaths());
 }
 
 void Shop1Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "lajitonggaikai1", "lajitonggaiguan1", "Shop1_Bg");
+    shopflows::SetTrashAndMusic(*this, shop1::Dressing::TrashOpen, shop1::Dressing::TrashClosed, shop1::Dressing::Music);
 }
 
 void Shop1Manager::CreateFood() {
@@ -94,12 +89,12 @@ void Shop1Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop1Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2"});
+    automaticPoints = shopflows::NodesAt(GetNode(), shop1::Dressing::AutomaticPoints);
 }
 
 void Shop1Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1}, {machineTools6.Get(), 2}});
+    shop1::Dressing::ListServable(*this);
 }
 
 void Shop1Manager::GetMachineToolsPointIsFull() {

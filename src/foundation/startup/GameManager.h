@@ -252,6 +252,7 @@ public:
     void RestActivityShopProgess(int ActivityShop);
     /// Kept for the event screens; they do nothing.
     void ResetActivityData();
+    /// Fills ActivityShopAwardDic with the milestone awards of the event restaurant in play.
     void GetCurrentActivityShopAward();
 
     const Sprint* CurSprintData = nullptr;

@@ -75,6 +75,17 @@ void GameManager::RestActivityShopProgess(int ActivityShop) {
 
 // Nothing depends on these two; the event screens call them when a run starts.
 void GameManager::ResetActivityData() {}
-void GameManager::GetCurrentActivityShopAward() {}
+void GameManager::GetCurrentActivityShopAward() {
+    // The milestone awards of the event restaurant in play: each level with an award, its goods by prop id.
+    ActivityShopAwardDic.clear();
+    for (const Chapter* chapter : GameData::Instance().GetChapter(PlayerInfo::Instance().ActivityShop)) {
+        if (!chapter || chapter->Award == "-1") continue;
+        const std::optional<std::vector<Reward>> rewards = ParseRewards(chapter->Award);
+        if (!rewards) continue;
+        std::map<int, int>& awards = ActivityShopAwardDic[chapter->Level];
+        for (const Reward& reward : *rewards)
+            awards[reward.id] += reward.count;
+    }
+}
 
 }  // namespace ladle

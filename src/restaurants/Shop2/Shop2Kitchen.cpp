@@ -35,6 +35,15 @@ std::vector<engine::Ref<engine::Node>> Shop2RowPoints(const engine::Node& from, 
 
 namespace shop2 {
 
+const shopflows::MachinePaths& Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{
+        "Bacon/BaconObj",
+        "ChickenChop/ChickenChopObj",
+        {"Drinks/DrinksObj", "Hamburger/HamburgerObj", "Combination/PlateObj", "Salad", "Tomato", "Broccoli",
+         "Popcorn/PopcornMachine", nullptr, nullptr}};
+    return paths;
+}
+
 namespace {
 
 int Group(const BaseMachineTools& station) {

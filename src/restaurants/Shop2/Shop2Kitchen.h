@@ -12,6 +12,7 @@
 #include "kitchen/BaseMachineTools.h"
 #include "restaurants/common/KitchenBases.h"
 #include "restaurants/common/KitchenFlows.h"
+#include "restaurants/common/ShopRoutines.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +31,27 @@ constexpr const char* BasePlate = "FoodPlate2";
 constexpr int FreeComposePoint = 1;
 /// Children of a free pan (its "Prop").
 constexpr int FreePot = 1;
+/// What a level driver of the diner (the restaurant's or the event restaurant's) dresses and lists.
+struct Dressing {
+    /// The diner's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "lajitonggaikai2";
+    static constexpr const char* TrashClosed = "lajitonggaiguan2";
+    static constexpr const char* Music = "Shop2_Bg";
+    /// Where the diner's grill, stove and stations sit under the kitchen, in the driver's group and station order.
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the waiters of automatic service appear, under the level root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point1", "Automatic/point2",
+                                                                        "Automatic/point3"};
+    /// Appends the plates a customer can be served from a driver's stations (a restaurant's or an event
+    /// restaurant's): the cups, the burgers, the combination plates, then the popcorn.
+    template <class Driver>
+    static void ListServable(Driver& shop) {
+        shopflows::CollectServable(shop.allFoodDatas, {{shop.machineTools1.Get(), 1},
+                                                       {shop.machineTools2.Get(), FreeComposePoint + 1},
+                                                       {shop.machineTools3.Get(), FreeComposePoint + 1},
+                                                       {shop.machineTools7.Get(), 1}});
+    }
+};
 }  // namespace shop2
 
 namespace shop2 {

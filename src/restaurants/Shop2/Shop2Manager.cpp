@@ -21,18 +21,12 @@ constexpr engine::vec3 MarkTarget{-38.6f, -14, 0};
 }  // namespace
 
 void Shop2Manager::InitMachineTools() {
-    engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{
-        "Bacon/BaconObj",
-        "ChickenChop/ChickenChopObj",
-        {"Drinks/DrinksObj", "Hamburger/HamburgerObj", "Combination/PlateObj", "Salad", "Tomato", "Broccoli",
-         "Popcorn/PopcornMachine", nullptr, nullptr}};
-    shopflows::BindMachines(*this, content, paths);
+    shopflows::BindMachines(*this, Find("Content"), shop2::Dressing::MachinePaths());
 }
 
 void Shop2Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "lajitonggaikai2", "lajitonggaiguan2", "Shop2_Bg");
+    shopflows::SetTrashAndMusic(*this, shop2::Dressing::TrashOpen, shop2::Dressing::TrashClosed, shop2::Dressing::Music);
 }
 
 void Shop2Manager::CreateFood() {
@@ -115,15 +109,12 @@ void Shop2Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop2Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2", "Automatic/point3"});
+    automaticPoints = shopflows::NodesAt(GetNode(), shop2::Dressing::AutomaticPoints);
 }
 
 void Shop2Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools2.Get(), shop2::FreeComposePoint + 1},
-                                              {machineTools3.Get(), shop2::FreeComposePoint + 1},
-                                              {machineTools7.Get(), 1}});
+    shop2::Dressing::ListServable(*this);
 }
 
 void Shop2Manager::GetMachineToolsPointIsFull() {

@@ -20,18 +20,18 @@
 
 namespace ladle::shopflows {
 
-void BindMachines(const MachineFields& fields, const engine::Node* content, const MachinePaths& paths) {
+void BindMachineSlots(const MachineSlots& slots, const engine::Node* content, const MachinePaths& paths) {
     auto group = [content](const char* path) {
         return path ? Tools::Find<BaseMachineController>(content, path) : nullptr;
     };
-    *fields.controller1 = group(paths.controller1);
-    *fields.controller2 = group(paths.controller2);
+    *slots.groups[0] = group(paths.controller1);
+    *slots.groups[1] = group(paths.controller2);
     for (size_t i = 0; i < paths.tools.size(); ++i)
-        *fields.tools[i] = paths.tools[i] ? Tools::Find<BaseMachineTools>(content, paths.tools[i]) : nullptr;
+        *slots.tools[i] = paths.tools[i] ? Tools::Find<BaseMachineTools>(content, paths.tools[i]) : nullptr;
 }
 
-void SetTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
-                      const char* trashClosed, const char* music) {
+void LoadTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
+                       const char* trashClosed, const char* music) {
     ResourcesManager& resources = ResourcesManager::Instance();
     trashSprites[0] = resources.GetSprite(trashOpen);
     trashSprites[1] = resources.GetSprite(trashClosed);

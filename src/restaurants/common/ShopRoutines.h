@@ -18,7 +18,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}  // namespace engine
+}
 
 namespace ladle {
 
@@ -37,30 +37,29 @@ struct MachinePaths {
     const char* controller2 = nullptr;
     std::array<const char*, 9> tools{};
 };
-/// A driver's two group fields and nine station fields, in order.
-struct MachineFields {
-    engine::Ref<BaseMachineController>* controller1;
-    engine::Ref<BaseMachineController>* controller2;
-    std::array<engine::Ref<BaseMachineTools>*, 9> tools;
+/// A level driver's two machine-group fields and nine station fields.
+struct MachineSlots {
+    std::array<engine::Ref<BaseMachineController>*, 2> groups{};
+    std::array<engine::Ref<BaseMachineTools>*, 9> tools{};
 };
 /// Binds the fields to the components at those paths (a missing one stays null).
-void BindMachines(const MachineFields& fields, const engine::Node* content, const MachinePaths& paths);
-/// Binds a driver's group and station fields (a restaurant's or an event restaurant's driver).
+void BindMachineSlots(const MachineSlots& slots, const engine::Node* content, const MachinePaths& paths);
+/// Binds a driver's group and station fields (a restaurant's or an event restaurant's) to the components at
+/// those paths.
 template <class Driver>
 void BindMachines(Driver& shop, const engine::Node* content, const MachinePaths& paths) {
-    BindMachines(
-        {&shop.machineController1,
-         &shop.machineController2,
-         {&shop.machineTools1, &shop.machineTools2, &shop.machineTools3, &shop.machineTools4, &shop.machineTools5,
-          &shop.machineTools6, &shop.machineTools7, &shop.machineTools8, &shop.machineTools9}},
-        content, paths);
+    BindMachineSlots({{&shop.machineController1, &shop.machineController2},
+                      {&shop.machineTools1, &shop.machineTools2, &shop.machineTools3, &shop.machineTools4,
+                       &shop.machineTools5, &shop.machineTools6, &shop.machineTools7, &shop.machineTools8,
+                       &shop.machineTools9}},
+                     content, paths);
 }
-/// The restaurant's trash lid, open and closed, and its music (none when `music` is null).
-void SetTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
-                      const char* trashClosed, const char* music);
+/// The restaurant's trash lid sprites, open and closed, and its music (none when `music` is null).
+void LoadTrashAndMusic(std::array<engine::Ref<engine::Sprite>, 2>& trashSprites, const char* trashOpen,
+                       const char* trashClosed, const char* music);
 template <class Driver>
 void SetTrashAndMusic(Driver& shop, const char* trashOpen, const char* trashClosed, const char* music) {
-    SetTrashAndMusic(shop.trashSprites, trashOpen, trashClosed, music);
+    LoadTrashAndMusic(shop.trashSprites, trashOpen, trashClosed, music);
 }
 
 /// A station with the exact child count of its points that marks a place taken (or free).

@@ -40,6 +40,7 @@ TEST_F(ContinueOfferTest, EachItemActsOnTheLevelAndOnlyAPaidOneIsSpent) {
         bool isAd, reached;
         int clock;
         const char* calls;
+        bool atQuit = false;
     };
     const Case cases[] = {
         {11, 21, false, false, 0, "time30 mask"},
@@ -54,6 +55,11 @@ TEST_F(ContinueOfferTest, EachItemActsOnTheLevelAndOnlyAPaidOneIsSpent) {
         // Reached with the clock at 0: settled at once.
         {13, 23, false, true, 0, "settle "},
         {11, 12, false, false, 0, "mask"},
+        // Taken on the way out of a cancelled offer: a second chance plays on even with the target reached.
+        {13, 23, false, true, 0, "burnt patience resume mask", true},
+        {14, 23, false, true, 0, "resume mask", true},
+        {12, 22, false, false, 0, "customers3 mask", true},
+        {11, 21, false, false, 0, "time30 mask", true},
     };
     PlayerInfo& player = PlayerInfo::Instance();
     for (const Case& c : cases) {
@@ -62,7 +68,7 @@ TEST_F(ContinueOfferTest, EachItemActsOnTheLevelAndOnlyAPaidOneIsSpent) {
         FakeLevel level;
         level.reached = c.reached;
         level.clock = c.clock;
-        ContinueOffer::Apply(level, c.failure, c.item, c.isAd);
+        ContinueOffer::Apply(level, c.failure, c.item, c.isAd, c.atQuit);
         EXPECT_EQ(level.calls, c.calls) << c.failure << " " << c.item << " ad " << c.isAd;
         const bool spent = !c.isAd && c.item >= 21;
         EXPECT_EQ(player.GetPropNum(c.item), before - (spent ? 1 : 0)) << c.failure << " " << c.item;
