@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "event_kitchen/ActivityGuestManager.h"
+#include "event_screens/ActivityLevelPanel.h"
+#include "event_screens/ActivityShopWin.h"
 #include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
@@ -199,7 +201,10 @@ void ActivityManager::SetUp() {
 }
 
 void ActivityManager::ShowBanner() {
-    ActivityGamePause = false;
+    if (ActivityLevelPanel* banner = ActivityLevelPanel::Instance())
+        banner->Init();
+    else
+        ActivityGamePause = false;
 }
 
 void ActivityManager::ApplyIngredientLevels(int shop) {
@@ -356,7 +361,9 @@ void ActivityManager::CheckGameWin() {
 
 void ActivityManager::OfferContinue(int) {}
 
-void ActivityManager::ShowWin() {}
+void ActivityManager::ShowWin() {
+    if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
+}
 
 void ActivityManager::CheckNext() {
     if (!chapter || targetNum >= chapter->Target_1_Num) return;

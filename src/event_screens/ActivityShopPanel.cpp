@@ -588,4 +588,7 @@ void ActivityShopPanel::OnSkillCallback(const SkillData* skillData) {
     SceneName::LoadGame(loadSceneName);
 }
 
+// The start-skill page records the chosen skill.
+void ActivityShopPanel::OnSkillCallback(const SkillData*) {}
+
 }  // namespace ladle

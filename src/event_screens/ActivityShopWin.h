@@ -56,8 +56,9 @@ private:
     void SkillPath();
     bool Grown(const engine::Button* button) const;
 
-    /// The level settled by this panel in this scene (0 none).
+    /// The level settled by this panel; a scene settles one level at most.
     int settledLevel_ = 0;
+    bool settled_ = false;
     bool leaving_ = false;
     static inline engine::Ref<ActivityShopWin> instance_;
 };

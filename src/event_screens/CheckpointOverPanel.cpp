@@ -2,7 +2,17 @@
 
 namespace ladle {
 
+// Finds the panel under the event HUD.
+CheckpointOverPanel* CheckpointOverPanel::Instance() {
+    return nullptr;
+}
 // Finds the nodes and wires the buttons.
 void CheckpointOverPanel::OnCreate() {}
+// Opens the choice.
+void CheckpointOverPanel::InitCheckpointOver() {}
+// Records a chosen card.
+void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
+// Makes the cards tappable or not.
+void CheckpointOverPanel::SetSkillClickState(bool) {}
 
 }  // namespace ladle

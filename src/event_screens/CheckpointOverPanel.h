@@ -53,8 +53,12 @@ private:
     void OnCreate() override;
     /// One pick: uses up a level-up and deals.
     void NextPick();
-    /// Replaces the cards with a new deal.
+    /// Replaces the cards with a deal.
     void Deal();
+    /// A new deal for a video or gems: the level-up is not used up.
+    void NewDeal();
+    /// After a pick (or a level-up with nothing to offer): the next pick or the menu.
+    void AfterPick();
     /// The video button shows when videos for a new deal are on and one is ready; else the gem button centres.
     void RefreshVideoButton();
     void OnVideoClick();

@@ -26,6 +26,7 @@
 #include "foundation/widgets/RotateSelf.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
+#include "level_screens/RewardSlots.h"
 #include "level_screens/Shop_RewardPanel.h"
 #include "platform_bridge/AnalyticsNames.h"
 #include "platform_bridge/NimSDK.h"
@@ -426,20 +427,19 @@ void GameWinPanel::ChangeRewardPosition() {
     std::vector<engine::Node*> shown;
     for (int i = 1; i <= rewardMax; ++i)
         if (engine::Node* slot = Slot(i); slot && slot->ActiveSelf()) shown.push_back(slot);
-    auto place = [](engine::Node* slot, engine::vec2 at, float rotation) {
-        slot->SetAnchoredPosition(at);
-        if (engine::Node* reward = slot->Find("Reward")) reward->SetLocalRotation(rotation);
-    };
-    if (shown.size() == 1) {
-        place(shown[0], {0, 30}, 0);
-    } else if (shown.size() == 2) {
-        place(shown[0], {-160, 30}, 20);
-        place(shown[1], {160, 30}, -20);
-    } else {
-        const engine::vec2 at[] = {{-250, 0}, {0, 40}, {250, 0}};
-        const float rotation[] = {15, 0, -15};
+    static constexpr SlotPlace One[] = {{{0, 30}, 0}};
+    static constexpr SlotPlace Two[] = {{{-160, 30}, 20}, {{160, 30}, -20}};
+    static constexpr SlotPlace Three[] = {{{-250, 0}, 15}, {{0, 40}, 0}, {{250, 0}, -15}};
+    if (shown.size() == 1)
+        PlaceRewardSlots(shown, One, {"Reward"});
+    else if (shown.size() == 2)
+        PlaceRewardSlots(shown, Two, {"Reward"});
+    else {
+        // Three places for the three slots, shown or not.
+        std::vector<engine::Node*> all;
         for (int i = 1; i <= rewardMax; ++i)
-            if (engine::Node* slot = Slot(i)) place(slot, at[i - 1], rotation[i - 1]);
+            if (engine::Node* slot = Slot(i)) all.push_back(slot);
+        PlaceRewardSlots(all, Three, {"Reward"});
     }
     GameWinAnim();
 }
@@ -450,16 +450,7 @@ void GameWinPanel::GameWinAnim() {
         title->SetLocalScale(3);
         engine::Tw::Scale(*title, 1, 0.3f).SetEase(engine::Ease::OutBack);
     }
-    float delay = 0.3f;
-    for (int i = 1; i <= rewardMax; ++i) {
-        engine::Node* slot = Slot(i);
-        if (!slot || !slot->ActiveSelf()) continue;
-        delay += (i - 1) * 0.2f;
-        const engine::vec2 home = slot->AnchoredPosition();
-        slot->SetAnchoredPosition({0, 0});
-        engine::Tw::AnchorPos(*slot, home, 0.5f);
-        if (auto* reveal = slot->Get<RotateSelf>()) reveal->Rotate(delay);
-    }
+    float delay = RevealRewardSlots([this](int i) { return Slot(i); }, rewardMax, 0.3f);
     delay += 0.5f;
     if (engine::Button* b = mDoubleCoin.Get(); b && b->GetNode().ActiveSelf()) {
         engine::Node& button = b->GetNode();
@@ -497,19 +488,10 @@ engine::Routine GameWinPanel::WaitShowCharacter(float delay) {
     if (engine::Rig* chef = character.Get()) {
         engine::Node& node = chef->GetNode();
         engine::Tw::LocalMoveY(node, CharacterUpY, 0.3f).SetEase(engine::Ease::Flash);
-        engine::Ref<GameWinPanel> self = *this;
-        chef->Complete.Clear();
-        chef->Complete.Add(*this, [self](const std::string& clip) {
-            GameWinPanel* panel = self.Get();
-            if (!panel || clip != "shengli") return;
-            if (engine::Rig* c = panel->character.Get())
-                engine::Tw::AnchorPosY(c->GetNode(), CharacterGoneY, 0.3f).SetEase(engine::Ease::Flash);
-            for (int i = 1; i <= rewardMax; ++i)
-                if (engine::Node* slot = panel->Slot(i))
-                    for (engine::Particles* p : slot->GetAllInChildren<engine::Particles>())
-                        p->Play();
-        });
-        chef->SetAnimation(0, "shengli", false);
+        std::vector<engine::Ref<engine::Node>> slots;
+        for (int i = 1; i <= rewardMax; ++i)
+            if (engine::Node* slot = Slot(i)) slots.emplace_back(*slot);
+        CheerOverSlots(*chef, CharacterGoneY, std::move(slots));
     }
 }
 

@@ -1,0 +1,56 @@
+#include "event_screens/ActivityLevelPanel.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityUIManager.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ResourcesManager.h"
+#include "foundation/services/Tools.h"
+#include "foundation/startup/GameManager.h"
+#include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Moves.h"
+#include "foundation/widgets/UIManagerBase.h"
+
+namespace ladle {
+
+ActivityLevelPanel* ActivityLevelPanel::Instance() {
+    return CachedPanel(instance_, ActivityUIManager::Instance(), "ActivityLevelPanel",
+                       "Get ActivityLevelPanel Panel Is Null");
+}
+
+void ActivityLevelPanel::Init() {
+    engine::Node& root = GetNode();
+    root.SetActive(true);
+    root.SetLocalPosition(engine::vec3{0, 0, root.LocalPosition().z});
+    AnimTween::WindowPopUp(root);
+    if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->ShowMaskClick();
+
+    const bool english = GameManager::Instance().languageType() == LanguageType::English;
+    Moves* number = Tools::Find<Moves>(&root, "LevelNumber");
+    if (number) number->SetGameMoves(std::to_string(static_cast<int>(PlayerInfo::Instance().ActivityLevel)));
+    engine::Image* title = Tools::Find<engine::Image>(&root, "ActivityLevel");
+    if (title) {
+        title->SetSprite(ResourcesManager::Instance().GetSprite(english ? "ActivityLevel_EN" : "ActivityLevel_CN"));
+        title->SetNativeSize();
+    }
+    if (number) number->GetNode().SetLocalPosition(english ? engine::vec3{110, -8.8f, 0} : engine::vec3{0, 0, 0});
+    if (title) title->GetNode().SetLocalPosition(english ? engine::vec3{-100, 0, 0} : engine::vec3{0, 0, 0});
+    StartRoutine(SlideAway());
+}
+
+engine::Routine ActivityLevelPanel::SlideAway() {
+    co_await engine::Seconds{StandSeconds};
+    engine::Node& root = GetNode();
+    const float width = engine::app().GetScreen().CanvasSize().x;
+    engine::Tw::LocalMoveX(root, width, SlideSeconds);
+    co_await engine::Seconds{SlideSeconds};
+    root.SetActive(false);
+    if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->HideMask();
+    // Only the flag: the level's parts were never told that it paused.
+    if (ActivityManager* driver = ActivityManager::Instance()) driver->ActivityGamePause = false;
+}
+
+}  // namespace ladle
