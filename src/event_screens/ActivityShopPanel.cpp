@@ -588,7 +588,4 @@ void ActivityShopPanel::OnSkillCallback(const SkillData* skillData) {
     SceneName::LoadGame(loadSceneName);
 }
 
-// The start-skill page records the chosen skill.
-void ActivityShopPanel::OnSkillCallback(const SkillData*) {}
-
 }  // namespace ladle

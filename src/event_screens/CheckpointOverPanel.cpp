@@ -14,5 +14,7 @@ void CheckpointOverPanel::InitCheckpointOver() {}
 void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
 // Makes the cards tappable or not.
 void CheckpointOverPanel::SetSkillClickState(bool) {}
+// Shows the saved gem balance.
+void CheckpointOverPanel::ChangeGemNum() {}
 
 }  // namespace ladle
