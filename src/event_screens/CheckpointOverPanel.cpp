@@ -14,7 +14,7 @@ void CheckpointOverPanel::InitCheckpointOver() {}
 void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
 // Makes the cards tappable or not.
 void CheckpointOverPanel::SetSkillClickState(bool) {}
-// Shows the saved gem balance.
+// The gem counter shows the saved balance.
 void CheckpointOverPanel::ChangeGemNum() {}
 
 }  // namespace ladle

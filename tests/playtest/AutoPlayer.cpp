@@ -14,6 +14,7 @@
 #include "kitchen/BaseMachineTools.h"
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestManager.h"
+#include "kitchen/KitchenLevel.h"
 #include "kitchen/ShopManager.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ bool Takeable(const ladle::BaseFoodPlate& plate) {
 }
 
 struct Kitchen {
-    ladle::ShopManager* shop = nullptr;
+    /// The level being played: a restaurant's or an event restaurant's.
+    ladle::KitchenLevel* shop = nullptr;
     std::vector<const ladle::FoodData*> wanted;  // one entry per unserved dish of every waiting customer
     std::vector<ladle::BaseFoodPlate*> plates;   // every live plate of the level
     std::vector<ladle::BaseMachineTools*> stations;
@@ -66,7 +68,7 @@ struct Kitchen {
 Kitchen Look(engine::App& app) {
     Kitchen k;
     engine::SceneManager& scenes = app.Scenes();
-    k.shop = scenes.FindOfType<ladle::ShopManager>();
+    k.shop = scenes.Current().FindOfType<ladle::KitchenLevel>(true);
     if (!k.shop) return k;
     if (auto* guests = scenes.FindOfType<ladle::GuestManager>()) {
         for (const auto& ref : guests->mOnlineGuest) {
@@ -74,7 +76,7 @@ Kitchen Look(engine::App& app) {
             if (!guest || guest->mState != GuestWaiting || !guest->IsShowNeed) continue;
             for (int id : guest->mFoodList) {
                 if (id < 0) continue;
-                for (const ladle::FoodData* food : k.shop->FoodDatas)
+                for (const ladle::FoodData* food : k.shop->Foods())
                     if (food->id == id) k.wanted.push_back(food);
             }
         }
@@ -156,7 +158,7 @@ bool StartsDish(const ladle::FoodData& dish, int group) {
 
 /// What a cooked item turns into on the way to a dish (a duck sliced on a bench), or -1 when it goes as it is.
 int BecomesItem(const Kitchen& k, int item) {
-    for (const ladle::ShopUpgradeData* row : k.shop->shopUpgradeDatas)
+    for (const ladle::ShopUpgradeData* row : k.shop->UpgradeRows())
         if (row->group_id == item) return row->produceId > 0 && row->produceId != item ? row->produceId : -1;
     return -1;
 }
@@ -306,7 +308,7 @@ std::optional<AutoTap> FollowTutorial(engine::App& app) {
 std::optional<AutoTap> NextAutoTap(engine::App& app) {
     if (ladle::GuideManager::Instance().CheckGuideNode()) return FollowTutorial(app);
     const Kitchen k = Look(app);
-    if (!k.shop || k.shop->GamePause || k.shop->GameSettlement) return std::nullopt;
+    if (!k.shop || k.shop->IsPaused() || k.shop->IsSettled()) return std::nullopt;
     if (auto tap = Serve(k)) return tap;
     if (auto tap = Finish(k)) return tap;
     if (auto tap = StartBase(k)) return tap;
@@ -317,8 +319,8 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
 }
 
 bool AutoPlayFinished(engine::App& app) {
-    auto* shop = app.Scenes().FindOfType<ladle::ShopManager>();
-    return !shop || (shop->GameSettlement && shop->GamePause);
+    auto* shop = app.Scenes().Current().FindOfType<ladle::KitchenLevel>(true);
+    return !shop || (shop->IsSettled() && shop->IsPaused());
 }
 
 }  // namespace playtest
