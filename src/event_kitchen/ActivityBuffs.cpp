@@ -99,12 +99,9 @@ void ActivityManager::PropAutomaticService(bool on) {
     automaticService = on;
     if (!on) return;
     GetAutomaticPoints();
-    for (const engine::Ref<engine::Node>& point : automaticPoints)
-        if (engine::Node* p = point.Get()) AutomaticServiceAnim(*p);
-    ActivityGuestManager* guests = engine::app().Scenes().Current().FindOfType<ActivityGuestManager>(true);
-    if (!guests) return;
-    for (const std::vector<int>& order : level_routines::WaitingOrders(*guests))
-        MatchingFood(order);
+    level_routines::StartAutomaticService(
+        automaticPoints, [this](engine::Node& point) { AutomaticServiceAnim(point); },
+        [this](const std::vector<int>& order) { MatchingFood(order); });
 }
 
 void ActivityManager::MatchingFood(const std::vector<int>& wantFoods) {

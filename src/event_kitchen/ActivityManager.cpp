@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "event_kitchen/ActivityGuestManager.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityLevelPanel.h"
 #include "event_screens/ActivityShopWin.h"
 #include "event_screens/ActivityUIManager.h"
@@ -201,7 +203,7 @@ void ActivityManager::SetUp() {
 }
 
 void ActivityManager::ShowBanner() {
-    if (ActivityLevelPanel* banner = ActivityLevelPanel::Instance())
+    if (ActivityLevelPanel* banner = ActivityUIManager::Instance() ? ActivityLevelPanel::Instance() : nullptr)
         banner->Init();
     else
         ActivityGamePause = false;
@@ -305,7 +307,12 @@ engine::Routine ActivityManager::ChapterTarget(int failurePercessId, engine::vec
     ShowConstraintHint(failurePercessId, point1, point2);
 }
 
-void ActivityManager::ShowConstraintHint(int, engine::vec3, engine::vec3) {}
+void ActivityManager::ShowConstraintHint(int failurePercessId, engine::vec3 point1, engine::vec3 point2) {
+    // A level without its HUD (a kitchen on its own) has no screens to show.
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityGameHintPanel* hint = ActivityGameHintPanel::Instance())
+        hint->ShowGameHintPanel(failurePercessId, point1, point2);
+}
 
 void ActivityManager::ReduceGold(int value) {
     if (GetActivityBuff(FreeDiscard)) {
@@ -359,22 +366,20 @@ void ActivityManager::CheckGameWin() {
     if (GameData::Instance().GetMaxChapterId(Shop()) >= player.ActivityLevel) ShowWin();
 }
 
-void ActivityManager::OfferContinue(int) {}
+void ActivityManager::OfferContinue(int failurePercessId) {
+    if (!ActivityUIManager::Instance()) return;
+    if (ActivityBuyPropPanel* offer = ActivityBuyPropPanel::Instance())
+        offer->InitBuyProp(failurePercessId, ReferenceType::GameLose);
+}
 
 void ActivityManager::ShowWin() {
+    if (!ActivityUIManager::Instance()) return;
     if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
 }
 
 void ActivityManager::CheckNext() {
     if (!chapter || targetNum >= chapter->Target_1_Num) return;
-    bool over = false;
-    if (chapter->ColdDown == -1) {
-        ActivityGuestManager* guests = ActivityGuestManager::Instance();
-        over = !guests || guests->leaveIndex <= 0;
-    } else if (chapter->ColdDown > 0) {
-        over = gameRestTime <= 0;
-    }
-    if (over) CheckGameWin();
+    if (level_routines::NothingLeftToPlay(*chapter, gameRestTime)) CheckGameWin();
 }
 
 void ActivityManager::AddGameRestTime(float timer) {
@@ -394,19 +399,6 @@ void ActivityManager::GetAllFoodDatas() {
 }
 
 // --- machines
-
-level_routines::StationRules ActivityManager::Stations() const {
-    return {shopUpgradeDatas, [this](int group) { return GroupLevel(group); },
-            [this](int group, int level) { return IsUnLock(group, level); }};
-}
-
-void ActivityManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
-    level_routines::StationLevels(Stations(), target.groupId, level, foodLevel);
-}
-
-void ActivityManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
-    level_routines::MachineLevels(Stations(), target.groupId, level, foodLevel);
-}
 
 bool ActivityManager::IsUnLock(int group, int level) const {
     // A group with no event row at that level is locked: there is nothing to play with.

@@ -142,12 +142,9 @@ public:
     /// The burn reset of the second-chance continue: burning food starts over, burnt food is cleared.
     void RetryBurnUp();
 
-    // --- machines
-    /// The levels a machine group or machine is set up with; 0 and 0 when it is locked at this event level.
-    void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
-    void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
+    // --- machines (their start levels: KitchenLevel::GetLevel)
     /// The group at that level is open at the event level being played.
-    bool IsUnLock(int group, int level) const;
+    bool IsUnLock(int group, int level) const override;
 
     // --- pictures, streak and tutorial
     void SetShopBg();
@@ -239,7 +236,6 @@ private:
     /// The ingredient levels of the event level: the chapter table's, up to the level being played.
     void ApplyIngredientLevels(int shop);
     void SetUpMachines();
-    level_routines::StationRules Stations() const;
     /// The level's banner; play starts when it has gone.
     void ShowBanner();
     /// The hint of a broken constraint, which leads to the continue offer.

@@ -1,5 +1,8 @@
 #include "event_screens/CheckpointOverPanel.h"
 
+#include "engine/ui/Text.h"
+#include "foundation/progress/PlayerInfo.h"
+
 namespace ladle {
 
 // Finds the panel under the event HUD.
@@ -16,5 +19,14 @@ void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
 void CheckpointOverPanel::SetSkillClickState(bool) {}
 // The gem counter shows the saved balance.
 void CheckpointOverPanel::ChangeGemNum() {}
+
+}  // namespace ladle
+
+namespace ladle {
+
+// The gem counter shows the saved balance.
+void CheckpointOverPanel::ChangeGemNum() {
+    if (engine::Text* t = txt_GemNum.Get()) t->SetText(std::to_string(PlayerInfo::Instance().PlayerGem.Get()));
+}
 
 }  // namespace ladle

@@ -21,6 +21,7 @@ namespace ladle {
 struct Chapter;
 struct ShopBgData;
 class BaseFoodPlate;
+class BaseMachineController;
 class BaseMachineTools;
 
 class KitchenLevel {
@@ -110,6 +111,14 @@ public:
     virtual void MatchWaitingFood(const std::vector<int>& /*wantFoods*/) {}
     /// The restaurant's dish made of exactly these ingredient rows, or null.
     virtual const FoodData* DishOf(const std::vector<const ShopUpgradeData*>& rows) const;
+
+    // --- stations
+    /// The group at that level is open in the level being played.
+    virtual bool IsUnLock(int /*group*/, int /*level*/) const { return true; }
+    /// The upgrade levels a station (pot group) or machine starts with, from the kitchen's rows and the group
+    /// levels here; 0 and 0 when it is not open.
+    void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
+    void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
 };
 
 }  // namespace ladle

@@ -2,9 +2,11 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -181,6 +183,25 @@ std::vector<std::vector<int>> WaitingOrders(const GuestManager& guests) {
     for (GuestCtrl* guest : waiting)
         if (guest->State() == GuestState::Wait) orders.emplace_back(guest->mFoodList.begin(), guest->mFoodList.end());
     return orders;
+}
+
+void StartAutomaticService(const std::vector<engine::Ref<engine::Node>>& points,
+                           const std::function<void(engine::Node&)>& mark,
+                           const std::function<void(const std::vector<int>&)>& match) {
+    for (const engine::Ref<engine::Node>& point : points)
+        if (engine::Node* p = point.Get()) mark(*p);
+    GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+    if (!guests) return;
+    for (const std::vector<int>& order : WaitingOrders(*guests))
+        match(order);
+}
+
+bool NothingLeftToPlay(const Chapter& chapter, float restTime) {
+    if (chapter.ColdDown == -1) {
+        GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+        return !guests || guests->leaveIndex <= 0;
+    }
+    return chapter.ColdDown > 0 && restTime <= 0;
 }
 
 void ResetBurnt(const std::vector<engine::Ref<BaseFoodPlate>>& plates,

@@ -58,6 +58,14 @@ void MatchPlates(const std::vector<engine::Ref<BaseFoodPlate>>& plates, const st
                  const std::function<const FoodData*(BaseFoodPlate&)>& dishOf);
 /// The customers' orders in serving order, the least patient first, as the automatic service takes them.
 std::vector<std::vector<int>> WaitingOrders(const GuestManager& guests);
+/// The automatic service starts: its mark pops up at every point (`mark`), then every waiting customer of the
+/// scene's customer manager is offered what is ready (`match`), the least patient first.
+void StartAutomaticService(const std::vector<engine::Ref<engine::Node>>& points,
+                           const std::function<void(engine::Node&)>& mark,
+                           const std::function<void(const std::vector<int>&)>& match);
+/// A level whose goal is missed has nothing left to play: a count level with no customer left to come, or a
+/// timed level whose clock has run out.
+bool NothingLeftToPlay(const Chapter& chapter, float restTime);
 /// The second chance after burnt food: burning food starts its countdown over, burnt food is cleared.
 void ResetBurnt(const std::vector<engine::Ref<BaseFoodPlate>>& plates,
                 const std::vector<engine::Ref<BaseMachineTools>>& machines);

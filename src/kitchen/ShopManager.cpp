@@ -253,19 +253,6 @@ void ShopManager::PropThermostat(bool on) {
                                                 {GameManager::Instance().ShopLevel(), chapter->Level, chapter->Orde});
 }
 
-level_routines::StationRules ShopManager::Stations() const {
-    return {shopUpgradeDatas, [this](int group) { return GroupLevel(group); },
-            [this](int group, int level) { return IsUnLock(group, level); }};
-}
-
-void ShopManager::GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const {
-    level_routines::StationLevels(Stations(), target.groupId, level, foodLevel);
-}
-
-void ShopManager::GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const {
-    level_routines::MachineLevels(Stations(), target.groupId, level, foodLevel);
-}
-
 bool ShopManager::IsUnLock(int group, int level) const {
     GameManager& game = GameManager::Instance();
     GameData& data = GameData::Instance();

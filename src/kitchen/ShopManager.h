@@ -135,9 +135,7 @@ public:
         return isCheckImmediateCompletion;
     }
 
-    /// The upgrade levels a station or machine starts with; 0 and 0 when it is not unlocked yet.
-    void GetLevel(const BaseMachineController& target, int& level, int& foodLevel) const;
-    void GetLevel(const BaseMachineTools& target, int& level, int& foodLevel) const;
+    bool IsUnLock(int group, int level) const override;
     /// The scene object a tutorial step below 501 points at, or null.
     engine::Node* GetUIMapTarget(int mapID);
 
@@ -271,8 +269,6 @@ private:
     bool timeBackIsShow = false;
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
-    bool IsUnLock(int group, int level) const;
-    level_routines::StationRules Stations() const;
     const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();
     void WarmEffects();

@@ -62,13 +62,9 @@ void ShopManager::PropAutomaticService(bool on, bool isUsePro) {
     }
     if (!on) return;
     GetAutomaticPoints();
-    for (const engine::Ref<engine::Node>& point : automaticPoints)
-        if (engine::Node* p = point.Get()) AutomaticServiceAnim(*p);
-
-    GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-    if (!guests) return;
-    for (const std::vector<int>& order : level_routines::WaitingOrders(*guests))
-        MatchingFood(order);
+    level_routines::StartAutomaticService(
+        automaticPoints, [this](engine::Node& point) { AutomaticServiceAnim(point); },
+        [this](const std::vector<int>& order) { MatchingFood(order); });
 }
 
 void ShopManager::MatchingFood(const std::vector<int>& wantFoods) {
@@ -131,14 +127,7 @@ void ShopManager::RetryBurnUp() {
 
 void ShopManager::CheckNext() {
     if (!chapter || targetNum >= chapter->Target_1_Num) return;
-    bool over = false;
-    if (chapter->ColdDown == -1) {
-        GuestManager* guests = engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-        over = !guests || guests->leaveIndex <= 0;
-    } else if (chapter->ColdDown > 0) {
-        over = gameRestTime <= 0;
-    }
-    if (over) CheckGameWin();
+    if (level_routines::NothingLeftToPlay(*chapter, gameRestTime)) CheckGameWin();
 }
 
 bool ShopManager::CheckChapter_Target(int id) const {

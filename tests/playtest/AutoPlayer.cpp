@@ -15,7 +15,6 @@
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestManager.h"
 #include "kitchen/KitchenLevel.h"
-#include "kitchen/ShopManager.h"
 
 #include <algorithm>
 #include <set>
@@ -57,8 +56,7 @@ bool Takeable(const ladle::BaseFoodPlate& plate) {
 }
 
 struct Kitchen {
-    /// The level being played: a restaurant's or an event restaurant's.
-    ladle::KitchenLevel* shop = nullptr;
+    ladle::KitchenLevel* shop = nullptr;         // a restaurant level or an event level
     std::vector<const ladle::FoodData*> wanted;  // one entry per unserved dish of every waiting customer
     std::vector<ladle::BaseFoodPlate*> plates;   // every live plate of the level
     std::vector<ladle::BaseMachineTools*> stations;
@@ -68,7 +66,7 @@ struct Kitchen {
 Kitchen Look(engine::App& app) {
     Kitchen k;
     engine::SceneManager& scenes = app.Scenes();
-    k.shop = scenes.Current().FindOfType<ladle::KitchenLevel>(true);
+    k.shop = scenes.FindOfType<ladle::KitchenLevel>();
     if (!k.shop) return k;
     if (auto* guests = scenes.FindOfType<ladle::GuestManager>()) {
         for (const auto& ref : guests->mOnlineGuest) {
@@ -319,8 +317,8 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
 }
 
 bool AutoPlayFinished(engine::App& app) {
-    auto* shop = app.Scenes().Current().FindOfType<ladle::KitchenLevel>(true);
-    return !shop || (shop->IsSettled() && shop->IsPaused());
+    auto* level = app.Scenes().FindOfType<ladle::KitchenLevel>();
+    return !level || (level->IsSettled() && level->IsPaused());
 }
 
 }  // namespace playtest
