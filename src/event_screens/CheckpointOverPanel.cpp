@@ -17,8 +17,6 @@ void CheckpointOverPanel::InitCheckpointOver() {}
 void CheckpointOverPanel::OnSkillCallback(const SkillData&) {}
 // Makes the cards tappable or not.
 void CheckpointOverPanel::SetSkillClickState(bool) {}
-// The gem counter shows the saved balance.
-void CheckpointOverPanel::ChangeGemNum() {}
 
 }  // namespace ladle
 
