@@ -16,6 +16,12 @@
 
 namespace ladle {
 
+namespace {
+
+constexpr float UnitsX = 28;
+
+}  // namespace
+
 ActivityLevelPanel* ActivityLevelPanel::Instance() {
     return CachedPanel(instance_, ActivityUIManager::Instance(), "ActivityLevelPanel",
                        "Get ActivityLevelPanel Panel Is Null");
@@ -30,7 +36,15 @@ void ActivityLevelPanel::Init() {
 
     const bool english = GameManager::Instance().languageType() == LanguageType::English;
     Moves* number = Tools::Find<Moves>(&root, "LevelNumber");
-    if (number) number->SetGameMoves(std::to_string(static_cast<int>(PlayerInfo::Instance().ActivityLevel)));
+    const int level = PlayerInfo::Instance().ActivityLevel;
+    if (number) {
+        number->SetGameMoves(std::to_string(level));
+        // One digit stands alone in the middle of the number.
+        engine::Image* tens = number->DecadeImg();
+        engine::Image* units = number->TheUnitImg();
+        if (tens) tens->GetNode().SetActive(level > 9);
+        if (units) units->GetNode().SetLocalPosition(engine::vec2{level > 9 ? UnitsX : 0, 0});
+    }
     engine::Image* title = Tools::Find<engine::Image>(&root, "ActivityLevel");
     if (title) {
         title->SetSprite(ResourcesManager::Instance().GetSprite(english ? "ActivityLevel_EN" : "ActivityLevel_CN"));

@@ -1,4 +1,5 @@
 #include "event_screens/ActivityShopPanel.h"
+#include "event_screens/SkillCards.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
@@ -524,14 +525,8 @@ void ActivityShopPanel::DealStartSkills() {
     PlayerInfo& player = PlayerInfo::Instance();
     const int shop = player.ActivityShop;
     activitySkillIds = GameData::Instance().GetActivitySkill(shop, player.GetActivityShopProgess(shop));
-    dealt_.clear();
-    engine::Random& random = engine::app().Rand();
     // Fewer candidates than cards deal those there are; with none the page offers no card.
-    for (int i = 0; i < StartSkillCount && !activitySkillIds.empty(); ++i) {
-        const int index = random.Range(0, static_cast<int>(activitySkillIds.size()));
-        dealt_.push_back(activitySkillIds[index]);
-        activitySkillIds.erase(activitySkillIds.begin() + index);
-    }
+    dealt_ = DealSkills(activitySkillIds, StartSkillCount, engine::app().Rand());
 }
 
 void ActivityShopPanel::OnVideoSkillChange() {

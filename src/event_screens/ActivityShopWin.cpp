@@ -33,7 +33,7 @@ constexpr const char* MenuScene = "002-GameMenu";
 constexpr const char* SlotPath = "WinReward/Rotate{}";
 constexpr int PropCoins = 1;
 // The chef waits below the dialog, rises to cheer and sinks again.
-constexpr engine::vec2 ChefHome{187, -650};
+constexpr engine::vec2 ChefHome{560, -650};
 constexpr float ChefCheerY = -345;
 constexpr float ChefGoneY = -700;
 

@@ -15,7 +15,7 @@ class CheckpointOverPanel;
 class ActivitySkillItem final : public engine::Component {
 public:
     /// The pool name of the card.
-    static constexpr const char* PoolName = "ActivitySkillItem";
+    static constexpr const char* PoolName = "SkillCard";
 
     /// Fills the card for the checkpoint choice and starts its pulse.
     void Init(const SkillData& row, CheckpointOverPanel* owner);
