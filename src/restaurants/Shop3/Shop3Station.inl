@@ -32,13 +32,13 @@ inline bool IsCrock(int group) {
 }
 
 /// A grill or roller set up after its base: its unlocked spots take taps and start with the group's levels, the
-/// others take none (and cook nothing). With `shutters` the roller stays in view while locked, its places
-/// showing their shutters until they open.
-inline void InitPotGroup(BaseMachineController& group, int level, int foodLevel, bool shutters) {
+/// others take none (and cook nothing). The roller's places show their shutters until they open; with
+/// `lockedInView` a locked roller stays in view, shutters down.
+inline void InitPotGroup(BaseMachineController& group, int level, int foodLevel, bool lockedInView) {
     group.preName = PotPlate;
     engine::Node* parent = group.GetNode().Parent();
-    const bool roller = shutters && parent && parent->Name() == "Sausage";
-    if (roller) {
+    const bool roller = parent && parent->Name() == "Sausage";
+    if (roller && lockedInView) {
         parent->SetActive(true);
         group.GetNode().SetActive(foodLevel != 0);
     }
