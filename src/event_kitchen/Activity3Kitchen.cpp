@@ -5,27 +5,8 @@
 
 namespace ladle {
 
-template class Shop3Plate<BaseActivityFoodPlate>;
+template class Shop3Plate<RestaurantPlateOf<BaseActivityFoodPlate>>;
 template class Shop3Station<BaseActivityMachineTools, Activity3FoodPlate>;
-
-// --- plates
-
-void Activity3FoodPlate::Init() {
-    InitLook();
-}
-
-void Activity3FoodPlate::OnClick() {
-    // Serving, and a double tap throwing skewers or sausages away with their toppings, as in the restaurant.
-    BaseActivityFoodPlate::OnClick();
-}
-
-void Activity3FoodPlate::OnClickFoodSound() {
-    PlayFoodTapSound();
-}
-
-void Activity3FoodPlate::ResetFoodPlate() {
-    RemoveBurnt();
-}
 
 // --- stations
 
@@ -45,19 +26,10 @@ int Activity3MachineTools::BatchLitterCost() const {
 
 // --- the grill and the sausage roller
 
-void Activity3MachineController::OnCreate() {
-    BaseActivityMachineController::OnCreate();
-    flows::CollectPots(*this);
-}
-
 void Activity3MachineController::Init(int level, int foodLevel) {
     BaseActivityMachineController::Init(level, foodLevel);
     shop3::InitPotGroup(*this, level, foodLevel, false);
     if (Level == 0) GetNode().SetActive(false);
-}
-
-void Activity3MachineController::OnClick() {
-    ClickWithSound(false);
 }
 
 }  // namespace ladle

@@ -8,19 +8,13 @@
 #include "event_kitchen/BaseActivityMachineController.h"
 #include "event_kitchen/BaseActivityMachineTools.h"
 #include "restaurants/Shop3/Shop3Station.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace ladle {
 
 /// A glass of lemonade, skewers or sausages on their spot, a board or tray being put together, or a portion of
 /// fries or oysters.
-class Activity3FoodPlate : public Shop3Plate<BaseActivityFoodPlate> {
-public:
-    void Init() override;
-    void OnClick() override;
-    void OnClickFoodSound() override;
-    /// The burn reset after a continue: a burnt plate goes, freeing its place.
-    void ResetFoodPlate() override;
-};
+class Activity3FoodPlate : public Shop3Plate<RestaurantPlateOf<BaseActivityFoodPlate>> {};
 
 /// A machine, station or spot of the event grill.
 class Activity3MachineTools : public Shop3Station<BaseActivityMachineTools, Activity3FoodPlate> {
@@ -37,14 +31,9 @@ protected:
 };
 
 /// The grill or the sausage roller: a tap starts the first free unlocked spot.
-class Activity3MachineController : public BaseActivityMachineController {
+class Activity3MachineController : public PotRowGroupOf<BaseActivityMachineController> {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override;
-
-protected:
-    /// The pots are the group's children carrying a station.
-    void OnCreate() override;
 };
 
 }  // namespace ladle

@@ -5,27 +5,8 @@
 
 namespace ladle {
 
-template class Shop4Plate<BaseActivityFoodPlate>;
+template class Shop4Plate<RestaurantPlateOf<BaseActivityFoodPlate>>;
 template class Shop4Station<BaseActivityMachineTools, Activity4FoodPlate>;
-
-// --- plates
-
-void Activity4FoodPlate::Init() {
-    InitLook();
-}
-
-void Activity4FoodPlate::OnClick() {
-    // Serving, and a double tap throwing ice cream or pancakes away with their toppings, as in the restaurant.
-    BaseActivityFoodPlate::OnClick();
-}
-
-void Activity4FoodPlate::OnClickFoodSound() {
-    PlayFoodTapSound();
-}
-
-void Activity4FoodPlate::ResetFoodPlate() {
-    RemoveBurnt();
-}
 
 // --- stations
 
@@ -44,18 +25,9 @@ int Activity4MachineTools::BatchLitterCost() const {
 
 // --- the grill and the sausage roller
 
-void Activity4MachineController::OnCreate() {
-    BaseActivityMachineController::OnCreate();
-    flows::CollectPots(*this);
-}
-
 void Activity4MachineController::Init(int level, int foodLevel) {
     BaseActivityMachineController::Init(level, foodLevel);
     shop4::InitPotGroup(*this, level, foodLevel, true);
-}
-
-void Activity4MachineController::OnClick() {
-    ClickWithSound(false);
 }
 
 }  // namespace ladle

@@ -8,18 +8,12 @@
 #include "event_kitchen/BaseActivityMachineController.h"
 #include "event_kitchen/BaseActivityMachineTools.h"
 #include "restaurants/Shop4/Shop4Station.h"
+#include "restaurants/common/KitchenBases.h"
 
 namespace ladle {
 
 /// A milkshake, an item in a bowl or pan, a sundae or pancake plate being put together, or a tiramisu.
-class Activity4FoodPlate : public Shop4Plate<BaseActivityFoodPlate> {
-public:
-    void Init() override;
-    void OnClick() override;
-    void OnClickFoodSound() override;
-    /// The burn reset after a continue: a burnt plate goes, freeing its place.
-    void ResetFoodPlate() override;
-};
+class Activity4FoodPlate : public Shop4Plate<RestaurantPlateOf<BaseActivityFoodPlate>> {};
 
 /// A machine, station, bowl or pan of the event parlour.
 class Activity4MachineTools : public Shop4Station<BaseActivityMachineTools, Activity4FoodPlate> {
@@ -36,14 +30,9 @@ protected:
 };
 
 /// The ice-cream counter or the pancake griddle: a tap starts the first free unlocked bowl or pan.
-class Activity4MachineController : public BaseActivityMachineController {
+class Activity4MachineController : public PotRowGroupOf<BaseActivityMachineController> {
 public:
     void Init(int level, int foodLevel) override;
-    void OnClick() override;
-
-protected:
-    /// The pots are the group's children carrying a station.
-    void OnCreate() override;
 };
 
 }  // namespace ladle
