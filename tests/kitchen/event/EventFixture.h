@@ -148,11 +148,12 @@ protected:
 
     static ladle::PlayerInfo& player() { return ladle::PlayerInfo::Instance(); }
 
-    /// Loads the event scene at `level` of the run with these skills and runs its start-up.
-    RecordingDriver& StartLevel(int level, std::vector<int> skills = {}) {
+    /// Loads the event scene at `level` of the run with these skills and runs its start-up; `withHud` adds the
+    /// event HUD with its panels.
+    RecordingDriver& StartLevel(int level, std::vector<int> skills = {}, bool withHud = false) {
         player().SetActivityShopProgess(Shop, level);
         player().SetActivityShopSkill(Shop, skills);
-        app_.Scenes().SetFactory([this](const std::string&) {
+        app_.Scenes().SetFactory([this, withHud](const std::string&) {
             std::vector<std::unique_ptr<engine::Node>> roots;
             auto root = std::make_unique<engine::Node>("ActivityShop1");
             root->Add<engine::Canvas>();
@@ -162,6 +163,11 @@ protected:
             root->Adopt(std::move(guests));
             root->AddChild("Content").AddChild("Trash").AddChild("Cover").Add<engine::Image>();
             roots.push_back(std::move(root));
+            if (withHud) {
+                auto hud = app_.Builder().Instantiate("EventHud");
+                hud->SetName("ActivityUI");
+                roots.push_back(std::move(hud));
+            }
             return roots;
         });
         EnterScene("005-ActivityShop1");
