@@ -5,6 +5,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "event_kitchen/Activity5Kitchen.h"
 #include "event_kitchen/Activity5Manager.h"
+#include "event_kitchen/Activity3Kitchen.h"
+#include "event_kitchen/Activity3Manager.h"
+#include "event_kitchen/Activity4Kitchen.h"
+#include "event_kitchen/Activity4Manager.h"
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
@@ -305,6 +309,13 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<Activity5Manager>("Activity5Manager");
     components.Register<Activity5MachineTools>("Activity5MachineTools");
     components.Register<Activity5MachineController>("Activity5MachineController");
+    // Event restaurants 103 and 104, the grill's and the dessert parlour's event kitchens.
+    components.Register<Activity3Manager>("Activity3Manager");
+    components.Register<Activity3MachineTools>("Activity3MachineTools");
+    components.Register<Activity3MachineController>("Activity3MachineController");
+    components.Register<Activity4Manager>("Activity4Manager");
+    components.Register<Activity4MachineTools>("Activity4MachineTools");
+    components.Register<Activity4MachineController>("Activity4MachineController");
     // The event level's loss screens: the continue offer, its gem shop, the lose panel, the hint, the dialog, quit.
     components.Register<ActivityBuyPropPanel>("ActivityBuyPropPanel");
     components.Register<ActivityBuyGemPanel>("ActivityBuyGemPanel");

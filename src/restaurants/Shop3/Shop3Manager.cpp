@@ -117,17 +117,12 @@ void Shop3Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop3Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints =
-        shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2", "Automatic/point3", "Automatic/point4"});
+    automaticPoints = shop3::AutomaticPoints(GetNode());
 }
 
 void Shop3Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools8.Get(), shop3::FreeComposePoint + 1},
-                                              {machineTools9.Get(), shop3::FreeComposePoint + 1},
-                                              {machineTools7.Get(), 1},
-                                              {machineTools6.Get(), 1}});
+    shop3::CollectServable(*this);
 }
 
 void Shop3Manager::GetMachineToolsPointIsFull() {

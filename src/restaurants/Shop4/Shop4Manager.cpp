@@ -113,16 +113,12 @@ void Shop4Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop4Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints =
-        shopflows::NodesAt(GetNode(), {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
+    automaticPoints = shop4::AutomaticPoints(GetNode());
 }
 
 void Shop4Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools2.Get(), shop4::FreeComposePoint + 1},
-                                              {machineTools9.Get(), shop4::FreeComposePoint + 1},
-                                              {machineTools5.Get(), 1}});
+    shop4::CollectServable(*this);
 }
 
 void Shop4Manager::GetMachineToolsPointIsFull() {
