@@ -27,7 +27,7 @@ namespace ladle {
 namespace {
 
 constexpr int LevelWord = 11000;
-constexpr const char* TipResource = "ActivityShop/Prefab/SkillTips";
+constexpr const char* TipResource = "SkillTips";
 constexpr const char* ExpTrail = "effect_jingyan_tuowei";
 
 }  // namespace

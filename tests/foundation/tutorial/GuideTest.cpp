@@ -28,6 +28,7 @@
 #include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
 #include "kitchen/GameUIManager.h"
+#include "kitchen/GuestManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/PauseGamePanel.h"
 #include "tests/foundation/services/ServiceFixture.h"
@@ -116,6 +117,7 @@ protected:
         Picture(shop, "Counter", "shop1/Counter", {0, -20});
         auto guests = app_.Builder().Instantiate("Shop1Guests");
         guests->SetName("Guests");
+        guests->Find("Seats")->Add<GuestManager>();  // the scene gives the seats their manager
         shop.Adopt(std::move(guests));
         engine::Node& content = shop.AddChild("Content");
         engine::Node& machine = content.AddChild("BubbleMachine");
