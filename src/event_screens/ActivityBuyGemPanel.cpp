@@ -21,12 +21,7 @@ ActivityBuyGemPanel* ActivityBuyGemPanel::Instance() {
 
 void ActivityBuyGemPanel::OnCreate() {
     engine::Node& root = GetNode();
-    offer.Bind(root);
-    const GemPackOffer::Buttons buttons = GemPackOffer::WireButtons(
-        *this, root, [this] { OnBuyGemCloseClick(); }, [this](engine::Node& button) { OnBuyGemClick(button); });
-    btnClose = buttons.close;
-    btnBuyGem1 = buttons.buy1;
-    btnBuyGem2 = buttons.buy2;
+    offer.BindShop(*this, root);
 }
 
 void ActivityBuyGemPanel::OnFrame(float) {
@@ -64,13 +59,7 @@ void ActivityBuyGemPanel::OnPurchaseComplete() {
 }
 
 void ActivityBuyGemPanel::PruchaseCompleteItem(const InAppPurchase& appPurchase, int gemNum) {
-    // A purchase that completes after the shop closed is granted without the box.
-    if (!GetNode().ActiveInHierarchy()) return;
-    engine::Node* parent = GetNode().Parent();
-    engine::Node* box = parent ? parent->Find("BuyPruchaseComplete") : nullptr;
-    if (!box) return;
-    box->SetSiblingIndex(GetNode().SiblingIndex() + 1);
-    GemPackOffer::ShowCompleteBox(*box, appPurchase, gemNum);
+    GemPackOffer::ShowCompleteBoxBeside(GetNode(), appPurchase, gemNum);
 }
 
 void ActivityBuyGemPanel::OnBuyGemCloseClick() {

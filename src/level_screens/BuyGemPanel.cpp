@@ -23,12 +23,7 @@ BuyGemPanel* BuyGemPanel::Instance() {
 
 void BuyGemPanel::OnCreate() {
     engine::Node& root = GetNode();
-    offer.Bind(root);
-    const GemPackOffer::Buttons buttons = GemPackOffer::WireButtons(
-        *this, root, [this] { OnBuyGemCloseClick(); }, [this](engine::Node& button) { OnBuyGemClick(button); });
-    btnClose = buttons.close;
-    btnBuyGem1 = buttons.buy1;
-    btnBuyGem2 = buttons.buy2;
+    offer.BindShop(*this, root);
 }
 
 void BuyGemPanel::OnFrame(float) {
@@ -76,11 +71,7 @@ void BuyGemPanel::OnPurchaseComplete() {
 }
 
 void BuyGemPanel::PruchaseCompleteItem(const InAppPurchase& appPurchase, int gemNum) {
-    // A purchase that completes after the shop closed is granted without the box.
-    if (!GetNode().ActiveInHierarchy()) return;
-    engine::Node* parent = GetNode().Parent();
-    engine::Node* box = parent ? parent->Find("BuyPruchaseComplete") : nullptr;
-    if (box) GemPackOffer::ShowCompleteBox(*box, appPurchase, gemNum);
+    GemPackOffer::ShowCompleteBoxBeside(GetNode(), appPurchase, gemNum);
 }
 
 void BuyGemPanel::OnBuyGemCloseClick() {

@@ -30,12 +30,7 @@ UIBuyGemPanel* UIBuyGemPanel::Instance() {
 
 void UIBuyGemPanel::OnCreate() {
     engine::Node& root = GetNode();
-    offer.Bind(root);
-    const GemPackOffer::Buttons buttons = GemPackOffer::WireButtons(
-        *this, root, [this] { OnBuyGemCloseClick(); }, [this](engine::Node& button) { OnBuyGemClick(button); });
-    btnClose = buttons.close;
-    btnBuyGem1 = buttons.buy1;
-    btnBuyGem2 = buttons.buy2;
+    offer.BindShop(*this, root);
     gemType1 = root.Find("GemItem1/GemType");
     gemType2 = root.Find("GemItem2/GemType");
 }

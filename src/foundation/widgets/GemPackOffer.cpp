@@ -148,6 +148,15 @@ const InAppPurchase* GemPackOffer::Accept(int result, std::string_view kind, std
     return nullptr;
 }
 
+void GemPackOffer::ShowCompleteBoxBeside(engine::Node& shop, const InAppPurchase& pack, int gemNum) {
+    if (!shop.ActiveInHierarchy()) return;
+    engine::Node* parent = shop.Parent();
+    engine::Node* box = parent ? parent->Find("BuyPruchaseComplete") : nullptr;
+    if (!box) return;
+    box->SetSiblingIndex(shop.SiblingIndex() + 1);
+    ShowCompleteBox(*box, pack, gemNum);
+}
+
 void GemPackOffer::ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum) {
     if (auto* ok = Tools::Find<engine::Button>(&box, "btnOk")) {
         ok->onClick.Clear();

@@ -48,6 +48,17 @@ public:
     /// button to `buy` with the tapped button's node.
     static Buttons WireButtons(const engine::Object& owner, engine::Node& root, std::function<void()> close,
                                std::function<void(engine::Node&)> buy);
+    /// Binds the offers under `root` and wires the shop's buttons to its OnBuyGemCloseClick and OnBuyGemClick,
+    /// keeping them in its btnClose, btnBuyGem1 and btnBuyGem2.
+    template <class Shop>
+    void BindShop(Shop& shop, engine::Node& root) {
+        Bind(root);
+        const Buttons buttons = WireButtons(
+            shop, root, [&shop] { shop.OnBuyGemCloseClick(); }, [&shop](engine::Node& n) { shop.OnBuyGemClick(n); });
+        shop.btnClose = buttons.close;
+        shop.btnBuyGem1 = buttons.buy1;
+        shop.btnBuyGem2 = buttons.buy2;
+    }
     /// Binds the two offers afresh (the count of gem packs starts at 0) and fills both items from the current
     /// first-purchase state. A row whose goods are "-1" is bound without filling its texts.
     void Fill();
@@ -68,6 +79,9 @@ public:
     /// The gems a reply of this pack tells: its gem entries, doubled while its first purchase is.
     static int RewardGems(const InAppPurchase& pack);
 
+    /// The purchase-complete box "BuyPruchaseComplete" beside the gem shop `shop`, just above it; only while the
+    /// shop is open (a purchase that completes after it closed is granted without the box).
+    static void ShowCompleteBoxBeside(engine::Node& shop, const InAppPurchase& pack, int gemNum);
     /// Shows the purchase-complete box (its "PropInfo" and "btnOk/Text"); its button closes it.
     static void ShowCompleteBox(engine::Node& box, const InAppPurchase& pack, int gemNum);
     /// The count of the first gem entry of a reward string, 0 without one.

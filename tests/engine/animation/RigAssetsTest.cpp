@@ -71,6 +71,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
     // The continue offer's item icons and its video icon.
     if (name == "OfferIcon") return {"idle1", "animation"};
+    if (name == "ExpUpBadge") return {"idle", "fei"};
     if (name == "StoreHint") return {"idle"};
     // Kitchen effects: the combo burst over a dish, the hand of automatic service.
     if (name == "ComboFx" || name == "WaiterHand") return {"animation"};

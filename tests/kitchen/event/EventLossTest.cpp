@@ -2,8 +2,12 @@
 // over to, and the quit panel, whose continue settles a level that was settled during the pause.
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "event_screens/ActivityBuyGemPanel.h"
 #include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityDialog.h"
+#include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityGameQuitPanel.h"
 #include "event_screens/ActivityShopLose.h"
 #include "tests/kitchen/event/EventFixture.h"
@@ -140,6 +144,38 @@ TEST_F(EventLossTest, TheQuitPanelsQuitOpensTheLosePanelAsAQuit) {
     ASSERT_TRUE(Shown(lose));
     EXPECT_TRUE(lose->isGameQuite);
     EXPECT_TRUE(driver.ActivityGamePause);
+}
+
+TEST_F(EventLossTest, ABrokenConstraintsHintRingsItsSpotsAndOpensTheOfferOfThatFailureWhenItHasFaded) {
+    RecordingDriver& driver = Start(3);
+    ladle::ActivityGameHintPanel& hint = *ladle::ActivityGameHintPanel::Instance();
+    hint.ShowGameHintPanel(14, {1, 1, 0}, {3, -2, 0});
+    EXPECT_TRUE(driver.ActivityGamePause);
+    EXPECT_TRUE(Shown(&hint));
+    EXPECT_TRUE(hint.imgHint2->ActiveSelf()) << "a discard rings the trash too";
+    Steps(3.4f);
+    EXPECT_FALSE(Shown(ActivityBuyPropPanel::Instance()));
+    Steps(0.4f);
+    EXPECT_FALSE(Shown(&hint));
+    ASSERT_TRUE(Shown(ActivityBuyPropPanel::Instance()));
+    EXPECT_EQ(ActivityBuyPropPanel::Instance()->propId, 14);
+    EXPECT_TRUE(driver.ActivityGamePause);
+}
+
+TEST_F(EventLossTest, TheDialogShowsOnlyConfirmWhichClosesItAndThenRunsTheCallersAction) {
+    Start(2);
+    ladle::ActivityDialog& dialog = *ladle::ActivityDialog::Instance();
+    int done = 0;
+    dialog.ShowDialog("No video", [&done] { ++done; });
+    ASSERT_TRUE(Shown(&dialog));
+    EXPECT_EQ(dialog.mMessage->GetText(), "No video");
+    EXPECT_EQ(dialog.mClose->GetNode().LocalScale().x, 0);
+    dialog.OnConfirmClick();
+    dialog.OnCloseClick();  // a second press while it closes does nothing more
+    EXPECT_EQ(done, 0);
+    Steps(1);
+    EXPECT_FALSE(Shown(&dialog));
+    EXPECT_EQ(done, 1);
 }
 
 TEST(EventQuitAwards, MilestoneAwardsAddUpPerItemInTheOrderFirstMet) {
