@@ -216,17 +216,6 @@ void CheckpointOverPanel::OpenGemPanel() {
     });
 }
 
-void CheckpointOverPanel::ShowAgain() {
-    engine::Node& root = GetNode();
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
-    ChangeGemNum();
-    if (ActivityUIManager* hud = ActivityUIManager::Instance()) {
-        hud->ShowMask();
-        hud->SetSiblingIndex(root.SiblingIndex() - 1);
-    }
-}
-
 void CheckpointOverPanel::ShowChosen() {
     SoundManager::Instance().Click();
     if (engine::Node* view = selectSkillObj.Get()) view->SetActive(false);

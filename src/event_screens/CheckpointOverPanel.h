@@ -31,8 +31,6 @@ public:
     void SetSkillClickState(bool canClick);
     /// The gem counter shows the saved balance.
     void ChangeGemNum();
-    /// Shows the panel again after the gem panel closed.
-    void ShowAgain();
 
     engine::Ref<engine::Node> selectSkillObj;
     engine::Ref<engine::Node> selectedSkills;
