@@ -3,10 +3,12 @@
 // changed read off the running level.
 #include "app/Game.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
 #include "event_screens/ActivityUIManager.h"
+#include "event_screens/CheckpointOverPanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
 #include "foundation/services/ResourcesManager.h"
@@ -45,14 +47,19 @@ protected:
         player.SetActivityShopProgess(Shop, level);
         player.SetActivityShopSkill(Shop, skills);
         ladle::GameManager::Instance().isFirstEnterautomaticSkill = true;
+        app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
         EnterScene("005-ActivityShop1");
         ladle::ActivityManager* driver = ladle::ActivityManager::Instance();
         EXPECT_NE(driver, nullptr);
+        app_.Frame(0);  // the start-up runs before the first frame
+        startClock = driver ? driver->gameRestTime : 0;
         for (float t = 0; t < 15 && !Waiting(); t += 0.02f)
             app_.Frame(0.02f);
         EXPECT_TRUE(Waiting()) << "no customer waits at level " << level;
         return *driver;
     }
+    /// The level's clock as its start-up set it (the clock runs down while the customers come in).
+    static inline float startClock = 0;
     static ladle::ActivityGuestManager& Guests() { return *ladle::ActivityGuestManager::Instance(); }
     static bool Waiting() {
         ladle::ActivityGuestManager* guests = ladle::ActivityGuestManager::Instance();
@@ -88,12 +95,20 @@ TEST_F(EventSkillsShippedTest, EachShippedSkillChangesWhatItSaysInAShippedLevel)
     const std::vector<Measure> cases = {
         {"patience maximum (s)", 101, 1, [](auto&) { return FirstWaiting().mWaitMaxTime; }, 55, 60},
         {"customers of a count level", 102, 1, [](auto&) { return double(Guests().curMission.size()); }, 6, 8},
-        {"clock of a timed level (s)", 103, 2, [](auto& d) { return d.gameRestTime; }, 70, 85},
-        {"clock of a count level", 103, 1, [](auto& d) { return d.gameRestTime; }, -1, -1},
+        {"clock of a timed level (s)", 103, 2, [](auto&) { return double(startClock); }, 70, 85},
+        {"clock of a count level", 103, 1, [](auto&) { return double(startClock); }, -1, -1},
         {"experience needed", 104, 1,
          [](auto&) { return double(ladle::ActivityUIManager::Instance()->GetNextLevelCondition()); }, 4, 3},
         {"combo hold (s)", 106, 1,
          [](auto&) { return double(ladle::ActivityUIManager::Instance()->comboHoldMaxTimer); }, 3, 5},
+        {"cards of a level-up's choice", 115, 1,
+         [](auto& d) {
+             d.IsNextLevel = 1;
+             ladle::CheckpointOverPanel& choice = *ladle::CheckpointOverPanel::Instance();
+             choice.InitCheckpointOver();
+             return double(choice.skillContainer->ChildCount());
+         },
+         3, 4},
         {"count level's extra interval (s)", 110, 1, [](auto&) { return double(Guests().extraInterval); }, 0, 2},
         {"timed level's extra interval (s)", 110, 2, [](auto&) { return double(Guests().extraInterval); }, 0, 0},
         {"impatient mark", 111, 1, [](auto&) { return double(FirstWaiting().IMPATIENT); }, 0.5, 0},
