@@ -6,6 +6,8 @@
 //   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | erase | back
 //                                (erase empties the field being typed into, as backspace held down would)
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
+//   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
+//                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
@@ -179,6 +181,7 @@ void Driver::Stop(bool runQuitHooks) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app_->Frame(FrameSeconds);
+        ++frames_;
         CheckErrors();
     }
 }
@@ -470,6 +473,23 @@ void Driver::Execute(const Line& line) {
     if (cmd == "tap") {
         want(1, 1);
         Tap(w[1]);
+    } else if (cmd == "tap-if") {
+        want(1, 2);
+        const float limit = w.size() > 2 ? number(2) : TapWaitSeconds;
+        // A player taps once the button has come to rest: tappable and shown for a second.
+        constexpr int Settle = static_cast<int>(1.0f / FrameSeconds);
+        int steady = 0;
+        engine::vec2 p;
+        if (RunUntil(
+                [&] {
+                    engine::Node* found = FindNode(w[1]);
+                    const bool ready = found && TapObstacle(*found, p).empty();
+                    const engine::Rect rect = ready ? found->WorldRect() : engine::Rect{};
+                    steady = ready && rect.Min().x < rect.Max().x ? steady + 1 : 0;
+                    return steady > Settle;
+                },
+                limit))
+            TapAt(p);
     } else if (cmd == "doubletap") {
         want(1, 1);
         Tap(w[1]);

@@ -29,6 +29,8 @@ public:
 
     /// Runs the script; 0 when every command passed and no unexpected error was logged.
     int Run(const std::vector<Line>& script);
+    /// Game seconds the script has run the game for.
+    double PlayedSeconds() const { return frames_ * static_cast<double>(FrameSeconds); }
 
 private:
     static constexpr float FrameSeconds = 1.0f / 60;
@@ -36,6 +38,8 @@ private:
     struct Failure {
         std::string message;
     };
+
+    long frames_ = 0;
 
     void Execute(const Line& line);
     void Start();

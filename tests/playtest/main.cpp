@@ -72,11 +72,13 @@ int main(int argc, char** argv) {
         dataDir = temporary;
     }
     int result;
+    double played;
     {
         playtest::Driver driver(*options, dataDir);
         result = driver.Run(script);
+        played = driver.PlayedSeconds();
     }
     if (!temporary.empty()) std::filesystem::remove_all(temporary);
-    if (result == 0) std::printf("%s: passed\n", scriptPath.filename().c_str());
+    if (result == 0) std::printf("%s: passed (%.0f s of play)\n", scriptPath.filename().c_str(), played);
     return result;
 }

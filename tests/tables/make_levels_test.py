@@ -28,7 +28,7 @@ dishes tea=21 bread=22 berry=23
 start 21=1 22=2 23=2
 group 1 award=1,100
 1.1 -   coins=50%  customers=4 menu=tea
-2.1 -   coins=50%  customers=4 menu=tea,berry upgrades=21,3
+2.1 -   coins=50%  customers=4 menu=tea,berry upgrades=21,3 golds=150
 """
 
 
@@ -93,6 +93,7 @@ class MakeLevels(unittest.TestCase):
         self.assertEqual([(c["ID"], c["Level"], c["Orde"], c["NeedKey"], c["CanGetkey"]) for c in chapters],
                          [(1, 1, 1, 0, -1), (2, 2, 1, 0, -1)])
         self.assertEqual([c["Award"] for c in chapters], ["-1", "1,100"])
+        self.assertEqual([c["Golds"] for c in chapters], [0, 150])  # the win panel's coins
         # Level 2 plays, and is priced, with the tea its upgrades give: level 3 at 15 coins, not 8.
         second = [m for m in missions if m["id"] == 2]
         teas = sum(1 for m in second for f in ("food1", "food2", "food3") if m[f] == 21)

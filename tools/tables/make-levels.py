@@ -28,6 +28,7 @@ give: the coins of all their dishes at the start levels, all their dishes, or on
   wait=40 tip=2 gems=1 piggy=2 energy=0 every=1.5 chef=100 boosters=11,12 upgrades=28,3;22,3
                   patience, tip, win gems (one more on key orders), piggy-bank gems, starting chef energy and
                   seconds per energy point, recommended chef, boosters and upgrades (-1 none)
+  golds=120       coins the win panel pays on top (event levels; 0 none)
 
 An event restaurant (101 to 105) is restaurant 1 to 5's kitchen: its dishes are the FoodData rows with that
 `chapter_activity`, its upgrade rows those with that `chapter_activity_id`, and a group opens at the event level of
@@ -47,7 +48,7 @@ from pathlib import Path
 SPECIALS = {"burn": 1, "waste": 2, "leave": 3}
 TARGETS = {"coins": 1, "dishes": 2, "thumbs": 3}
 OPTION_NAMES = {"customers", "clock", "menu", "dishes", "first", "special", "gap", "wait", "tip", "gems", "piggy",
-                "energy", "every", "chef", "boosters", "upgrades"}
+                "energy", "every", "chef", "boosters", "upgrades", "golds"}
 
 
 class RecipeError(Exception):
@@ -274,7 +275,7 @@ def build(recipe, kitchen):
                 "ChefRecommend": number(opts.get("chef", "100"), where),
                 "EnergyInitial": str(number(opts.get("energy", "0"), where)),
                 "time_energy": str(number(opts.get("every", "1.5"), where, float)), "random_reward1": "-1",
-                "random_reward2": "-1", "Golds": 0, "reward_item": "-1"})
+                "random_reward2": "-1", "Golds": number(opts.get("golds", "0"), where), "reward_item": "-1"})
             for person, wait in zip(people, arrivals):
                 foods = person + [-1] * (3 - len(person))
                 missions.append({"id": level, "orde": orde, "interval": f"{wait:g}", "food1": foods[0],
