@@ -114,28 +114,14 @@ std::string Shop6Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) c
 
 void Shop6Manager::CheckThermostat() {
     ShopManager::CheckThermostat();
-    std::vector<BaseMachineTools*> candidates;
-    GetBaseMachineTools1(candidates);
-    GetBaseMachineTools2(candidates);
-    GetBaseMachineTools3(candidates);
-    isCheckThermostat = !candidates.empty();
+    isCheckThermostat = AnyOfThree<Shop6Manager>(
+        &Shop6Manager::GetBaseMachineTools1, &Shop6Manager::GetBaseMachineTools2, &Shop6Manager::GetBaseMachineTools3);
 }
 
 void Shop6Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    auto gather = [this](void (Shop6Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
-        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
-    };
-    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
-        {{gather(&Shop6Manager::GetBaseMachineTools1), gather(&Shop6Manager::GetBaseMachineTools2),
-          gather(&Shop6Manager::GetBaseMachineTools3)},
-         {gather(&Shop6Manager::GetBaseMachineTools2), gather(&Shop6Manager::GetBaseMachineTools1),
-          gather(&Shop6Manager::GetBaseMachineTools3)},
-         {gather(&Shop6Manager::GetBaseMachineTools3), gather(&Shop6Manager::GetBaseMachineTools2),
-          gather(&Shop6Manager::GetBaseMachineTools1)}});
-    shopflows::SpreadThermostat(
-        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
-        totalTime);
+    SpreadOverThree<Shop6Manager>(&Shop6Manager::GetBaseMachineTools1, &Shop6Manager::GetBaseMachineTools2,
+                                  &Shop6Manager::GetBaseMachineTools3, skillIcon, targetCount, totalTime);
 }
 
 void Shop6Manager::CheckImmediateCompletion() {

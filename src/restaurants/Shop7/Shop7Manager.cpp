@@ -104,28 +104,14 @@ std::string Shop7Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) c
 
 void Shop7Manager::CheckThermostat() {
     ShopManager::CheckThermostat();
-    std::vector<BaseMachineTools*> candidates;
-    GetBaseMachineTools1(candidates);
-    GetBaseMachineTools2(candidates);
-    GetBaseMachineTools3(candidates);
-    isCheckThermostat = !candidates.empty();
+    isCheckThermostat = AnyOfThree<Shop7Manager>(
+        &Shop7Manager::GetBaseMachineTools1, &Shop7Manager::GetBaseMachineTools2, &Shop7Manager::GetBaseMachineTools3);
 }
 
 void Shop7Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    auto gather = [this](void (Shop7Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
-        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
-    };
-    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
-        {{gather(&Shop7Manager::GetBaseMachineTools1), gather(&Shop7Manager::GetBaseMachineTools2),
-          gather(&Shop7Manager::GetBaseMachineTools3)},
-         {gather(&Shop7Manager::GetBaseMachineTools2), gather(&Shop7Manager::GetBaseMachineTools1),
-          gather(&Shop7Manager::GetBaseMachineTools3)},
-         {gather(&Shop7Manager::GetBaseMachineTools3), gather(&Shop7Manager::GetBaseMachineTools2),
-          gather(&Shop7Manager::GetBaseMachineTools1)}});
-    shopflows::SpreadThermostat(
-        candidates, targetCount, [this](BaseMachineTools* machine) { return GetSkinNameByMachineTools(machine); },
-        skillIcon, totalTime);
+    SpreadOverThree<Shop7Manager>(&Shop7Manager::GetBaseMachineTools1, &Shop7Manager::GetBaseMachineTools2,
+                                  &Shop7Manager::GetBaseMachineTools3, skillIcon, targetCount, totalTime);
 }
 
 void Shop7Manager::CheckImmediateCompletion() {

@@ -7,6 +7,7 @@
 #include "restaurants/common/ShopRoutines.h"
 
 #include <string>
+#include <vector>
 
 namespace ladle {
 
@@ -16,6 +17,41 @@ public:
     void ThermostatSingle(BaseMachineTools* machineTools, const std::string& skinName, const std::string& skillIcon,
                           float totalTime) {
         shopflows::ThermostatSingle(machineTools, skinName, skillIcon, totalTime);
+    }
+
+protected:
+    /// A driver whose anti-burn buff draws on three lists of candidates (collected by its own methods).
+    template <class Driver>
+    using CandidateList = void (Driver::*)(std::vector<BaseMachineTools*>&) const;
+
+    /// Whether the three lists hold any candidate of the anti-burn buff.
+    template <class Driver>
+    bool AnyOfThree(CandidateList<Driver> one, CandidateList<Driver> two, CandidateList<Driver> three) const {
+        const Driver& self = static_cast<const Driver&>(*this);
+        std::vector<BaseMachineTools*> candidates;
+        (self.*one)(candidates);
+        (self.*two)(candidates);
+        (self.*three)(candidates);
+        return !candidates.empty();
+    }
+
+    /// The anti-burn buff over the three lists, taken in one of three drawn orders (1-2-3, 2-1-3 or 3-2-1), each
+    /// machine under the cover the driver's GetSkinNameByMachineTools names.
+    template <class Driver>
+    void SpreadOverThree(CandidateList<Driver> one, CandidateList<Driver> two, CandidateList<Driver> three,
+                         const std::string& skillIcon, int targetCount, float totalTime) {
+        Driver& self = static_cast<Driver&>(*this);
+        auto gather = [&self](CandidateList<Driver> collect) {
+            return shopflows::Gather([&self, collect](std::vector<BaseMachineTools*>& out) { (self.*collect)(out); });
+        };
+        const std::vector<BaseMachineTools*> candidates =
+            shopflows::GatherInDrawnOrder({{gather(one), gather(two), gather(three)},
+                                           {gather(two), gather(one), gather(three)},
+                                           {gather(three), gather(two), gather(one)}});
+        shopflows::SpreadThermostat(
+            candidates, targetCount,
+            [&self](BaseMachineTools* machine) { return self.GetSkinNameByMachineTools(machine); }, skillIcon,
+            totalTime);
     }
 };
 
