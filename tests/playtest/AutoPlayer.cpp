@@ -183,6 +183,13 @@ bool CanTake(const Kitchen& k, const ladle::BaseFoodPlate& potPlate) {
     return false;
 }
 
+/// A done pot item has a free place to go to, wanted or not.
+bool HasRoom(const ladle::BaseFoodPlate& potPlate) {
+    return std::any_of(potPlate.points.begin(), potPlate.points.end(), [](const auto& point) {
+        return point && point->ActiveInHierarchy() && !point->template GetInChildren<ladle::BaseFoodPlate>();
+    });
+}
+
 /// How many plates off the pots hold `group`, and how many wanted dishes need it.
 std::pair<int, int> HeldAndWanted(const Kitchen& k, int group) {
     int held = 0;
@@ -243,6 +250,16 @@ std::optional<AutoTap> TendMachines(const Kitchen& k) {
     return std::nullopt;
 }
 
+/// A cooked piece on its way to a dish off the pots (a roast duck being sliced on the bench, or its slices waiting
+/// on the board), which a wanted dish will get without cooking another.
+bool WaitingPiece(const ladle::BaseFoodPlate& plate, int group, int item) {
+    if (plate.matureType == ladle::MatureType::Pasty || !plate.groupList.empty()) return false;
+    if (plate.upgradeData && (plate.upgradeData->group_id == group || plate.upgradeData->group_id == item)) return true;
+    engine::Node* place = plate.GetNode().Parent();
+    auto* board = place ? place->Get<ladle::BaseMachineTools>() : nullptr;
+    return board && board->gradeData && (board->gradeData->group_id == item || board->gradeData->produceId == item);
+}
+
 std::optional<AutoTap> Cook(const Kitchen& k) {
     Groups needed;
     for (const ladle::FoodData* dish : k.wanted)
@@ -252,7 +269,8 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
         ladle::BaseMachineTools* pot = PotOf(k, *plate);
         if (!pot) continue;
         if (plate->matureType == ladle::MatureType::Pasty) return AutoTap{&pot->GetNode(), 2, "throw away burnt food"};
-        if (plate->matureType == ladle::MatureType::Mature && CanTake(k, *plate))
+        // Done food nobody waits for any more still comes off before it burns, where it has room.
+        if (plate->matureType == ladle::MatureType::Mature && (CanTake(k, *plate) || HasRoom(*plate)))
             return AutoTap{&pot->GetNode(), 1, "take cooked food"};
         ++cooking;
     }
@@ -262,7 +280,8 @@ std::optional<AutoTap> Cook(const Kitchen& k) {
         if (!needed.contains(item)) continue;
         int onBoard = 0;
         for (ladle::BaseFoodPlate* plate : k.plates)
-            if (!PotOf(k, *plate) && PlateGroups(*plate).contains(item)) ++onBoard;
+            if (!PotOf(k, *plate) && (PlateGroups(*plate).contains(item) || WaitingPiece(*plate, group->groupId, item)))
+                ++onBoard;
         const int want = static_cast<int>(std::count_if(k.wanted.begin(), k.wanted.end(),
                                                         [&](auto* dish) { return DishGroups(*dish).contains(item); }));
         if (cooking + onBoard < want && group->GetUseMachineTools(group->checkFreeNum))
