@@ -100,7 +100,8 @@ std::vector<NimPlatform::Message> AndroidStandIn::TakeMessages(double realtime) 
 std::string AndroidStandIn::Call(const std::string& method, const std::vector<std::string>& args) {
     calls_.push_back({method, args});
     const std::string first = args.empty() ? std::string() : args[0];
-    if (method == "HasVideo" || method == "HasBanner") return "true";
+    if (method == "HasVideo") return videoReady_ ? "true" : "false";
+    if (method == "HasBanner") return "true";
     if (method == "IsDebug") return engine::app().Config().debug ? "true" : "false";
     if (method == "HasIcon") return "false";
     if (method == "GetMemory") return MemoryMegabytes;

@@ -31,6 +31,8 @@ public:
 
     /// The next video is watched to the end (or closed early); then back to watched.
     void SetNextVideoFinished(bool finished) { nextVideoFinished_ = finished; }
+    /// Whether a rewarded video is ready to show (the ad network has filled one); ready from the start.
+    void SetVideoReady(bool ready) { videoReady_ = ready; }
     /// The next purchase ends so; then back to paid.
     void SetNextPurchase(PurchaseOutcome outcome) { nextPurchase_ = outcome; }
     /// The replies to the next gift code come some seconds late; then at once again.
@@ -69,6 +71,7 @@ private:
     std::deque<Pending> queue_;
     double now_ = 0;
     bool nextVideoFinished_ = true;
+    bool videoReady_ = true;
     PurchaseOutcome nextPurchase_ = PurchaseOutcome::Paid;
     bool nextGiftCodeLate_ = false;
     std::vector<CallRecord> calls_;

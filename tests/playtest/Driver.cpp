@@ -27,6 +27,7 @@
 //   grant REWARD                 grants a reward text (id,count;...) at once and flies its icons, as a claim does
 // The Android stand-in (--platform android):
 //   platform video finished|unfinished       how the next rewarded video ends (then: finished)
+//   platform video none|ready                whether a rewarded video is ready to show (at first: ready)
 //   platform purchase paid|cancelled|late|lost   how the next purchase ends (then: paid); late answers after 5 s,
 //                                            lost never answers, so that the order is found by the history query
 //   platform buy PRODUCT                     buys as a store panel does: the reply's callback grants the product's
@@ -431,6 +432,8 @@ void Driver::Platform(const std::vector<std::string>& w) {
     const std::string arg = w.size() > 2 ? w[2] : std::string();
     if (what == "video" && (arg == "finished" || arg == "unfinished")) {
         StandIn().SetNextVideoFinished(arg == "finished");
+    } else if (what == "video" && (arg == "none" || arg == "ready")) {
+        StandIn().SetVideoReady(arg == "ready");
     } else if (what == "purchase" && outcomes.contains(arg)) {
         StandIn().SetNextPurchase(outcomes.at(arg));
     } else if (what == "buy" && !arg.empty()) {
@@ -450,7 +453,7 @@ void Driver::Platform(const std::vector<std::string>& w) {
         Step();
     } else {
         Fail(
-            "platform wants video finished|unfinished, purchase paid|cancelled|late|lost, giftcode late, buy PRODUCT "
+            "platform wants video finished|unfinished|none|ready, purchase paid|cancelled|late|lost, giftcode late, buy PRODUCT "
             "or watch");
     }
 }
