@@ -36,8 +36,8 @@
 //   platform giftcode late                   the replies to the next gift code come 5 s late
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
 // Levels:
-//   expect-offer ID                          the level's continue offer was last opened for ID (a failure process, or
-//                                            a booster it sells); 0 before it opens
+//   expect-offer ID                          the level's (or event level's) continue offer was last opened for ID (a
+//                                            failure process, or a booster it sells); 0 before it opens
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
@@ -61,6 +61,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "event_screens/ActivityBuyPropPanel.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameLosePanel.h"
 #include "menu/RewardAnimPanel.h"
@@ -633,9 +634,13 @@ void Driver::Execute(const Line& line) {
         Platform(w);
     } else if (cmd == "expect-offer") {
         want(1, 1);
-        ladle::BuyPropPanel* offer =
-            ladle::SceneName::IsGameShop(app_->Scenes().Current().Name()) ? ladle::BuyPropPanel::Instance() : nullptr;
-        const int shown = offer ? offer->propId : 0;
+        const std::string& scene = app_->Scenes().Current().Name();
+        int shown = 0;
+        if (ladle::SceneName::IsGameShop(scene)) {
+            if (ladle::BuyPropPanel* offer = ladle::BuyPropPanel::Instance()) shown = offer->propId;
+        } else if (ladle::SceneName::IsActivityShop(scene)) {
+            if (ladle::ActivityBuyPropPanel* offer = ladle::ActivityBuyPropPanel::Instance()) shown = offer->propId;
+        }
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
     } else if (cmd == "expect-call") {
