@@ -54,6 +54,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "event_screens/ActivityBuyPropPanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
@@ -61,7 +62,6 @@
 #include "foundation/tables/LevelRecords.h"
 #include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
-#include "event_screens/ActivityBuyPropPanel.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameLosePanel.h"
 #include "menu/RewardAnimPanel.h"
@@ -454,7 +454,8 @@ void Driver::Platform(const std::vector<std::string>& w) {
         Step();
     } else {
         Fail(
-            "platform wants video finished|unfinished|none|ready, purchase paid|cancelled|late|lost, giftcode late, buy PRODUCT "
+            "platform wants video finished|unfinished|none|ready, purchase paid|cancelled|late|lost, giftcode late, "
+            "buy PRODUCT "
             "or watch");
     }
 }
