@@ -12,8 +12,11 @@ namespace ladle {
 /// A drink, a roasting bread or a bread being topped on the box.
 class Activity1FoodPlant final : public Shop1PlateOf<BaseActivityFoodPlate> {};
 
-/// The drink machine, a roaster pot, the bread box or a topping tub.
-class Activity1MachineTools final : public Shop1StationOf<BaseActivityMachineTools, Activity1FoodPlant> {};
+/// The drink machine, a roaster pot, the bread box or a topping tub. Its first drinks wait for no tutorial step.
+class Activity1MachineTools final : public Shop1StationOf<BaseActivityMachineTools, Activity1FoodPlant> {
+public:
+    Activity1MachineTools() { firstDrinksAfterTutorial = true; }
+};
 
 /// The roaster: a tap starts a bread on the first free unlocked pot.
 class Activity1MachineController final : public Shop1RoasterOf<BaseActivityMachineController> {};

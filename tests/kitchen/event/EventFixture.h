@@ -40,6 +40,8 @@ constexpr int Shop = 101;
 /// A driver that keeps the progress it is told of, then counts it as the event level does.
 class RecordingDriver : public ladle::ActivityManager {
 public:
+    bool TutorialRunning() const override { return tutorial; }
+    bool tutorial = false;  // a tutorial step is showing
     void ReportProgress(int type, int num) override {
         reports.emplace_back(type, num);
         ActivityManager::ReportProgress(type, num);

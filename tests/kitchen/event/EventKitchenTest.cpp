@@ -16,6 +16,7 @@ namespace {
 class CountingStation final : public ladle::BaseActivityMachineTools {
 public:
     void OnClick() override { ++taps; }
+    void PourAfterTutorialOnly() { firstDrinksAfterTutorial = true; }
     void CreateFoodPlate() override { ++refills; }
     int taps = 0, refills = 0;
 };
@@ -187,6 +188,23 @@ TEST_F(EventKitchenTest, ADrinkMachinePoursItsFirstCupsOneAndEightTenthsSecondsA
     Steps(0.2f);
     EXPECT_EQ(shown.refills, 1);
     EXPECT_EQ(hidden.refills, 0);
+}
+
+TEST_F(EventKitchenTest, TheCafesDrinkMachinePoursNoFirstCupsWhileATutorialStepShowsAtItsSetUp) {
+    RecordingDriver& driver = StartLevel(1);
+    auto& other = MakeStation<CountingStation>(27, "Other");
+    auto& cafe = MakeStation<CountingStation>(27, "Cafe");
+    cafe.PourAfterTutorialOnly();
+    driver.tutorial = true;
+    other.StartFirstDrinks();
+    cafe.StartFirstDrinks();
+    driver.tutorial = false;
+    Steps(2);
+    EXPECT_EQ(other.refills, 1);
+    EXPECT_EQ(cafe.refills, 0);
+    cafe.StartFirstDrinks();
+    Steps(2);
+    EXPECT_EQ(cafe.refills, 1);
 }
 
 TEST_F(EventKitchenTest, AMachinesTapAreaPassesTapsOnAndShowsTheMachineOnlyOnceTheMachineHasItsRow) {
