@@ -37,19 +37,6 @@ constexpr int GuestWait = 2;  // GuestState::Wait
 constexpr int PatienceUp = 1;
 constexpr int DoublePrice = 2;
 
-GuestManager* Guests() {
-    return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-}
-
-/// The present customers, each once, in order.
-std::vector<GuestCtrl*> Present(GuestManager& guests) {
-    std::vector<GuestCtrl*> out;
-    for (const engine::Ref<GuestCtrl>& g : guests.mOnlineGuest)
-        if (GuestCtrl* guest = g.Get(); guest && std::find(out.begin(), out.end(), guest) == out.end())
-            out.push_back(guest);
-    return out;
-}
-
 float PatienceLeft(const GuestCtrl& guest) {
     return guest.mWaitMaxTime > 0 ? guest.mWaitTime / guest.mWaitMaxTime : 0;
 }
@@ -69,13 +56,13 @@ bool CanImprovePatience(const GuestCtrl& g) {
 
 /// Whether buff 1 or 2 can act now: the customers' own buffs.
 bool JudgeCustomerBuff(int buffType) {
-    GuestManager* guests = Guests();
+    GuestManager* guests = GuestManager::InScene();
     if (!guests) return false;
     if (buffType == PatienceUp) {
-        const std::vector<GuestCtrl*> present = Present(*guests);
+        const std::vector<GuestCtrl*> present = guests->PresentGuests();
         return std::any_of(present.begin(), present.end(), [](GuestCtrl* g) { return CanImprovePatience(*g); });
     }
-    for (GuestCtrl* g : Present(*guests)) {
+    for (GuestCtrl* g : guests->PresentGuests()) {
         if (g->mState != GuestWait || g->isEated) continue;
         if (!g->isFoodTweenPlay) return false;
         if (HasUndoubledDish(*g)) return true;
@@ -110,10 +97,10 @@ void BuffManager::ReleaseBuff(int buffId, int count, const std::string& icon) {
 }
 
 void BuffManager::ImproveGuestPatience() {
-    GuestManager* guests = Guests();
+    GuestManager* guests = GuestManager::InScene();
     if (!guests) return;
     std::vector<GuestCtrl*> candidates;
-    for (GuestCtrl* g : Present(*guests))
+    for (GuestCtrl* g : guests->PresentGuests())
         if (CanImprovePatience(*g) && g->IsShowNeed && !g->isEated) candidates.push_back(g);
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](GuestCtrl* a, GuestCtrl* b) { return PatienceLeft(*a) < PatienceLeft(*b); });
@@ -122,10 +109,10 @@ void BuffManager::ImproveGuestPatience() {
 }
 
 void BuffManager::DoubleSellingPrice() {
-    GuestManager* guests = Guests();
+    GuestManager* guests = GuestManager::InScene();
     if (!guests) return;
     std::vector<GuestCtrl*> candidates;
-    for (GuestCtrl* g : Present(*guests))
+    for (GuestCtrl* g : guests->PresentGuests())
         if (g->mState == GuestWait && !g->isEated && HasUndoubledDish(*g)) candidates.push_back(g);
     if (candidates.empty()) return;
     std::stable_sort(candidates.begin(), candidates.end(),

@@ -74,6 +74,18 @@ KitchenLevel* CachedLevel() {
     return holder ? level : nullptr;
 }
 
+GuestManager* GuestManager::InScene() {
+    return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
+}
+
+std::vector<GuestCtrl*> GuestManager::PresentGuests() const {
+    std::vector<GuestCtrl*> out;
+    for (const engine::Ref<GuestCtrl>& g : mOnlineGuest)
+        if (GuestCtrl* guest = g.Get(); guest && std::find(out.begin(), out.end(), guest) == out.end())
+            out.push_back(guest);
+    return out;
+}
+
 GuestManager* GuestManager::Instance() {
     static engine::Ref<GuestManager> cached;
     if (!cached) cached = engine::app().Scenes().Current().FindOfType<GuestManager>(true);

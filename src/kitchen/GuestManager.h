@@ -34,6 +34,10 @@ class GuestManager : public engine::Component {
 public:
     /// The manager of the current scene, or null (logged).
     static GuestManager* Instance();
+    /// The manager of the current scene, or null (not logged: a skill may fire where there are no customers).
+    static GuestManager* InScene();
+    /// The present customers, each once, in order.
+    std::vector<GuestCtrl*> PresentGuests() const;
 
     void Init();
     /// Hands a ready plate to a waiting customer who ordered its dish.

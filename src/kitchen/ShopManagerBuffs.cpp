@@ -14,24 +14,8 @@
 
 namespace ladle {
 
-namespace {
-
-GuestManager* Guests() {
-    return engine::app().Scenes().Current().FindOfType<GuestManager>(true);
-}
-
-std::vector<GuestCtrl*> Present(GuestManager& guests) {
-    std::vector<GuestCtrl*> out;
-    for (const engine::Ref<GuestCtrl>& g : guests.mOnlineGuest)
-        if (GuestCtrl* guest = g.Get(); guest && std::find(out.begin(), out.end(), guest) == out.end())
-            out.push_back(guest);
-    return out;
-}
-
-}  // namespace
-
 bool ShopManager::CheckBuff(int buffType) {
-    GuestManager* guests = Guests();
+    GuestManager* guests = GuestManager::InScene();
     switch (buffType) {
         case 3:
             return CheckThermostatBuff();
@@ -47,13 +31,13 @@ bool ShopManager::CheckBuff(int buffType) {
             return CheckSpawnFood();
         case 8: {
             if (!guests || guests->isAllPatienceBuff) return false;
-            std::vector<GuestCtrl*> present = Present(*guests);
+            std::vector<GuestCtrl*> present = guests->PresentGuests();
             return !present.empty() &&
                    std::any_of(present.begin(), present.end(), [](GuestCtrl* g) { return g->IsShowNeed; });
         }
         case 9: {
             if (!guests) return false;
-            for (GuestCtrl* g : Present(*guests))
+            for (GuestCtrl* g : guests->PresentGuests())
                 if (!g->isStayGreenPatience && g->IsShowNeed) return true;
             return false;
         }
@@ -63,7 +47,7 @@ bool ShopManager::CheckBuff(int buffType) {
 }
 
 void ShopManager::ReleaseBuff(int buffType, const std::string& skillIcon, int targetCount, float totalTime) {
-    GuestManager* guests = Guests();
+    GuestManager* guests = GuestManager::InScene();
     BuffManager* buffs = BuffManager::Instance();
     switch (buffType) {
         case 3:

@@ -32,17 +32,7 @@ void ShowLook(engine::Image* image, const std::string& sprite) {
 
 /// Hides the places of `points` from index `shown` on; the shown ones get `sprite` (when it names one).
 void ShowPlaces(const flows::Points& points, int shown, const std::string& sprite) {
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (!points[i]) continue;
-        points[i]->SetActive(static_cast<int>(i) < shown);
-        if (static_cast<int>(i) < shown) ShowLook(points[i]->Get<engine::Image>(), sprite);
-    }
-}
-
-/// Shows the first `shown` places of `points` and hides the others.
-void ShowFirst(const flows::Points& points, int shown) {
-    for (size_t i = 0; i < points.size(); ++i)
-        if (points[i]) points[i]->SetActive(static_cast<int>(i) < shown);
+    flows::ShowFirst(points, shown, [&](engine::Node& place) { ShowLook(place.Get<engine::Image>(), sprite); });
 }
 
 }  // namespace
@@ -143,7 +133,7 @@ void InitStation(BaseMachineTools& station, int types) {
                         if (BaseFoodPlate::ShowSprite(*image, row->img_FoodProcessing_2)) image->SetNativeSize();
                         image->SetRaycastTarget(true);
                     }
-                    ShowFirst(flows::NamedPoints(stand, 3), level);
+                    flows::ShowFirst(flows::NamedPoints(stand, 3), level);
                 }
             }
             station.points = flows::NamedPoints(parent, 1);
@@ -156,7 +146,7 @@ void InitStation(BaseMachineTools& station, int types) {
                 ShowLook(station.Get<engine::Image>(), row->img_idle);
                 if (engine::Node* board = KitchenPlace(node, "Noodles_Finish")) {
                     ShowLook(board->Get<engine::Image>(), row->img_food);
-                    ShowFirst(flows::NamedPoints(board, 3), number);
+                    flows::ShowFirst(flows::NamedPoints(board, 3), number);
                 }
             }
             station.points = flows::NamedPoints(parent, 1);

@@ -123,13 +123,9 @@ void Shop6MachineTools::Init(int newLevel, int newFoodLevel) {
         case shop6::RiceBoard:
         case shop6::ShrimpBoard: {
             points = flows::NamedPoints(&GetNode(), 3);
-            const int open = gradeData ? gradeData->number : 0;
-            for (size_t i = 0; i < points.size(); ++i) {
-                engine::Node* point = points[i].Get();
-                if (!point) continue;
-                point->SetActive(static_cast<int>(i) < open);
-                ShowIdleLook(Tools::Find<engine::Image>(point, "img"), gradeData);
-            }
+            flows::ShowFirst(points, gradeData ? gradeData->number : 0, [this](engine::Node& point) {
+                ShowIdleLook(Tools::Find<engine::Image>(&point, "img"), gradeData);
+            });
             break;
         }
         case shop6::SoupPot: {

@@ -117,15 +117,10 @@ void Shop7MachineTools::Init(int newLevel, int newFoodLevel) {
         case OvenCounter:
         case BeefCounter: {
             points = flows::NamedPoints(&GetNode(), 3);
-            const int open = gradeData ? gradeData->number : 0;
-            for (size_t i = 0; i < points.size(); ++i) {
-                engine::Node* point = points[i].Get();
-                if (!point) continue;
-                point->SetActive(static_cast<int>(i) < open);
-                if (static_cast<int>(i) < open)
-                    ShowIdleLook(Tools::Find<engine::Image>(point, groupId == OvenCounter ? "Plate" : "img"), gradeData,
-                                 false);
-            }
+            flows::ShowFirst(points, gradeData ? gradeData->number : 0, [this](engine::Node& point) {
+                ShowIdleLook(Tools::Find<engine::Image>(&point, groupId == OvenCounter ? "Plate" : "img"), gradeData,
+                             false);
+            });
             ShowLevelLook(&GetNode(),
                           groupId == SnailCounter  ? "SnailCounter"
                           : groupId == OvenCounter ? "BoardCounter"

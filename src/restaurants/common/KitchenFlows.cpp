@@ -29,6 +29,16 @@ Points NamedPoints(const engine::Node* parent, int count) {
     return out;
 }
 
+void ShowFirst(const Points& points, int shown, const std::function<void(engine::Node&)>& look) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        engine::Node* point = points[i].Get();
+        if (!point) continue;
+        const bool open = static_cast<int>(i) < shown;
+        point->SetActive(open);
+        if (open && look) look(*point);
+    }
+}
+
 const engine::Node* KitchenRoot(const engine::Node& from, std::string_view landmark) {
     for (const engine::Node* n = &from; n; n = n->Parent())
         if (n->Find(landmark)) return n;

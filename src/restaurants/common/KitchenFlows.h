@@ -25,6 +25,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "kitchen/BaseFoodPlate.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ void UseRig(engine::Rig& rig, const std::string& rigName);
 
 /// "Point1" to "PointN" under `parent`, in order; missing ones are skipped.
 Points NamedPoints(const engine::Node* parent, int count);
+/// Shows the first `shown` of `points` (the places a station's level opens) and hides the rest; `look`, when
+/// given, dresses each shown place.
+void ShowFirst(const Points& points, int shown, const std::function<void(engine::Node&)>& look = {});
 /// The kitchen root seen from `from`: the nearest ancestor (or `from` itself) that has a descendant `landmark`.
 const engine::Node* KitchenRoot(const engine::Node& from, std::string_view landmark);
 /// "Point1" to "PointN" of the kitchen's row `row`, found from the kitchen root seen from `from`.
