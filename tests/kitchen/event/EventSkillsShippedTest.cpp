@@ -1,12 +1,17 @@
 // The run skills as the player gets them: the shipped skill and buff rows on the café's shipped event scene
 // (kitchen, customers, HUD and levels), each level played with and without one skill, and what the skill
-// changed read off the running level.
+// changed read off the running level. Where a skill acts late in a level (a combo's end, a settled level's end
+// check, a burnt, thrown-away or lost order) the level is played on until then.
 #include "app/Game.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "event_kitchen/ActivityGuestCtrl.h"
 #include "event_kitchen/ActivityGuestManager.h"
 #include "event_kitchen/ActivityManager.h"
+#include "event_screens/ActivityBuyPropPanel.h"
+#include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityUIManager.h"
 #include "event_screens/CheckpointOverPanel.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -15,8 +20,15 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "kitchen/BaseFoodPlate.h"
+#include "kitchen/BaseMachineController.h"
+#include "kitchen/BaseMachineTools.h"
 #include "tests/foundation/services/ServiceFixture.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -46,6 +58,7 @@ protected:
         player.ActivityShop = Shop;
         player.SetActivityShopProgess(Shop, level);
         player.SetActivityShopSkill(Shop, skills);
+        player.HadUsedSkill_118 = false;  // each play is its run's first try: the second chance is unspent
         ladle::GameManager::Instance().isFirstEnterautomaticSkill = true;
         app_.Scenes().SetFactory([this](const std::string& name) { return app_.Builder().BuildScene(name); });
         EnterScene("005-ActivityShop1");
@@ -73,6 +86,58 @@ protected:
             if (g && g->IsShowNeed) return *g;
         throw std::runtime_error("nobody waits");
     }
+    /// Plays on in frames of 0.02 s until `done` holds, for at most `limit` seconds; the seconds played.
+    float Until(const std::function<bool()>& done, float limit) {
+        float t = 0;
+        for (; t < limit && !done(); t += 0.02f)
+            app_.Frame(0.02f);
+        return t;
+    }
+    /// A ready plate holding upgrade group `group` among the servable plates and those in the pots, or null.
+    static ladle::BaseFoodPlate* Ready(ladle::ActivityManager& d, int group) {
+        d.GetAllFoodDatas();
+        for (auto& plate : d.allFoodDatas)
+            if (plate && plate->matureType == ladle::MatureType::Mature &&
+                std::any_of(plate->groupList.begin(), plate->groupList.end(),
+                            [group](const ladle::ShopUpgradeData* row) { return row && row->group_id == group; }))
+                return plate.Get();
+        return nullptr;
+    }
+    /// The plate in the roaster's pots, or null.
+    static ladle::BaseFoodPlate* InAPot(ladle::ActivityManager& d) {
+        for (auto& pot : d.machineController1->MachineToolses)
+            for (int i = 0; pot && i < pot->GetNode().ChildCount(); ++i)
+                if (auto* plate = pot->GetNode().Child(i).Get<ladle::BaseFoodPlate>()) return plate;
+        return nullptr;
+    }
+    /// The first customer of the café's first level, who orders a tea, is served one by a tap on a ready cup;
+    /// true once it has eaten it.
+    bool ServeTea(ladle::ActivityManager& d) {
+        ladle::GuestCtrl& guest = FirstWaiting();
+        Until([&] { return Ready(d, 21) != nullptr; }, 10);
+        if (ladle::BaseFoodPlate* cup = Ready(d, 21)) cup->OnClick();
+        Until([&] { return guest.isEated; }, 2);
+        return guest.isEated;
+    }
+    /// A tap on the roaster starts a bread; once done, a tap on its pot moves it onto the bread box. The bread
+    /// there, or null.
+    ladle::BaseFoodPlate* BreadOnTheBox(ladle::ActivityManager& d) {
+        d.machineController1->OnClick();
+        Until([&] { return InAPot(d) && InAPot(d)->matureType == ladle::MatureType::Mature; }, 15);
+        if (ladle::BaseFoodPlate* bread = InAPot(d)) bread->machineTools->OnClick();
+        app_.Frame(0.02f);
+        for (auto& point : d.machineTools6->points)
+            for (int i = 0; point && i < point->ChildCount(); ++i)
+                if (auto* plate = point->Child(i).Get<ladle::BaseFoodPlate>()) return plate;
+        return nullptr;
+    }
+    /// Plays the level on until it is settled and then until its end check has run: the level stopped for the
+    /// continue offer, or plays on.
+    void UntilTheEndCheck(ladle::ActivityManager& d) {
+        Until([&] { return d.ActivityGameSettlement; }, 300);
+        Until([&] { return d.ActivityGamePause || !d.ActivityGameSettlement; }, 10);
+    }
+    static bool Shown(const engine::Component* panel) { return panel && panel->GetNode().ActiveSelf(); }
 };
 
 /// The café's first upgrade row of `group`.
@@ -89,6 +154,8 @@ struct Measure {
     int level;
     std::function<double(ladle::ActivityManager&)> read;
     double without, with;
+    /// A skill with a random effect: what it reads lies from `with` to `with` + `spread`.
+    double spread = 0;
 };
 
 TEST_F(EventSkillsShippedTest, EachShippedSkillChangesWhatItSaysInAShippedLevel) {
@@ -120,11 +187,129 @@ TEST_F(EventSkillsShippedTest, EachShippedSkillChangesWhatItSaysInAShippedLevel)
         {"bread pot's cooking time (s)", 211, 1, [](auto& d) { return double(d.CookingTime(Row(28))); }, 7, 5},
         {"tea machine's time with the bread skill (s)", 211, 1, [](auto& d) { return double(d.CookingTime(Row(27))); },
          4, 4},
+        {"wait from a settled level to its end check (s)", 106, 2,
+         [this](auto& d) {
+             Until([&] { return d.ActivityGameSettlement; }, 90);
+             const float wait = Until([&] { return d.ActivityGamePause; }, 10);
+             return std::round(wait * 10) / 10;
+         },
+         5, 7.5},
+        {"coins of a one-dish combo", 107, 1,
+         [this](auto& d) {
+             EXPECT_TRUE(ServeTea(d));
+             Until([] { return ladle::ActivityUIManager::Instance()->comboHoldTimer <= 0; }, 6);
+             return double(d.allComboEarn);
+         },
+         5, 10},
+        {"coins a tea customer pays", 108, 1,
+         [this](auto& d) {
+             EXPECT_TRUE(ServeTea(d));
+             return double(d.targetNum);
+         },
+         10, 11, 2},
+        {"thumb an impatient customer keeps", 109, 3,
+         [this](auto&) {
+             ladle::GuestCtrl& guest = FirstWaiting();
+             Until([&] { return guest.mEmotion != ladle::GuestCtrl::Emotion::Kaixin; }, 60);
+             EXPECT_EQ(guest.mEmotion, ladle::GuestCtrl::Emotion::Buanifan);
+             return double(guest.mZan && guest.mZan->GetNode().ActiveSelf());
+         },
+         0, 1},
+        {"coins a thrown-away bread costs", 116, 1,
+         [this](auto& d) {
+             EXPECT_TRUE(ServeTea(d));
+             ladle::BaseFoodPlate* bread = BreadOnTheBox(d);
+             if (!bread) return -1.0;
+             const int before = d.targetNum;
+             bread->DropLitter();
+             const int cost = before - d.targetNum;
+             engine::Node* label = d.trash->GetNode().Find("TrashText");
+             engine::Text* text = label ? label->template Get<engine::Text>() : nullptr;
+             EXPECT_EQ(text ? text->GetText() : "", fmt::format("-{}", cost)) << "what the trash shows";
+             return double(cost);
+         },
+         6, 0},
+        {"customers to come after a count level's missed goal", 118, 1,
+         [this](auto& d) {
+             UntilTheEndCheck(d);
+             EXPECT_EQ(d.ActivityGamePause, Shown(ladle::ActivityBuyPropPanel::Instance()));
+             return double(Guests().leaveIndex);
+         },
+         0, 2},
+        {"clock after a timed level's missed goal (s)", 118, 2,
+         [this](auto& d) {
+             UntilTheEndCheck(d);
+             EXPECT_EQ(d.ActivityGamePause, Shown(ladle::ActivityBuyPropPanel::Instance()));
+             return std::round(std::max(0.0f, d.gameRestTime));
+         },
+         0, 20},
     };
     for (const Measure& m : cases) {
         SCOPED_TRACE(m.what);
         EXPECT_DOUBLE_EQ(m.read(Play(m.level, {})), m.without);
-        EXPECT_DOUBLE_EQ(m.read(Play(m.level, {m.skill})), m.with);
+        const double with = m.read(Play(m.level, {m.skill}));
+        if (m.spread == 0) {
+            EXPECT_DOUBLE_EQ(with, m.with);
+        } else {
+            EXPECT_GE(with, m.with);
+            EXPECT_LE(with, m.with + m.spread);
+        }
+    }
+}
+
+/// A level's rule, what breaks it and the failure its hint and continue offer name.
+struct Rule {
+    const char* what;
+    int skill;
+    int level;
+    std::function<void(ladle::ActivityManager&)> breakIt;
+    int failure;
+};
+
+TEST_F(EventSkillsShippedTest, EachRuleSkillLetsTheShippedLevelGoOnWhereTheBrokenRuleWouldStopIt) {
+    const std::vector<Rule> rules = {
+        {"no burnt food", 112, 5,
+         [this](auto& d) {
+             d.machineController1->OnClick();
+             Until([&] { return InAPot(d) && InAPot(d)->matureType == ladle::MatureType::Pasty; }, 30);
+         },
+         13},
+        {"nothing thrown away", 114, 9,
+         [this](auto& d) {
+             if (ladle::BaseFoodPlate* bread = BreadOnTheBox(d)) bread->DropLitter();
+         },
+         14},
+        {"no customer lost", 113, 11,
+         [this](auto& d) {
+             ladle::GuestCtrl& guest = FirstWaiting();
+             // Out of patience: it stays for the hint, or walks out cross.
+             Until([&] { return d.ActivityGamePause || guest.mEmotion == ladle::GuestCtrl::Emotion::Fennu; }, 80);
+         },
+         15},
+    };
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(r.what);
+        // Without the skill the break stops the level behind its hint, and the hint hands over to the offer.
+        ladle::ActivityManager& without = Play(r.level, {});
+        r.breakIt(without);
+        app_.Frame(0.02f);
+        EXPECT_TRUE(without.ActivityGamePause);
+        EXPECT_TRUE(Shown(ladle::ActivityGameHintPanel::Instance()));
+        ladle::ActivityBuyPropPanel* offer = ladle::ActivityBuyPropPanel::Instance();
+        Until([&] { return Shown(offer); }, 5);
+        ASSERT_TRUE(Shown(offer));
+        EXPECT_EQ(offer->propId, r.failure);
+
+        // With it the skill's tip shows and the level plays on.
+        ladle::ActivityManager& with = Play(r.level, {r.skill});
+        r.breakIt(with);
+        app_.Frame(0.02f);
+        const std::vector<int>& tips = ladle::ActivityUIManager::Instance()->ActivitySkills;
+        EXPECT_NE(std::find(tips.begin(), tips.end(), r.skill), tips.end());
+        Until([] { return false; }, 5);
+        EXPECT_FALSE(with.ActivityGamePause);
+        EXPECT_FALSE(Shown(ladle::ActivityGameHintPanel::Instance()));
+        EXPECT_FALSE(Shown(ladle::ActivityBuyPropPanel::Instance()));
     }
 }
 
