@@ -231,11 +231,11 @@ void ActivityGameQuitPanel::OnQuitBtnClick() {
     const GameQuitType mode = gameQuitType;
     const ReferenceType opener = referenceType;
     window_.Close(GetNode(), [mode, opener] {
-        if (mode == GameQuitType::BuyProCanel && opener == ReferenceType::PausePanel) {
+        if (mode == GameQuitType::BuyPropCancel && opener == ReferenceType::PausePanel) {
             if (AvtivityPausePanel* pause = AvtivityPausePanel::Instance()) pause->InitAvtivityPause();
             return;
         }
-        if (mode == GameQuitType::BuyProCanel)
+        if (mode == GameQuitType::BuyPropCancel)
             if (ActivityManager* driver = ActivityManager::Instance()) driver->GamePauseRestart(true);
         if (ActivityShopLose* lose = ActivityShopLose::Instance())
             lose->InitGameLose(mode == GameQuitType::ActivityQuit);

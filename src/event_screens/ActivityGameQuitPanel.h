@@ -26,7 +26,7 @@ namespace ladle {
 struct FailureProcess;
 
 /// The mode of the quit panel.
-enum class GameQuitType { ActivityQuit = 1, BuyProCanel = 2 };
+enum class GameQuitType { ActivityQuit = 1, BuyPropCancel = 2 };
 
 class ActivityGameQuitPanel final : public engine::Component {
 public:
