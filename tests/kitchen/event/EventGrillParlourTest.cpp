@@ -14,6 +14,7 @@
 #include "kitchen/BaseFoodPlate.h"
 #include "kitchen/BaseMachineTools.h"
 #include "tests/foundation/services/ServiceFixture.h"
+#include "tests/kitchen/machines/MachinesFixture.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ protected:
             std::vector<std::unique_ptr<engine::Node>> roots;
             auto root = std::make_unique<engine::Node>(fmt::format("ActivityShop{}", n));
             root->Add<engine::Canvas>();
-            root->Adopt(app_.Builder().Instantiate(fmt::format("Event{}Kitchen", n))).SetName("Content");
+            root->Adopt(machinestest::SceneKitchen(app_, fmt::format("005-ActivityShop{}", n)));
             roots.push_back(std::move(root));
             return roots;
         });

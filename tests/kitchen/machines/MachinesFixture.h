@@ -20,12 +20,25 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace machinestest {
+
+/// The kitchen of a restaurant's or an event restaurant's scene ("Content" under its first root), with the classes
+/// that scene names on it; the rest of the scene is dropped before anything in it starts.
+inline std::unique_ptr<engine::Node> SceneKitchen(engine::App& app, const std::string& scene) {
+    auto roots = app.Builder().BuildScene(scene);
+    engine::Node* kitchen = roots.empty() ? nullptr : roots.front()->Find("Content");
+    if (!kitchen) {
+        ADD_FAILURE() << scene << " has no kitchen";
+        return nullptr;
+    }
+    return kitchen->Detach();
+}
 
 /// The level the kitchen asks, with every answer settable and every report counted.
 class StandInLevel final : public engine::Component, public ladle::KitchenLevel {
@@ -108,8 +121,7 @@ protected:
         level = &root.Add<StandInLevel>();
         level->foods = ladle::GameData::Instance().GetAllFoodData(1);
         level->rows = ladle::GameData::Instance().GetShopUpgradeDatas(1);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop1Kitchen"));
-        content->SetName("Content");
+        content = &root.Adopt(SceneKitchen(app_, "004-GameShop1"));
     }
 
     /// A row of group `group` at `level` of restaurant 1 over the record's defaults.
@@ -194,8 +206,8 @@ protected:
     engine::Node* content = nullptr;
 };
 
-/// Restaurant `restaurant`'s shipped kitchen template "Shop{N}Kitchen", tables and pooled templates (under
-/// "Shop{N}/") on the stand-in level: what the restaurants' kitchen tests share.
+/// Restaurant `restaurant`'s shipped kitchen (SceneKitchen), tables and pooled templates (under "Shop{N}/") on the
+/// stand-in level: what the restaurants' kitchen tests share.
 class RestaurantKitchenTest : public servicetest::ServiceTest {
 protected:
     RestaurantKitchenTest(int restaurant, const std::vector<std::string>& pooled, std::set<int> discardable = {}) {
@@ -214,8 +226,7 @@ protected:
         if (!discardable.empty()) level->discardable = std::move(discardable);
         level->foods = ladle::GameData::Instance().GetAllFoodData(restaurant);
         level->rows = ladle::GameData::Instance().GetShopUpgradeDatas(restaurant);
-        content = &root.Adopt(app_.Builder().Instantiate(fmt::format("Shop{}Kitchen", restaurant)));
-        content->SetName("Content");
+        content = &root.Adopt(SceneKitchen(app_, fmt::format("004-GameShop{}", restaurant)));
     }
 
     /// The level driver `Manager` over this kitchen, its machines bound; it stays inactive, so it starts nothing.

@@ -232,7 +232,7 @@ TEST_F(MachinesTest, TheDrinkMachinePoursOnThePlacesOfItsLevel) {
                           {3, true, {}}};
     for (const Case& c : cases) {
         level->tutorial = c.tutorial;
-        engine::Node& kitchen = level->GetNode().Adopt(app_.Builder().Instantiate("Shop1Kitchen"));
+        engine::Node& kitchen = level->GetNode().Adopt(machinestest::SceneKitchen(app_, "004-GameShop1"));
         engine::Node& machine = *kitchen.Find("BubbleMachine");
         auto& drinks = *machine.Find("DrinksObj")->Get<Shop1MachineTools>();
         drinks.Init(c.machineLevel, 1);

@@ -13,6 +13,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "tests/foundation/services/ServiceFixture.h"
+#include "tests/kitchen/machines/MachinesFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
             desk.Add<engine::Image>().SetSprite("shop3/Counter");
             desk.SetSize({1600, 60});
             desk.SetAnchoredPosition({0, -20});
-            shop->Adopt(app_.Builder().Instantiate("Shop3Kitchen")).SetName("Content");
+            shop->Adopt(machinestest::SceneKitchen(app_, "004-GameShop3"));
             roots.push_back(std::move(shop));
             return roots;
         });

@@ -27,8 +27,7 @@ protected:
         level->burnTime = 5;
         level->foods = GameData::Instance().GetAllFoodData(4);
         level->rows = GameData::Instance().GetShopUpgradeDatas(4);
-        content = &root.Adopt(app_.Builder().Instantiate("Shop4Kitchen"));
-        content->SetName("Content");
+        content = &root.Adopt(machinestest::SceneKitchen(app_, "004-GameShop4"));
         for (const char* group : {"IceCream/IceCreamObj", "Pancake/PancakeObj"})
             content->Find(group)->Get<Shop4MachineController>()->Init(1, 1);
     }
