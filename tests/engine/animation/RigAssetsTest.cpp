@@ -85,6 +85,15 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     if (name == "ExpUpBadge") return {"idle", "fei"};
     if (name == "NewChefStars") return {"animation"};
     if (name == "Salute") return {"kaipao"};
+    // The holiday hub: its checkpoints on the map, its animated buttons and their glow, the gem counter's gem,
+    // and a trophy just won.
+    if (name == "HolidayLevelItem") return {"idle1", "idle2", "idle3"};
+    if (name == "HolidayPackage") return {"animation"};
+    if (name == "HolidaySprint" || name == "HolidayTrophy" || name == "HolidayExchange") return {"idle", "touch"};
+    if (name == "HolidaySign") return {"idle", "idle2"};
+    if (name == "HolidayGem") return {"idle", "huode"};
+    if (name == "HolidayButtonGlow") return {"animation"};
+    if (name == "HolidayTrophyWon") return {"chu", "idle"};
     return {};
 }
 
