@@ -94,7 +94,9 @@ TEST_F(HolidayTables, EachOfTheTwentyFiveCheckpointsPlaysAHolidayLevel) {
         EXPECT_GE(customers.size(), 4u);
         for (const Mission* m : customers)
             for (int dish : {m->food1, m->food2, m->food3})
-                if (dish != -1) EXPECT_NE(data_.GetHolidayFoodDataBy(point.Chapter, dish), nullptr) << dish;
+                if (dish != -1) {
+                    EXPECT_NE(data_.GetHolidayFoodDataBy(point.Chapter, dish), nullptr) << dish;
+                }
         EXPECT_NE(data_.GetShopBgDataById(point.Chapter), nullptr);
         EXPECT_NE(data_.GetChapterGuests(point.Chapter), nullptr);
     }
@@ -160,7 +162,9 @@ TEST_F(HolidayTables, SignInSprintAndExchangeNameWhatTheyGive) {
         ASSERT_EQ(steps.size(), 3u);
         for (size_t i = 0; i < steps.size(); ++i) {
             EXPECT_EQ(steps[i]->star, static_cast<int>(i) + 1);
-            if (i > 0) EXPECT_GT(steps[i]->target_Arg2, steps[i - 1]->target_Arg2);
+            if (i > 0) {
+                EXPECT_GT(steps[i]->target_Arg2, steps[i - 1]->target_Arg2);
+            }
             EXPECT_TRUE(std::set<int>({18, 3, 2}).contains(steps[i]->type)) << steps[i]->type;
             EXPECT_EQ(steps[i]->weeks, "-1") << "no weekly sprint picks a holiday goal";
             Rewards(steps[i]->reward);
