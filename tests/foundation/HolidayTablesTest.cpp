@@ -156,6 +156,13 @@ TEST_F(HolidayTables, SignInSprintAndExchangeNameWhatTheyGive) {
     for (const Sprint* row : data_.GetSprintDataByHoliday())
         goals[row->group].push_back(row);
     ASSERT_EQ(goals.size(), 3u);
+    // The weekly sprint finds its group by a week day in `weeks`, and by -1 without the web clock.
+    for (int day = -1; day <= 7; ++day) {
+        const auto weekly = data_.GetCurrentGroupByWeeks(day);
+        if (weekly && !weekly->empty()) {
+            EXPECT_NE(weekly->front()->tasktype, 2) << "day " << day;
+        }
+    }
     for (int group : {4, 5, 6}) {
         SCOPED_TRACE(fmt::format("sprint group {}", group));
         const auto& steps = goals[group];
@@ -166,7 +173,6 @@ TEST_F(HolidayTables, SignInSprintAndExchangeNameWhatTheyGive) {
                 EXPECT_GT(steps[i]->target_Arg2, steps[i - 1]->target_Arg2);
             }
             EXPECT_TRUE(std::set<int>({18, 3, 2}).contains(steps[i]->type)) << steps[i]->type;
-            EXPECT_EQ(steps[i]->weeks, "-1") << "no weekly sprint picks a holiday goal";
             Rewards(steps[i]->reward);
             ExpectText(steps[i]->itemName_Id);
             ExpectText(steps[i]->helpDes);
