@@ -32,6 +32,16 @@ group 1 award=1,100
 """
 
 
+HOLIDAY = """restaurant 202
+dishes soda=1 burger=2 plate=4
+start 1=1 2=1 4=1
+defaults boosters=12 reward=41,10;42,40
+group 1 award=-1
+1.1 -   coins=50%  customers=4 menu=soda,plate upgrades=10,2
+2.1 -   dishes=4   customers=4 menu=soda,burger boosters=14 reward=41,12;42,44;2,5
+"""
+
+
 def run(recipe_text, restaurant=1):
     with tempfile.TemporaryDirectory() as out:
         recipe = Path(out) / f"Levels_{restaurant}.txt"
@@ -109,6 +119,35 @@ class MakeLevels(unittest.TestCase):
             with self.subTest(message):
                 self.assertIn(old, EVENT)
                 self.assertIn(message, run(EVENT.replace(old, new, 1), 101)[2])
+
+    def test_a_holiday_kitchen(self):
+        chapters, missions, error = run(HOLIDAY, 202)
+        self.assertEqual(error, "")
+        # The holiday map plays a level by its chapter's ID and the level's missions of order 1.
+        self.assertEqual([(c["ID"], c["Level"], c["Orde"], c["NeedKey"], c["CanGetkey"]) for c in chapters],
+                         [(1, 1, 1, 0, -1), (2, 2, 1, 0, -1)])
+        self.assertEqual({(m["id"], m["orde"]) for m in missions}, {(1, 1), (2, 1)})
+        self.assertEqual([c["ItemRecommend"] for c in chapters], ["12", "14"])
+        self.assertEqual([c["reward_item"] for c in chapters], ["41,10;42,40", "41,12;42,44;2,5"])
+        self.assertEqual([c["ShopUpgrade_level"] for c in chapters], ["10,2", "-1"])
+        cases = [
+            ("start 1=1 2=1", "start 1=2 2=1", "starts every group at level 1"),
+            ("menu=soda,burger boosters=14", "menu=soda,burger boosters=11,14", "recommends one booster"),
+            ("menu=soda,burger boosters=14", "menu=soda,burger boosters=21", "recommends one booster"),
+            ("reward=41,12;42,44;2,5", "reward=41,12;2,5", "holds the tickets 41 and the points 42"),
+            ("reward=41,12;42,44;2,5", "reward=41,12;42", "'42' is no prop,count"),
+            ("upgrades=10,2", "upgrades=10,9", "no upgrade row of group 10 at level 9"),
+            ("customers=4 menu=soda,plate", "customers=4 menu=soda,berry", "no dish named 'berry'"),
+            ("1.1 -  ", "1.1 key", "holiday levels earn no keys"),
+            ("menu=soda,plate upgrades=10,2\n", "menu=soda,plate upgrades=10,2\n1.2 - coins=5 customers=4 menu=soda\n",
+             "a holiday level has one order"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.assertIn(old, HOLIDAY)
+                _, _, error = run(HOLIDAY.replace(old, new, 1), 202)
+                self.assertIn(message, error)
+                self.assertRegex(error, r"Levels_202\.txt")
 
 
 if __name__ == "__main__":

@@ -29,12 +29,20 @@ give: the coins of all their dishes at the start levels, all their dishes, or on
                   patience, tip, win gems (one more on key orders), piggy-bank gems, starting chef energy and
                   seconds per energy point, recommended chef, boosters and upgrades (-1 none)
   golds=120       coins the win panel pays on top (event levels; 0 none)
+  reward=41,20;42,60
+                  the win's extra rewards (`reward_item`, a reward string; holiday levels: the tickets 41 and the
+                  points 42, both needed; -1 none)
 
 An event restaurant (101 to 105) is restaurant 1 to 5's kitchen: its dishes are the FoodData rows with that
 `chapter_activity`, its upgrade rows those with that `chapter_activity_id`, and a group opens at the event level of
 its `unlock_activity_conditions`. Its levels have one order each and earn no keys; the ingredient levels of a
 level are the start levels with every `upgrades=` of the levels so far laid over them, as the event kitchen
 plays them, and price its coin targets.
+
+A holiday restaurant (202 to 206) is restaurant 2 to 6's kitchen in the same way, through `chapter_holiday`,
+`chapter_holiday_id` and `unlock_holiday_conditions`: one order a level, no keys, the levels' `upgrades=` laid over
+a start of level 1 in every group (a holiday level plays with nothing of the player's own), one recommended booster
+(11 to 14) and a `reward=` holding the tickets and points of a win.
 
 The draws are seeded by the restaurant, level and order, so the tables come out the same on every build. A
 group's NeedKey is its number of key orders; its last row carries the award. Any fault in the recipe stops the
@@ -48,7 +56,8 @@ from pathlib import Path
 SPECIALS = {"burn": 1, "waste": 2, "leave": 3}
 TARGETS = {"coins": 1, "dishes": 2, "thumbs": 3}
 OPTION_NAMES = {"customers", "clock", "menu", "dishes", "first", "special", "gap", "wait", "tip", "gems", "piggy",
-                "energy", "every", "chef", "boosters", "upgrades", "golds"}
+                "energy", "every", "chef", "boosters", "upgrades", "golds", "reward"}
+BOOSTERS = {"11", "12", "13", "14"}
 
 
 class RecipeError(Exception):
@@ -86,9 +95,12 @@ class Kitchen:
     """What the hand-made tables say of the restaurant's dishes."""
 
     def __init__(self, table_dir, restaurant):
-        event = is_event(restaurant)
-        food_key, row_key = ("chapter_activity", "chapter_activity_id") if event else ("chapter", "chapter_id")
-        self.unlock = "unlock_activity_conditions" if event else "unlock_conditions"
+        if is_event(restaurant):
+            food_key, row_key, self.unlock = "chapter_activity", "chapter_activity_id", "unlock_activity_conditions"
+        elif is_holiday(restaurant):
+            food_key, row_key, self.unlock = "chapter_holiday", "chapter_holiday_id", "unlock_holiday_conditions"
+        else:
+            food_key, row_key, self.unlock = "chapter", "chapter_id", "unlock_conditions"
         self.dishes = {r["id"]: r for r in read_table(table_dir, "FoodData") if r[food_key] == restaurant}
         self.upgrades = {(r["group_id"], r["level"]): r for r in read_table(table_dir, "ShopUpgradeData")
                          if r[row_key] == restaurant}
@@ -114,7 +126,16 @@ def is_event(restaurant):
     return 100 < restaurant < 200
 
 
-def laid_over(start, upgrades, where):
+def is_holiday(restaurant):
+    return 200 < restaurant < 300
+
+
+def runs(restaurant):
+    """Event and holiday restaurants: one order a level, no keys, the levels' upgrades laid over the start."""
+    return is_event(restaurant) or is_holiday(restaurant)
+
+
+def laid_over(start, upgrades, where, kitchen):
     """The levels of `start` with an `upgrades=` cell ("group,level;group,level") laid over them."""
     levels = dict(start)
     if upgrades == "-1":
@@ -123,8 +144,26 @@ def laid_over(start, upgrades, where):
         group, sep, level = entry.partition(",")
         if not sep:
             raise RecipeError(f"{where}: '{entry}' is no group,level")
-        levels[number(group, where)] = number(level, where)
+        group, level = number(group, where), number(level, where)
+        if (group, level) not in kitchen.upgrades:
+            raise RecipeError(f"{where}: no upgrade row of group {group} at level {level}")
+        levels[group] = level
     return levels
+
+
+def holiday_cells(opts, where):
+    """A holiday level's one recommended booster and its reward of tickets (41) and points (42)."""
+    if opts.get("boosters", "-1") not in BOOSTERS:
+        raise RecipeError(f"{where}: a holiday level recommends one booster, 11 to 14")
+    reward = opts.get("reward", "-1")
+    ids = set()
+    for entry in reward.split(";"):
+        prop, sep, count = entry.partition(",")
+        if not sep or number(count, where) <= 0:
+            raise RecipeError(f"{where}: '{entry}' is no prop,count")
+        ids.add(number(prop, where))
+    if not {41, 42} <= ids:
+        raise RecipeError(f"{where}: a holiday level's reward holds the tickets 41 and the points 42")
 
 
 class Recipe:
@@ -222,7 +261,11 @@ def target_amount(recipe, kitchen, order, people, levels):
 def build(recipe, kitchen):
     chapters, missions = [], []
     last_level, last_group = 0, 0
-    event = is_event(recipe.restaurant)
+    event = runs(recipe.restaurant)
+    holiday = is_holiday(recipe.restaurant)
+    kind = "holiday" if holiday else "event"
+    if holiday and any(level != 1 for level in recipe.start.values()):
+        raise RecipeError(f"{recipe.path}: a holiday kitchen starts every group at level 1")
     levels = dict(recipe.start)
     for group, award, orders in recipe.groups:
         if group != last_group + 1:
@@ -231,7 +274,7 @@ def build(recipe, kitchen):
             raise RecipeError(f"{recipe.path}: group {group} has no orders")
         keys = sum(o["key"] for o in orders)
         if event and keys:
-            raise RecipeError(f"{recipe.path}: event levels earn no keys")
+            raise RecipeError(f"{recipe.path}: {kind} levels earn no keys")
         last_keys = any(o["key"] for o in orders if o["level"] == orders[-1]["level"])
         if not event and (keys == 0 or not last_keys):
             raise RecipeError(f"{recipe.path}: the last level of group {group} earns no key")
@@ -245,7 +288,7 @@ def build(recipe, kitchen):
             if orde > 3:
                 raise RecipeError(f"{where}: a level has at most 3 orders")
             if event and orde > 1:
-                raise RecipeError(f"{where}: an event level has one order")
+                raise RecipeError(f"{where}: {'a holiday' if holiday else 'an event'} level has one order")
             if orde > 1 and chapters[-1]["Group"] != group:
                 raise RecipeError(f"{where}: level {level} lies in two groups")
             last_level = level
@@ -253,7 +296,9 @@ def build(recipe, kitchen):
             if len(people) < 4:
                 raise RecipeError(f"{where}: an order needs at least 4 customers")
             if event:
-                levels = laid_over(levels, opts.get("upgrades", "-1"), where)
+                levels = laid_over(levels, opts.get("upgrades", "-1"), where, kitchen)
+            if holiday:
+                holiday_cells(opts, where)
             for person in people:
                 for dish in person:
                     if kitchen.opens_at(dish, levels if event else recipe.start) > level:
@@ -275,7 +320,8 @@ def build(recipe, kitchen):
                 "ChefRecommend": number(opts.get("chef", "100"), where),
                 "EnergyInitial": str(number(opts.get("energy", "0"), where)),
                 "time_energy": str(number(opts.get("every", "1.5"), where, float)), "random_reward1": "-1",
-                "random_reward2": "-1", "Golds": number(opts.get("golds", "0"), where), "reward_item": "-1"})
+                "random_reward2": "-1", "Golds": number(opts.get("golds", "0"), where),
+                "reward_item": opts.get("reward", "-1")})
             for person, wait in zip(people, arrivals):
                 foods = person + [-1] * (3 - len(person))
                 missions.append({"id": level, "orde": orde, "interval": f"{wait:g}", "food1": foods[0],
