@@ -53,6 +53,19 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
+#include "holiday/HalloweenExchangePanel.h"
+#include "holiday/HalloweenHelpPanel.h"
+#include "holiday/HalloweenLevelInfoChefChoose.h"
+#include "holiday/HalloweenLevelInfoPanel.h"
+#include "holiday/HalloweenLevelItem.h"
+#include "holiday/HalloweenMap.h"
+#include "holiday/HalloweenMenuUIPanel.h"
+#include "holiday/HalloweenPackagePanel.h"
+#include "holiday/HalloweenSignPanel.h"
+#include "holiday/HalloweenSprintPanel.h"
+#include "holiday/HalloweenThroughPanel.h"
+#include "holiday/HalloweenTrophyPanel.h"
+#include "holiday/HalloweenUIManager.h"
 #include "kitchen/BuffManager.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/KitchenComponents.h"
@@ -283,6 +296,20 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<AvtivityPausePanel>("AvtivityPausePanel");
     components.Register<ActivityShopWin>("ActivityShopWin");
     components.Register<CheckpointOverPanel>("CheckpointOverPanel");
+    // The holiday scene: its root, hub, map and panels.
+    components.Register<HalloweenUIManager>("HalloweenUIManager");
+    components.Register<HalloweenMenuUIPanel>("HalloweenMenuUIPanel");
+    components.Register<HalloweenMap>("HalloweenMap");
+    components.Register<HalloweenLevelItem>("HalloweenLevelItem");
+    components.Register<HalloweenLevelInfoPanel>("HalloweenLevelInfoPanel");
+    components.Register<HalloweenLevelInfoChefChoose>("HalloweenLevelInfoChefChoose");
+    components.Register<HalloweenThroughPanel>("HalloweenThroughPanel");
+    components.Register<HalloweenHelpPanel>("HalloweenHelpPanel");
+    components.Register<HalloweenSprintPanel>("HalloweenSprintPanel");
+    components.Register<HalloweenSignPanel>("HalloweenSignPanel");
+    components.Register<HalloweenPackagePanel>("HalloweenPackagePanel");
+    components.Register<HalloweenExchangePanel>("HalloweenExchangePanel");
+    components.Register<HalloweenTrophyPanel>("HalloweenTrophyPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

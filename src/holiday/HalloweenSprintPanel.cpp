@@ -1,15 +1,14 @@
 #include "holiday/HalloweenSprintPanel.h"
 
-#include "engine/core/App.h"
-#include "engine/scene/Scene.h"
+#include "holiday/HalloweenUIManager.h"
 
 namespace ladle {
 
 HalloweenSprintPanel* HalloweenSprintPanel::Instance() {
-    return engine::app().Scenes().Current().FindOfType<HalloweenSprintPanel>(true);
+    return CachedPanelWith(instance_, HalloweenUIManager::Instance(), "HalloweenSprintPanel", [] {});
 }
 
-// The holiday sprint work shows the countdown.
+void HalloweenSprintPanel::InitPanel() {}
 void HalloweenSprintPanel::ChangeSprintBackTime(int, int, int) {}
 
 }  // namespace ladle
