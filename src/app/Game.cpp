@@ -66,6 +66,7 @@
 #include "holiday/HalloweenThroughPanel.h"
 #include "holiday/HalloweenTrophyPanel.h"
 #include "holiday/HalloweenUIManager.h"
+#include "holiday/Holiday_HalloweenPanel.h"
 #include "kitchen/BuffManager.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/KitchenComponents.h"
@@ -288,6 +289,8 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<ActivityShopProgressItem>("ActivityShopProgressItem");
     components.Register<FirstEnterChallengePanel>("FirstEnterChallengePanel");
     components.Register<ActivitySettlementPanel>("ActivitySettlementPanel");
+    // The menu's invitation to the Halloween event.
+    components.Register<Holiday_HalloweenPanel>("Holiday_HalloweenPanel");
     // The event level's HUD, its banner, pause, win and skill choice panels, the skill tips and cards.
     components.Register<ActivityUIManager>("ActivityUIManager");
     components.Register<ActivitySkillTip>("ActivitySkillTip");

@@ -304,6 +304,10 @@ void MainMenuPanel::WireButtons() {
 }
 
 void MainMenuPanel::OnHolidayClick() {
+    if (MenuUIManager* menu = MenuUIManager::Instance()) EnterHoliday(menu->GetNode());
+}
+
+bool MainMenuPanel::EnterHoliday(engine::Node& toastOver) {
     // Both the web clock and a holiday it has confirmed are needed before the holiday's scene can start.
     std::string refusal;
     if (!NetWorkTime::Instance().CheckWork())
@@ -311,12 +315,12 @@ void MainMenuPanel::OnHolidayClick() {
     else if (!HolidayManager::Instance().CurrentHolidayData)
         refusal = Language(NoHolidayText);
     if (!refusal.empty()) {
-        if (MenuUIManager* menu = MenuUIManager::Instance())
-            TipsSystem::ShowTips(menu->GetNode(), refusal, HolidayTipLineSize);
-        return;
+        TipsSystem::ShowTips(toastOver, refusal, HolidayTipLineSize);
+        return false;
     }
     GameManager::Instance().IsMapEnterHoliday = true;
     SceneName::LoadGame(HolidayScene);
+    return true;
 }
 
 void MainMenuPanel::OnFrame(float) {

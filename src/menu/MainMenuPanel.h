@@ -28,6 +28,9 @@ class JumpingNumber;
 
 class MainMenuPanel final : public engine::Component {
 public:
+    /// Loads the holiday scene when the web clock works and has confirmed a running holiday; otherwise a toast
+    /// over `toastOver` says which is missing. True when the scene loads.
+    static bool EnterHoliday(engine::Node& toastOver);
     /// The menu bar of the menu scene, or null outside it.
     static MainMenuPanel* Instance();
 

@@ -20,6 +20,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "holiday/Holiday_HalloweenPanel.h"
 #include "menu/DaliyRewardPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -367,6 +368,13 @@ bool MenuUIManager::OpenPopView(std::string_view popViewName) {
             GetNode().Find(MenuPanels::FirstEnterChallengePanel.path) ? FirstEnterChallengePanel::Instance() : nullptr;
         if (!invitation) return false;
         invitation->Show(false);
+        return true;
+    }
+    if (popViewName == PopViewType::Holiday_Halloween) {
+        Holiday_HalloweenPanel* invitation =
+            GetNode().Find(MenuPanels::Holiday_HalloweenPanel.path) ? Holiday_HalloweenPanel::Instance() : nullptr;
+        if (!invitation) return false;
+        invitation->Show();
         return true;
     }
     if (popViewName == PopViewType::Rate_open) {
