@@ -22,6 +22,9 @@
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
 //   event-level RESTAURANT LEVEL [SKILL...]   enters that level of an event restaurant's run (101 to 105) with
 //                                those run skills, through the loading scene, as the event panel's challenge does
+//   holiday-level CHECKPOINT [BOOSTER...]   enters that checkpoint (1 to 25) of the running holiday through the
+//                                loading scene with the house chef and those boosters chosen, as the holiday's level
+//                                info starts it; fails when no holiday runs (see --now and the holiday's condition)
 //   event-exp N                  the event player gains N experience at once, as that many served customers give
 //   event-win                    the event level's target is met and the level settles, as its end check does
 //   grant REWARD                 grants a reward text (id,count;...) at once and flies its icons, as a claim does
@@ -618,6 +621,12 @@ void Driver::Execute(const Line& line) {
         for (size_t i = 3; i < w.size(); ++i)
             skills.push_back(static_cast<int>(number(i)));
         EnterEventLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), skills);
+    } else if (cmd == "holiday-level") {
+        want(1, 5);
+        std::vector<int> boosters;
+        for (size_t i = 2; i < w.size(); ++i)
+            boosters.push_back(static_cast<int>(number(i)));
+        EnterHolidayLevel(static_cast<int>(number(1)), boosters);
     } else if (cmd == "event-exp") {
         want(1, 1);
         EventExperience(static_cast<int>(number(1)));

@@ -66,6 +66,7 @@ private:
     void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
     void EnterEventLevel(int restaurant, int level, const std::vector<int>& skills);
+    void EnterHolidayLevel(int checkpoint, const std::vector<int>& boosters);
     void EventExperience(int exp);
     void WinEventLevel();
     void PrintTree() const;

@@ -5,9 +5,12 @@
 #include "event_kitchen/ActivityManager.h"
 #include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ChefManager.h"
+#include "foundation/services/HolidayManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
+#include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "tests/playtest/AutoPlayer.h"
@@ -89,6 +92,27 @@ void Driver::EnterEventLevel(int restaurant, int level, const std::vector<int>& 
     player.ActivityChallenge = true;
     ladle::GameManager::Instance().GameType = ladle::GameType::ActivityGame;
     ladle::SceneName::LoadGame(scene);
+    Step();
+}
+
+void Driver::EnterHolidayLevel(int checkpoint, const std::vector<int>& boosters) {
+    constexpr int HouseChef = 100;     // the chef the level info starts with, who costs nothing
+    constexpr float ClockSeconds = 3;  // the web clock's first answer, which picks the holiday, comes this soon
+    ladle::HolidayManager& holiday = ladle::HolidayManager::Instance();
+    if (!RunUntil([&] { return holiday.CurrentHolidayData != nullptr; }, ClockSeconds))
+        Fail("holiday-level: no holiday runs (the clock is outside it, or the player does not meet its condition)");
+    ladle::GameData& data = ladle::GameData::Instance();
+    const ladle::Holiday_CheckpointData* row =
+        data.GetHoliday_CheckpointDatasByGroupId(holiday.CurrentHolidayData->id, checkpoint);
+    if (!row) Fail(fmt::format("holiday-level: the running holiday has no checkpoint {}", checkpoint));
+    // As the level info leaves things when its start button's pop-down ends.
+    holiday.CurHoliday_CheckpointData = row;
+    holiday.Cur_ChefData = data.GetChefData(HouseChef);
+    ladle::GameManager& game = ladle::GameManager::Instance();
+    game.SelectPropIds = boosters;
+    game.GameType = ladle::GameType::Holiday;
+    ladle::ChefManager::Instance().SetHolidayChefSkill();
+    ladle::SceneName::LoadGame(ladle::SceneName::GetGameShop());
     Step();
 }
 
