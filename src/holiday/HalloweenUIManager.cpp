@@ -54,10 +54,6 @@ constexpr engine::vec3 EffectOffset{0.8f, 1.0f, 0};
 constexpr engine::vec3 ButtonOffset{0.1f, -0.3f, 0};
 constexpr engine::vec3 TextOffset{-0.5f, 0.5f, 0};
 constexpr engine::Color TextColor{1, 0, 1, 1};
-constexpr float TextFadeDelay = 1.2f;
-constexpr float TextFadeSeconds = 0.3f;
-constexpr float TextRise = 150;
-constexpr float TextRiseSeconds = 1.5f;
 constexpr float PollSeconds = 0.1f;
 constexpr float AfterLastLanding = 0.5f;
 
@@ -288,17 +284,8 @@ engine::Routine HalloweenUIManager::_Reward(std::function<void()> finishAction) 
     holiday.IsFreshedSprint = false;
     co_await engine::EndOfFrame{};
 
-    for (const engine::Ref<engine::Node>& ref : texts) {
-        engine::Node* text = ref.Get();
-        if (!text) continue;
-        if (auto* label = text->Get<engine::Text>())
-            engine::Tw::Fade(*label, 0, TextFadeSeconds).SetDelay(TextFadeDelay);
-        engine::Tw::LocalMoveY(*text, text->LocalPosition().y + TextRise, TextRiseSeconds)
-            .SetEase(engine::Ease::InCirc)
-            .OnComplete([ref] {
-                if (engine::Node* t = ref.Get()) t->Destroy();
-            });
-    }
+    for (const engine::Ref<engine::Node>& ref : texts)
+        if (engine::Node* text = ref.Get()) FlyIcon::FloatAway(*text);
     co_await engine::Seconds{RiseSeconds};
     while (EffectsInFlight())
         co_await engine::Seconds{PollSeconds};

@@ -65,10 +65,6 @@ constexpr float FlyerScale = 0.7f;
 constexpr float RiseBy = 15;
 constexpr float RiseSeconds = 1;
 constexpr engine::vec3 SideTargetOffset{0.1f, -0.3f, 0};
-constexpr float TextFadeDelay = 1.2f;
-constexpr float TextFadeSeconds = 0.3f;
-constexpr float TextRise = 150;
-constexpr float TextRiseSeconds = 1.5f;
 constexpr float PollSeconds = 0.1f;
 constexpr float AfterLastLanding = 0.5f;
 constexpr engine::Color CoinTextColor{1, 0.9216f, 0.0157f, 1};
@@ -219,17 +215,8 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
     earned("GemText", game.EarnGem, GemTextColor, {-0.7f, -0.5f, 0});
     co_await engine::EndOfFrame{};
 
-    for (const engine::Ref<engine::Node>& ref : texts) {
-        engine::Node* text = ref.Get();
-        if (!text) continue;
-        if (auto* label = text->Get<engine::Text>())
-            engine::Tw::Fade(*label, 0, TextFadeSeconds).SetDelay(TextFadeDelay);
-        engine::Tw::LocalMoveY(*text, text->LocalPosition().y + TextRise, TextRiseSeconds)
-            .SetEase(engine::Ease::InCirc)
-            .OnComplete([ref] {
-                if (engine::Node* t = ref.Get()) t->Destroy();
-            });
-    }
+    for (const engine::Ref<engine::Node>& ref : texts)
+        if (engine::Node* text = ref.Get()) FlyIcon::FloatAway(*text);
     co_await engine::Seconds{RiseSeconds};
     while (flight->InAir())
         co_await engine::Seconds{PollSeconds};

@@ -4,6 +4,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/ResourcesManager.h"
 
 #include <glm/geometric.hpp>
@@ -64,6 +65,17 @@ bool PlayOnce(engine::Node* node, const char* clip) {
     if (!rig || !rig->HasClip(clip)) return false;
     rig->SetAnimation(0, clip, false);
     return true;
+}
+
+void FloatAway(engine::Node& line) {
+    constexpr float FadeDelay = 1.2f, FadeSeconds = 0.3f, Rise = 150, RiseSeconds = 1.5f;
+    if (auto* label = line.Get<engine::Text>()) engine::Tw::Fade(*label, 0, FadeSeconds).SetDelay(FadeDelay);
+    engine::Ref<engine::Node> ref = line;
+    engine::Tw::LocalMoveY(line, line.LocalPosition().y + Rise, RiseSeconds)
+        .SetEase(engine::Ease::InCirc)
+        .OnComplete([ref] {
+            if (engine::Node* l = ref.Get()) l->Destroy();
+        });
 }
 
 }  // namespace ladle::FlyIcon

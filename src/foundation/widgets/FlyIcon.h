@@ -2,7 +2,8 @@
 // Icons that fly a reward from where it was won to the counter that holds it: the menu's celebration after a
 // level and the grant of a reward both use them. An icon is a template instance with up to three particle
 // children: "DivergenceSystem" glitters while it waits, "TrailingSystem1" and "TrailingSystem2" trail it in
-// flight. Every flight takes the same time per world unit, so a target twice as far takes twice as long.
+// flight; the "+N" lines of a celebration float away. Every flight takes the same time per world unit, so a target
+// twice as far takes twice as long.
 
 #include "engine/animation/Ease.h"
 #include "engine/core/Math.h"
@@ -34,6 +35,9 @@ engine::Tween& FlyTo(engine::Node& icon, engine::vec3 to, engine::Ease ease, flo
                      std::function<void()> onArrive);
 /// Plays `clip` once on the rig of the node, or of the first node below it with one; false when there is none.
 bool PlayOnce(engine::Node* node, const char* clip);
+/// A celebration's "+N" line goes: its text fades out after 1.2 s in 0.3 s while the line rises 150 local units in
+/// 1.5 s (ease InCirc), and it is destroyed when the rise ends.
+void FloatAway(engine::Node& line);
 
 }  // namespace FlyIcon
 
