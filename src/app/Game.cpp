@@ -61,6 +61,8 @@
 #include "holiday/HalloweenMap.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenPackagePanel.h"
+#include "holiday/HalloweenRewardAnimPanel.h"
+#include "holiday/HalloweenRewardPanel.h"
 #include "holiday/HalloweenSignPanel.h"
 #include "holiday/HalloweenSprintPanel.h"
 #include "holiday/HalloweenThroughPanel.h"
@@ -313,6 +315,9 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<HalloweenPackagePanel>("HalloweenPackagePanel");
     components.Register<HalloweenExchangePanel>("HalloweenExchangePanel");
     components.Register<HalloweenTrophyPanel>("HalloweenTrophyPanel");
+    components.Register<HalloweenSprintProgess>("HalloweenSprintProgess");
+    components.Register<HalloweenRewardPanel>("HalloweenRewardPanel");
+    components.Register<HalloweenRewardAnimPanel>("HalloweenRewardAnimPanel");
     // Restaurant 2, the burger diner.
     components.Register<Shop2Manager>("Shop2Manager");
     components.Register<Shop2MachineTools>("Shop2MachineTools");

@@ -118,6 +118,7 @@ void HolidayManager::TickSprint(float dt) {
         if (WebNow() > PlayerInfo::Instance().HolidaySprintEndTime.Get()) {
             GetCurrentHolidaySprintDatas();
             if (HalloweenMenuUIPanel* menu = HalloweenMenuUIPanel::Instance()) menu->CheckSprintRewardEffectShow();
+            RedrawOpenSprintPanel();
         }
         return;
     }
@@ -129,10 +130,14 @@ void HolidayManager::TickSprint(float dt) {
     SprintBackTime -= 1;
     if (before <= 1) {
         if (CurrentHolidayData) ResetSprint();
-        if (GameManager::Instance().CheckHolidayHalloween())
+        if (GameManager::Instance().CheckHolidayHalloween()) {
             waitingForWindow_ = true;
-        else
+            // An open sprint panel must not keep offering a gift of the window that just ended.
+            if (HalloweenMenuUIPanel* menu = HalloweenMenuUIPanel::Instance()) menu->CheckSprintRewardEffectShow();
+            RedrawOpenSprintPanel();
+        } else {
             IsFreshedSprint = true;
+        }
         return;
     }
     const int s = SprintBackTime;
@@ -153,6 +158,11 @@ void HolidayManager::TickHoliday(float dt) {
     HolidayResidueTimer -= 1;
     if (!GameManager::Instance().CheckHolidayHalloween()) return;
     if (HalloweenMenuUIPanel* menu = HalloweenMenuUIPanel::Instance()) menu->UpdateHolidayBackTime(HolidayResidueTimer);
+}
+
+void HolidayManager::RedrawOpenSprintPanel() {
+    if (HalloweenSprintPanel* sprint = HalloweenSprintPanel::Instance(); sprint && sprint->IsActive())
+        sprint->OnWindowTurned();
 }
 
 void HolidayManager::FreshHolidaySprintTimeBack(int hour, int min, int second) {

@@ -84,6 +84,8 @@ private:
     void TickHoliday(float dt);
     /// Sprint points and claims of the running holiday back to 0.
     void ResetSprint() const;
+    /// The sprint panel, when open, draws the window's points and gifts again.
+    static void RedrawOpenSprintPanel();
     engine::CivilTime WebNow() const;
     engine::CivilTime HolidayStart() const;
 
