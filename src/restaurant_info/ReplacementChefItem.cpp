@@ -1,6 +1,5 @@
 #include "restaurant_info/ReplacementChefItem.h"
 
-#include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +23,6 @@ void ReplacementChefItem::BindChildren() {
     selectSign = root.Find("Item/SelectState/SelectSign");
     notSelectSign = root.Find("Item/SelectState/NoSelectSign");
     chefHead = Tools::Find<engine::Image>(&root, "Item/ChefHead");
-    portrait = Tools::Find<engine::Rig>(&root, "Item/Frame/Portrait");
     chefHint = root.Find("Item/ChefHint");
     obj_Used = root.Find("Item/Img_Used");
     obj_Lock = root.Find("Item/Img_Unlock");
@@ -43,23 +41,16 @@ void ReplacementChefItem::InitChef(const ChefData* data, ReplacementChefPanel* p
     chefPanel = panel;
     SetShown(chefHint, false);
     if (!data) return;
+    // The head in the cell's round frame is the chef's portrait; a chef not met yet is a shadow.
     if (engine::Image* head = chefHead.Get()) {
-        const std::string& sprite = ChefRules::Unlocked(*data) ? data->chef_UI_icon : data->Locked_icon;
-        if (engine::Ref<engine::Sprite> found = ResourcesManager::Instance().GetSprite(sprite)) {
+        const bool unlocked = ChefRules::Unlocked(*data);
+        if (engine::Ref<engine::Sprite> found =
+                ResourcesManager::Instance().GetSprite(unlocked ? data->chef_UI_icon : data->Locked_icon)) {
             head->SetSprite(found);
             head->SetNativeSize();
         }
-    }
-    // The portrait in the frame is the chef's own figure; a chef not met yet is a shadow.
-    if (engine::Rig* face = portrait.Get()) {
-        const bool unlocked = ChefRules::Unlocked(*data);
-        if (auto rig =
-                ResourcesManager::Instance().GetSkeletonData(unlocked ? data->chefchoose_spine : data->Locked_spine))
-            face->SetData(rig);
-        face->Initialize(true);
         const bool lit = unlocked || PlayerInfo::Instance().ChefTrialId == data->id;
-        face->SetColor(lit ? engine::Color::White() : engine::Color::Hex(ReplacementChefPanel::ShadowColor));
-        ChefRules::PlayIdle(face);
+        head->SetColor(lit ? engine::Color::White() : engine::Color::Hex(ReplacementChefPanel::ShadowColor));
     }
     ChangeSelectState(isSelectTarget);
     ChangeChefHindState();

@@ -10,7 +10,6 @@ namespace engine {
 class Button;
 class Image;
 class Node;
-class Rig;
 }  // namespace engine
 
 namespace ladle {
@@ -43,8 +42,6 @@ public:
     engine::Ref<engine::Node> selectSign;
     engine::Ref<engine::Node> notSelectSign;
     engine::Ref<engine::Image> chefHead;
-    /// The chef's figure in the cell's round frame.
-    engine::Ref<engine::Rig> portrait;
     engine::Ref<engine::Node> chefHint;
     engine::Ref<engine::Node> obj_Used;
     engine::Ref<engine::Node> obj_Lock;

@@ -1,8 +1,6 @@
 #include "store/StoreItem.h"
 
 #include "engine/animation/Ease.h"
-#include "engine/animation/Rig.h"
-#include "engine/animation/RigData.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -223,16 +221,8 @@ void StoreItem::LayOutNoAds() {
     SetPicture(item, "Title", fmt::format("NoADTitle{}", LangSuffix()));
     SetPicture(item, "Icon", fmt::format("NoADIcon{}", LangSuffix()));
     SetTextAt(item, "Buy/Text", PriceText());
-    if (const ChefData* chef = ChefManager::Instance().curChefData()) {
-        SetPicture(item, "Head", chef->store_Head);
-        // The chef in the frame is the one who cooks now.
-        if (engine::Rig* figure = Tools::Find<engine::Rig>(item, "Frame/Chef"))
-            if (engine::Ref<engine::RigData> data = ResourcesManager::Instance().GetSkeletonData(chef->Physical_Head);
-                data.Get()) {
-                figure->SetData(data);
-                figure->Initialize(true);
-            }
-    }
+    // The chef in the frame is the one who cooks now.
+    if (const ChefData* chef = ChefManager::Instance().curChefData()) SetPicture(item, "Head", chef->store_Head);
 }
 
 void StoreItem::LayOutGemPack(float minSizeY) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/startup/GameManager.h"
@@ -15,6 +16,8 @@
 #include "restaurant_info/ReplacementChefPanel.h"
 #include "restaurant_info/UnlockChefPanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
@@ -105,6 +108,24 @@ TEST_F(ChefPanelsTest, OwnedChefsComeFirstAndTheOpeningSelectsTheCurrentOrTheNam
     EXPECT_FALSE(MainShown());
     EXPECT_FALSE(panel->fragmentAdd->Interactable());
     EXPECT_EQ(panel->accessWay->GetText(), Words(GameData::Instance().GetChefData(Peter)->unlock_id));
+}
+
+// Each cell's frame holds the chef's portrait; a chef not met yet is a shadow there, a trial chef is lit.
+TEST_F(ChefPanelsTest, ACellShowsTheChefsPortraitAndAChefNotMetYetAsAShadow) {
+    Enter(5, [](PlayerInfo& p) { p.ChefTrialId = Justin; });
+    Open(0);
+    const engine::Color shadow = engine::Color::Hex(ReplacementChefPanel::ShadowColor);
+    int seen = 0;
+    for (ReplacementChefItem* cell : panel->Cells()) {
+        const int id = cell->ChefId();
+        if (id != 100 && id != Amy && id != Peter && id != Justin) continue;
+        ++seen;
+        ASSERT_NE(cell->chefHead.Get(), nullptr);
+        EXPECT_NE(cell->chefHead->SpriteName().find(fmt::format("ChefHead_{}", id)), std::string::npos)
+            << id << ": " << cell->chefHead->SpriteName();
+        EXPECT_EQ(cell->chefHead->GetColor() == shadow, id == Peter) << id;
+    }
+    EXPECT_EQ(seen, 4);
 }
 
 TEST_F(ChefPanelsTest, AChefIsHiredForItsFragmentsOnlyAndChosenOnASecondTap) {
