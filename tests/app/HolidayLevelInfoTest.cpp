@@ -11,6 +11,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/LevelRecords.h"
+#include "foundation/widgets/GameTips.h"
 #include "holiday/HalloweenLevelInfoChefChoose.h"
 #include "holiday/HalloweenLevelInfoPanel.h"
 #include "holiday/HalloweenUIManager.h"
@@ -217,6 +218,9 @@ TEST_F(HolidayLevelInfoTest, PricesShowAndTheStartPaysTheHireOnce) {
         }
         item->OnBtnSelfClick();
         EXPECT_EQ(Holiday().Cur_ChefData->id, c.chef);  // an unaffordable chef stays chosen
+        // Only a chef the balance cannot pay warns, with a toast over the holiday scene.
+        const bool warned = HalloweenUIManager::Instance()->GetNode().GetInChildren<GameTips>() != nullptr;
+        EXPECT_EQ(warned, priced && c.gems < 50);
         info->OnStartClick();
         info->OnStartClick();         // a double tap pays once
         if (c.starts) info->Close();  // a close after an accepted start is ignored
