@@ -53,6 +53,8 @@
 #include "foundation/widgets/SkeletonDelayAnim.h"
 #include "foundation/widgets/TranslateAdButton.h"
 #include "foundation/widgets/TranslateLanguage.h"
+#include "holiday/HalloweenBuyGemPanel.h"
+#include "holiday/HalloweenBuyPropPanel.h"
 #include "holiday/HalloweenExchangePanel.h"
 #include "holiday/HalloweenHelpPanel.h"
 #include "holiday/HalloweenLevelInfoChefChoose.h"
@@ -308,6 +310,10 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<HalloweenLevelItem>("HalloweenLevelItem");
     components.Register<HalloweenLevelInfoPanel>("HalloweenLevelInfoPanel");
     components.Register<HalloweenLevelInfoChefChoose>("HalloweenLevelInfoChefChoose");
+    components.Register<HalloweenChefItem>("HalloweenChefItem");
+    components.Register<PropRecommendItem>("PropRecommendItem");
+    components.Register<HalloweenBuyPropPanel>("HalloweenBuyPropPanel");
+    components.Register<HalloweenBuyGemPanel>("HalloweenBuyGemPanel");
     components.Register<HalloweenThroughPanel>("HalloweenThroughPanel");
     components.Register<HalloweenHelpPanel>("HalloweenHelpPanel");
     components.Register<HalloweenSprintPanel>("HalloweenSprintPanel");

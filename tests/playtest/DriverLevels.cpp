@@ -5,7 +5,6 @@
 #include "event_kitchen/ActivityManager.h"
 #include "event_screens/ActivityUIManager.h"
 #include "foundation/progress/PlayerInfo.h"
-#include "foundation/services/ChefManager.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
@@ -13,6 +12,7 @@
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
+#include "holiday/HalloweenLevelInfoPanel.h"
 #include "tests/playtest/AutoPlayer.h"
 #include "tests/playtest/Driver.h"
 
@@ -110,9 +110,7 @@ void Driver::EnterHolidayLevel(int checkpoint, const std::vector<int>& boosters)
     holiday.Cur_ChefData = data.GetChefData(HouseChef);
     ladle::GameManager& game = ladle::GameManager::Instance();
     game.SelectPropIds = boosters;
-    game.GameType = ladle::GameType::Holiday;
-    ladle::ChefManager::Instance().SetHolidayChefSkill();
-    ladle::SceneName::LoadGame(ladle::SceneName::GetGameShop());
+    ladle::HalloweenLevelInfoPanel::EnterCheckpointLevel();
     Step();
 }
 
