@@ -83,7 +83,7 @@ TEST_F(HolidayLevelInfoTest, OpeningStartsFreshWithTheHouseChefAndNoBoosters) {
     Open();
     const Chapter* chapter = info->cur_Chapter;
     ASSERT_NE(chapter, nullptr);
-    EXPECT_EQ(info->txt_Title->GetText(), "Holiday level  1");
+    EXPECT_EQ(info->txt_Title->GetText(), "Holiday level 1");
     EXPECT_EQ(info->chapterTagrets[1]->GetNode().ActiveSelf(), chapter->Target_2 != -1);
     EXPECT_EQ(info->chapterTagrets[2]->GetNode().ActiveSelf(), chapter->ColdDown != -1);
     Cell(11).OnBtnSelfClick();
