@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ladle {
@@ -23,6 +24,20 @@ namespace {
 constexpr const char* GiftTag = "SpintGift";
 constexpr int UnlimitedLivesProp = 31;
 constexpr int MinutesText = 10102;
+/// Room kept between the tip and its window's edge.
+constexpr float EdgeMargin = 24;
+
+/// The world x for the tip over a gift at `worldX`, moved in so that a tip of `width` stays inside its parent's
+/// rectangle; the arrow still points at the gift.
+float InsideParent(const engine::Node& tip, float worldX, float width) {
+    const engine::Node* parent = tip.Parent();
+    if (!parent || parent->Size().x <= 0) return worldX;
+    const engine::Rect area = parent->WorldRect();
+    const float scale = area.w / parent->Size().x;
+    const float half = (width / 2 + EdgeMargin) * scale;
+    if (area.w <= 2 * half) return area.Center().x;
+    return std::clamp(worldX, area.x + half, area.x + area.w - half);
+}
 }  // namespace
 
 void SprinAwardTips::Bind() {
@@ -49,9 +64,12 @@ void SprinAwardTips::Show(const std::string& award, engine::Node* target) {
     if (engine::Tween* running = currentTween.Get()) running->Kill();
     engine::Tw::Kill(root);
     root.SetActive(true);
-    if (target) root.SetPosition(engine::vec3(target->Position().x, root.Position().y, root.Position().z));
     const std::vector<std::string> entries = Tools::StringSplit(award, ";");
-    root.SetSize(engine::vec2(EntryWidth * static_cast<float>(entries.size()), initSize.y));
+    const float width = EntryWidth * static_cast<float>(entries.size());
+    root.SetSize(engine::vec2(width, initSize.y));
+    if (target)
+        root.SetPosition(
+            engine::vec3(InsideParent(root, target->Position().x, width), root.Position().y, root.Position().z));
     for (std::size_t k = 0; k < AwardItem.size(); ++k) {
         engine::Image* slot = AwardItem[k].Get();
         if (!slot) continue;

@@ -429,7 +429,11 @@ TEST_F(DailyFeaturesTest, TheGiftTipShowsUpToThreeRewardsAndMinutesOfLives) {
     EXPECT_FALSE(Shown("CookingSprintPanel/SprintPanel/CurAwardTips/Items/AwardItem3"));
     EXPECT_EQ(TextAt("CookingSprintPanel/SprintPanel/CurAwardTips/Items/AwardItem2/Text"),
               "30" + GameData::Instance().GetLanguage(10102));
-    EXPECT_NEAR(tips->GetNode().Position().x, gift->Position().x, 0.01f);
+    // The last gift sits near the window's edge: the tip moves in to stay inside it, its arrow still on the gift.
+    const engine::Rect tip = tips->GetNode().WorldRect(), window = tips->GetNode().Parent()->WorldRect();
+    EXPECT_GE(tip.x, window.x);
+    EXPECT_LE(tip.x + tip.w, window.x + window.w);
+    EXPECT_NEAR(tips->trans_JianTou->Position().x, gift->Position().x, 0.01f);
 }
 
 // --- the growth fund

@@ -10,6 +10,7 @@
 #include "holiday/HalloweenSignPanel.h"
 #include "holiday/HalloweenSprintPanel.h"
 #include "holiday/HalloweenUIManager.h"
+#include "menu/SprinAwardTips.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <fmt/format.h>
@@ -80,6 +81,20 @@ TEST_F(HolidaySprintSignTest, OnlyTheNextGiftReachedCanBeClaimed) {
         const Sprint* gift = HalloweenSprintProgess::ClaimableGift(list, c.claimed, c.points);
         EXPECT_EQ(gift ? gift->star : 0, c.star) << c.claimed << " " << c.points;
     }
+}
+
+// The last gift sits near the window's right edge: its tip moves in to stay inside the window, the arrow on the gift.
+TEST_F(HolidaySprintSignTest, TheGiftTipStaysInsideTheWindow) {
+    Enter();
+    sprint->InitPanel();
+    Run(0.5f);
+    sprint->OnGiftItemClick("41,30;42,120;13,1", &Gift(3));
+    Run(0.5f);
+    SprinAwardTips& tips = *sprint->sprinAwardTips;
+    const engine::Rect tip = tips.GetNode().WorldRect(), window = tips.GetNode().Parent()->WorldRect();
+    EXPECT_GE(tip.x, window.x);
+    EXPECT_LE(tip.x + tip.w, window.x + window.w);
+    EXPECT_NEAR(tips.trans_JianTou->Position().x, Gift(3).Position().x, 0.01f);
 }
 
 TEST_F(HolidaySprintSignTest, ClaimsGoInOrderAndPayOnce) {

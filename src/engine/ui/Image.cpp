@@ -150,6 +150,9 @@ void Image::BuildMesh(Mesh& out, const Affine* toWindow) const {
     if (r.w <= 0 || r.h <= 0) return;
     if (type_ == Type::Sliced && s && s->HasBorder()) {
         BuildSliced(out, r, *s, toWindow);
+    } else if (type_ == Type::Filled && s && s->HasBorder() && fillMethod_ != FillMethod::Radial360) {
+        // A bordered sprite grows as a nine-slice over the filled part, so a bar keeps its rounded ends.
+        if (fillAmount_ > 0) BuildSliced(out, FilledPart(r), *s, toWindow);
     } else if (type_ == Type::Filled) {
         BuildFilled(out, r);
     } else {
@@ -158,8 +161,11 @@ void Image::BuildMesh(Mesh& out, const Affine* toWindow) const {
 }
 
 void Image::BuildSliced(Mesh& out, Rect r, const Sprite& sprite, const Affine* toWindow) const {
-    SliceAxis x(r.x, r.w, sprite.border.x, sprite.border.z, sprite.size.x);
-    SliceAxis y(r.y, r.h, sprite.border.y, sprite.border.w, sprite.size.y);
+    // A flipped image mirrors its sprite when drawn, so its borders change sides here.
+    SliceAxis x(r.x, r.w, flipX_ ? sprite.border.z : sprite.border.x, flipX_ ? sprite.border.x : sprite.border.z,
+                sprite.size.x);
+    SliceAxis y(r.y, r.h, flipY_ ? sprite.border.w : sprite.border.y, flipY_ ? sprite.border.y : sprite.border.w,
+                sprite.size.y);
     // Only an unrotated image has cuts that can lie on pixel edges.
     if (toWindow && toWindow->b == 0 && toWindow->c == 0) {
         x.Snap(toWindow->a, toWindow->tx);
@@ -172,6 +178,18 @@ void Image::BuildSliced(Mesh& out, Rect r, const Sprite& sprite, const Affine* t
             out.Quad({x.pos[i], y.pos[j], w, h}, {x.uv[i], y.uv[j], x.uv[i + 1] - x.uv[i], y.uv[j + 1] - y.uv[j]});
         }
     }
+}
+
+Rect Image::FilledPart(Rect r) const {
+    const float a = fillAmount_;
+    if (fillMethod_ == FillMethod::Horizontal) {
+        if (fillOrigin_ == FillOriginRight) r.x += r.w * (1 - a);
+        r.w *= a;
+    } else if (fillMethod_ == FillMethod::Vertical) {
+        if (fillOrigin_ == FillOriginTop) r.y += r.h * (1 - a);
+        r.h *= a;
+    }
+    return r;
 }
 
 void Image::BuildFilled(Mesh& out, Rect r) const {

@@ -94,6 +94,8 @@ protected:
 private:
     void BuildSliced(Mesh& out, Rect r, const Sprite& sprite, const Affine* toWindow) const;
     void BuildFilled(Mesh& out, Rect r) const;
+    /// The part of `r` that a horizontal or vertical fill covers.
+    Rect FilledPart(Rect r) const;
     void BuildRadial(Mesh& out, Rect r) const;
 
     std::string spriteName_;

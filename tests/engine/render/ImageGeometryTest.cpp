@@ -92,6 +92,17 @@ TEST_F(ImageGeometry, NineSliceKeepsBordersAndStretchesTheMiddle) {
     EXPECT_TRUE(Near(Ys(mesh.spriteUvs), {0, 16.0f / 60, 48.0f / 60, 1}));
 }
 
+TEST_F(ImageGeometry, FlippedNineSliceKeepsEachBorderWithItsSide) {
+    Image& image = Make("test/Frame");  // borders L10 T12 R14 B16
+    image.SetType(Image::Type::Sliced);
+    image.SetFlipX(true);
+    image.BuildMesh(mesh);
+    // Drawn mirrored, the sprite's right border lands on the left.
+    EXPECT_TRUE(Near(Xs(mesh.positions), {-50, -36, 40, 50}));
+    EXPECT_TRUE(Near(Xs(mesh.spriteUvs), {0, 14.0f / 60, 50.0f / 60, 1}));
+    image.SetFlipX(false);
+}
+
 TEST_F(ImageGeometry, NineSliceBordersShrinkWhenWiderThanTheRectangle) {
     Image& image = Make("test/Frame");
     image.SetType(Image::Type::Sliced);
@@ -134,6 +145,24 @@ TEST_F(ImageGeometry, NineSliceCutsLieOnWholeWindowPixels) {
         EXPECT_TRUE(Near(Xs(mesh.positions), {-50, -40, 36, 50}));
     }
     image.GetNode().SetLocalScale(1);
+}
+
+// A bar whose sprite has borders grows as a nine-slice: its ends keep their size at every fill.
+TEST_F(ImageGeometry, BorderedFillsGrowAsNineSlices) {
+    Image& image = Make("test/Frame");  // borders L10 T12 R14 B16
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    image.BuildMesh(mesh);
+    EXPECT_EQ(mesh.indices.size(), 9u * 6);
+    EXPECT_TRUE(Near(Xs(mesh.positions), {-50, -40, -14, 0}));
+    EXPECT_TRUE(Near(Xs(mesh.spriteUvs), {0, 10.0f / 60, 46.0f / 60, 1}));
+    image.SetFillOrigin(Image::FillOriginRight);
+    image.BuildMesh(mesh);
+    EXPECT_TRUE(Near(Xs(mesh.positions), {0, 10, 36, 50}));
+    image.SetFillAmount(0);
+    image.BuildMesh(mesh);
+    EXPECT_TRUE(mesh.indices.empty());
 }
 
 TEST_F(ImageGeometry, FillsCoverTheRightPart) {
