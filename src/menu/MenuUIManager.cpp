@@ -750,8 +750,14 @@ void MenuUIManager::ChangeMapBgByHoliday() {
         return;
     }
     if (!holiday->mapBg.empty()) {
-        if (engine::Image* background = mapImg.Get())
-            background->SetSprite(ResourcesManager::Instance().GetRawImage(holiday->mapBg));
+        // The map is drawn in pieces along its lane: the cell names the pieces' pictures in order, joined by ",".
+        if (engine::Image* background = mapImg.Get()) {
+            const std::vector<std::string> pieces = Tools::StringSplit(holiday->mapBg, ",");
+            background->SetSprite(ResourcesManager::Instance().GetRawImage(pieces.front()));
+            for (std::size_t i = 1; i < pieces.size(); ++i)
+                if (auto* piece = Tools::Find<engine::Image>(&background->GetNode(), fmt::format("Piece{}", i + 1)))
+                    piece->SetSprite(ResourcesManager::Instance().GetRawImage(pieces[i]));
+        }
         if (!holiday->mapBgm.empty()) SoundManager::Instance().PlayBackSound(holiday->mapBgm);
     }
     if (Map* map = Map::Instance()) map->ChangeMapItemShowByHoliday();
