@@ -320,6 +320,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<HalloweenSignPanel>("HalloweenSignPanel");
     components.Register<HalloweenPackagePanel>("HalloweenPackagePanel");
     components.Register<HalloweenExchangePanel>("HalloweenExchangePanel");
+    components.Register<HalloweenExchangeItem>("HalloweenExchangeItem");
     components.Register<HalloweenTrophyPanel>("HalloweenTrophyPanel");
     components.Register<HalloweenSprintProgess>("HalloweenSprintProgess");
     components.Register<HalloweenRewardPanel>("HalloweenRewardPanel");
