@@ -1,6 +1,8 @@
 // The Halloween cleared and help panels and the holiday's tutorials, on the shipped tables and scene: when the
 // cleared panel lets itself be closed and what it hands back, its music, the help pages, and the two tutorial
 // groups with what their steps point at.
+#include "engine/animation/Particles.h"
+#include "engine/animation/Rig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
 #include "engine/core/CivilTime.h"
@@ -81,6 +83,14 @@ TEST_F(HolidayClearedHelpTest, TheClearedPanelClosesOnceItsButtonHasGrownAndRuns
         through->CloseView();
         EXPECT_FALSE(through->IsClosing()) << "a tap at " << at << " s";
     }
+    // Once popped up, both holiday cannons have fired their sparks.
+    for (engine::Rig* cannon : {through->ske_SaluteSpineLeft.Get(), through->ske_SaluteSpineRight.Get()}) {
+        ASSERT_NE(cannon, nullptr);
+        EXPECT_EQ(cannon->Skin(), HalloweenThroughPanel::CannonSkin);
+        EXPECT_EQ(cannon->CurrentClip(0), Salutes::FireClip);
+    }
+    EXPECT_GT(through->part_Left->Count(), 0);
+    EXPECT_GT(through->part_Right->Count(), 0);
     Run(0.2f);
     EXPECT_EQ(through->btn_Challenge->GetNode().LocalScale().x, 1.0f);
     TapCorner();
