@@ -1,6 +1,5 @@
 #include "menu/UnlockHintPanel.h"
 
-#include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
@@ -27,10 +26,7 @@
 namespace ladle {
 
 namespace {
-constexpr const char* Music = "UnlockShop_Bgm";
-constexpr const char* SaluteSound = "UnlockShop_Salute";
 constexpr const char* ApplauseSound = "UnlockShop_Applause";
-constexpr const char* SaluteClip = "kaipao";
 
 const engine::Color ClearWhite{1, 1, 1, 0};
 }  // namespace
@@ -41,8 +37,8 @@ UnlockHintPanel* UnlockHintPanel::Instance() {
 
 void UnlockHintPanel::BindChildren() {
     engine::Node& root = GetNode();
-    saluteSpineRight = Tools::Find<engine::Rig>(&root, "SaluteSpineRight");
-    saluteSpineLeft = Tools::Find<engine::Rig>(&root, "SaluteSpineLeft");
+    salutes.Bind(Tools::Find<engine::Rig>(&root, "SaluteSpineLeft"),
+                 Tools::Find<engine::Rig>(&root, "SaluteSpineRight"));
     target = root.Find("Target");
     loopRotate = root.Find("Target/LoopRotate");
     shopName = Tools::Find<engine::Text>(&root, "Target/Unlock/ShopName");
@@ -54,11 +50,10 @@ void UnlockHintPanel::Init() {
         mask->PlaceBelow(GetNode());
         mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
-    SoundManager::Instance().PlayUnlockShop(Music);
+    Salutes::PlayMusic();
 
     BindChildren();
-    for (engine::Rig* salute : {saluteSpineRight.Get(), saluteSpineLeft.Get()})
-        if (salute) salute->Initialize(true);
+    salutes.Reset();
     alphaImages.clear();
     if (engine::Node* reveal = target.Get()) {
         for (engine::Image* image : reveal->GetAllInChildren<engine::Image>(true)) {
@@ -67,11 +62,6 @@ void UnlockHintPanel::Init() {
         }
         reveal->SetActive(false);
     }
-    effects.clear();
-    for (engine::Rig* salute : {saluteSpineRight.Get(), saluteSpineLeft.Get()})
-        if (salute)
-            for (engine::Particles* system : salute->GetNode().GetAllInChildren<engine::Particles>(true))
-                effects.emplace_back(*system);
 
     SetActive(true);
 
@@ -101,8 +91,7 @@ void UnlockHintPanel::Init() {
 }
 
 void UnlockHintPanel::OnPoppedUp() {
-    for (engine::Rig* salute : {saluteSpineRight.Get(), saluteSpineLeft.Get()})
-        if (salute) salute->SetAnimation(0, SaluteClip, false);
+    salutes.Fire();
     StartRoutine(PlayEffect());
 }
 
@@ -122,9 +111,7 @@ void UnlockHintPanel::SendAnalytics(int shop) {
 
 engine::Routine UnlockHintPanel::PlayEffect() {
     co_await engine::Seconds{SaluteDelay};
-    SoundManager::Instance().PlayEffectSound(SaluteSound);
-    for (engine::Ref<engine::Particles>& system : effects)
-        if (engine::Particles* p = system.Get()) p->Play();
+    salutes.Burst();
     co_await engine::Seconds{RevealDelay};
     SoundManager::Instance().PlayEffectSound(ApplauseSound);
     if (engine::Node* reveal = target.Get()) reveal->SetActive(true);

@@ -6,14 +6,13 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "foundation/widgets/Popup.h"
+#include "foundation/widgets/Salutes.h"
 
 #include <vector>
 
 namespace engine {
 class Image;
 class Node;
-class Particles;
-class Rig;
 class Text;
 class Tween;
 }  // namespace engine
@@ -36,12 +35,10 @@ public:
 
     void OnFixedStep(float dt) override;
 
-    engine::Ref<engine::Rig> saluteSpineRight;
-    engine::Ref<engine::Rig> saluteSpineLeft;
+    Salutes salutes;
     engine::Ref<engine::Node> target;
     engine::Ref<engine::Node> loopRotate;
     std::vector<engine::Ref<engine::Image>> alphaImages;
-    std::vector<engine::Ref<engine::Particles>> effects;
     engine::Ref<engine::Text> shopName;
     engine::Ref<engine::Tween> rotateTweener;
     bool Clickable = false;

@@ -12,6 +12,7 @@
 #include "holiday/HalloweenLevelItem.h"
 #include "holiday/HalloweenMap.h"
 #include "holiday/HalloweenMenuUIPanel.h"
+#include "holiday/HalloweenThroughPanel.h"
 #include "holiday/HalloweenUIManager.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
@@ -290,6 +291,16 @@ TEST_F(HolidaySceneTest, TheSceneStartAfterAHolidayLevel) {
         EXPECT_EQ(Player().GetHolidaySprintProgess(HolidayId), c.sprintAdded);
         EXPECT_FALSE(Holiday().IsFreshedSprint);
         Run(3.0f);
+        if (c.won == HolidayManager::CheckpointCount) {
+            // The cleared panel is up; once it has closed the routine goes on.
+            HalloweenThroughPanel* through = HalloweenThroughPanel::Instance();
+            ASSERT_TRUE(through && through->IsActive());
+            EXPECT_EQ(Holiday().CurHoliday_CheckpointData, Checkpoint(c.won));
+            Run(1.0f);
+            through->btn_Challenge->onClick.Invoke();
+            Run(0.5f);
+            EXPECT_FALSE(through->IsActive());
+        }
         EXPECT_TRUE(root->rewardEffects.empty());
         EXPECT_TRUE(Holiday().CanClickOther);
         EXPECT_EQ(Gems(), "120");
