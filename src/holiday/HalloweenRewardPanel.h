@@ -19,7 +19,8 @@ namespace ladle {
 class HalloweenRewardPanel final : public RewardPopup {
 public:
     static constexpr const char* TitleSprite = "GameMenu/RewardPanel/RewardPanelTitle";
-    static constexpr float RaysTurnSeconds = 24;
+    static constexpr float RaysPulseSeconds = 1.6f;
+    static constexpr float RaysLowScale = 0.92f;
 
     /// The pop-up of the holiday scene, or null (with an error) outside it.
     static HalloweenRewardPanel* Instance();
@@ -52,7 +53,7 @@ private:
     /// The claim handed the reward to the grant, which runs the caller's action.
     bool granted_ = false;
     bool leaving_ = false;
-    engine::Ref<engine::Tween> raysTurn_;
+    engine::Ref<engine::Tween> raysPulse_;
     static inline engine::Ref<HalloweenRewardPanel> instance_;
 };
 
