@@ -197,8 +197,26 @@ TEST_F(HolidayRewardBuyTest, AClaimedSignInDayLeftOnThePopUpIsPaidWhenTheSceneEn
     EXPECT_EQ(Player().GetPropNum(Tickets), 10);
 }
 
+TEST_F(HolidayRewardBuyTest, AClaimLeftOnThePopUpOfAKilledGameIsPaidAtTheNextStart) {
+    Enter(20);
+    HalloweenSprintPanel* sprint = HalloweenSprintPanel::Instance();
+    sprint->InitPanel();
+    Run(0.5f);
+    sprint->btn_Receive->onClick.Invoke();
+    ASSERT_TRUE(Open(popup));
+    Frames(1);
+    Kill();
+    Start(PlatformChoice::Android);
+    EXPECT_EQ(Player().GetHolidaySprintReceived(HolidayId), 1);
+    EXPECT_EQ(Player().GetPropNum(Tickets), 15);
+}
+
 TEST_F(HolidayRewardBuyTest, BoostersBoughtForGemsArePickedOnceAndShortGemsOpenTheGemPacks) {
     Enter();
+    // Every booster of the level info has its purchase row.
+    for (int booster = 11; booster <= 14; ++booster)
+        EXPECT_NE(GameData::Instance().GetFailureProcess(booster, HalloweenBuyPropPanel::BoosterRowType), nullptr)
+            << booster;
     Player().SetPropNum(Thermostat, -Player().GetPropNum(Thermostat));  // out of stock
     HalloweenLevelInfoPanel& info = OpenLevelInfo();
     Player().PlayerGem = 50;
