@@ -7,6 +7,7 @@
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/EventRecords.h"
+#include "holiday/HalloweenRewardPanel.h"
 #include "holiday/HalloweenSignPanel.h"
 #include "holiday/HalloweenSprintPanel.h"
 #include "holiday/HalloweenUIManager.h"
@@ -61,6 +62,12 @@ protected:
     bool Pulses(int i) {
         return Gift(i).Find("Receive")->ActiveSelf() && sprint->sprintProgess->cur_ReceiveItem.Get() == &Gift(i);
     }
+    /// Taps the claim of the reward pop-up that a claim opened.
+    void ClaimPopup() {
+        HalloweenRewardPanel* popup = HalloweenRewardPanel::Instance();
+        ASSERT_TRUE(popup && popup->GetNode().ActiveSelf());
+        popup->mGetRewardOne->onClick.Invoke();
+    }
     engine::Button& Day(int day) { return *sign->trans_SignDays[static_cast<std::size_t>(day - 1)]; }
     bool Marked(int day, const char* mark) { return Day(day).GetNode().Find(mark)->ActiveSelf(); }
 
@@ -107,6 +114,7 @@ TEST_F(HolidaySprintSignTest, ClaimsGoInOrderAndPayOnce) {
     EXPECT_FALSE(Pulses(2));
     sprint->btn_Receive->onClick.Invoke();
     EXPECT_EQ(Claimed(), 1);
+    ClaimPopup();
     EXPECT_EQ(Player().GetPropNum(Tickets), 15);
     // The second is reached already and is on offer at once.
     EXPECT_TRUE(Shown(sprint->btn_Receive));
@@ -114,6 +122,7 @@ TEST_F(HolidaySprintSignTest, ClaimsGoInOrderAndPayOnce) {
     EXPECT_TRUE(Gift(1).Find("Received")->ActiveSelf());
     sprint->btn_Receive->onClick.Invoke();
     EXPECT_EQ(Claimed(), 2);
+    ClaimPopup();
     EXPECT_EQ(Player().GetPropNum(CandyPoints), 60);
     // The third needs 100: the start button is back, and another claim pays nothing.
     EXPECT_TRUE(Shown(sprint->btn_Start));
@@ -126,6 +135,7 @@ TEST_F(HolidaySprintSignTest, ClaimsGoInOrderAndPayOnce) {
     sprint->InitPanel();
     sprint->btn_Receive->onClick.Invoke();
     EXPECT_EQ(Claimed(), 3);
+    ClaimPopup();
     EXPECT_EQ(Player().GetPropNum(Tickets), 45);
     EXPECT_EQ(Player().GetPropNum(CandyPoints), 180);
     EXPECT_TRUE(sprint->obj_DisPlay->ActiveSelf());
@@ -195,6 +205,7 @@ TEST_F(HolidaySprintSignTest, OneSignInADayTakingTheNextDayInOrder) {
 
     Day(1).onClick.Invoke();
     EXPECT_EQ(Player().GetHoliDaySiginProgess(HolidayId), 1);
+    ClaimPopup();
     EXPECT_EQ(Player().GetPropNum(Tickets), 10);
     EXPECT_TRUE(Marked(1, "Img_Received"));
     Day(1).onClick.Invoke();  // a second tap on the taken day pays nothing
@@ -212,6 +223,7 @@ TEST_F(HolidaySprintSignTest, OneSignInADayTakingTheNextDayInOrder) {
     EXPECT_TRUE(Day(2).Interactable());
     Day(2).onClick.Invoke();
     EXPECT_EQ(Player().GetHoliDaySiginProgess(HolidayId), 2);
+    ClaimPopup();
     EXPECT_EQ(Player().PlayerGold, coins + 1000);
 
     // With all seven taken every day shows claimed and none reacts.

@@ -122,10 +122,11 @@ void RewardPopup::Open(int index, int type, const std::string& reward, std::func
     // A reward still on show when another replaces it is paid rather than lost.
     SettlePending();
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
+    engine::Node& window = PopNode();
+    engine::Tw::Kill(window);
     closing_ = false;
     root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    AnimTween::WindowPopUp(window);
     finishAction = std::move(onFinish);
     DimForOpening(index, type);
     mType = type;
@@ -227,7 +228,7 @@ void RewardPopup::OnClosePanel(bool isHoldPanel) {
     SoundManager::Instance().Close();
     UndimForClosing(isHoldPanel);
     engine::Ref<RewardPopup> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self] {
+    AnimTween::WindowPopDown(PopNode(), [self] {
         RewardPopup* popup = self.Get();
         if (!popup) return;
         popup->closing_ = false;

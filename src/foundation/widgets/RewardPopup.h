@@ -103,6 +103,8 @@ protected:
     virtual void OnClosed();
     /// The title picture's path, followed by "_EN" or "_CN".
     virtual std::string_view TitlePath() const { return "win/RewardPanelTitle"; }
+    /// What pops up and down: the whole pop-up by default, or the window inside it.
+    virtual engine::Node& PopNode() { return GetNode(); }
 
     void ShowButtons(bool video);
     /// Forgets the pending reward without granting it.
