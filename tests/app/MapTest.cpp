@@ -175,6 +175,9 @@ TEST_F(MapTest, AHolidayDressesTheDecorationsAndShowsItsHouse) {
     EXPECT_TRUE(house.ActiveSelf());
     for (const auto& rig : map->skeletonGraphics)
         EXPECT_EQ(rig->Skin(), "ws");
+    // Every restaurant wears its Halloween picture, open or locked.
+    for (int n = 1; n <= Map::ShopCount; ++n)
+        EXPECT_EQ(Picture(n), n == 1 ? "map/Shop_1_Holiday" : fmt::format("map/Shop_{}_Holiday_Locked", n));
     if (const char* folder = std::getenv("LADLE_MAP_SHOTS"); folder && app_->GetRenderer()) {
         // The end of the lane, where the tent and the holiday's house stand.
         engine::Node& content = *map->GetNode().Find("Viewport/Content");
@@ -186,6 +189,8 @@ TEST_F(MapTest, AHolidayDressesTheDecorationsAndShowsItsHouse) {
     HolidayManager::Instance().CurrentHolidayData = nullptr;
     map->ChangeMapItemShowByHoliday();
     EXPECT_FALSE(house.ActiveSelf());
+    EXPECT_EQ(Picture(1), "map/Shop_1");
+    EXPECT_EQ(Picture(2), "map/Shop_2_Locked");
 }
 
 TEST_F(MapTest, TheNoticeClosesOncePerPressWithItsSounds) {
