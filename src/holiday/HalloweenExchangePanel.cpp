@@ -16,7 +16,6 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenUIManager.h"
 #include "platform_bridge/NimSDK.h"
@@ -155,14 +154,8 @@ void HalloweenExchangePanel::BuildOffers() {
 void HalloweenExchangePanel::Show() {
     Bind();
     BuildOffers();
-    closing_ = false;
-    GetNode().SetActive(true);
+    window_.Open(GetNode(), trans_Backgroud.Get());
     FreshTicket();
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    if (engine::Node* window = trans_Backgroud.Get()) {
-        engine::Tw::Kill(*window);
-        AnimTween::WindowPopUp(*window);
-    }
     if (engine::Rig* cauldron = ske_Cauldron.Get(); cauldron && cauldron->HasClip(CauldronIdle))
         cauldron->SetAnimation(0, CauldronIdle, true);
 }
@@ -181,21 +174,9 @@ void HalloweenExchangePanel::PlayExchanged() {
 }
 
 void HalloweenExchangePanel::OnClose() {
-    if (closing_) return;
-    closing_ = true;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    engine::Ref<HalloweenExchangePanel> self = *this;
-    const auto done = [self] {
-        HalloweenExchangePanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
-        if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    };
-    if (engine::Node* window = trans_Backgroud.Get())
-        AnimTween::WindowPopDown(*window, done);
-    else
-        done();
+    window_.Close(GetNode(), trans_Backgroud.Get());
 }
 
 }  // namespace ladle

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <string>
 
@@ -76,7 +77,7 @@ private:
 
     bool bound_ = false;
     bool built_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     static inline engine::Ref<HalloweenExchangePanel> instance_;
 };
 

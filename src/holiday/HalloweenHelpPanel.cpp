@@ -5,8 +5,6 @@
 #include "engine/ui/Button.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
-#include "foundation/widgets/AnimTween.h"
-#include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenUIManager.h"
 
 #include <fmt/format.h>
@@ -14,12 +12,6 @@
 #include <algorithm>
 
 namespace ladle {
-
-namespace {
-void ToggleHubGroups() {
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-}
-}  // namespace
 
 HalloweenHelpPanel* HalloweenHelpPanel::Instance() {
     return CachedPanel(instance_, HalloweenUIManager::Instance(), "HalloweenHelpPanel",
@@ -70,32 +62,14 @@ void HalloweenHelpPanel::ShowPage(int index) {
 
 void HalloweenHelpPanel::Show() {
     Bind();
-    closing_ = false;
     ShowPage(0);
-    GetNode().SetActive(true);
-    ToggleHubGroups();
-    if (engine::Node* window = trans_Background.Get()) {
-        engine::Tw::Kill(*window);
-        AnimTween::WindowPopUp(*window);
-    }
+    window_.Open(GetNode(), trans_Background.Get());
 }
 
 void HalloweenHelpPanel::OnClose() {
-    if (closing_) return;
-    closing_ = true;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    engine::Ref<HalloweenHelpPanel> self = *this;
-    const auto done = [self] {
-        HalloweenHelpPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
-        ToggleHubGroups();
-    };
-    if (engine::Node* window = trans_Background.Get())
-        AnimTween::WindowPopDown(*window, done);
-    else
-        done();
+    window_.Close(GetNode(), trans_Background.Get());
 }
 
 }  // namespace ladle

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <vector>
 
@@ -37,7 +38,7 @@ private:
     void OnClose();
 
     bool bound_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     int page_ = 0;
     std::vector<engine::Ref<engine::Node>> pages_;
     std::vector<engine::Ref<engine::Node>> dots_;

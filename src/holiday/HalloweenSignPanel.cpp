@@ -15,7 +15,6 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenRewardPanel.h"
 #include "holiday/HalloweenUIManager.h"
@@ -108,13 +107,7 @@ void HalloweenSignPanel::FillDays() {
 void HalloweenSignPanel::Show() {
     Bind();
     FillDays();
-    closing_ = false;
-    GetNode().SetActive(true);
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    if (engine::Node* window = trans_Backgroud.Get()) {
-        engine::Tw::Kill(*window);
-        AnimTween::WindowPopUp(*window);
-    }
+    window_.Open(GetNode(), trans_Backgroud.Get());
     StopPulse();
     const HolidayData* holiday = HolidayManager::Instance().CurrentHolidayData;
     if (!holiday) return;
@@ -160,7 +153,7 @@ void HalloweenSignPanel::SetItemShowType(engine::Button& btn, int type) {
 void HalloweenSignPanel::OnSignBtnClick(engine::Button& btn) {
     const Holiday_SignIn* day = curSignData;
     const HolidayData* holiday = HolidayManager::Instance().CurrentHolidayData;
-    if (!day || !holiday || closing_) return;
+    if (!day || !holiday || window_.Closing()) return;
     NetWorkTime& web = NetWorkTime::Instance();
     if (!web.CheckWork()) {
         TipsSystem::ShowTips(GetNode(), GameData::Instance().GetLanguage(NoWebClockText), 4.3f);
@@ -190,22 +183,10 @@ void HalloweenSignPanel::OnSignBtnClick(engine::Button& btn) {
 }
 
 void HalloweenSignPanel::OnClose() {
-    if (closing_) return;
-    closing_ = true;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    engine::Ref<HalloweenSignPanel> self = *this;
-    const auto done = [self] {
-        HalloweenSignPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->StopPulse();
-        panel->GetNode().SetActive(false);
-        if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    };
-    if (engine::Node* window = trans_Backgroud.Get())
-        AnimTween::WindowPopDown(*window, done);
-    else
-        done();
+    StopPulse();
+    window_.Close(GetNode(), trans_Backgroud.Get());
 }
 
 }  // namespace ladle

@@ -5,6 +5,7 @@
 #include "engine/core/CivilTime.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <array>
 
@@ -53,7 +54,7 @@ private:
 
     bool bound_ = false;
     bool filled_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     static inline engine::Ref<HalloweenSignPanel> instance_;
 };
 

@@ -237,19 +237,19 @@ void HalloweenSprintPanel::OnCreate() {
     if (engine::Button* b = btn_Start.Get()) b->onClick.Add(*this, [this] { OnClickStart(); });
     if (engine::Button* b = btn_Receive.Get())
         b->onClick.Add(*this, [this] {
-            if (closing_) return;
+            if (window_.Closing()) return;
             SoundManager::Instance().Click();
             if (HalloweenSprintProgess* bar = sprintProgess.Get()) bar->ReceiveAward();
         });
     if (engine::Button* b = btn_Help.Get())
         b->onClick.Add(*this, [this] {
-            if (closing_) return;
+            if (window_.Closing()) return;
             SoundManager::Instance().Click();
             SwapPages(trans_SprintPanel.Get(), trans_SprintHelp.Get(), HelpMaskAlpha);
         });
     if (engine::Button* b = btn_HelpClose.Get())
         b->onClick.Add(*this, [this] {
-            if (closing_) return;
+            if (window_.Closing()) return;
             SoundManager::Instance().Click();
             SwapPages(trans_SprintHelp.Get(), trans_SprintPanel.Get(), MainMaskAlpha);
         });
@@ -269,18 +269,10 @@ void HalloweenSprintPanel::SetBtn_Type(int type) {
 
 void HalloweenSprintPanel::InitPanel() {
     Bind();
-    closing_ = false;
-    engine::Node& root = GetNode();
-    root.SetActive(true);
-    if (engine::Node* page = trans_SprintPanel.Get()) {
-        engine::Tw::Kill(*page);
-        page->SetActive(true);
-        AnimTween::WindowPopUp(*page);
-    }
+    window_.Open(GetNode(), trans_SprintPanel.Get());
     if (engine::Node* help = trans_SprintHelp.Get()) help->SetActive(false);
     if (SprinAwardTips* tips = sprinAwardTips.Get()) tips->GetNode().SetActive(false);
     SetMaskAlpha(MainMaskAlpha);
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
     OnWindowTurned();
 }
 
@@ -337,26 +329,12 @@ void HalloweenSprintPanel::SwapPages(engine::Node* from, engine::Node* to, float
 }
 
 void HalloweenSprintPanel::CloseWindow(std::function<void()> then) {
-    closing_ = true;
-    engine::Ref<HalloweenSprintPanel> self = *this;
-    const auto done = [self, then = std::move(then)] {
-        HalloweenSprintPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
-        if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-        if (then) then();
-    };
-    if (engine::Node* page = trans_SprintPanel.Get(); page && page->ActiveSelf())
-        AnimTween::WindowPopDown(*page, done);
-    else if (engine::Node* help = trans_SprintHelp.Get())
-        AnimTween::WindowPopDown(*help, done);
-    else
-        done();
+    engine::Node* page = trans_SprintPanel.Get();
+    window_.Close(GetNode(), page && page->ActiveSelf() ? page : trans_SprintHelp.Get(), std::move(then));
 }
 
 void HalloweenSprintPanel::OnClickStart() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (const Sprint* step = HolidayManager::Instance().CurSprint) {
         const std::string parameter = ClickParameter(step->type);
         if (!parameter.empty()) {
@@ -376,7 +354,7 @@ void HalloweenSprintPanel::OnClickStart() {
 }
 
 void HalloweenSprintPanel::OnClose() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
     CloseWindow({});
 }

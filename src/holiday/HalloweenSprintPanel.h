@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "foundation/widgets/PopWindow.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <functional>
 #include <string>
@@ -107,7 +107,7 @@ private:
     void SwapPages(engine::Node* from, engine::Node* to, float maskAlpha);
 
     bool bound_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     static inline engine::Ref<HalloweenSprintPanel> instance_;
 };
 

@@ -101,16 +101,9 @@ bool HalloweenTrophyPanel::HintShown() const {
 
 void HalloweenTrophyPanel::Show() {
     Bind();
-    closing_ = false;
     hintOpening_ = false;
-    GetNode().SetActive(true);
     if (engine::Node* hint = trans_TrophyHint.Get(); hint && hint->Parent()) hint->Parent()->SetActive(false);
-    if (engine::Node* window = trans_Backgroud.Get()) {
-        engine::Tw::Kill(*window);
-        window->SetActive(true);
-        AnimTween::WindowPopUp(*window);
-    }
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
+    window_.Open(GetNode(), trans_Backgroud.Get());
 
     cur_Integral = PlayerInfo::Instance().GetPropNum(HolidayManager::Halloween_Integral);
     if (engine::Text* text = txt_Integral.Get())
@@ -153,7 +146,7 @@ void HalloweenTrophyPanel::OnFresh() {
 
 void HalloweenTrophyPanel::OnReceiveBtnClick(const TrophyData& trophy) {
     // Once a claim has sent the main window down, its other buttons wait for it to come back.
-    if (closing_ || hintOpening_) return;
+    if (window_.Closing() || hintOpening_) return;
     SoundManager::Instance().Click();
     PlayerInfo::Instance().SetHolidayTrophy(trophy.holiday_id, trophy.id);
     NimSDK& sdk = NimSDK::Instance();
@@ -241,21 +234,9 @@ void HalloweenTrophyPanel::UpDateDownTime(int hour, int min) {
 }
 
 void HalloweenTrophyPanel::OnClose() {
-    if (closing_ || hintOpening_) return;
-    closing_ = true;
+    if (window_.Closing() || hintOpening_) return;
     SoundManager::Instance().Close();
-    engine::Ref<HalloweenTrophyPanel> self = *this;
-    const auto done = [self] {
-        HalloweenTrophyPanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
-        if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    };
-    if (engine::Node* window = trans_Backgroud.Get())
-        AnimTween::WindowPopDown(*window, done);
-    else
-        done();
+    window_.Close(GetNode(), trans_Backgroud.Get());
 }
 
 }  // namespace ladle

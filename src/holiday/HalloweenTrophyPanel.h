@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -77,7 +78,7 @@ private:
     void OnHintShown(const TrophyData& trophy);
 
     bool bound_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     /// The main window is going down for the trophy-won window.
     bool hintOpening_ = false;
     static inline engine::Ref<HalloweenTrophyPanel> instance_;
