@@ -159,7 +159,8 @@ void HalloweenPackageItem::OnBtnClick() {
     const InAppPurchase* row = cur_InAppPurchases_;
     if (!row) return;
     if (HadBuy()) {
-        engine::Node* over = HalloweenPackagePanel::Instance() ? &HalloweenPackagePanel::Instance()->GetNode() : nullptr;
+        engine::Node* over =
+            HalloweenPackagePanel::Instance() ? &HalloweenPackagePanel::Instance()->GetNode() : nullptr;
         TipsSystem::ShowTips(over ? *over : GetNode(), GameData::Instance().GetLanguage(BoughtTipsText), TipsLineSize);
         return;
     }

@@ -86,7 +86,8 @@ bool HalloweenPackagePanel::IsFreshPackage1() {
     PlayerInfo& player = PlayerInfo::Instance();
     const engine::CivilTime now = DeviceNow();
     const int level = GetCurHourLevel(now);
-    if (Tools::IsSameDayByDataTime(now, player.HolidaLastOpenPackPanelDataTime) && level == player.HolidayBuyTimeHourLevel)
+    if (Tools::IsSameDayByDataTime(now, player.HolidaLastOpenPackPanelDataTime) &&
+        level == player.HolidayBuyTimeHourLevel)
         return false;
     player.HolidayBuyTimeHourLevel = level;
     return true;
@@ -97,8 +98,7 @@ bool HalloweenPackagePanel::IsFreshPackage1() {
 bool HalloweenPackagePanel::IsBought(int voucher) {
     const HolidayData* running = HolidayManager::Instance().CurrentHolidayData;
     if (!running) return false;
-    const std::vector<std::string> bought =
-        SplitCell(PlayerInfo::Instance().GetHolidayBuyPackageIds(running->id), ",");
+    const std::vector<std::string> bought = SplitCell(PlayerInfo::Instance().GetHolidayBuyPackageIds(running->id), ",");
     return std::find(bought.begin(), bought.end(), std::to_string(voucher)) != bought.end();
 }
 
