@@ -155,13 +155,14 @@ void HalloweenPackageItem::UpdateTime(int hour, int min) {
 }
 
 void HalloweenPackageItem::OnBtnClick() {
-    SoundManager::Instance().Click();
+    HalloweenPackagePanel* panel = HalloweenPackagePanel::Instance();
     const InAppPurchase* row = cur_InAppPurchases_;
-    if (!row) return;
+    // A card of a closing panel buys nothing.
+    if (!row || (panel && !panel->IsOpen())) return;
+    SoundManager::Instance().Click();
     if (HadBuy()) {
-        engine::Node* over =
-            HalloweenPackagePanel::Instance() ? &HalloweenPackagePanel::Instance()->GetNode() : nullptr;
-        TipsSystem::ShowTips(over ? *over : GetNode(), GameData::Instance().GetLanguage(BoughtTipsText), TipsLineSize);
+        TipsSystem::ShowTips(panel ? panel->GetNode() : GetNode(), GameData::Instance().GetLanguage(BoughtTipsText),
+                             TipsLineSize);
         return;
     }
     engine::Ref<HalloweenPackageItem> self = *this;

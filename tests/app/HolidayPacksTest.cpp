@@ -172,6 +172,15 @@ TEST_F(HolidayPacksTest, BuyingAFixedPackGrantsItOnceAndMarksItBought) {
     panel->Show();
     const int gems = Gems();
     const int pieces = Player().GetChefDebris(104);
+    // A cancelled purchase grants nothing and leaves the pack to buy.
+    StandIn().SetNextPurchase(AndroidStandIn::PurchaseOutcome::Cancelled);
+    Item(2).btn_Self->onClick.Invoke();
+    Frames(3);
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(BoxShown());
+    EXPECT_FALSE(Item(2).HadBuy());
+
     Item(2).btn_Self->onClick.Invoke();
     Frames(3);
     EXPECT_EQ(Bought(), "64");
