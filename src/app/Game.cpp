@@ -62,6 +62,7 @@
 #include "holiday/HalloweenLevelItem.h"
 #include "holiday/HalloweenMap.h"
 #include "holiday/HalloweenMenuUIPanel.h"
+#include "holiday/HalloweenPackageItem.h"
 #include "holiday/HalloweenPackagePanel.h"
 #include "holiday/HalloweenRewardAnimPanel.h"
 #include "holiday/HalloweenRewardPanel.h"
@@ -319,6 +320,7 @@ void RegisterGameComponents(engine::ComponentRegistry& components) {
     components.Register<HalloweenSprintPanel>("HalloweenSprintPanel");
     components.Register<HalloweenSignPanel>("HalloweenSignPanel");
     components.Register<HalloweenPackagePanel>("HalloweenPackagePanel");
+    components.Register<HalloweenPackageItem>("HalloweenPackageItem");
     components.Register<HalloweenExchangePanel>("HalloweenExchangePanel");
     components.Register<HalloweenExchangeItem>("HalloweenExchangeItem");
     components.Register<HalloweenTrophyPanel>("HalloweenTrophyPanel");

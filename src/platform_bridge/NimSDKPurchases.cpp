@@ -10,6 +10,7 @@
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
+#include "holiday/HalloweenPackagePanel.h"
 #include "menu/MainMenuPanel.h"
 #include "platform_bridge/BridgeText.h"
 #include "platform_bridge/NimSDK.h"
@@ -180,11 +181,16 @@ bool NimSDK::DeliverProduct(const InAppPurchase& product, bool isGameCode) {
     }
     if (product.UiType == HolidayPackUiType) {
         HolidayManager& holiday = HolidayManager::Instance();
-        // The holiday pack panel asks for this when it opens; the panel itself is the holiday scene's.
+        // The holiday pack panel asks for this when it next opens; an open one shows the pack at once.
         holiday.MissOrderPackageId = product.voucher;
         if (const HolidayData* running = holiday.CurrentHolidayData)
             player.SetHolidayBuyPackageIdDic(running->id, product.voucher);
         game.PruchaseCompleteReward(product.gem_Base, product.voucher, isGameCode);
+        if (game.CheckHolidayHalloween())
+            if (HalloweenPackagePanel* packs = HalloweenPackagePanel::Instance(); packs && packs->IsOpen()) {
+                holiday.MissOrderPackageId = 0;
+                packs->BuyPruchaseComplete(product);
+            }
         Tools::FreshGameGem();
         return true;
     }
