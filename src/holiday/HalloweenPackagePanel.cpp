@@ -16,7 +16,6 @@
 #include "foundation/tables/GlableKeys.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
-#include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenPackageItem.h"
 #include "holiday/HalloweenUIManager.h"
 
@@ -220,20 +219,14 @@ void HalloweenPackagePanel::OnCreate() {
 }
 
 bool HalloweenPackagePanel::IsOpen() const {
-    return GetNode().ActiveSelf() && !closing_;
+    return GetNode().ActiveSelf() && !window_.Closing();
 }
 
 void HalloweenPackagePanel::Show() {
     Bind();
-    closing_ = false;
-    GetNode().SetActive(true);
-    if (engine::Node* window = trans_Backgroud.Get()) {
-        engine::Tw::Kill(*window);
-        AnimTween::WindowPopUp(*window);
-    }
     if (engine::Node* box = trans_BuyPruchaseComplete.Get())
         if (engine::Node* holder = box->Parent()) holder->SetActive(false);
-    if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
+    window_.Open(GetNode(), trans_Backgroud.Get());
     HolidayManager& holiday = HolidayManager::Instance();
     if (holiday.MissOrderPackageId != 0) {
         FreshPackageItemData(true);
@@ -291,21 +284,9 @@ void HalloweenPackagePanel::OnAppPause(bool paused) {
 }
 
 void HalloweenPackagePanel::OnClose() {
-    if (closing_) return;
+    if (window_.Closing()) return;
     SoundManager::Instance().Close();
-    closing_ = true;
-    engine::Ref<HalloweenPackagePanel> self = *this;
-    const auto done = [self] {
-        HalloweenPackagePanel* panel = self.Get();
-        if (!panel) return;
-        panel->closing_ = false;
-        panel->GetNode().SetActive(false);
-        if (HalloweenMenuUIPanel* hub = HalloweenMenuUIPanel::Instance()) hub->CheckHoldPanel();
-    };
-    if (engine::Node* window = trans_Backgroud.Get())
-        AnimTween::WindowPopDown(*window, done);
-    else
-        done();
+    window_.Close(GetNode(), trans_Backgroud.Get());
 }
 
 void HalloweenPackagePanel::BuyPruchaseComplete(const InAppPurchase& inAppPurchase) {

@@ -8,6 +8,7 @@
 #include "engine/core/CivilTime.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "holiday/HolidayPanelWindow.h"
 
 #include <array>
 #include <string>
@@ -95,7 +96,7 @@ private:
     void OnCompleteOk();
 
     bool bound_ = false;
-    bool closing_ = false;
+    HolidayPanelWindow window_;
     /// When the game was sent away with the panel open.
     engine::CivilTime pausedAt_{};
     static inline engine::Ref<HalloweenPackagePanel> instance_;
