@@ -19,29 +19,19 @@
 #include "holiday/HalloweenLevelInfoPanel.h"
 #include "holiday/HalloweenThroughPanel.h"
 #include "holiday/HalloweenUIManager.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <string>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
-
-class HolidayClearedHelpTest : public bridgetest::BridgeTest {
+class HolidayClearedHelpTest : public holidaytest::HolidayTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);
-        HolidayManager::Instance().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        GameManager::Instance().IsMapEnterHoliday = true;
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday();
         Run(0.5f);
         root = HalloweenUIManager::Instance();
         through = HalloweenThroughPanel::Instance();

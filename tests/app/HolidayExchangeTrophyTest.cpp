@@ -12,38 +12,27 @@
 #include "holiday/HalloweenExchangePanel.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenTrophyPanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
 constexpr int Tickets = HolidayManager::Halloween_Ticket;
 constexpr int Points = HolidayManager::Halloween_Integral;
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
 
-class HolidayExchangeTrophyTest : public bridgetest::BridgeTest {
+class HolidayExchangeTrophyTest : public holidaytest::HolidayTest {
 protected:
     void Enter(int tickets, int points) {
-        Start(PlatformChoice::Android);
-        app_->ShiftDeviceClock(InTheHoliday - app_->DeviceNow());
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);
-        HolidayManager::Instance().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(HolidayManager::Instance().CurrentHolidayData, nullptr);
-        Player().SetPropNum(Tickets, tickets - Player().GetPropNum(Tickets));
-        Player().SetPropNum(Points, points - Player().GetPropNum(Points));
-        GameManager::Instance().IsMapEnterHoliday = true;
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday([&] {
+            Player().SetPropNum(Tickets, tickets - Player().GetPropNum(Tickets));
+            Player().SetPropNum(Points, points - Player().GetPropNum(Points));
+        });
         exchange = HalloweenExchangePanel::Instance();
         trophies = HalloweenTrophyPanel::Instance();
         ASSERT_TRUE(exchange && trophies);

@@ -15,32 +15,20 @@
 #include "holiday/HalloweenLevelInfoChefChoose.h"
 #include "holiday/HalloweenLevelInfoPanel.h"
 #include "holiday/HalloweenUIManager.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <algorithm>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
-
-class HolidayLevelInfoTest : public bridgetest::BridgeTest {
+class HolidayLevelInfoTest : public holidaytest::HolidayTest {
 protected:
     /// The holiday scene two days into the holiday, with checkpoint 1's level info open.
     void Open() {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);  // the holiday's condition
-        Holiday().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(Holiday().CurrentHolidayData, nullptr);
-        GameManager::Instance().IsMapEnterHoliday = true;
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday();
         Holiday().CurHoliday_CheckpointData = GameData::Instance().GetHoliday_CheckpointDatasByGroupId(HolidayId, 1);
         info = HalloweenLevelInfoPanel::Instance();
         ASSERT_NE(info, nullptr);
@@ -49,7 +37,6 @@ protected:
         carousel = info->halloweenLevelInfoChefChoose.Get();
         ASSERT_NE(carousel, nullptr);
     }
-    static HolidayManager& Holiday() { return HolidayManager::Instance(); }
     static std::vector<int>& Picked() { return GameManager::Instance().SelectPropIds; }
     PropRecommendItem& Cell(int prop) { return *info->PropRecommendDic.at(prop); }
     static ChefData& Chef(int id) { return const_cast<ChefData&>(*GameData::Instance().GetChefData(id)); }

@@ -12,38 +12,25 @@
 #include "foundation/tables/InAppPurchase.h"
 #include "holiday/HalloweenPackageItem.h"
 #include "holiday/HalloweenPackagePanel.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <algorithm>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
 const std::vector<int> Rotating{61, 62, 63};
 
-class HolidayPacksTest : public bridgetest::BridgeTest {
+class HolidayPacksTest : public holidaytest::HolidayTest {
 protected:
     void Enter() {
-        Start(PlatformChoice::Android);
-        SetClock(InTheHoliday);
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);
-        HolidayManager::Instance().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(HolidayManager::Instance().CurrentHolidayData, nullptr);
-        GameManager::Instance().IsMapEnterHoliday = true;
-        GameManager::Instance().SetLanguageType(LanguageType::English);
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday([&] { GameManager::Instance().SetLanguageType(LanguageType::English); });
         panel = HalloweenPackagePanel::Instance();
         ASSERT_NE(panel, nullptr);
     }
-    void SetClock(engine::CivilTime t) { app_->ShiftDeviceClock(t - app_->DeviceNow()); }
+    void SetDeviceClock(engine::CivilTime t) { app_->ShiftDeviceClock(t - app_->DeviceNow()); }
     /// The game goes away for `seconds` (as into the store's purchase screen) and comes back.
     void Away(double seconds) {
         app_->SetPaused(true);
@@ -99,17 +86,17 @@ TEST_F(HolidayPacksTest, Pack1StaysForItsSlotAndTurnsInTheNextSlotOrOnAnotherDay
     // 10:00 is two hours before the slot's end.
     EXPECT_EQ(CellText(1, "TimeBackBg/txt_TimeBack"), "New pack in 2h 0m");
 
-    SetClock(InTheHoliday.AddSeconds(3600));  // 11:00, the same slot
+    SetDeviceClock(InTheHoliday.AddSeconds(3600));  // 11:00, the same slot
     panel->Show();
     EXPECT_EQ(Shown(1), first);
     EXPECT_EQ(CellText(1, "TimeBackBg/txt_TimeBack"), "New pack in 1h 0m");
 
-    SetClock(InTheHoliday.AddSeconds(3 * 3600));  // 13:00, the next slot
+    SetDeviceClock(InTheHoliday.AddSeconds(3 * 3600));  // 13:00, the next slot
     panel->Show();
     const int second = Shown(1);
     EXPECT_NE(second, first);
 
-    SetClock(InTheHoliday.AddDays(1).AddSeconds(3 * 3600));  // the same slot a day later
+    SetDeviceClock(InTheHoliday.AddDays(1).AddSeconds(3 * 3600));  // the same slot a day later
     panel->Show();
     EXPECT_NE(Shown(1), second);
     EXPECT_EQ(Player().HoliDayBuyPackage1CurShowId, Shown(1));

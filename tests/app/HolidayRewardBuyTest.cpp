@@ -20,39 +20,28 @@
 #include "holiday/HalloweenSignPanel.h"
 #include "holiday/HalloweenSprintPanel.h"
 #include "holiday/HalloweenUIManager.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
 constexpr int Tickets = HolidayManager::Halloween_Ticket;
 constexpr int Thermostat = 11;
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
 
-class HolidayRewardBuyTest : public bridgetest::BridgeTest {
+class HolidayRewardBuyTest : public holidaytest::HolidayTest {
 protected:
     /// The holiday scene two days into the holiday (the sprint's first gift, 15 tickets and 500 coins, at 20).
     void Enter(int sprintPoints = 0) {
-        Start(PlatformChoice::Android);
-        app_->ShiftDeviceClock(InTheHoliday - app_->DeviceNow());
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);
-        HolidayManager::Instance().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(HolidayManager::Instance().CurrentHolidayData, nullptr);
-        Player().HolidaySprintEndTime = engine::CivilTime::FromFields(2027, 10, 21, 23, 59, 59);
-        Player().SetHolidaSprintProgess(HolidayId, sprintPoints);
-        GameManager::Instance().IsMapEnterHoliday = true;
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday([&] {
+            Player().HolidaySprintEndTime = engine::CivilTime::FromFields(2027, 10, 21, 23, 59, 59);
+            Player().SetHolidaSprintProgess(HolidayId, sprintPoints);
+        });
         popup = HalloweenRewardPanel::Instance();
         ASSERT_NE(popup, nullptr);
     }

@@ -14,39 +14,25 @@
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenThroughPanel.h"
 #include "holiday/HalloweenUIManager.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <functional>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
-
-class HolidaySceneTest : public bridgetest::BridgeTest {
+class HolidaySceneTest : public holidaytest::HolidayTest {
 protected:
     /// Loads the holiday scene two days into the holiday; `before` sets up what the scene start reads.
     void Enter(const std::function<void()>& before = {}) {
-        Start(PlatformChoice::Android);
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);  // the holiday's condition
-        Holiday().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(Holiday().CurrentHolidayData, nullptr);
-        GameManager::Instance().IsMapEnterHoliday = true;
-        if (before) before();
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday(before);
         root = HalloweenUIManager::Instance();
         hub = HalloweenMenuUIPanel::Instance();
         map = HalloweenMap::Instance();
         ASSERT_TRUE(root && hub && map);
     }
-    static HolidayManager& Holiday() { return HolidayManager::Instance(); }
     static const Holiday_CheckpointData* Checkpoint(int id) {
         return GameData::Instance().GetHoliday_CheckpointDatasByGroupId(HolidayId, id);
     }

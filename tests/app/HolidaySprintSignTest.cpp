@@ -12,48 +12,29 @@
 #include "holiday/HalloweenSprintPanel.h"
 #include "holiday/HalloweenUIManager.h"
 #include "menu/SprinAwardTips.h"
-#include "tests/platform_bridge/BridgeFixture.h"
+#include "tests/app/HolidayFixture.h"
 
 #include <fmt/format.h>
 
 using namespace ladle;
+using namespace holidaytest;
 
 namespace {
 
-constexpr int HolidayId = 1;
 constexpr int Tickets = HolidayManager::Halloween_Ticket;
 constexpr int CandyPoints = HolidayManager::Halloween_Integral;
-// Two days in: the window counting whole orders, with gifts at 20, 50 and 100 points.
-const engine::CivilTime InTheHoliday = engine::CivilTime::FromFields(2027, 10, 20, 10, 0, 0);
 
-class HolidaySprintSignTest : public bridgetest::BridgeTest {
+class HolidaySprintSignTest : public holidaytest::HolidayTest {
 protected:
     void Enter(int sprintPoints = 0) {
-        Start(PlatformChoice::Android);
-        // The device clock, which the web clock follows here, stands two days into the holiday.
-        app_->ShiftDeviceClock(InTheHoliday - app_->DeviceNow());
-        Player().IsAgreenPrivacyPolicy = true;
-        NetWorkTime& web = NetWorkTime::Instance();
-        web.WebTime = 1;
-        web.WebDateTime = InTheHoliday;
-        Player().SetFinishOrde(2, 2, 3);
-        Holiday().ChangeHolidayDatas(GameData::Instance().GetHolidayDataByCurDatatime(InTheHoliday));
-        ASSERT_NE(Holiday().CurrentHolidayData, nullptr);
-        Player().HolidaySprintEndTime = engine::CivilTime::FromFields(2027, 10, 21, 23, 59, 59);
-        Player().SetHolidaSprintProgess(HolidayId, sprintPoints);
-        GameManager::Instance().IsMapEnterHoliday = true;
-        app_->Scenes().Load("006-HolidayHolloween");
-        Frames(2);
+        LoadHoliday([&] {
+            Player().HolidaySprintEndTime = engine::CivilTime::FromFields(2027, 10, 21, 23, 59, 59);
+            Player().SetHolidaSprintProgess(HolidayId, sprintPoints);
+        });
         sprint = HalloweenSprintPanel::Instance();
         sign = HalloweenSignPanel::Instance();
         ASSERT_TRUE(sprint && sign);
     }
-    /// Moves the device clock and the web clock to `t`.
-    void SetClock(engine::CivilTime t) {
-        app_->ShiftDeviceClock(t - app_->DeviceNow());
-        NetWorkTime::Instance().WebDateTime = t;
-    }
-    static HolidayManager& Holiday() { return HolidayManager::Instance(); }
     int Claimed() { return Player().GetHolidaySprintReceived(HolidayId); }
     bool Shown(const engine::Ref<engine::Button>& button) { return button->GetNode().ActiveSelf(); }
     engine::Node& Gift(int i) {
