@@ -14,8 +14,7 @@
 namespace ladle {
 
 HalloweenHelpPanel* HalloweenHelpPanel::Instance() {
-    return CachedPanel(instance_, HalloweenUIManager::Instance(), "HalloweenHelpPanel",
-                       "Get Panel Instance Is Null: HalloweenHelpPanel");
+    return CachedPanelWith(instance_, HalloweenUIManager::Instance(), "HalloweenHelpPanel", [] {});
 }
 
 void HalloweenHelpPanel::Bind() {

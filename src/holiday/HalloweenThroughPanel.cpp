@@ -22,8 +22,7 @@ void ToggleHubGroups() {
 }  // namespace
 
 HalloweenThroughPanel* HalloweenThroughPanel::Instance() {
-    return CachedPanel(instance_, HalloweenUIManager::Instance(), "HalloweenThroughPanel",
-                       "Get Panel Instance Is Null: HalloweenThroughPanel");
+    return CachedPanelWith(instance_, HalloweenUIManager::Instance(), "HalloweenThroughPanel", [] {});
 }
 
 void HalloweenThroughPanel::Bind() {
