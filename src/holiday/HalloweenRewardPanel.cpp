@@ -37,14 +37,11 @@ void HalloweenRewardPanel::OnShowPanel(int index, const std::string& reward, std
     IsShowFlay = isShowFlay;
     granted_ = false;
     Open(index, 0, reward, std::move(finishAction));
-    // The rays behind the window breathe slowly for as long as it is open. They are not turned: a sprite this
-    // large drawn turned shows the wrong part of its sheet.
-    if (engine::Node* rays = GetNode().Find("Rays"); rays && !raysPulse_) {
-        rays->SetLocalScale(RaysLowScale);
-        raysPulse_ = engine::Tw::Scale(*rays, 1.0f, RaysPulseSeconds)
-                         .SetEase(engine::Ease::InOutQuad)
-                         .SetLoops(-1, engine::LoopType::Yoyo)
-                         .SetOwner(*this);
+    // The rays behind the window turn slowly for as long as it is open.
+    if (engine::Node* rays = GetNode().Find("Rays"); rays && !raysTurn_) {
+        rays->SetLocalRotation(0);
+        raysTurn_ =
+            engine::Tw::Rotate(*rays, -360, RaysTurnSeconds).SetEase(engine::Ease::Linear).SetLoops(-1).SetOwner(*this);
     }
 }
 

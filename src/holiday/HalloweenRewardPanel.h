@@ -19,8 +19,7 @@ namespace ladle {
 class HalloweenRewardPanel final : public RewardPopup {
 public:
     static constexpr const char* TitleSprite = "GameMenu/RewardPanel/RewardPanelTitle";
-    static constexpr float RaysPulseSeconds = 1.6f;
-    static constexpr float RaysLowScale = 0.92f;
+    static constexpr float RaysTurnSeconds = 12;
 
     /// The pop-up of the holiday scene, or null (with an error) outside it.
     static HalloweenRewardPanel* Instance();
@@ -53,7 +52,7 @@ private:
     /// The claim handed the reward to the grant, which runs the caller's action.
     bool granted_ = false;
     bool leaving_ = false;
-    engine::Ref<engine::Tween> raysPulse_;
+    engine::Ref<engine::Tween> raysTurn_;
     static inline engine::Ref<HalloweenRewardPanel> instance_;
 };
 

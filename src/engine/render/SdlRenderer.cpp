@@ -11,8 +11,10 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -42,6 +44,45 @@ SDL_Rect ToSdl(const Rect& r) {
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// SDL's software rasteriser weights a turned triangle's texture coordinates by its doubled area in 32-bit
+// integers, so a large turned triangle on a large sheet overflows and draws some other part of the sheet. Such
+// triangles are cut at their edges' midpoints until each is small enough. Triangles with an edge along each axis
+// (halves of unturned rectangles) take its exact rectangle path and are left whole.
+constexpr double SafeWeight = 1 << 29;
+
+bool AxisAligned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    int horizontal = 0, vertical = 0;
+    for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&c, &a}}) {
+        if (p->position.y == q->position.y) ++horizontal;
+        if (p->position.x == q->position.x) ++vertical;
+    }
+    return horizontal > 0 && vertical > 0;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](float u, float v) { return (u + v) / 2; };
+    auto midByte = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((u + v + 1) / 2); };
+    return {{mid(a.position.x, b.position.x), mid(a.position.y, b.position.y)},
+            {midByte(a.color.r, b.color.r), midByte(a.color.g, b.color.g), midByte(a.color.b, b.color.b),
+             midByte(a.color.a, b.color.a)},
+            {mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+void AddCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double texels, std::vector<SDL_Vertex>& out,
+            int depth = 0) {
+    const double area2 = std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                  static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+    if (depth >= 6 || area2 * texels < SafeWeight) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AddCut(a, ab, ca, texels, out, depth + 1);
+    AddCut(ab, b, bc, texels, out, depth + 1);
+    AddCut(ca, bc, c, texels, out, depth + 1);
+    AddCut(ab, bc, ca, texels, out, depth + 1);
 }
 
 }  // namespace
@@ -154,6 +195,8 @@ void SdlRenderer::Submit(const DrawList& list) {
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
 
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -167,8 +210,35 @@ void SdlRenderer::Submit(const DrawList& list) {
             texture = Upload(*batch.texture);
             if (!texture) continue;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.Indices().data() + batch.firstIndex,
-                           batch.indexCount);
+        const int* indices = list.Indices().data() + batch.firstIndex;
+        if (texture && software) {
+            // Only a batch with a large turned triangle is drawn from a cut copy.
+            const auto& t = uploads_.at(batch.texture);
+            const double texels = std::max(t.width, t.height);
+            bool large = false;
+            for (int i = 0; i + 2 < batch.indexCount && !large; i += 3) {
+                const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
+                                 &c = vertices[indices[i + 2]];
+                const double area2 =
+                    std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                             static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+                large = area2 * texels >= SafeWeight && !AxisAligned(a, b, c);
+            }
+            if (large) {
+                cut_.clear();
+                for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+                    const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
+                                     &c = vertices[indices[i + 2]];
+                    if (AxisAligned(a, b, c))
+                        cut_.insert(cut_.end(), {a, b, c});
+                    else
+                        AddCut(a, b, c, texels, cut_);
+                }
+                SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0);
+                continue;
+            }
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, batch.indexCount);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

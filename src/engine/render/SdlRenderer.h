@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -58,6 +59,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless only
     DrawList list_;
     std::unordered_map<const Texture*, Uploaded> uploads_;
+    std::vector<SDL_Vertex> cut_;  // large turned triangles cut smaller, for the software rasteriser
 };
 
 }  // namespace engine

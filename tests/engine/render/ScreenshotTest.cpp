@@ -135,3 +135,19 @@ TEST_F(Screenshot, AnUnwritablePathIsReportedNotThrown) {
     EXPECT_FALSE(app->GetRenderer()->SaveScreenshot("/nonexistent-folder/x.png"));
     expectedErrors = 1;
 }
+
+// The software rasteriser overflows on a large turned triangle of a large sheet and draws some other part of it;
+// such triangles are drawn cut smaller.
+TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
+    Start(1600, 720);
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& big = Box(*canvas, "Big", {0, 0}, {640, 640}, "wide/Green");
+    for (const float turn : {0.0f, 20.0f, 45.0f, 200.0f}) {
+        big.GetNode().SetLocalRotation(turn);
+        Step();
+        auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        for (vec2 p : {vec2(0, 0), vec2(200, 0), vec2(0, -200), vec2(-150, 150)})
+            EXPECT_TRUE(Looks(At(p), Color::Hex("#4fb327"))) << turn << " at " << p.x << "," << p.y;
+    }
+}
