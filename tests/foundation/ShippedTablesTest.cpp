@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
+
 using namespace ladle;
 
 namespace {
@@ -104,6 +108,21 @@ TEST_F(ShippedTables, TheTextsTheGameNamesExistInBothLanguages) {
         named.push_back(id);
     for (int id : named)
         EXPECT_TRUE(byId.contains(id)) << "text " << id;
+}
+
+// A text filled in by the game has the same places to fill in both languages, so neither loses a number.
+TEST_F(ShippedTables, BothLanguagesOfATextHaveTheSamePlaceholders) {
+    auto texts = Data().GetJsonTable<LanguageInfo>();
+    ASSERT_TRUE(texts);
+    const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
+    auto places = [&](const std::string& text) {
+        std::multiset<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const LanguageInfo& row : *texts)
+        EXPECT_EQ(places(row.chinese), places(row.english)) << "text " << row.id;
 }
 
 TEST_F(ShippedTables, EverySoundNamePointsAtAClip) {
