@@ -170,8 +170,9 @@ void HalloweenLevelInfoChefChoose::SetRecommendChefShow(int recommendChefId) {
     const int n = static_cast<int>(ChefDatas.size());
     int place = 0;
     for (int i = 0; i < n; ++i) {
-        const HalloweenChefItem* item =
-            halloweenChefItems.size() > static_cast<size_t>(2 * n + i) ? halloweenChefItems[2 * n + i].Get() : nullptr;
+        // The middle copy of the five.
+        const std::size_t middle = 2 * ChefDatas.size() + static_cast<std::size_t>(i);
+        const HalloweenChefItem* item = middle < halloweenChefItems.size() ? halloweenChefItems[middle].Get() : nullptr;
         if (item && item->curChefData && item->curChefData->id == recommendChefId) {
             place = i;
             break;

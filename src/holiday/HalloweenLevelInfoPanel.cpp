@@ -52,7 +52,7 @@ constexpr std::array<int, 4> BoosterIds{11, 12, 13, 14};
 constexpr int FirstTargetType = 1, SecondTargetType = 2;
 constexpr const char* TimerSprite = "GameTimer";
 
-void Deactivate(engine::Ref<engine::Node> node) {
+void Deactivate(const engine::Ref<engine::Node>& node) {
     if (engine::Node* panel = node.Get()) panel->SetActive(false);
 }
 
