@@ -162,8 +162,9 @@ def main():
         last_group = max(o["group"] for o in orders)
         print(f"\nRestaurant {r} ({len(orders)} orders; last group {last_group}; {args.taps:g} taps a second"
               f"{f'; seeds 1 to {len(seeds)}' if len(seeds) > 1 else ''})")
+        reached = "reached" if len(seeds) == 1 else "seed 1"  # with several seeds, the share is their mean
         print(f"{'order':>6} {'grp':>3} {'key':>3} {'target':<12} {'limit':<9} {'idle':<8} "
-              f"{'play':<8} {'reached':<11} {'share':>5}  note")
+              f"{'play':<8} {reached:<11} {'share':>5}  note")
         early_lost, last_lost, idle_won, idle_other = [], 0, [], []
         for o in orders:
             key = (r, o["level"], o["order"])
