@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "event_screens/ActivityBuyPropPanel.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
@@ -15,6 +16,7 @@
 #include "kitchen/GuestCtrl.h"
 #include "kitchen/GuestManager.h"
 #include "kitchen/KitchenLevel.h"
+#include "level_screens/BuyPropPanel.h"
 
 #include <algorithm>
 #include <set>
@@ -337,7 +339,12 @@ std::optional<AutoTap> NextAutoTap(engine::App& app) {
 
 bool AutoPlayFinished(engine::App& app) {
     auto* level = app.Scenes().FindOfType<ladle::KitchenLevel>();
-    return !level || (level->IsSettled() && level->IsPaused());
+    if (!level || (level->IsSettled() && level->IsPaused())) return true;
+    // A broken special target stops play without settling: its hint gives way to the continue offer.
+    const auto* offer = app.Scenes().FindOfType<ladle::BuyPropPanel>();
+    const auto* eventOffer = app.Scenes().FindOfType<ladle::ActivityBuyPropPanel>();
+    return (offer && offer->referenceType == ladle::ReferenceType::GameLose) ||
+           (eventOffer && eventOffer->referenceType == ladle::ReferenceType::GameLose);
 }
 
 }  // namespace playtest

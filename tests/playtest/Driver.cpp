@@ -9,6 +9,7 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
@@ -563,6 +564,11 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         const auto value = ladle::ReadSaved(*app_, w[1]);
         std::printf("%s = %s\n", w[1].c_str(), value ? value->c_str() : "(absent)");
+    } else if (cmd == "print") {
+        want(1, 1);
+        const engine::Node* n = FindNode(w[1]);
+        const char* state = !n ? "absent" : n->ActiveInHierarchy() ? "shown" : "hidden";
+        std::printf("%s %s %s\n", w[1].c_str(), state, n ? TextOf(*n).c_str() : "");
     } else if (cmd == "expect-error") {
         want(1, 1);
         expectedErrors_.push_back(w[1]);
