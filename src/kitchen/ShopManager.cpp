@@ -248,8 +248,12 @@ bool ShopManager::IsUnLock(int group, int level) const {
     GameManager& game = GameManager::Instance();
     GameData& data = GameData::Instance();
     if (game.GameType == GameType::NormalGame) {
+        // A group with no row at that level is not unlocked: there is nothing to play with. Otherwise the group
+        // is there once its first level is: a row's condition is the opened level from which the step after it
+        // can be bought, so a level bought early never takes the machine out of the kitchen.
         const ShopUpgradeData* row = data.GetShopUpgradeData(game.ShopLevel(), group, level);
-        // A group with no row at that level is not unlocked: there is nothing to play with.
+        const ShopUpgradeData* first = data.GetShopUpgradeData(game.ShopLevel(), group, 1);
+        if (row && first) row = first;
         return row && row->unlock_conditions <= PlayerInfo::Instance().GetOpenedLv(game.ShopLevel());
     }
     if (game.GameType == GameType::Holiday) {

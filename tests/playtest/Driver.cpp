@@ -19,6 +19,17 @@
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
 //   autoplay until PATH [LIMIT]  plays as autoplay does until PATH shows, failing after LIMIT seconds of play
+//   play-on [LIMIT]              plays on through the restaurants as a player does, from wherever the game is,
+//                                until every order of every restaurant is won and every gift box opened; fails
+//                                after LIMIT seconds of play (default 24 hours) or when nothing takes a tap for 30 s.
+//                                Each step is one look and one tap on the screen, 0.6 s after the look and 0.5 s
+//                                before the next: levels are played as autoplay plays them; a tutorial's hand is
+//                                followed; a won level's continue is tapped; a lost one's second chance declined
+//                                and the level played again; rewards are claimed, news and offers closed (nothing
+//                                is bought, no video watched); in a restaurant's panel every upgrade its coins buy
+//                                is bought in the machine and dish tabs, a full gift box opened, the way on to the
+//                                next box or restaurant taken, else Play tapped; on the map the first restaurant
+//                                with something left is opened
 //   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
 //   event-level RESTAURANT LEVEL [SKILL...]   enters that level of an event restaurant's run (101 to 105) with
@@ -615,6 +626,9 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "autoplay") {
         want(0, 2);
         AutoPlay(w.size() > 1 ? number(1) : 2.5f, w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());
+    } else if (cmd == "play-on") {
+        want(0, 1);
+        PlayOn(w.size() > 1 ? number(1) : 24 * 3600);
     } else if (cmd == "level") {
         want(3, 7);
         std::vector<int> boosters;

@@ -64,6 +64,21 @@ private:
     bool SomethingTappable() const;
     /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
     void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
+    /// Taps on through the game as a player does until every restaurant is played through (see play-on).
+    void PlayOn(float limit);
+    /// One step of a player outside the kitchen: a tap on a node, or on a window point when there is no node, or
+    /// a drag of the node by (dragX, dragY) canvas pixels, y up (a list scrolled, the map moved); why, for the log.
+    struct PlayerTap {
+        engine::Node* node = nullptr;
+        std::string why;
+        engine::vec2 point{};
+        float dragX = 0;
+        float dragY = 0;
+    };
+    /// What a player taps next outside the kitchen's own play, or none while there is nothing to tap yet.
+    std::optional<PlayerTap> NextPlayerTap();
+    /// The first shown node at `tail` that takes a tap now (a button that is interactable, nothing over it).
+    engine::Node* Tappable(const std::string& tail) const;
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
     void EnterEventLevel(int restaurant, int level, const std::vector<int>& skills);
     void EnterHolidayLevel(int checkpoint, const std::vector<int>& boosters);

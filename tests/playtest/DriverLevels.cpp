@@ -35,6 +35,7 @@ void Driver::AutoPlay(float tapsPerSecond, float forSeconds, const std::function
     const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
     float played = 0;
     while (!AutoPlayFinished(*app_) && played < forSeconds && !(done && done())) {
+        if (played > LimitSeconds && std::getenv("PLAYTEST_VERBOSE")) PrintTree();
         if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
         std::optional<AutoTap> next = NextAutoTap(*app_);
         if (!next) {
