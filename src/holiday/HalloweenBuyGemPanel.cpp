@@ -59,13 +59,7 @@ void HalloweenBuyGemPanel::OnPurchaseComplete() {
     NimSDK& sdk = NimSDK::Instance();
     const InAppPurchase* pack = offer.Accept(sdk.result, sdk.type, sdk.sku);
     if (!pack) return;
-    std::vector<engine::Ref<engine::Node>> points;
-    if (pack == offer.appPurchase1) {
-        points.push_back(gemType1);
-    } else {
-        points.push_back(gemType2);
-        points.push_back(offer.gemPlusLove);
-    }
+    const std::vector<engine::Ref<engine::Node>> points = offer.GrantOrigins(pack, gemType1, gemType2);
     const auto refreshGems = [] {
         HalloweenLevelInfoPanel* info = HalloweenLevelInfoPanel::Instance();
         if (!info || !info->GetNode().ActiveSelf()) return;

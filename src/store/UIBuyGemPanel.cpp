@@ -71,13 +71,7 @@ void UIBuyGemPanel::OnPurchaseComplete() {
     NimSDK& sdk = NimSDK::Instance();
     const InAppPurchase* pack = offer.Accept(sdk.result, sdk.type, sdk.sku);
     if (!pack) return;
-    std::vector<engine::Ref<engine::Node>> origins;
-    if (pack == offer.appPurchase1) {
-        origins.push_back(gemType1);
-    } else {
-        origins.push_back(gemType2);
-        origins.push_back(offer.gemPlusLove);
-    }
+    const std::vector<engine::Ref<engine::Node>> origins = offer.GrantOrigins(pack, gemType1, gemType2);
     if (mCallClass == Caller::FoodPanelControl) GameManager::Instance().mIsNotEnoughCoin = false;
     RewardAnimPanel* grant = RewardAnimPanel::Instance();
     if (!grant) {

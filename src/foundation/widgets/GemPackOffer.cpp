@@ -137,6 +137,13 @@ int GemPackOffer::RewardGems(const InAppPurchase& pack) {
     return gemNum;
 }
 
+std::vector<engine::Ref<engine::Node>> GemPackOffer::GrantOrigins(const InAppPurchase* pack,
+                                                                  const engine::Ref<engine::Node>& gems1,
+                                                                  const engine::Ref<engine::Node>& gems2) const {
+    if (pack == appPurchase1) return {gems1};
+    return {gems2, gemPlusLove};
+}
+
 const InAppPurchase* GemPackOffer::Accept(int result, std::string_view kind, std::string_view sku) {
     if (result != 0 || kind != "inapp") return nullptr;
     for (const InAppPurchase* pack : {appPurchase1, appPurchase2}) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -76,6 +77,11 @@ public:
     /// A store reply for either offer (result 0, kind "inapp", its product id): that offer, whose first-purchase
     /// look gives way to the normal one; nothing is granted. Null for any other reply.
     const InAppPurchase* Accept(int result, std::string_view kind, std::string_view sku);
+    /// Where the grant of an accepted pack flies from: offer 1's gem picture `gems1`, or offer 2's `gems2` and its
+    /// lives line.
+    std::vector<engine::Ref<engine::Node>> GrantOrigins(const InAppPurchase* pack,
+                                                        const engine::Ref<engine::Node>& gems1,
+                                                        const engine::Ref<engine::Node>& gems2) const;
     /// The gems a reply of this pack tells: its gem entries, doubled while its first purchase is.
     static int RewardGems(const InAppPurchase& pack);
 
