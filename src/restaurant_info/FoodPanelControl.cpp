@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/PoolManager.h"
@@ -173,6 +175,7 @@ engine::Routine FoodPanelControl::Rebuild() {
     co_await engine::NextFrame{};
     BuildRows();
     SelectRow();
+    ScrollToSelected();
 }
 
 void FoodPanelControl::BuildRows() {
@@ -190,6 +193,24 @@ void FoodPanelControl::BuildRows() {
         item->Init(row->group_id, row->level, this);
         mFoolPalelItemC.emplace_back(item);
     }
+}
+
+void FoodPanelControl::ScrollToSelected() {
+    engine::Node* content = mScrollViewContent.Get();
+    engine::Node* row = FoodPanelItem.Get();
+    engine::Node* view = content ? content->Parent() : nullptr;
+    engine::ScrollView* scroll = view && view->Parent() ? view->Parent()->Get<engine::ScrollView>() : nullptr;
+    if (!content || !row || !view || !scroll) return;
+    // The rows came this frame: lay them out now to know where the selected one lies.
+    engine::LayoutSystem::RebuildNow(*content);
+    const float room = content->Size().y - view->Size().y;
+    if (room <= 0) return;
+    // How far the row's middle lies below the viewport's, in the list's own units.
+    const float middle = view->InverseTransformPoint(view->WorldRect().Center()).y;
+    const float at = view->InverseTransformPoint(row->WorldRect().Center()).y;
+    const float wanted = std::clamp(content->AnchoredPosition().y + (middle - at), 0.0f, room);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1.0f - wanted / room);
 }
 
 void FoodPanelControl::SelectRow() {

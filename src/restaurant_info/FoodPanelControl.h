@@ -115,6 +115,8 @@ private:
     engine::Routine Rebuild();
     void BuildRows();
     void SelectRow();
+    /// Scrolls the list so that the selected row shows, a row chosen far down included.
+    void ScrollToSelected();
     void ShowUnlockNotice(bool show);
     /// After a paid upgrade: the hints, the detail area, the effect, the rows, the counters (and, paid in coins,
     /// the spending and its analytics).

@@ -19,6 +19,8 @@ namespace {
 
 /// The hint of each main target kind: coins, dishes, thumbs-up.
 constexpr int TargetHints[] = {10001, 10002, 10003};
+/// The side of a second target's picture on its tile.
+constexpr float Target2IconSize = 72;
 
 }  // namespace
 
@@ -58,11 +60,16 @@ void TargetItem::SetTarget2(int hintInfoId, const std::string& iconName) {
     if (engine::Node* parent = GetNode().Parent(); parent && !parent->ActiveSelf()) parent->SetActive(true);
     GetNode().SetActive(true);
     FindChildren();
-    if (engine::Image* image = GetNode().Get<engine::Image>())
-        if (engine::Ref<engine::Sprite> sprite = ResourcesManager::Instance().GetSprite(iconName)) {
-            image->SetSprite(sprite);
-            image->SetNativeSize();
-        }
+    // The picture sits on the tile as the main target's does; these targets have no amount, so it fills the
+    // tile's middle.
+    if (engine::Node* icon = GetNode().Find("Icon"))
+        if (engine::Image* image = icon->Get<engine::Image>())
+            if (engine::Ref<engine::Sprite> sprite = ResourcesManager::Instance().GetSprite(iconName)) {
+                image->SetSprite(sprite);
+                icon->SetLocalPosition(engine::vec3(0.0f, 0.0f, 0.0f));
+                icon->SetSize(engine::vec2(Target2IconSize, Target2IconSize));
+            }
+    if (engine::Node* num = GetNode().Find("Num")) num->SetActive(false);
     if (engine::Text* text = txt_Hint.Get()) text->SetText(GameData::Instance().GetLanguage(hintInfoId));
     if (engine::Node* bubble = trans_HintInfo.Get()) bubble->SetLocalScale(0.0f);
 }
