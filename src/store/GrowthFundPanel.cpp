@@ -29,6 +29,9 @@ namespace {
 /// The row template; named apart from the row's component, which an element of that name would build.
 constexpr const char* RowTemplate = "FundRow";
 engine::Ref<GrowthFundPanel> _instance;
+/// Where the list's middle sits below the panel's: above the buy button, or, once bought, in the room it leaves.
+constexpr float ListYWithBuy = -20;
+constexpr float ListYBought = -60;
 }  // namespace
 
 GrowthFundPanel* GrowthFundPanel::Instance() {
@@ -76,8 +79,14 @@ void GrowthFundPanel::RefreshRows() {
 void GrowthFundPanel::Show() {
     engine::Node& root = GetNode();
     OpenOverMask(window_, root, GameMaskPanel::StandardAlpha);
-    if (engine::Button* b = BtnBuy.Get()) b->GetNode().SetActive(!PlayerInfo::Instance().IsBuyFund);
+    ShowBuy(!PlayerInfo::Instance().IsBuyFund);
     if (engine::Text* t = txt_BtnBuy.Get(); t && AppPurchase) t->SetText(AppPurchase->ShowPriceStr());
+}
+
+void GrowthFundPanel::ShowBuy(bool shown) {
+    if (engine::Button* b = BtnBuy.Get()) b->GetNode().SetActive(shown);
+    if (engine::Node* view = GetNode().Find("ScrollView"))
+        view->SetAnchoredPosition({view->AnchoredPosition().x, shown ? ListYWithBuy : ListYBought});
 }
 
 void GrowthFundPanel::BuyMe() {
@@ -92,7 +101,7 @@ void GrowthFundPanel::PruchaseCompleteItem() {
     const NimSDK& sdk = NimSDK::Instance();
     if (!AppPurchase || sdk.result != 0 || sdk.type != "inapp" || sdk.sku != AppPurchase->product_Id()) return;
     PlayerInfo::Instance().IsBuyFund = true;
-    if (engine::Button* b = BtnBuy.Get()) b->GetNode().SetActive(false);
+    ShowBuy(false);
     RefreshRows();
     if (RewardAnimPanel* grant = RewardAnimPanel::Instance())
         grant->ChangePropAnim({engine::Ref<engine::Node>(GetNode())}, AppPurchase->gem_Base, {}, 0, true);

@@ -43,6 +43,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Shows or hides the buy button, and places the list in the room left.
+    void ShowBuy(bool shown);
     void OnEnable() override;
     PopWindow window_;
 };
