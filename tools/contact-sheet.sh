@@ -47,6 +47,11 @@ if W is None or H is None:
 elif root.get("viewBox", "").split() != ["0", "0", f"{W:g}", f"{H:g}"]:
     bad(f'the root viewBox must be "0 0 {W:g} {H:g}"')
 
+# Drawn at twice the canvas (a 2560x1440 screen) a side must stay within the largest texture, 8192 px; past it
+# the whole sheet is drawn smaller, blurred, and its cells' edges fall between texels.
+if max(W, H) > 4096:
+    bad(f"the sheet is {W:g}x{H:g}, over 4096 px on a side")
+
 if os.path.getsize(path) > 300 * 1024:
     bad(f"the file is {os.path.getsize(path) // 1024} KB, over 300 KB")
 

@@ -787,7 +787,19 @@ bool MenuUIManager::CheckContinueChallenge() {
 void MenuUIManager::ShowMask(engine::Node& panel) {
     GameMaskPanel* mask = GameMaskPanel::Instance();
     if (!mask) return;
-    mask->PlaceBelow(panel);
+    // A pop-up opening behind one already open (the settings coming back under a message) leaves the mask below
+    // the front one, so that the one behind is dimmed too.
+    engine::Node* front = &panel;
+    engine::Node& root = GetNode();
+    for (int i = root.ChildCount() - 1; panel.Parent() == &root && i > panel.SiblingIndex(); --i) {
+        engine::Node& child = root.Child(i);
+        const Popup* open = child.Get<Popup>();
+        if (open && open->IsOpen()) {
+            front = &child;
+            break;
+        }
+    }
+    mask->PlaceBelow(*front);
     mask->ShowMask(GameMaskPanel::StandardAlpha);
 }
 

@@ -67,8 +67,9 @@ constexpr float RiseSeconds = 1;
 constexpr engine::vec3 SideTargetOffset{0.1f, -0.3f, 0};
 constexpr float PollSeconds = 0.1f;
 constexpr float AfterLastLanding = 0.5f;
-constexpr engine::Color CoinTextColor{1, 0.9216f, 0.0157f, 1};
-constexpr engine::Color GemTextColor{1, 0, 1, 1};
+// The look's reward gold and its blue, as the counters they fly to.
+constexpr engine::Color CoinTextColor{0.969f, 0.663f, 0.086f, 1};  // #f7a916
+constexpr engine::Color GemTextColor{0.184f, 0.592f, 0.867f, 1};   // #2f97dd
 
 bool Visible(const engine::Node* node) {
     return node && node->ActiveInHierarchy();

@@ -25,7 +25,7 @@ constexpr const char* GiftTag = "SpintGift";
 constexpr int UnlimitedLivesProp = 31;
 constexpr int MinutesText = 10102;
 /// Room kept between the tip and its window's edge.
-constexpr float EdgeMargin = 24;
+constexpr float EdgeMargin = 40;  // the dialog frame's width and a little air
 
 /// The world x for the tip over a gift at `worldX`, moved in so that a tip of `width` stays inside its parent's
 /// rectangle; the arrow still points at the gift.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/startup/SceneName.h"
 #include "menu/GameMaskPanel.h"
+#include "menu/GameSettingPanel.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
 #include "menu/MessageDialog.h"
@@ -196,6 +197,24 @@ TEST_F(MenuTest, ClosingADialogHandsTheMaskOnByItsPanelType) {
     Run(0.7f);
     EXPECT_TRUE(reward.ActiveSelf());
     EXPECT_EQ(Index(mask->GetNode()) + 1, Index(reward));
+}
+
+TEST_F(MenuTest, APopupOpeningBehindTheDialogIsDimmedWithTheRest) {
+    // The settings come back under a low rating's notice: the mask stays right below the notice, above them.
+    Enter();
+    Run(0.4f);
+    dialog->ShowDialog(DialogType::TYPEONE, "Thanks");
+    Run(0.4f);
+    GameSettingPanel* settings = GameSettingPanel::Instance();
+    ASSERT_NE(settings, nullptr);
+    settings->InitSettingPanel();
+    Run(0.4f);
+    EXPECT_LT(Index(settings->GetNode()), Index(mask->GetNode()));
+    EXPECT_EQ(Index(mask->GetNode()) + 1, Index(dialog->GetNode()));
+    Press(dialog->mConfirmBtn.Get());
+    Run(0.7f);
+    EXPECT_TRUE(MaskShown());
+    EXPECT_EQ(Index(mask->GetNode()) + 1, Index(settings->GetNode())) << "the settings keep the mask";
 }
 
 TEST_F(MenuTest, TheChallengeQuestionGoesOnOnlyWhenConfirmed) {

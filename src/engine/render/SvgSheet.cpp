@@ -232,9 +232,14 @@ bool SvgSheet::EnsureRaster() {
 
 void SvgSheet::UpdateUvs(int width, int height, float scale) {
     const float kx = scale / static_cast<float>(width), ky = scale / static_cast<float>(height);
+    // A cell's uv stops half a texel inside its edges: filtering at a sprite's border then never reaches the
+    // transparent gap around the cell, which would show as a dark seam between the pieces of a background.
+    const float hx = 0.5f / static_cast<float>(width), hy = 0.5f / static_cast<float>(height);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const Rect& r = cellRects_[i];
-        cells_[i]->uv = {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+        const float w = r.w * kx, h = r.h * ky;
+        const float ix = w > 4 * hx ? hx : 0, iy = h > 4 * hy ? hy : 0;
+        cells_[i]->uv = {r.x * kx + ix, r.y * ky + iy, w - 2 * ix, h - 2 * iy};
     }
 }
 

@@ -87,7 +87,7 @@ void GameManager::CheckDailyTask() {
     const int minutes = static_cast<int>((rest - hours * 3600.0) / 60);
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
-    menu->ChangeDailyTimer(fmt::format("{:02} : {:02}", hours, minutes));
+    menu->ChangeDailyTimer(fmt::format("{:02}:{:02}", hours, minutes));
     if (hours <= 0 && minutes <= 0)
         if (DailyTask* daily = menu->GetDailyTask()) daily->ChangeTwoDay();
 }

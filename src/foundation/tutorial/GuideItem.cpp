@@ -219,7 +219,7 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         target = found;
         const engine::vec2 size = ParsePosition(row.coordinates1).value_or(engine::vec2(0, 0));
         if (mask) mask->SetSize(size);
-        if (guideAnim) guideAnim->GetNode().SetSize(size);
+        if (guideAnim) guideAnim->GetNode().SetSize(size + engine::vec2(2 * FrameOverHole));
         FollowTarget();
         if (guideHand) guideHand->GetNode().SetPosition(CentreOf(*found));
         if (row.is_NextStep == 1) StartRoutine(EventPenetration());

@@ -90,6 +90,9 @@ public:
     static constexpr float MaskMargin = 500;
     /// The soft ring's size over the round hole's: its solid band covers the hole's rim.
     static constexpr float RingOverHole = 1.08f;
+    /// How far the frame reaches past each side of the rectangle's hole: the hole's square corners then lie under
+    /// the frame's rounded ring rather than showing outside it.
+    static constexpr float FrameOverHole = 15;
     /// How high the chef's face is above his feet at scale 1, in pixels.
     static constexpr float FaceHeight = 160;
 

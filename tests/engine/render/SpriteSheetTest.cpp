@@ -132,7 +132,11 @@ TEST_F(SpriteCacheTest, ScaleStepsRoundUpAndRedrawOnlyWhenTheStepChanges) {
     EXPECT_EQ(red->texture->Width(), 400);
     EXPECT_EQ(red->texture->Height(), 200);
     EXPECT_EQ(CentreOf(*red), Red);
-    EXPECT_FLOAT_EQ(red->uv.w, 0.2f);  // the cell keeps its place in the sheet
+    // The cell keeps its place in the sheet (texels 0 to 80 of 400), and its uv stops half a texel inside, so that
+    // filtering never reaches the transparent gap beside it.
+    EXPECT_FLOAT_EQ(red->uv.x * 400, 0.5f);
+    EXPECT_FLOAT_EQ((red->uv.x + red->uv.w) * 400, 79.5f);
+    EXPECT_FLOAT_EQ((red->uv.y + red->uv.h) * 200, 79.5f);
     ASSERT_EQ(cache.Stats().size(), 1u);
     EXPECT_EQ(cache.Stats()[0].scale, 2);
     EXPECT_GT(cache.Stats()[0].milliseconds, 0);
