@@ -19,7 +19,9 @@
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenRewardPanel.h"
 #include "holiday/HalloweenUIManager.h"
+#include "menu/CookingSprintPanel.h"
 #include "menu/SprinAwardTips.h"
+#include "menu/SprintProgess.h"
 
 #include <fmt/format.h>
 
@@ -34,10 +36,6 @@ constexpr int MostGifts = 3;
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 1.0f;
 
-void ShowChild(engine::Node& under, std::string_view path, bool shown) {
-    if (engine::Node* n = under.Find(path)) n->SetActive(shown);
-}
-
 int RunningHoliday() {
     const HolidayData* holiday = HolidayManager::Instance().CurrentHolidayData;
     return holiday ? holiday->id : 0;
@@ -49,20 +47,6 @@ void SetTarget(engine::Image* image, engine::Text* text, const std::string& icon
         image->SetNativeSize();
     }
     if (text) text->SetText(GameData::Instance().GetLanguage(textId));
-}
-
-/// The analytics number of a counted event kind; empty for a kind the sprint does not count.
-std::string ClickParameter(int type) {
-    switch (type) {
-        case 3:
-            return "1";
-        case 2:
-            return "2";
-        case 18:
-            return "3";
-        default:
-            return {};
-    }
 }
 
 }  // namespace
@@ -95,14 +79,8 @@ void HalloweenSprintProgess::Show() {
     maxNum = Cur_Sprints.empty() ? 0 : Tools::GetMaxTargetNum(Cur_Sprints);
     const int points = PlayerInfo::Instance().GetHolidaySprintProgess(RunningHoliday());
     const int shown = std::clamp(points, 0, std::max(0, maxNum));
-    if (engine::Text* t = txt_CurProgess.Get()) t->SetText(std::to_string(shown));
-    const float fill = maxNum > 0 ? static_cast<float>(shown) / static_cast<float>(maxNum) : 0.0f;
-    if (engine::Image* bar = img_Progess.Get()) bar->SetFillAmount(fill);
-    const float length = rect_FullBg.Get() ? rect_FullBg->Size().x : 0;
-    if (engine::Node* marker = trans_CurProgess.Get()) {
-        const engine::vec3 at = marker->LocalPosition();
-        marker->SetLocalPosition(engine::vec3(fill * length - length / 2, at.y, at.z));
-    }
+    ShowSprintFill(img_Progess.Get(), trans_CurProgess.Get(), txt_CurProgess.Get(),
+                   rect_FullBg.Get() ? rect_FullBg->Size().x : 0, shown, maxNum);
     FreshView();
 }
 
@@ -121,7 +99,6 @@ void HalloweenSprintProgess::FreshView() {
     const int points = player.GetHolidaySprintProgess(RunningHoliday());
     const Sprint* claimable = ClaimableGift(Cur_Sprints, claimed, points);
     const float length = rect_FullBg.Get() ? rect_FullBg->Size().x : 0;
-    const double most = std::max(1, maxNum);
     for (int i = 1; i <= MostGifts; ++i) {
         engine::Node* gift = GetNode().Find(fmt::format("img_Gift{}", i));
         if (!gift) continue;
@@ -129,26 +106,13 @@ void HalloweenSprintProgess::FreshView() {
         gift->SetActive(hasRow);
         if (!hasRow) continue;
         const Sprint* row = Cur_Sprints[static_cast<std::size_t>(i - 1)];
-        const engine::vec3 at = gift->LocalPosition();
-        gift->SetLocalPosition(
-            engine::vec3(static_cast<float>(length * row->target_Arg2 / most - length / 2.0), at.y, at.z));
-        if (engine::Text* num = Tools::Find<engine::Text>(gift, "txt_Num"))
-            num->SetText(std::to_string(row->target_Arg2));
-        engine::Button* button = gift->Get<engine::Button>();
-        if (button) {
+        if (engine::Button* button = gift->Get<engine::Button>()) {
             button->onClick.Clear();
             engine::Ref<engine::Node> node = *gift;
             button->onClick.Add(*this, [this, row, node] { OnItemClick(*row, node.Get()); });
         }
-        engine::Node* mark = gift->Find("Receive");
-        if (mark) {
-            engine::Tw::Kill(*mark);
-            mark->SetLocalScale(engine::vec3(1, 1, 1));
-        }
         const bool received = i <= claimed;
-        ShowChild(*gift, "Received", received);
-        ShowChild(*gift, "Receive", !received);
-        if (button) button->SetInteractable(!received);
+        engine::Node* mark = LaySprintGift(*gift, *row, length, maxNum, received);
         if (received || row != claimable) continue;
         cur_ReceiveItem = *gift;
         Cur_Award = row->reward;
@@ -336,7 +300,7 @@ void HalloweenSprintPanel::CloseWindow(std::function<void()> then) {
 void HalloweenSprintPanel::OnClickStart() {
     if (window_.Closing()) return;
     if (const Sprint* step = HolidayManager::Instance().CurSprint) {
-        const std::string parameter = ClickParameter(step->type);
+        const std::string parameter = CookingSprintPanel::EventParameter(step->type);
         if (!parameter.empty()) {
             PlayerInfo& player = PlayerInfo::Instance();
             player.FirebaseParamOnlyEvent("FestivalRush_Click", parameter, false);

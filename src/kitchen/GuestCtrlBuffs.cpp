@@ -12,6 +12,7 @@
 #include "kitchen/KitchenLevel.h"
 
 #include <memory>
+#include <utility>
 
 namespace ladle {
 
@@ -46,8 +47,8 @@ void GuestCtrl::FlyEffect(BuffAnim* effect, engine::vec3 control, engine::vec3 e
         ref->GetNode().SetLocalScale(1.0f + PulseStep * steps);
     }).SetEase(engine::Ease::Linear);
     engine::Tween& path = engine::Tw::Path(node, points, FlightTime).SetEase(engine::Ease::Linear);
-    if (duringFlight) path.OnUpdate([duringFlight] { duringFlight(); });
-    path.OnComplete([ref, arrive] {
+    if (duringFlight) path.OnUpdate([duringFlight = std::move(duringFlight)] { duringFlight(); });
+    path.OnComplete([ref, arrive = std::move(arrive)] {
         if (!ref) return;
         ref->GetNode().SetLocalScale(1.0f);
         ref->ManagerEffectState(false);

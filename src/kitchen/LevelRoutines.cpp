@@ -163,6 +163,7 @@ void ShowAutomaticMark(engine::Node& point) {
 
 void MatchPlates(const std::vector<engine::Ref<BaseFoodPlate>>& plates, const std::vector<int>& wantFoods,
                  const std::function<const FoodData*(BaseFoodPlate&)>& dishOf) {
+    // Over a snapshot: serving runs the customers' code, which may change the driver's list of plates.
     const std::vector<engine::Ref<BaseFoodPlate>> copy = plates;
     for (int wanted : wantFoods)
         for (const engine::Ref<BaseFoodPlate>& ref : copy) {

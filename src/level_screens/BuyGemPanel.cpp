@@ -46,7 +46,7 @@ void BuyGemPanel::OnBuyGemClick(engine::Node& button) {
 }
 
 namespace {
-void LevelEvent(const char* format, std::vector<int> values) {
+void LevelEvent(const char* format, const std::vector<int>& values) {
     NimSDK::Instance().FireBaseEventByParam(format, values);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/widgets/RotateSelf.h"
 
 #include <string>
+#include <utility>
 
 namespace ladle {
 
@@ -35,7 +36,7 @@ float RevealRewardSlots(const std::function<engine::Node*(int)>& slot, int count
 void CheerOverSlots(engine::Rig& chef, float goneY, std::vector<engine::Ref<engine::Node>> slots) {
     engine::Ref<engine::Rig> self = chef;
     chef.Complete.Clear();
-    chef.Complete.Add(chef, [self, goneY, slots](const std::string& clip) {
+    chef.Complete.Add(chef, [self, goneY, slots = std::move(slots)](const std::string& clip) {
         engine::Rig* c = self.Get();
         if (!c || clip != "shengli") return;
         engine::Tw::AnchorPosY(c->GetNode(), goneY, 0.3f).SetEase(engine::Ease::Flash);

@@ -136,7 +136,7 @@ engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction)
     engine::Ref<MenuUIManager> self = *this;
     // A flyer rises for a second, then flies to its target; `land` runs where it lands.
     auto launch = [&](const char* templateName, engine::vec3 at, bool particles, const char* targetPath,
-                      engine::vec3 offset, std::function<void()> land) {
+                      engine::vec3 offset, const std::function<void()>& land) {
         engine::Node* flyer = FlyIcon::Spawn(templateName, root, at, engine::vec3(FlyerScale));
         if (!flyer) {
             engine::Log::Warning("No flyer {} for the celebration", templateName);

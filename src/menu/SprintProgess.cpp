@@ -33,6 +33,32 @@ CookingSprintPanel* Panel() {
 }
 }  // namespace
 
+void ShowSprintFill(engine::Image* bar, engine::Node* marker, engine::Text* number, float length, int shown, int most) {
+    if (number) number->SetText(std::to_string(shown));
+    const float fill = most > 0 ? static_cast<float>(shown) / static_cast<float>(most) : 0.0f;
+    if (bar) bar->SetFillAmount(fill);
+    if (marker) {
+        const engine::vec3 at = marker->LocalPosition();
+        marker->SetLocalPosition(engine::vec3(fill * length - length / 2, at.y, at.z));
+    }
+}
+
+engine::Node* LaySprintGift(engine::Node& gift, const Sprint& row, float length, int most, bool received) {
+    const engine::vec3 at = gift.LocalPosition();
+    const double end = std::max(1, most);
+    gift.SetLocalPosition(engine::vec3(static_cast<float>(length * row.target_Arg2 / end - length / 2.0), at.y, at.z));
+    if (engine::Text* num = Tools::Find<engine::Text>(&gift, "txt_Num")) num->SetText(std::to_string(row.target_Arg2));
+    engine::Node* mark = gift.Find("Receive");
+    if (mark) {
+        engine::Tw::Kill(*mark);
+        mark->SetLocalScale(engine::vec3(1, 1, 1));
+    }
+    ShowChild(gift, "Received", received);
+    ShowChild(gift, "Receive", !received);
+    if (engine::Button* button = gift.Get<engine::Button>()) button->SetInteractable(!received);
+    return mark;
+}
+
 void SprintProgess::Bind() {
     if (bound_) return;
     bound_ = true;
@@ -57,14 +83,7 @@ void SprintProgess::Show() {
     Cur_Sprints = GameManager::Instance().CurSprintList;
     maxNum = Tools::GetMaxTargetNum(Cur_Sprints);
     const int shown = std::min<int>(PlayerInfo::Instance().CookingSprintProgess, maxNum);
-    if (engine::Text* t = txt_CurProgess.Get()) t->SetText(std::to_string(shown));
-    const float fill = maxNum > 0 ? static_cast<float>(shown) / static_cast<float>(maxNum) : 0.0f;
-    if (engine::Image* bar = img_Progess.Get()) bar->SetFillAmount(fill);
-    const float length = BarLength();
-    if (engine::Node* marker = trans_CurProgess.Get()) {
-        const engine::vec3 at = marker->LocalPosition();
-        marker->SetLocalPosition(engine::vec3(fill * length - length / 2, at.y, at.z));
-    }
+    ShowSprintFill(img_Progess.Get(), trans_CurProgess.Get(), txt_CurProgess.Get(), BarLength(), shown, maxNum);
     FreshView();
 }
 
@@ -82,7 +101,6 @@ void SprintProgess::FreshView() {
     const int claimed = player.CookingSprintReceiveCount;
     const int points = player.CookingSprintProgess;
     const float length = BarLength();
-    const double most = std::max(1, maxNum);
     for (int i = 1; i <= Gifts; ++i) {
         engine::Node* gift = GetNode().Find(fmt::format("img_Gift{}", i));
         if (!gift) continue;
@@ -90,31 +108,12 @@ void SprintProgess::FreshView() {
         gift->SetActive(hasRow);
         if (!hasRow) continue;
         const Sprint* row = Cur_Sprints[static_cast<std::size_t>(i - 1)];
-        const engine::vec3 at = gift->LocalPosition();
-        const float x = static_cast<float>(length * row->target_Arg2 / most - length / 2.0);
-        gift->SetLocalPosition(engine::vec3(x, at.y, at.z));
-        if (engine::Text* num = Tools::Find<engine::Text>(gift, "txt_Num"))
-            num->SetText(std::to_string(row->target_Arg2));
-        engine::Button* button = gift->Get<engine::Button>();
-        if (button) {
+        if (engine::Button* button = gift->Get<engine::Button>()) {
             button->onClick.Clear();
             button->onClick.Add(*this, [this, row, gift] { OnItemClick(*row, gift); });
         }
-        engine::Node* mark = gift->Find("Receive");
-        if (mark) {
-            engine::Tw::Kill(*mark);
-            mark->SetLocalScale(engine::vec3(1, 1, 1));
-        }
-        if (i <= claimed) {
-            ShowChild(*gift, "Received", true);
-            ShowChild(*gift, "Receive", false);
-            if (button) button->SetInteractable(false);
-            continue;
-        }
-        ShowChild(*gift, "Received", false);
-        ShowChild(*gift, "Receive", true);
-        if (button) button->SetInteractable(true);
-        if (points >= row->target_Arg2 && i == claimed + 1) {
+        engine::Node* mark = LaySprintGift(*gift, *row, length, maxNum, i <= claimed);
+        if (i == claimed + 1 && points >= row->target_Arg2) {
             cur_ReceiveItem = *gift;
             Cur_Award = row->reward;
             if (CookingSprintPanel* panel = Panel()) panel->SetBtn_Type(2);

@@ -1,5 +1,6 @@
 #pragma once
-// The cooking sprint's bar of points and its three gifts, claimed strictly in order.
+// The cooking sprint's bar of points and its three gifts, claimed strictly in order. The holiday's sprint draws
+// its bar with the same two routines.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,12 @@ class Tween;
 namespace ladle {
 
 struct Sprint;
+
+/// Fills a sprint bar `length` wide to shown/most and moves its marker, with the number on it, to that point.
+void ShowSprintFill(engine::Image* bar, engine::Node* marker, engine::Text* number, float length, int shown, int most);
+/// Lays one gift of a sprint bar at its target, the bar's end being `most` points: its number, its claimed or
+/// waiting look, and whether its button takes taps. Answers its "Receive" mark, at rest (or null).
+engine::Node* LaySprintGift(engine::Node& gift, const Sprint& row, float length, int most, bool received);
 
 class SprintProgess final : public engine::Component {
 public:

@@ -77,6 +77,7 @@ void NimSDK::FireBaseParamEvent(const std::string& name, const std::string& para
 void NimSDK::FireBaseEventByParam(const std::string& format, const std::vector<int>& values) {
     if (format.empty() || values.empty() || OnIos()) return;
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (int v : values)
         texts.push_back(fmt::format("0{}", v));
     std::string built;

@@ -6,6 +6,7 @@
 #include "engine/io/Assets.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -46,7 +47,7 @@ void Rig::OnDisable() {
 // --- data
 
 void Rig::SetData(Ref<RigData> data) {
-    data_ = data;
+    data_ = std::move(data);
     ResetTracks();
     skinIndex_ = data_ ? std::max(0, data_->FindSkin(skin_)) : 0;
     initialized_ = false;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 
@@ -54,9 +55,14 @@ Node* Resolve(Node& self, std::string_view path) {
 std::string RelativePath(const Node& from, const Node& to) {
     if (&from == &to) return ".";
     if (to.IsChildOf(from)) {
-        std::string path = to.Name();
-        for (const Node* n = to.Parent(); n != &from; n = n->Parent())
-            path = n->Name() + "/" + path;
+        std::vector<const Node*> chain;
+        for (const Node* n = &to; n != &from; n = n->Parent())
+            chain.push_back(n);
+        std::string path;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (!path.empty()) path += '/';
+            path += (*it)->Name();
+        }
         return path;
     }
     if (from.Parent()) return "../" + RelativePath(*from.Parent(), to);

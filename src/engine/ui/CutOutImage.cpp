@@ -61,6 +61,7 @@ void CutOutImage::BuildEllipse(Mesh& out, Rect r, Rect hole) const {
     const vec2 c = glm::clamp(hole.Center(), r.Min(), r.Max());
     const float rx = hole.w / 2, ry = hole.h / 2;
     std::vector<float> angles;
+    angles.reserve(EllipseSegments + 4);
     for (int k = 0; k < EllipseSegments; ++k)
         angles.push_back(2 * Pi * k / EllipseSegments);
     for (vec2 corner : {r.Min(), vec2(r.x, r.y + r.h), r.Max(), vec2(r.x + r.w, r.y)}) {

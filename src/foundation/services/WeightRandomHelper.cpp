@@ -16,12 +16,14 @@ namespace {
 std::vector<std::size_t> BestScores(const std::vector<int>& weights, long long bound, int count) {
     std::mt19937 generator(static_cast<std::uint32_t>(WeightRandomHelper::GetRandomSpeed()));
     std::vector<std::pair<std::size_t, long long>> scored;
+    scored.reserve(weights.size());
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const long long draw = bound <= 0 ? 0 : std::uniform_int_distribution<long long>(0, bound - 1)(generator);
         scored.emplace_back(i, weights[i] + draw + 1);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::size_t> best;
+    best.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int k = 0; k < count; ++k)
         best.push_back(scored[static_cast<std::size_t>(k)].first);
     return best;
@@ -42,6 +44,7 @@ bool Refused(std::size_t size, int count) {
 template <class T>
 std::vector<const T*> Pick(const std::vector<const T*>& list, const std::vector<std::size_t>& indices) {
     std::vector<const T*> out;
+    out.reserve(indices.size());
     for (std::size_t i : indices)
         out.push_back(list[i]);
     return out;
@@ -53,6 +56,7 @@ std::optional<std::vector<const GamblingData*>> WeightRandomHelper::RandomTurnta
     const std::vector<const GamblingData*>& list, int count) {
     if (Refused(list.size(), count)) return std::nullopt;
     std::vector<int> weights;
+    weights.reserve(list.size());
     for (const GamblingData* row : list)
         weights.push_back(row->note);
     return Pick(list, BestScores(weights, SumPlusOne(weights), count));
@@ -62,6 +66,7 @@ std::optional<std::vector<const GlableData*>> WeightRandomHelper::RandomGlobeDat
     const std::vector<const GlableData*>& list, int count) {
     if (Refused(list.size(), count)) return std::nullopt;
     std::vector<int> weights;
+    weights.reserve(list.size());
     for (const GlableData* row : list) {
         std::optional<int> weight = ParseConditionWeight(row->value);
         if (!weight) {

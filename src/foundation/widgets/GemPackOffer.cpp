@@ -102,7 +102,8 @@ void GemPackOffer::Buy(const engine::Node& button, std::function<void()> reply, 
 }
 
 GemPackOffer::Buttons GemPackOffer::WireButtons(const engine::Object& owner, engine::Node& root,
-                                                std::function<void()> close, std::function<void(engine::Node&)> buy) {
+                                                std::function<void()> close,
+                                                const std::function<void(engine::Node&)>& buy) {
     Buttons buttons{Tools::Find<engine::Button>(&root, "btnClose"),
                     Tools::Find<engine::Button>(&root, "GemItem1/btnBuyGem"),
                     Tools::Find<engine::Button>(&root, "GemItem2/btnBuyGem")};

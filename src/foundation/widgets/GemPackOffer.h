@@ -48,7 +48,7 @@ public:
     /// Finds a shop's buttons under `root` and wires them for `owner`: the close button to `close`, each buy
     /// button to `buy` with the tapped button's node.
     static Buttons WireButtons(const engine::Object& owner, engine::Node& root, std::function<void()> close,
-                               std::function<void(engine::Node&)> buy);
+                               const std::function<void(engine::Node&)>& buy);
     /// Binds the offers under `root` and wires the shop's buttons to its OnBuyGemCloseClick and OnBuyGemClick,
     /// keeping them in its btnClose, btnBuyGem1 and btnBuyGem2.
     template <class Shop>

@@ -18,8 +18,9 @@
 
 namespace engine::test {
 
+/// The small sheets of the engine's tests. Named by the build, as __FILE__ is relative under ccache's base_dir.
 inline std::filesystem::path TestAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../render/data").lexically_normal();
+    return LADLE_TEST_RENDER_DATA;
 }
 
 class UiTest : public ::testing::Test {
