@@ -447,6 +447,7 @@ void ActivityShopPanel::OnCloseClick() {
 }
 
 void ActivityShopPanel::OnDiamondsPlusClick() {
+    if (closing_) return;
     SoundManager::Instance().Click();
     AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ActivityShopPanel>(this)] {
         if (ActivityShopPanel* panel = self.Get()) panel->GetNode().SetActive(false);
