@@ -422,7 +422,12 @@ void Driver::Monkey(int taps) {
             Step(30);
             continue;
         }
-        TapAt(targets[random() % targets.size()]);
+        const engine::vec2 target = targets[random() % targets.size()];
+        if (std::getenv("PLAYTEST_VERBOSE")) {
+            auto hits = app_->Events().RaycastAll(target);
+            std::printf("monkey: tap %s\n", hits.empty() ? "nothing" : hits.front()->Path().c_str());
+        }
+        TapAt(target);
     }
 }
 

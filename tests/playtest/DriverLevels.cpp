@@ -72,37 +72,55 @@ void Driver::LevelRun(int count, float margin) {
     const int shops = ladle::GameManager::Instance().DevelopedShops();
     for (int shop = 1; shop <= shops; ++shop)
         for (const ladle::Chapter* row : ladle::GameData::Instance().GetChapter(shop))
-            if (row && row->Level <= 3) plan.emplace_back(shop, row->Level, row->Orde);
+            // The game's opening order (1 1 1) is its first tutorial, which leads on into the next order.
+            if (row && row->Level <= 3 && !(shop == 1 && row->Level == 1 && row->Orde == 1))
+                plan.emplace_back(shop, row->Level, row->Orde);
     if (plan.empty()) Fail("level-run: no levels to play");
     std::map<std::string, double> first, last;
     int won = 0;
     for (int i = 0; i < count; ++i) {
         const auto [shop, level, order] = plan[static_cast<std::size_t>(i) % plan.size()];
         EnterLevel(shop, level, order, {});
-        if (!RunUntil([&] { return app_->Scenes().FindOfType<ladle::KitchenLevel>() != nullptr; }, LoadSeconds))
+        const std::string kitchen = ladle::SceneName::GameShop(shop);
+        if (!RunUntil([&] { return app_->Scenes().Current().Name() == kitchen; }, LoadSeconds))
             Fail(fmt::format("level-run: level {} {} {} never loaded", shop, level, order));
+        Step(static_cast<int>(1 / FrameSeconds));  // the level's opening
         AutoPlay(2.5f, std::numeric_limits<float>::infinity());
-        // The result: a won level's continue, or a lost one's second chance declined and its close.
+        // The result: a won level's continue, or a lost one's second chance declined and its close, each tapped
+        // once it has come to rest (shown and still for a second), as a player taps it.
+        constexpr int Settle = static_cast<int>(1 / FrameSeconds);
+        const char* const buttons[] = {"GameWinPanel/btnContinue", "BuyPropPanel/btnClose", "GameLosePanel/btnClose"};
         bool left = false;
-        const bool done = RunUntil(
-            [&] {
-                for (const char* button :
-                     {"GameWinPanel/btnContinue", "BuyPropPanel/btnClose", "GameLosePanel/btnClose"})
-                    if (engine::Node* node = Tappable(button)) {
-                        engine::vec2 p;
-                        TapObstacle(*node, p);
-                        TapAt(p);
-                        if (std::string(button) != "BuyPropPanel/btnClose") left = true;
-                        won += std::string(button) == "GameWinPanel/btnContinue";
-                        return left;
+        for (int answers = 0; !left && answers < 3; ++answers) {
+            std::map<std::string, int> steady;
+            std::map<std::string, engine::Rect> seen;
+            const char* chosen = nullptr;
+            const bool ready = RunUntil(
+                [&] {
+                    for (const char* button : buttons) {
+                        engine::Node* node = Tappable(button);
+                        const engine::Rect rect = node ? node->WorldRect() : engine::Rect{};
+                        const bool still = node && rect.w > 0 && seen.contains(button) && seen[button].x == rect.x &&
+                                           seen[button].w == rect.w;
+                        seen[button] = rect;
+                        steady[button] = still ? steady[button] + 1 : 0;
+                        if (steady[button] > Settle) {
+                            chosen = button;
+                            return true;
+                        }
                     }
-                return false;
-            },
-            ResultSeconds);
-        if (!done)
-            Fail(fmt::format("level-run: level {} {} {} ended with no way back to the menu", shop, level, order));
+                    return false;
+                },
+                ResultSeconds);
+            if (!ready)
+                Fail(fmt::format("level-run: level {} {} {} ended with no way back to the menu", shop, level, order));
+            Tap(chosen);
+            left = std::string(chosen) != "BuyPropPanel/btnClose";
+            won += std::string(chosen) == "GameWinPanel/btnContinue";
+        }
         if (!RunUntil([&] { return app_->Scenes().Current().Name() == ladle::SceneName::GameMenu; }, LoadSeconds))
-            Fail(fmt::format("level-run: the menu did not come back after level {} {} {}", shop, level, order));
+            Fail(fmt::format("level-run: the menu did not come back after level {} {} {}; the scene is {}", shop, level,
+                             order, app_->Scenes().Current().Name()));
         Step(static_cast<int>(SettleSeconds / FrameSeconds));
         if (i + 1 == std::min(Baseline, count)) first = Holdings(*app_);
     }
