@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace ladle {
 
 void ActivityShopInfo::OnCreate() {
@@ -88,8 +90,17 @@ void ActivityShopInfo::SetData(int shopId) {
     }
     if (matched) {
         StopRoutine(building_);
-        building_ = StartRoutine(CreateItem(0.1f));
+        // Set up behind a panel that has closed meanwhile (a page change ending as it went), the page builds its
+        // rows when it next shows.
+        buildWhenShown_ = !GetNode().ActiveInHierarchy();
+        if (!buildWhenShown_) building_ = StartRoutine(CreateItem(0.1f));
     }
+}
+
+void ActivityShopInfo::OnEnable() {
+    if (!std::exchange(buildWhenShown_, false)) return;
+    StopRoutine(building_);
+    building_ = StartRoutine(CreateItem(0.1f));
 }
 
 engine::Routine ActivityShopInfo::CreateItem(float timer) {

@@ -43,6 +43,7 @@ public:
     void SetItemScaleByCanvasRote();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void OnFrame(float dt) override;
 
@@ -67,6 +68,8 @@ private:
     bool haveReward_ = false;
     engine::vec3 flagDesigned_{0, 0, 0};
     engine::RoutineHandle building_;
+    /// The rows were asked for while the page was hidden: they are built when it shows.
+    bool buildWhenShown_ = false;
     engine::Ref<ActivityShopProgressItem> flagRow_;
     static inline engine::Ref<ActivityShopInfo> instance_;
 };

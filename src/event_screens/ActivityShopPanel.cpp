@@ -363,6 +363,8 @@ void ActivityShopPanel::ShowOnly(engine::Node* page) {
 }
 
 void ActivityShopPanel::OnAvtivityChallengeClick() {
+    // A closing selection takes no more page changes: their pop-downs would end behind it.
+    if (closing_) return;
     SoundManager::Instance().Click();
     PlayerInfo& player = PlayerInfo::Instance();
     player.ActivityShop = selectShopId;
@@ -383,6 +385,7 @@ void ActivityShopPanel::OnAvtivityChallengeClick() {
 }
 
 void ActivityShopPanel::OnHelpClick() {
+    if (closing_) return;
     SoundManager::Instance().Click();
     NimSDK::Instance().FireBaseEvent(AnalyticsEvent::MagicHelp, "");
     engine::Node* page = selectActivityShop.Get();
@@ -398,6 +401,7 @@ void ActivityShopPanel::OnHelpClick() {
 }
 
 void ActivityShopPanel::OnContinueClick() {
+    if (closing_) return;
     SoundManager::Instance().Click();
     engine::Node* help = activityHelp.Get();
     if (!help) return;
@@ -412,6 +416,7 @@ void ActivityShopPanel::OnContinueClick() {
 }
 
 void ActivityShopPanel::OnReturnActivityShop() {
+    if (closing_) return;
     SoundManager::Instance().Click();
     ActivityShopInfo* info = activityShopInfo.Get();
     if (!info) return;
@@ -442,6 +447,7 @@ void ActivityShopPanel::OnCloseClick() {
 }
 
 void ActivityShopPanel::OnDiamondsPlusClick() {
+    if (closing_) return;
     SoundManager::Instance().Click();
     AnimTween::WindowPopDown(GetNode(), [self = engine::Ref<ActivityShopPanel>(this)] {
         if (ActivityShopPanel* panel = self.Get()) panel->GetNode().SetActive(false);

@@ -87,10 +87,9 @@ void HalloweenTrophyPanel::OnCreate() {
     instance_ = *this;
     Bind();
     if (engine::Rig* rig = Ske_TrophyHint.Get()) rig->Initialize(true);
-    if (engine::Button* b = btn_TrophyHint_Close.Get()) {
-        b->GetNode().SetLocalScale(0);
-        b->onClick.Add(*this, [this] { ClosTrophyHint(); });
-    }
+    // The close button is shrunk only when the window shows (OnHintShown): its press feedback takes the size it
+    // has when it first shows as its size at rest.
+    if (engine::Button* b = btn_TrophyHint_Close.Get()) b->onClick.Add(*this, [this] { ClosTrophyHint(); });
     if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
 }
 
@@ -180,6 +179,11 @@ void HalloweenTrophyPanel::OnHintShown(const TrophyData& trophy) {
     if (engine::Node* parent = hint->Parent()) parent->SetActive(true);
     engine::Tw::Kill(*hint);
     hint->SetLocalScale(1);
+    // Hidden until the cup has landed, then grown in.
+    if (engine::Button* close = btn_TrophyHint_Close.Get()) {
+        engine::Tw::Kill(close->GetNode());
+        close->GetNode().SetLocalScale(0);
+    }
     engine::Rig* rig = Ske_TrophyHint.Get();
     if (!rig) return;
     rig->SetSkin(HintSkin(trophy.id));

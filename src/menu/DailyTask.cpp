@@ -192,7 +192,8 @@ bool DailyTask::Refresh(bool isManual) {
         id = mCanRefreshDailyTask[static_cast<std::size_t>(pick)]->num;
         player.DialyTaskNum = 0;
     } else {
-        engine::Log::Error("{}", id);
+        // The day turned while the menu was open: the task stays until the next start draws the new day's.
+        engine::Log::Info("Daily task {} kept on a new day", id);
     }
     player.DailyTaskId = id;
     player.DailytaskTimer = now;

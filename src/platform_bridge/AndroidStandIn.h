@@ -45,6 +45,8 @@ public:
     const std::vector<CallRecord>& Calls() const { return calls_; }
     /// The static method has been called (with these arguments, when given).
     bool WasCalled(const std::string& method, const std::vector<std::string>& args = {}) const;
+    /// The product ids of the orders paid and not yet consumed, oldest first (one entry per order).
+    std::vector<std::string> Unconsumed() const;
 
     static constexpr double LateReplySeconds = 5;
     /// The store's error of a cancelled purchase.
@@ -59,7 +61,6 @@ private:
     void AnswerHistory();
     void AnswerRemoteConfig();
     void AnswerGameCode(const std::string& code);
-    std::vector<std::string> Unconsumed() const;
     void SetUnconsumed(const std::vector<std::string>& ids);
     std::vector<std::string> UsedCodes() const;
     void SetUsedCodes(const std::vector<std::string>& codes);

@@ -565,6 +565,15 @@ void GameStorePanel::OnClickClose() {
     auto done = [this] {
         closing_ = false;
         GetNode().SetActive(false);
+        // A dialog over the store leaves the mask below it; with the store gone the mask stays only below a panel
+        // still open.
+        if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
+            MenuUIManager* menu = MenuUIManager::Instance();
+            if (engine::Node* below = menu ? menu->TopOpenPanel(&GetNode()) : nullptr)
+                mask->PlaceBelow(*below);
+            else
+                mask->HideMask();
+        }
         if (IsActivityShopEnter) {
             if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->ShowActivityShop(false, false);
             return;

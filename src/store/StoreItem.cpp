@@ -392,6 +392,12 @@ void StoreItem::OnPackageItemClick() {
 void StoreItem::OnPackageItemNoAdClick() {
     SoundManager::Instance().Click();
     if (!appPurchase) return;
+    // Bought once for good: not again once owned, nor while its first order waits for the store's reply.
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const std::vector<std::string>& pending = player.GetHistoryPurchaseInfos();
+    if (player.HasAd.Get() != 0 ||
+        std::find(pending.begin(), pending.end(), appPurchase->product_Id()) != pending.end())
+        return;
     NimSDK::Instance().Purchase(
         PURCHASETYPE::PURCHASETYPE_INAPP, appPurchase->product_Id(), [this] { PurchaseComplete(); }, this);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "event_screens/ActivityItem.h"
+#include "event_screens/ActivityShopInfo.h"
 #include "event_screens/ActivityShopPanel.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
@@ -206,3 +207,20 @@ TEST_F(EventSelectionTest, ANewDealForGemsNeedsTheWholePrice) {
 }
 
 }  // namespace
+
+TEST_F(EventSelectionTest, AnInfoPageSetUpWhileTheSelectionIsClosedBuildsItsPathWhenItShows) {
+    ActivityShopPanel& panel = Open(101);
+    ActivityShopInfo& info = *panel.activityShopInfo;
+    // A page change that ends after the selection has closed sets the page up behind it.
+    panel.GetNode().SetActive(false);
+    info.SetData(101);
+    Run(0.5f);
+    EXPECT_TRUE(TakeErrors().empty());
+    for (const auto& row : info.activityShopProgressItems)
+        EXPECT_EQ(row.Get(), nullptr);
+    panel.GetNode().SetActive(true);
+    Run(1);
+    const auto built = std::count_if(info.activityShopProgressItems.begin(), info.activityShopProgressItems.end(),
+                                     [](const auto& row) { return row.Get() != nullptr; });
+    EXPECT_EQ(built, static_cast<long>(info.chapters.size()));
+}

@@ -13,6 +13,16 @@
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+//   soak TAPS                    the monkey in bursts of 20 to 200 taps, seeded by --seed; after each burst
+//                                something must take a tap within 10 s (or after a press of back), and then at
+//                                random the clock jumps forward (minutes to 3 days) or back (up to 2 days), the game
+//                                is paused, restarted or killed (and opened up to a day earlier or 2 days later),
+//                                or, on Android, the next purchase is set to end cancelled, late, lost or paid.
+//                                On Android every purchase message is weighed: a reply or history answer grants
+//                                goods exactly when it completes an order the stand-in was paid for, and the
+//                                product's own goods; at the end a restart looks for lost orders and every paid
+//                                order must have been granted once. PLAYTEST_SOAK_TAPS=N replaces TAPS (the long
+//                                run: tests/soak/soak.sh)
 //   expect-tappable [LIMIT]      something on screen takes a tap within LIMIT seconds (default 3): a button
 //                                that is interactable, or another tap handler, that nothing covers
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
@@ -32,6 +42,13 @@
 //                                with something left is opened
 //   level RESTAURANT LEVEL ORDER [BOOSTER...]   enters that order of a restaurant's level through the loading
 //                                scene with those boosters chosen (11 to 14), as the map's level panel does
+//   level-run COUNT [MARGIN]     plays COUNT levels in one run: the first three levels of every restaurant, each
+//                                order, in turn, each entered as `level` enters it, played as autoplay plays it
+//                                (a lost one's second chance declined) and left to the menu by its result's
+//                                button; the live nodes, tweens, routines, rigs, particles, text rasters and the
+//                                memory in use, measured in the menu after the 20th level and after the last, are
+//                                printed, and it fails when the last exceed the first by more than MARGIN (a
+//                                fraction, default 0.05; the memory may also grow by 8 MB)
 //   event-level RESTAURANT LEVEL [SKILL...]   enters that level of an event restaurant's run (101 to 105) with
 //                                those run skills, through the loading scene, as the event panel's challenge does
 //   holiday-level CHECKPOINT [BOOSTER...]   enters that checkpoint (1 to 25) of the running holiday through the
@@ -172,6 +189,7 @@ void Driver::Start() {
     });
     if (!app_->OpenStore()) Fail("the store did not open");
     ladle::SetUpGame(*app_, options_);
+    if (options_.platform == ladle::PlatformChoice::Android) WrapStandIn();
     for (auto& [key, value] : pendingSaved_)
         ladle::WriteSaved(*app_, key, value);
     for (auto& [key, value] : pendingPlain_)
@@ -404,7 +422,12 @@ void Driver::Monkey(int taps) {
             Step(30);
             continue;
         }
-        TapAt(targets[random() % targets.size()]);
+        const engine::vec2 target = targets[random() % targets.size()];
+        if (std::getenv("PLAYTEST_VERBOSE")) {
+            auto hits = app_->Events().RaycastAll(target);
+            std::printf("monkey: tap %s\n", hits.empty() ? "nothing" : hits.front()->Path().c_str());
+        }
+        TapAt(target);
     }
 }
 
@@ -433,12 +456,6 @@ bool Driver::SomethingTappable() const {
 }
 
 // --- the Android stand-in
-
-ladle::AndroidStandIn& Driver::StandIn() {
-    auto* standIn = dynamic_cast<ladle::AndroidStandIn*>(ladle::NimSDK::Instance().Platform());
-    if (!standIn) Fail("no Android stand-in: the script needs \"# options: --platform android\"");
-    return *standIn;
-}
 
 void Driver::Platform(const std::vector<std::string>& w) {
     using Outcome = ladle::AndroidStandIn::PurchaseOutcome;
@@ -618,6 +635,9 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));
+    } else if (cmd == "soak") {
+        want(1, 1);
+        Soak(static_cast<int>(number(1)));
     } else if (cmd == "autoplay" && w.size() > 1 && w[1] == "until") {
         want(2, 3);
         const float limit = w.size() > 3 ? number(3) : UntilSeconds;
@@ -635,6 +655,9 @@ void Driver::Execute(const Line& line) {
         for (size_t i = 4; i < w.size(); ++i)
             boosters.push_back(static_cast<int>(number(i)));
         EnterLevel(static_cast<int>(number(1)), static_cast<int>(number(2)), static_cast<int>(number(3)), boosters);
+    } else if (cmd == "level-run") {
+        want(1, 2);
+        LevelRun(static_cast<int>(number(1)), w.size() > 2 ? number(2) : 0.05f);
     } else if (cmd == "event-level") {
         want(2, 8);
         std::vector<int> skills;

@@ -60,6 +60,16 @@ private:
     void Tap(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
     void Monkey(int taps);
+    /// The monkey in bursts with restarts, kills, pauses and clock jumps between them (see soak in Driver.cpp).
+    void Soak(int taps);
+    /// After a burst: something takes a tap within `limit` seconds, or does after a press of back.
+    void ExpectWayOn(float limit);
+    /// The soak's end: lost orders are looked for again and every paid order must have been granted once.
+    void SettleLedger();
+    /// Hands a platform message to the game; a purchase message is weighed: what it completed and granted.
+    void Deliver(const std::string& method, const std::string& text);
+    /// A call of the platform layer went through the stand-in; a purchase that took a payment is counted.
+    void CountCall(const std::string& method, const std::vector<std::string>& args, std::size_t unconsumedBefore);
     /// Something on screen takes a tap now: a live button or other tap handler that nothing covers.
     bool SomethingTappable() const;
     /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
@@ -80,6 +90,10 @@ private:
     /// The first shown node at `tail` that takes a tap now (a button that is interactable, nothing over it).
     engine::Node* Tappable(const std::string& tail) const;
     void EnterLevel(int restaurant, int level, int order, const std::vector<int>& boosters);
+    /// Plays `count` levels one after another, each entered through the loading scene and left to the menu by its
+    /// result's own button; fails when the live nodes or the memory after them have grown past those after the
+    /// first 20 by more than `margin` (a fraction).
+    void LevelRun(int count, float margin);
     void EnterEventLevel(int restaurant, int level, const std::vector<int>& skills);
     void EnterHolidayLevel(int checkpoint, const std::vector<int>& boosters);
     void EventExperience(int exp);
@@ -87,6 +101,8 @@ private:
     void PrintTree() const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();
+    /// Puts a counting layer around the Android stand-in, so that every paid order and every grant is seen.
+    void WrapStandIn();
     void Platform(const std::vector<std::string>& words);
 
     ladle::Options options_;
@@ -100,6 +116,16 @@ private:
     std::vector<std::string> newErrors_;
     const Line* current_ = nullptr;
     std::uint64_t monkeySeed_ = 1;
+
+    /// The purchases of a run, across restarts: orders the stand-in took payment for and those the game granted,
+    /// by product id.
+    struct Ledger {
+        std::map<std::string, int> paid;
+        std::map<std::string, int> granted;
+        int replies = 0;  // purchase replies delivered
+    };
+    Ledger ledger_;
+    friend class LedgerPlatform;
 };
 
 }  // namespace playtest

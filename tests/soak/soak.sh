@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The soak: every script here on both platforms, each with its own seed.
+#   tests/soak/soak.sh PLAYTEST            the short share (ctest "soak"): the taps each script asks for
+#   PLAYTEST_SOAK_TAPS=125000 SOAK_JOBS=3 tests/soak/soak.sh build/playtest
+#                                          the long form: that many taps in each of the 8 runs (a million in all)
+# SOAK_SEED (default 1) is the first run's seed; the others follow it. A run that fails prints its command, seed and
+# the driver's message; the script fails when any run does.
+set -uo pipefail
+playtest=${1:?usage: soak.sh PLAYTEST}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+seed=${SOAK_SEED:-1}
+jobs=${SOAK_JOBS:-1}
+runs=()
+for script in "$here"/new.play "$here"/mid-game.play "$here"/finished.play "$here"/holiday.play; do
+  for platform in none android; do
+    runs+=("$seed $platform $script")
+    seed=$((seed + 1))
+  done
+done
+one() {
+  local seed=$1 platform=$2 script=$3 start log code
+  start=$(date +%s)
+  log=$(mktemp)
+  "$playtest" --seed "$seed" --platform "$platform" "$script" >"$log" 2>&1
+  code=$?
+  echo "== $(basename "$script") --platform $platform --seed $seed: exit $code in $(($(date +%s) - start)) s"
+  grep -E '^soak:|passed|:[0-9]+: ' "$log"
+  rm -f "$log"
+  return $code
+}
+export -f one
+export playtest
+printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 bash -c 'one $0 $1 $2'
