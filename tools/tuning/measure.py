@@ -223,7 +223,8 @@ def main():
         summary.append((r, early_count - len(early_lost), early_count, early_lost, last_lost, last_count,
                         idle_won, idle_other, seed_lost))
 
-    print(f"\nSummary ({args.taps:g} taps a second, no upgrades, no boosters"
+    bought = "the ingredient levels given" if upgrades else "no upgrades"
+    print(f"\nSummary ({args.taps:g} taps a second, {bought}, no boosters"
           f"{f'; an order counts as won or lost in most of {len(seeds)} seeds' if len(seeds) > 1 else ''})")
     print(f"{'rest.':>5}  {'levels 1-3 won':<24} {'last group lost':<16} {'idle won':<10} idle neither won nor lost")
     for r, won, early, early_lost, lost, last, idle_won, idle_other, _ in summary:
