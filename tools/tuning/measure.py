@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Measures how hard the restaurants' levels are at both ends of play.
 
-usage: measure.py [--build DIR] [--restaurants 1,2,...] [--ends] [--taps N] [--seeds N] [--jobs N] [--keep DIR]
+usage: measure.py [--build DIR] [--restaurants 1,2,...] [--ends | --last] [--no-idle] [--taps N] [--seeds N] [--jobs N]
+                  [--upgrades JSON] [--dump FILE] [--keep DIR]
 
 For every order of every level of restaurants 1 to 7 (or, with --ends, each level's first and last order) it
 plays the order twice on the headless game (build/playtest), from an empty save with every tutorial seen, no
-upgrades bought and no boosters:
+upgrades bought (or, with --upgrades, the ingredient levels given) and no boosters:
   idle   nobody taps anything: the order should end lost;
   play   the automatic player taps at N taps a second (1 by default): won or lost, and how far the main target got.
 Each play writes one script into a temporary folder (or --keep DIR, which keeps them) and runs in parallel. The
 levels, orders and groups are read from the recipes (tools/tables/recipes/Levels_<n>.txt) and the tutorial groups
 from assets/Table/GuideData.json. It prints a table a restaurant and a summary: which orders of levels 1 to 3 are
-won, how many orders of the last group are lost, and which orders doing nothing wins (there should be none).
+won, how many orders of the last group are lost (in most seeds, and seed by seed), and which orders doing nothing
+wins (there should be none). --last plays only the last group; --dump writes every play's outcome and progress as
+JSON, for working out new shares from the amounts reached.
 """
 import argparse
 import concurrent.futures
@@ -58,12 +61,16 @@ def tutorial_groups():
     return sorted({row["group"] for row in rows})
 
 
-def script(restaurant, order, mode, taps, tutorials):
+def script(restaurant, order, mode, taps, tutorials, upgrades):
     seen = json.dumps(json.dumps(tutorials, separators=(",", ":")))
     lines = [
         f"# {mode}: restaurant {restaurant}, level {order['level']}, order {order['order']}",
         "set-saved ISAGREEPRIVACYPOLICY True",
         f"set-saved GUIDEACHIEVEMENTS {seen}",
+    ]
+    if upgrades:
+        lines.append(f"set-saved MATERIALVDIC {json.dumps(json.dumps(upgrades, separators=(',', ':')))}")
+    lines += [
         "until Start/Btn_Start",
         f"level {restaurant} {order['level']} {order['order']}",
         f"until scene 004-GameShop{restaurant} 20",
@@ -115,6 +122,12 @@ def main():
     ap.add_argument("--build", default=str(ROOT / "build"), help="the build folder holding playtest")
     ap.add_argument("--restaurants", default="1,2,3,4,5,6,7")
     ap.add_argument("--ends", action="store_true", help="only each level's first and last order")
+    ap.add_argument("--last", action="store_true", help="only the orders of each restaurant's last group")
+    ap.add_argument("--upgrades", help="the ingredient levels to play with, as the save's MATERIALVDIC holds them "
+                                       "(a JSON object of group to level, or a file holding one), such as what "
+                                       "the campaign prints at its end")
+    ap.add_argument("--no-idle", action="store_true", help="skip the idle plays (quicker, while tuning)")
+    ap.add_argument("--dump", help="write every play's outcome and progress into this JSON file")
     ap.add_argument("--taps", type=float, default=1.0, help="the automatic player's taps a second")
     ap.add_argument("--seeds", type=int, default=1,
                     help="play every order with the game's seeds 1 to N (the customers' order and looks vary)")
@@ -128,6 +141,10 @@ def main():
     restaurants = [int(r) for r in args.restaurants.split(",")]
     seeds = range(1, max(1, args.seeds) + 1)
     tutorials = tutorial_groups()
+    upgrades = None
+    if args.upgrades:
+        text = Path(args.upgrades).read_text() if Path(args.upgrades).is_file() else args.upgrades
+        upgrades = json.loads(text)
     work = Path(args.keep) if args.keep else Path(tempfile.mkdtemp(prefix="measure-"))
     work.mkdir(parents=True, exist_ok=True)
 
@@ -140,11 +157,13 @@ def main():
             for o in orders:
                 last[o["level"]] = o["order"]
             orders = [o for o in orders if o["order"] in (1, last[o["level"]])]
+        if args.last:
+            orders = [o for o in orders if o["group"] == max(o["group"] for o in orders)]
         orders_of[r] = orders
         for o in orders:
-            for mode in ("idle", "play"):
+            for mode in ("play",) if args.no_idle else ("idle", "play"):
                 path = work / f"{mode}-{r}-{o['level']}-{o['order']}.play"
-                path.write_text(script(r, o, mode, args.taps, tutorials))
+                path.write_text(script(r, o, mode, args.taps, tutorials, upgrades))
                 for seed in seeds if mode == "play" else seeds[:1]:
                     plan.append((r, o["level"], o["order"], mode, seed, path))
 
@@ -166,9 +185,10 @@ def main():
         print(f"{'order':>6} {'grp':>3} {'key':>3} {'target':<12} {'limit':<9} {'idle':<8} "
               f"{'play':<8} {reached:<11} {'share':>5}  note")
         early_lost, last_lost, idle_won, idle_other = [], 0, [], []
+        seed_lost = [0] * len(seeds)  # the last group's orders lost in each seed
         for o in orders:
             key = (r, o["level"], o["order"])
-            idle, _, idle_note = results[key + ("idle", 1)]
+            idle, _, idle_note = results.get(key + ("idle", 1), ("-", "", ""))
             plays = [results[key + ("play", seed)] for seed in seeds]
             wins = sum(1 for outcome, _, _ in plays if outcome == "won")
             losses = sum(1 for outcome, _, _ in plays if outcome == "lost")
@@ -190,24 +210,39 @@ def main():
                   f"{limit:<9} {idle:<8} {play:<8} {progress:<11} {mean:>5}  {note}")
             if o["level"] <= 3 and 2 * wins <= len(seeds):
                 early_lost.append(name)
-            if o["group"] == last_group and 2 * losses > len(seeds):
-                last_lost += 1
+            if o["group"] == last_group:
+                last_lost += 2 * losses > len(seeds)
+                for i, (outcome, _, _) in enumerate(plays):
+                    seed_lost[i] += outcome == "lost"
             if idle == "won":
                 idle_won.append(name)
-            elif idle != "lost":
+            elif idle not in ("lost", "-"):
                 idle_other.append(f"{name} ({idle})")
         last_count = sum(1 for o in orders if o["group"] == last_group)
         early_count = sum(1 for o in orders if o["level"] <= 3)
         summary.append((r, early_count - len(early_lost), early_count, early_lost, last_lost, last_count,
-                        idle_won, idle_other))
+                        idle_won, idle_other, seed_lost))
 
-    print(f"\nSummary ({args.taps:g} taps a second, no upgrades, no boosters"
+    bought = "the ingredient levels given" if upgrades else "no upgrades"
+    print(f"\nSummary ({args.taps:g} taps a second, {bought}, no boosters"
           f"{f'; an order counts as won or lost in most of {len(seeds)} seeds' if len(seeds) > 1 else ''})")
     print(f"{'rest.':>5}  {'levels 1-3 won':<24} {'last group lost':<16} {'idle won':<10} idle neither won nor lost")
-    for r, won, early, early_lost, lost, last, idle_won, idle_other in summary:
+    for r, won, early, early_lost, lost, last, idle_won, idle_other, _ in summary:
         early_text = f"{won}/{early}" + (f" (not: {' '.join(early_lost)})" if early_lost else "")
+        if not early:
+            early_text = "not played"
         print(f"{r:>5}  {early_text:<24} {f'{lost}/{last}':<16} {' '.join(idle_won) or 'none':<10} "
               f"{', '.join(idle_other) or 'none'}")
+    if len(seeds) > 1:
+        print("\nThe last group's orders lost seed by seed, and all its plays together")
+        for r, *_, last, _, _, seed_lost in summary:
+            each = "  ".join(f"seed {s}: {n}/{last}" for s, n in zip(seeds, seed_lost))
+            print(f"{r:>5}  {each}  together: {sum(seed_lost)}/{last * len(seeds)} "
+                  f"({100 * sum(seed_lost) / (last * len(seeds)):.0f}%)")
+    if args.dump:
+        rows = [{"restaurant": k[0], "level": k[1], "order": k[2], "mode": k[3], "seed": k[4], "outcome": v[0],
+                 "progress": v[1], "note": v[2]} for k, v in sorted(results.items())]
+        Path(args.dump).write_text(json.dumps(rows, indent=1) + "\n")
     errors = sum(1 for outcome, _, _ in results.values() if outcome == "error")
     print(f"\n{len(plan)} plays in {seconds:.0f} s with {args.jobs} jobs; {errors} failed to run (see the notes)")
     if args.keep:
