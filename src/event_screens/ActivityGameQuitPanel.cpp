@@ -143,7 +143,11 @@ void ActivityGameQuitPanel::Show(GameQuitType quitType, int id, ReferenceType op
     if (engine::Node* n = trans_ActivityQuit.Get()) n->SetActive(quit);
     if (engine::Node* n = trans_BuyProCanel.Get()) n->SetActive(!quit);
     if (quit) {
-        FillAwardSlots(AwardItemlist, SumAwards(game.ActivityShopAwardDic, player.ActivityLevel), "num");
+        const std::vector<std::pair<int, int>> awards = SumAwards(game.ActivityShopAwardDic, player.ActivityLevel);
+        FillAwardSlots(AwardItemlist, awards, "num");
+        // Before the first milestone the row says so rather than stand empty.
+        engine::Node* quitRoot = trans_ActivityQuit.Get();
+        if (engine::Node* none = quitRoot ? quitRoot->Find("Info/None") : nullptr) none->SetActive(awards.empty());
         return;
     }
 

@@ -19,6 +19,10 @@ namespace ladle {
 namespace {
 
 constexpr float UnitsX = 28;
+// The English line "Level N": a digit's cell, the word's picture and the space between them.
+constexpr float DigitWidth = 60;
+constexpr float WordWidth = 200;
+constexpr float WordGap = 22;
 
 }  // namespace
 
@@ -50,8 +54,13 @@ void ActivityLevelPanel::Init() {
         title->SetSprite(ResourcesManager::Instance().GetSprite(english ? "ActivityLevel_EN" : "ActivityLevel_CN"));
         title->SetNativeSize();
     }
-    if (number) number->GetNode().SetLocalPosition(english ? engine::vec3{110, -8.8f, 0} : engine::vec3{0, 0, 0});
-    if (title) title->GetNode().SetLocalPosition(english ? engine::vec3{-100, 0, 0} : engine::vec3{0, 0, 0});
+    // In English the word and the number stand side by side, a word's space apart, centred on the plate.
+    const float digits = level > 9 ? DigitWidth + 2 * UnitsX : DigitWidth;
+    const float line = WordWidth + WordGap + digits;
+    const float wordX = english ? -line / 2 + WordWidth / 2 : 0;
+    const float numberX = english ? line / 2 - digits / 2 : 0;
+    if (number) number->GetNode().SetLocalPosition(engine::vec3{numberX, english ? -8.8f : 0, 0});
+    if (title) title->GetNode().SetLocalPosition(engine::vec3{wordX, 0, 0});
     StartRoutine(SlideAway());
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
+#include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
 #include "menu/MainMenuPanel.h"
@@ -42,6 +43,7 @@ constexpr const char* VideoSwitch = "Ad_Reward_SkillRefresh";
 constexpr const char* VideoPage = "main";
 constexpr const char* RerollPrice = "UpdateActivitySkill_Gem";
 constexpr int LockedText = 11001;
+constexpr int WaitsForLevelText = 60401;  // "Opens at level {0} of {1}"
 constexpr int NoVideoText = 8993;
 constexpr float FirstCardX = -1320;
 constexpr float SnapDuration = 0.3f;
@@ -350,8 +352,17 @@ void ActivityShopPanel::SelectShopItem() {
     Show(challengeDisable.Get(), !open);
     if (engine::Node* enabled = challengeEnable.Get()) Show(enabled->Find("ChallengeNum"), false);
     if (!open)
-        if (engine::Text* text = Tools::Find<engine::Text>(challengeDisable.Get(), "Text"))
-            text->SetText(data.GetLanguage(LockedText));
+        if (engine::Text* text = Tools::Find<engine::Text>(challengeDisable.Get(), "Text")) {
+            // Say what it waits for: the challenge before it, or once that is done, the restaurant level its
+            // table names.
+            const std::optional<Condition> needs = Tools::ActivityShopPreviousDone(selectShopId)
+                                                       ? Tools::ActivityShopWaitsFor(selectShopId)
+                                                       : std::nullopt;
+            const ShopData* restaurant = needs ? data.GetShopData(needs->shop) : nullptr;
+            text->SetText(restaurant ? fmt::format(fmt::runtime(data.GetLanguage(WaitsForLevelText)), needs->level,
+                                                   data.GetLanguage(restaurant->name_id))
+                                     : data.GetLanguage(LockedText));
+        }
 }
 
 // --- pages

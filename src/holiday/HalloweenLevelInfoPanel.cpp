@@ -183,8 +183,11 @@ void HalloweenLevelInfoPanel::InitPanel() {
     const Holiday_CheckpointData* checkpoint = HolidayManager::Instance().CurHoliday_CheckpointData;
     GameData& data = GameData::Instance();
     cur_Chapter = checkpoint ? data.GetChapter(checkpoint->Chapter, checkpoint->Level) : nullptr;
-    if (engine::Text* title = txt_Title.Get())
+    if (engine::Text* title = txt_Title.Get()) {
+        // The title face's digits stand small and high beside Chinese; there the number takes the button face.
+        title->SetStyle(GameManager::Instance().languageType() == LanguageType::Chinese ? "button" : "title");
         title->SetText(fmt::format("{} {}", data.GetLanguage(TitleText), checkpoint ? checkpoint->id : 0));
+    }
     if (engine::Text* des = txt_SkillDes.Get())
         des->SetFontSize(GameManager::Instance().languageType() == LanguageType::English ? SkillDesSizeEnglish
                                                                                          : SkillDesSizeOther);

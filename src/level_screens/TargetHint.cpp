@@ -8,10 +8,13 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 
+#include <algorithm>
+
 namespace ladle {
 
 namespace {
 constexpr float RingFill = 0.3f;
+constexpr float HintMargin = 24;  // between the reason's box and the screen's edge
 constexpr int BurntFood = 13, ThrownFood = 14, LostCustomer = 15;
 
 engine::Image* ImageOf(engine::Node* node) {
@@ -56,15 +59,15 @@ void TargetHint::Show(engine::Node& panel, const engine::Object& owner, int fail
 
 void TargetHint::Play(const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
                       std::function<void()> done) {
-    // The reason sits on the spot, kept inside the right edge of the HUD.
+    // The reason sits on the spot, kept a margin inside both edges of the HUD.
     if (txtHint) {
         engine::Tw::Kill(*txtHint);
         txtHint->SetLocalScale(1);
         txtHint->SetPosition(point1);
-        float parentWidth = txtHint->Parent() ? txtHint->Parent()->Size().x : 0;
-        float width = txtHint->Size().x;
-        engine::vec3 p = txtHint->LocalPosition();
-        if (p.x + width / 2 > parentWidth / 2) txtHint->SetLocalPosition(engine::vec3(parentWidth / 2 - width, p.y, 0));
+        const float parentWidth = txtHint->Parent() ? txtHint->Parent()->Size().x : 0;
+        const float reach = std::max(0.0f, parentWidth / 2 - txtHint->Size().x / 2 - HintMargin);
+        const engine::vec3 p = txtHint->LocalPosition();
+        txtHint->SetLocalPosition(engine::vec3(std::clamp(p.x, -reach, reach), p.y, 0));
     }
     if (propIcon) {
         engine::Tw::Kill(*propIcon);

@@ -19,6 +19,7 @@ class Graphic;
 
 namespace ladle {
 
+struct Condition;
 struct FoodData;
 struct HolidayData;
 struct ShopUpgradeData;
@@ -99,6 +100,11 @@ public:
     /// The current holiday's progress has reached the number in the text.
     static bool IsUnlockHolidayShop(std::string_view number);
     static bool IsUnlockActivityShop(int activityShop);
+    /// The restaurant level that an event restaurant's table condition waits for, while the player has not reached
+    /// it; nothing once it is reached or when there is none (a malformed condition is logged).
+    static std::optional<Condition> ActivityShopWaitsFor(int activityShop);
+    /// The event restaurant before this one (if any) has been played to its last level.
+    static bool ActivityShopPreviousDone(int activityShop);
     /// A group that became available at the level just opened (the machines' new-item effect).
     static bool CurIsUnlock(int group, int level);
     static bool CurIsActivityUnlock(int group, int level);

@@ -33,23 +33,31 @@ bool Tools::IsUnlockHolidayShop(std::string_view number) {
 
 bool Tools::IsUnlockActivityShop(int activityShop) {
     if (Live().game.UnlockAllActivity()) return true;
-    GameData& tables = GameData::Instance();
-    const ShopActivityData* shop = tables.GetShopActivityDataById(activityShop);
+    const ShopActivityData* shop = GameData::Instance().GetShopActivityDataById(activityShop);
     if (!shop) return false;
-    if (!IsNone(shop->condition)) {
-        std::optional<Condition> needs = ParseCondition(shop->condition);
-        if (!needs) {
-            engine::Log::Error("ShopActivityData {}: condition \"{}\" is not shop,level,order", shop->id,
-                               shop->condition);
-            return false;
-        }
-        if (Live().player.GetFinishOrde(needs->shop, needs->level) < needs->orde ||
-            Live().player.GetOpenedLv(needs->shop) < needs->level || Live().game.OpenedShop() < needs->shop)
-            return false;
-    }
-    // The event restaurant before it must have been completed.
-    const ShopActivityData* previous = tables.GetShopActivityDataById(activityShop - 1);
+    // A restaurant level still to reach, or a condition that cannot be read (logged there), keeps it closed.
+    if (ActivityShopWaitsFor(activityShop) || (!IsNone(shop->condition) && !ParseCondition(shop->condition)))
+        return false;
+    return ActivityShopPreviousDone(activityShop);
+}
+
+bool Tools::ActivityShopPreviousDone(int activityShop) {
+    const ShopActivityData* previous = GameData::Instance().GetShopActivityDataById(activityShop - 1);
     return !previous || Live().player.GetActivityScore(activityShop - 1) >= previous->maxLevel;
+}
+
+std::optional<Condition> Tools::ActivityShopWaitsFor(int activityShop) {
+    const ShopActivityData* shop = GameData::Instance().GetShopActivityDataById(activityShop);
+    if (!shop || IsNone(shop->condition)) return std::nullopt;
+    std::optional<Condition> needs = ParseCondition(shop->condition);
+    if (!needs) {
+        engine::Log::Error("ShopActivityData {}: condition \"{}\" is not shop,level,order", shop->id, shop->condition);
+        return std::nullopt;
+    }
+    if (Live().player.GetFinishOrde(needs->shop, needs->level) < needs->orde ||
+        Live().player.GetOpenedLv(needs->shop) < needs->level || Live().game.OpenedShop() < needs->shop)
+        return needs;
+    return std::nullopt;
 }
 
 bool Tools::CurIsUnlock(int group, int level) {
