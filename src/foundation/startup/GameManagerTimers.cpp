@@ -88,7 +88,10 @@ void GameManager::CheckDailyTask() {
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
     menu->ChangeDailyTimer(fmt::format("{:02} : {:02}", hours, minutes));
-    if (hours <= 0 && minutes <= 0)
+    // The checks are a minute apart, so one of them falls in the last two minutes however they lie against the
+    // clock (one at 23:59:00 sharp is followed by one at midnight, when the day already looks whole again); the
+    // task waits there for the date to change.
+    if (rest < 2 * CheckPeriod)
         if (DailyTask* daily = menu->GetDailyTask()) daily->ChangeTwoDay();
 }
 
