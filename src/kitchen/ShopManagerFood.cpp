@@ -48,6 +48,13 @@ bool HasOwnTapArea(int foodId) {
     return foodId == 8 || foodId == 50 || foodId == 51 || foodId == 67;
 }
 
+/// Whether a tap on the serving point reaches its button: a point drawn with a hit-testing image. Places such as
+/// an oven's cooling rack or a board whose bowls are pictures only take no taps, so a dish put there needs its own.
+bool PointTakesTaps(const engine::Node& point) {
+    const engine::Image* face = point.Get<engine::Image>();
+    return face && face->RaycastTarget() && point.Get<engine::Button>();
+}
+
 }  // namespace
 
 bool ShopManager::CheckSpawnFood() {
@@ -154,7 +161,7 @@ engine::Node* ShopManager::SpawnFoodTargt(engine::Node& parnet, const FoodData& 
         addLayer("food", false);
     plate.ChangeSprite(&foodData, plate.groupList);
 
-    if (HasOwnTapArea(foodData.id)) {
+    if (HasOwnTapArea(foodData.id) || !PointTakesTaps(parnet)) {
         engine::Node* last = nullptr;
         for (const auto& child : dish.Children())
             if (child->ActiveSelf()) last = child.get();

@@ -383,7 +383,7 @@ bool DailyTask::Finished() const {
 void DailyTask::ChangeTwoDay() {
     if (isChange) return;
     isChange = true;
-    // Called in the last minute before midnight: the day starts over once the date has changed, so that the new
+    // Called in the last minutes before midnight: the day starts over once the date has changed, so that the new
     // day's stamp is the new date and the next showing does not start it again.
     const engine::CivilTime today = engine::app().DeviceNow().Date();
     StartRoutine([](engine::Ref<DailyTask> self, engine::CivilTime day) -> engine::Routine {

@@ -91,12 +91,12 @@ std::string Language(int id) {
 std::string TwoDigits(int value) {
     return fmt::format("{:02}", value);
 }
-/// "HH:MM", hours and minutes to the next local midnight, as the sprint's countdown beside it.
+/// "{0:00} : {1:00}", hours and minutes to the next local midnight.
 std::string TimeToMidnight() {
     const engine::CivilTime now = engine::app().DeviceNow();
     const double left = now.Date().AddDays(1) - now;
     const int minutes = static_cast<int>(left / 60);
-    return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
+    return fmt::format("{:02} : {:02}", minutes / 60, minutes % 60);
 }
 
 }  // namespace

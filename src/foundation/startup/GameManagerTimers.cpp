@@ -87,8 +87,11 @@ void GameManager::CheckDailyTask() {
     const int minutes = static_cast<int>((rest - hours * 3600.0) / 60);
     MainMenuPanel* menu = MainMenuPanel::Instance();
     if (!menu) return;
-    menu->ChangeDailyTimer(fmt::format("{:02}:{:02}", hours, minutes));
-    if (hours <= 0 && minutes <= 0)
+    menu->ChangeDailyTimer(fmt::format("{:02} : {:02}", hours, minutes));
+    // The checks are a minute apart, so one of them falls in the last two minutes however they lie against the
+    // clock (one at 23:59:00 sharp is followed by one at midnight, when the day already looks whole again); the
+    // task waits there for the date to change.
+    if (rest < 2 * CheckPeriod)
         if (DailyTask* daily = menu->GetDailyTask()) daily->ChangeTwoDay();
 }
 

@@ -1,8 +1,11 @@
 // The combo and its awards, the chef's energy gauge, and the chef buffs whose rules the level driver holds:
 // automatic service from a buff, and the spawn of wanted dishes.
 #include "engine/animation/Rig.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/services/ChefManager.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
 #include "kitchen/BuffAnim.h"
 #include "kitchen/BuffManager.h"
 #include "tests/kitchen/driver/DriverFixture.h"
@@ -184,6 +187,23 @@ TEST_F(DriverTest, SpawnedDishesGoToTheMostPatientCustomersFirst) {
     EXPECT_EQ(point.ChildCount(), 2) << "the figure settles on the point";
     Run(0.8f);
     EXPECT_FLOAT_EQ(point.Find("BuffFood6")->LocalScale().x, 1) << "the dish grows once the figure landed";
+}
+
+TEST_F(DriverTest, ASpawnedDishTakesTapsOfItsOwnWherePointsTakeNone) {
+    drivertest::TestShop& shop = StartLevel(drivertest::TwoDishesByCount);
+    // A bare place (an oven's rack) and a board's bowl drawn as a picture only take no taps; a plate does.
+    engine::Node& rack = Root("Shop1")->AddChild("Rack");
+    engine::Node& board = Root("Shop1")->AddChild("Board");
+    board.Add<engine::Image>().SetRaycastTarget(false);
+    board.Add<engine::Button>();
+    engine::Node& plate = Root("Shop1")->AddChild("Plate");
+    plate.Add<engine::Image>();
+    plate.Add<engine::Button>();
+    const FoodData* dish = GameData::Instance().GetFoodDataBy(6);
+    ASSERT_NE(dish, nullptr);
+    EXPECT_NE(shop.SpawnFoodTargt(rack, *dish)->Get<engine::Button>(), nullptr);
+    EXPECT_NE(shop.SpawnFoodTargt(board, *dish)->Get<engine::Button>(), nullptr);
+    EXPECT_EQ(shop.SpawnFoodTargt(plate, *dish)->Get<engine::Button>(), nullptr) << "the plate's own button serves it";
 }
 
 }  // namespace
