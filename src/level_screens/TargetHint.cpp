@@ -8,13 +8,10 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 
-#include <algorithm>
-
 namespace ladle {
 
 namespace {
 constexpr float RingFill = 0.3f;
-constexpr float HintMargin = 24;  // between the reason's box and the screen's edge
 constexpr int BurntFood = 13, ThrownFood = 14, LostCustomer = 15;
 
 engine::Image* ImageOf(engine::Node* node) {
@@ -59,15 +56,19 @@ void TargetHint::Show(engine::Node& panel, const engine::Object& owner, int fail
 
 void TargetHint::Play(const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
                       std::function<void()> done) {
-    // The reason sits on the spot, kept a margin inside both edges of the HUD.
+    // The reason sits on the spot. Near the right edge of the HUD it is pulled well inside; near the left edge
+    // it is moved just inside, so that no word runs off the screen.
     if (txtHint) {
         engine::Tw::Kill(*txtHint);
         txtHint->SetLocalScale(1);
         txtHint->SetPosition(point1);
-        const float parentWidth = txtHint->Parent() ? txtHint->Parent()->Size().x : 0;
-        const float reach = std::max(0.0f, parentWidth / 2 - txtHint->Size().x / 2 - HintMargin);
+        const float half = txtHint->Parent() ? txtHint->Parent()->Size().x / 2 : 0;
+        const float width = txtHint->Size().x;
         const engine::vec3 p = txtHint->LocalPosition();
-        txtHint->SetLocalPosition(engine::vec3(std::clamp(p.x, -reach, reach), p.y, 0));
+        if (p.x + width / 2 > half - EdgeMargin)
+            txtHint->SetLocalPosition(engine::vec3(half - width, p.y, 0));
+        else if (p.x - width / 2 < -half + EdgeMargin)
+            txtHint->SetLocalPosition(engine::vec3(-half + width / 2 + EdgeMargin, p.y, 0));
     }
     if (propIcon) {
         engine::Tw::Kill(*propIcon);

@@ -20,6 +20,9 @@ class Object;
 namespace ladle {
 
 struct TargetHint {
+    /// The least room between the reason's box and the edge of the HUD.
+    static constexpr float EdgeMargin = 24;
+
     /// Finds the parts under the panel's root.
     void Bind(engine::Node& root);
     /// Shows the hint on `panel`: activates it and plays; once the reason has faded the panel is deactivated and

@@ -197,14 +197,14 @@ TEST_F(Shop1LevelTest, TheHintRingsItsSpotsAndKeepsTheReasonOnScreen) {
     EXPECT_NEAR(hint.imgHint2->LocalPosition().y, trash.y + 30, 0.01f);
     Steps(3.7f);
 
-    // A spot at the right edge pulls the reason inside; one at the left edge is left where it is.
+    // A spot at the right edge pulls the reason well inside; one at the left edge moves it just inside.
     const float width = hint.txtHint->Size().x;
     engine::Node* hud = hint.txtHint->Parent();
     hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({halfWidth - 10, 0}), 0), {});
     EXPECT_NEAR(hint.txtHint->LocalPosition().x, halfWidth - width, 0.01f);
     Steps(3.7f);
     hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({-halfWidth + 10, 0}), 0), {});
-    EXPECT_NEAR(hint.txtHint->LocalPosition().x, -halfWidth + 10, 0.01f);
+    EXPECT_NEAR(hint.txtHint->LocalPosition().x, -halfWidth + width / 2 + TargetHint::EdgeMargin, 0.01f);
     EXPECT_EQ(hint.imgHint1->Size(), engine::vec2(350, 350));
 }
 
