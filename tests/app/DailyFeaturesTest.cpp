@@ -192,6 +192,20 @@ TEST_F(DailyFeaturesTest, TheLastMinuteBeforeMidnightStartsTheDayOnceTheDateHasC
     EXPECT_EQ(Player().DialyTaskNum, row->target_Arg2 > 1 ? 1 : 0);
 }
 
+TEST_F(DailyFeaturesTest, ACheckAtTheLastMinuteSharpStartsTheDayChangeToo) {
+    // The checks are a minute apart: after one at 23:59:00 sharp the next falls on midnight itself, when the day
+    // looks whole again, so the one at 23:59:00 already starts the change.
+    Enter(At(2027, 1, 31, 23, 57, 0));
+    GameManager::Instance().CheckDailyTask();
+    EXPECT_FALSE(daily->isChange) << "three minutes before midnight";
+    Run(119);
+    ASSERT_GE(app_->DeviceNow().Date().AddDays(1) - app_->DeviceNow(), 60);
+    GameManager::Instance().CheckDailyTask();
+    EXPECT_TRUE(daily->isChange);
+    Run(62);
+    EXPECT_EQ(Player().DailytaskTimer.Get().Date(), At(2027, 2, 1, 0, 0));
+}
+
 TEST_F(DailyFeaturesTest, ARefreshCostsFiveGemsAndDrawsAnotherTaskOfTheSameStar) {
     Enter();
     Player().PlayerGem = 12;
