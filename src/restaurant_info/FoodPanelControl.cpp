@@ -303,14 +303,30 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
     SetText(mNewNumber, next->number1);
     SetText(mNewTimer, next->seconds1);
     SetText(mNewEarn, next->price);
-    for (const auto* panel : {&mPanelNum, &mPanelTimer, &mPanelEarn}) {
-        SetShown(*panel, true);
-        // Alone at the maximum, the value sits in the middle of its panel.
-        if (engine::Node* p = panel->Get())
+    struct Stat {
+        const engine::Ref<engine::Node>& panel;
+        const engine::Ref<engine::Node>& newImg;
+        const engine::Ref<engine::Node>& arrow;
+        const engine::Ref<engine::Text>& newText;
+        bool changes;
+    };
+    const Stat stats[] = {
+        {mPanelNum, mNumberNewImg, mNumberArrow, mNewNumber, next->number1 != row->number1},
+        {mPanelTimer, mTimerNewImg, mTimerArrow, mNewTimer, next->seconds1 != row->seconds1},
+        {mPanelEarn, mEarnNewImg, mEarnArrow, mNewEarn, next->price != row->price},
+    };
+    for (const Stat& stat : stats) {
+        SetShown(stat.panel, true);
+        // Alone at the maximum, or where the upgrade leaves it as it is, the value sits in the middle of its panel.
+        const bool pair = below && stat.changes;
+        SetShown(stat.newImg, pair);
+        SetShown(stat.arrow, pair);
+        if (engine::Text* t = stat.newText.Get()) t->GetNode().SetActive(pair);
+        if (engine::Node* p = stat.panel.Get())
             for (const char* part : {"OldTxt", "OldBg"})
                 if (engine::Node* n = p->Find(part)) {
                     engine::vec3 at = n->LocalPosition();
-                    n->SetLocalPosition(engine::vec3(below ? OldValueX : 0.0f, at.y, at.z));
+                    n->SetLocalPosition(engine::vec3(pair ? OldValueX : 0.0f, at.y, at.z));
                 }
     }
     if (row->number1 == -1) SetShown(mPanelNum, false);
