@@ -128,7 +128,10 @@ ladle::AndroidStandIn& Driver::StandIn() {
 
 void Driver::CountCall(const std::string& method, const std::vector<std::string>& args, std::size_t unconsumedBefore) {
     if (method != "PurchaseItem" || args.empty()) return;
-    if (StandIn().Unconsumed().size() > unconsumedBefore) ++ledger_.paid[args[0]];
+    const bool paid = StandIn().Unconsumed().size() > unconsumedBefore;
+    if (paid) ++ledger_.paid[args[0]];
+    if (std::getenv("PLAYTEST_VERBOSE"))
+        std::printf("ledger: %s ordered, %s\n", args[0].c_str(), paid ? "paid" : "not paid");
 }
 
 void Driver::Deliver(const std::string& method, const std::string& text) {
