@@ -148,6 +148,7 @@ void Driver::Deliver(const std::string& method, const std::string& text) {
             firstOpen[id] = data.IsFirstPurchased(product->voucher);
     sdk.ReceiveMessage(method, text);
     if (method == "OnPurchaseItemComplete") ++ledger_.replies;
+    if (method == "OnPurchaseSuccess") ++ledger_.reported[text];
     const std::vector<std::string> completed = Removed(pendingBefore, player.GetHistoryPurchaseInfos());
     const std::map<std::string, double> after = Goods();
     const std::string granted = Difference(before, after);
@@ -293,7 +294,10 @@ void Driver::SettleLedger() {
         paid += count;
         granted += ledger_.granted[id];
         if (ledger_.granted[id] != count)
-            Fail(fmt::format("purchase ledger: {} paid {} times and granted {} times", id, count, ledger_.granted[id]));
+            Fail(
+                fmt::format("purchase ledger: {} paid {} times and granted {} times ({} payment reports reached the "
+                            "game)",
+                            id, count, ledger_.granted[id], ledger_.reported[id]));
     }
     std::printf("soak: %d orders paid, %d granted, %d purchase replies\n", paid, granted, ledger_.replies);
 }
