@@ -392,14 +392,22 @@ void StoreItem::OnPackageItemClick() {
 void StoreItem::OnPackageItemNoAdClick() {
     SoundManager::Instance().Click();
     if (!appPurchase) return;
-    // Bought once for good: not again once owned, nor while its first order waits for the store's reply.
+    // Bought once for good: not again once owned, nor while an order of it waits for the store's reply.
     const PlayerInfo& player = PlayerInfo::Instance();
     const std::vector<std::string>& pending = player.GetHistoryPurchaseInfos();
-    if (player.HasAd.Get() != 0 ||
+    const double now = engine::app().GetTime().realtime;
+    const bool asked = noAdsAskedAt_ >= 0 && now - noAdsAskedAt_ < NoAdsReplyWait;
+    if (asked || player.HasAd.Get() != 0 ||
         std::find(pending.begin(), pending.end(), appPurchase->product_Id()) != pending.end())
         return;
+    noAdsAskedAt_ = now;
     NimSDK::Instance().Purchase(
-        PURCHASETYPE::PURCHASETYPE_INAPP, appPurchase->product_Id(), [this] { PurchaseComplete(); }, this);
+        PURCHASETYPE::PURCHASETYPE_INAPP, appPurchase->product_Id(),
+        [this] {
+            noAdsAskedAt_ = -1;
+            PurchaseComplete();
+        },
+        this);
 }
 
 void StoreItem::OnCoinItemClick() {

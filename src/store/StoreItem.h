@@ -54,6 +54,11 @@ public:
     std::vector<std::string> strSplit;
 
 private:
+    /// When a no-ads purchase was last started from this row (real seconds), until its reply; a store that never
+    /// answers (a cancel it keeps to itself) frees the row after a while.
+    double noAdsAskedAt_ = -1;
+    static constexpr double NoAdsReplyWait = 15;
+
     engine::Node* Layout(std::string_view name) const;
     void LayOutPackage();
     void LayOutNoAds();

@@ -122,7 +122,8 @@ private:
     struct Ledger {
         std::map<std::string, int> paid;
         std::map<std::string, int> granted;
-        int replies = 0;  // purchase replies delivered
+        std::map<std::string, int> reported;  // payment reports delivered to the game
+        int replies = 0;                      // purchase replies delivered
     };
     Ledger ledger_;
     friend class LedgerPlatform;

@@ -128,7 +128,10 @@ ladle::AndroidStandIn& Driver::StandIn() {
 
 void Driver::CountCall(const std::string& method, const std::vector<std::string>& args, std::size_t unconsumedBefore) {
     if (method != "PurchaseItem" || args.empty()) return;
-    if (StandIn().Unconsumed().size() > unconsumedBefore) ++ledger_.paid[args[0]];
+    const bool paid = StandIn().Unconsumed().size() > unconsumedBefore;
+    if (paid) ++ledger_.paid[args[0]];
+    if (std::getenv("PLAYTEST_VERBOSE"))
+        std::printf("ledger: %s ordered, %s\n", args[0].c_str(), paid ? "paid" : "not paid");
 }
 
 void Driver::Deliver(const std::string& method, const std::string& text) {
@@ -145,6 +148,7 @@ void Driver::Deliver(const std::string& method, const std::string& text) {
             firstOpen[id] = data.IsFirstPurchased(product->voucher);
     sdk.ReceiveMessage(method, text);
     if (method == "OnPurchaseItemComplete") ++ledger_.replies;
+    if (method == "OnPurchaseSuccess") ++ledger_.reported[text];
     const std::vector<std::string> completed = Removed(pendingBefore, player.GetHistoryPurchaseInfos());
     const std::map<std::string, double> after = Goods();
     const std::string granted = Difference(before, after);
@@ -290,7 +294,10 @@ void Driver::SettleLedger() {
         paid += count;
         granted += ledger_.granted[id];
         if (ledger_.granted[id] != count)
-            Fail(fmt::format("purchase ledger: {} paid {} times and granted {} times", id, count, ledger_.granted[id]));
+            Fail(
+                fmt::format("purchase ledger: {} paid {} times and granted {} times ({} payment reports reached the "
+                            "game)",
+                            id, count, ledger_.granted[id], ledger_.reported[id]));
     }
     std::printf("soak: %d orders paid, %d granted, %d purchase replies\n", paid, granted, ledger_.replies);
 }
