@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ladle {
 
@@ -184,7 +185,7 @@ void ActivityUIManager::ShowExpUpTips(const std::string& name, std::function<voi
     if (name != AnimName_Fly) return;
     badge->GetNode().SetActive(true);
     badge->Complete.Remove(*this);
-    badge->Complete.Add(*this, [this, complete](const std::string& clip) {
+    badge->Complete.Add(*this, [this, complete = std::move(complete)](const std::string& clip) {
         if (clip != AnimName_Fly) return;
         if (engine::Rig* b = expUpTip.Get()) {
             b->Complete.Remove(*this);

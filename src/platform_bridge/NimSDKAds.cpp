@@ -102,7 +102,7 @@ void NimSDK::OnGetFirebaseRemoteConfigValue(const std::string& text) {
 
 std::string NimSDK::TrygetConfigValue(const std::string& key) const {
     const auto it = remoteConfigValueDic.find(key);
-    const std::string value = it == remoteConfigValueDic.end() ? std::string() : it->second;
+    std::string value = it == remoteConfigValueDic.end() ? std::string() : it->second;
     if (Debug()) engine::Log::Debug("开关==> {}   获得的参数为===> {}", key, value);
     return value;
 }

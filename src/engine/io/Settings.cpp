@@ -52,7 +52,9 @@ bool IsSecret(std::string_view key) {
 
 void DescribeInto(const Json& node, const std::string& prefix, std::string& out) {
     for (const auto& [name, value] : node.items()) {
-        const std::string key = prefix.empty() ? name : prefix + "." + name;
+        std::string key = prefix;
+        if (!key.empty()) key += '.';
+        key += name;
         if (value.is_object() && !value.empty()) {
             DescribeInto(value, key, out);
             continue;
