@@ -7,6 +7,7 @@
 #include "engine/io/Assets.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -35,8 +36,8 @@ void AudioSource::OnDisable() {
 
 void AudioSource::SetClip(Ref<engine::Clip> clip) {
     if (clip != clip_) Stop();
-    clip_ = clip;
     clipPath_ = clip ? clip->Path() : std::string();
+    clip_ = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {

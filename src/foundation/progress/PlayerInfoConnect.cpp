@@ -13,7 +13,7 @@ void PlayerInfo::OnCreate() {
     hooks.GetChefSkill.Set([](int chefId) { return Instance().GetChefSkill(chefId); });
     hooks.GetChefDebris.Set([](int chefId) { return Instance().GetChefDebris(chefId); });
     hooks.UnpurchasedGemIapIds.Set([] { return Instance().UnpurchasedGemIapIds.Get(); });
-    hooks.SetUnpurchasedGemIapIds.Set([](std::string ids) { Instance().UnpurchasedGemIapIds = ids; });
+    hooks.SetUnpurchasedGemIapIds.Set([](const std::string& ids) { Instance().UnpurchasedGemIapIds = ids; });
     hooks.ActivityShop.Set([] { return Instance().ActivityShop.Get(); });
     hooks.ActivityLevel.Set([] { return Instance().ActivityLevel.Get(); });
     hooks.GetActivityScore.Set([](int shop) { return Instance().GetActivityScore(shop); });
