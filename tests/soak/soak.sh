@@ -24,7 +24,7 @@ one() {
   "$playtest" --seed "$seed" --platform "$platform" "$script" >"$log" 2>&1
   code=$?
   echo "== $(basename "$script") --platform $platform --seed $seed: exit $code in $(($(date +%s) - start)) s"
-  grep -E '^soak:|passed|:[0-9]+: ' "$log"
+  grep -E '^soak:|passed|:[0-9]+: |Sanitizer' "$log"
   rm -f "$log"
   return $code
 }
