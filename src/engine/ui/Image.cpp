@@ -286,8 +286,8 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
         return;
     }
     if (s->sheet) s->sheet->EnsureRaster();  // a sheet first named while drawing
-    emit(gray_ ? s->GreyTexture() : s->texture, color);
-    if (shine_ > 0) emit(s->WhiteTexture(), Color{1, 1, 1, color.a * shine_});
+    emit(gray_ ? s->GreyTexture(false) : s->texture, color);
+    if (shine_ > 0) emit(s->WhiteTexture(false), Color{1, 1, 1, color.a * shine_});
 }
 
 void Image::Draw(DrawList& list) {
