@@ -71,8 +71,8 @@ void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     const Screen& screen = app.GetScreen();
     auto& sprites = app.GetAssets().Sprites();
     sprites.SetScreenScale(screen.Scale());
-    // A scene's first picture waits for the sheets that it shows, and only for those: the others (its hidden
-    // panels', its pools') go on drawing on other threads while the scene runs.
+    // A scene's first picture (and a screenshot) waits for the sheets that it shows, and only for those: the
+    // others (its hidden panels', its pools') go on drawing on other threads while the scene runs.
     const bool firstPicture = sprites.FirstPictureOf(app.Scenes().SceneChanges());
     sprites.PrepareForDraw(waitForSheets);
     for (int pass = 0; pass < 2; ++pass) {
@@ -82,7 +82,7 @@ void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
             for (const auto& root : scene->Roots())
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
-        if (!firstPicture || waitForSheets || !sprites.FinishDrawn(list)) break;
+        if (!(firstPicture || waitForSheets) || !sprites.FinishDrawn(list)) break;
     }
 }
 
