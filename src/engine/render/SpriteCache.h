@@ -1,9 +1,10 @@
 #pragma once
 // The sprite sheets that have been loaded, and their textures.
 //
-// A sheet is read (its cells) on the first GetSprite that names it, and drawn into its texture only when
-// something needs its pixels: the first frame drawn with it, or an alpha hit test. It is drawn at the screen's
-// real scale rounded up to a step, so that resizing the window re-draws a sheet only when the step changes.
+// A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, it then starts
+// drawing into its texture on another thread at once; without drawing (the test driver) only when something
+// needs its pixels: a screenshot, or an alpha hit test. It is drawn at the screen's real scale rounded up to
+// a step, so that resizing the window re-draws a sheet only when the step changes.
 
 #include "engine/io/Assets.h"
 #include "engine/render/SvgSheet.h"
