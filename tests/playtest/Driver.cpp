@@ -100,6 +100,7 @@
 #include "platform_bridge/AndroidStandIn.h"
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"
+#include "tests/playtest/FrameTimes.h"
 
 #include <fmt/format.h>
 
@@ -134,6 +135,8 @@ Driver::Driver(ladle::Options options, std::filesystem::path dataDir)
     : options_(std::move(options)), dataDir_(std::move(dataDir)) {
     clock_ = options_.app.now ? *options_.app.now : engine::CivilTime::FromFields(2027, 1, 4, 10, 0, 0);
     monkeySeed_ = options_.app.seed;
+    if (const char* file = std::getenv("PLAYTEST_FRAME_TIMES"); file && *file)
+        times_ = std::make_unique<FrameTimes>(file);
 }
 
 Driver::~Driver() {
@@ -163,6 +166,10 @@ int Driver::Run(const std::vector<Line>& script) {
         return 1;
     }
     return 0;
+}
+
+void Driver::WriteFrameTimes(const std::string& script) const {
+    if (times_) times_->Write(script);
 }
 
 // --- the game's life
@@ -198,6 +205,7 @@ void Driver::Start() {
     pendingPlain_.clear();
     app_->Scenes().Load(ladle::TitleScene);
     started_ = true;
+    if (times_) times_->Started();
     Step();
 }
 
@@ -215,7 +223,10 @@ void Driver::Stop(bool runQuitHooks) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        app_->Frame(FrameSeconds);
+        if (times_)
+            times_->Frame(*app_, FrameSeconds, current_ ? current_->Where() : "end");
+        else
+            app_->Frame(FrameSeconds);
         ++frames_;
         CheckErrors();
     }

@@ -21,6 +21,10 @@ class AndroidStandIn;
 }
 
 namespace playtest {
+class FrameTimes;
+}
+
+namespace playtest {
 
 class Driver final {
 public:
@@ -31,6 +35,11 @@ public:
     int Run(const std::vector<Line>& script);
     /// Game seconds the script has run the game for.
     double PlayedSeconds() const { return frames_ * static_cast<double>(FrameSeconds); }
+    /// The game being played, once the script has started it (else null).
+    engine::App* GetApp() const { return app_.get(); }
+    /// With PLAYTEST_FRAME_TIMES=FILE set, every frame is drawn as a window would draw it (without the
+    /// triangles) and timed; this appends the script's slowest frames to FILE. Nothing otherwise.
+    void WriteFrameTimes(const std::string& script) const;
 
 private:
     static constexpr float FrameSeconds = 1.0f / 60;
@@ -127,6 +136,7 @@ private:
     };
     Ledger ledger_;
     friend class LedgerPlatform;
+    std::unique_ptr<FrameTimes> times_;  // with PLAYTEST_FRAME_TIMES
 };
 
 }  // namespace playtest

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
         playtest::Driver driver(*options, dataDir);
         result = driver.Run(script);
         played = driver.PlayedSeconds();
+        driver.WriteFrameTimes(scriptPath.filename().string());
     }
     if (!temporary.empty()) std::filesystem::remove_all(temporary);
     if (result == 0) std::printf("%s: passed (%.0f s of play)\n", scriptPath.filename().c_str(), played);

@@ -10,6 +10,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Component.h"
@@ -18,12 +19,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -58,6 +65,37 @@ void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
                 stack.push_back(it->get());
         }
     }
+}
+
+/// The sprites that the images of the live scenes name, on shown and hidden nodes alike.
+void NamedSprites(const Node& node, std::vector<std::string_view>& out) {
+    for (const auto& c : node.Components())
+        if (c->GetDrawRole() == DrawRole::Graphic)
+            if (const auto* image = dynamic_cast<const Image*>(c.get()); image && !image->SpriteName().empty())
+                out.push_back(image->SpriteName());
+    for (const auto& child : node.Children())
+        NamedSprites(*child, out);
+}
+
+/// Seconds since the kernel started this process (to its clock tick, a hundredth of a second), or a negative
+/// number where that is not known.
+double SecondsSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat;
+    if (!in || !std::getline(in, stat)) return -1;
+    // The command's name (the 2nd field) is in parentheses and may hold spaces; the start time is the 22nd field.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field;)
+        ++i;
+    unsigned long long startTicks = 0;
+    timespec boot{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!(fields >> startTicks) || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return -1;
+    return static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9 -
+           static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
 }
 
 }  // namespace
@@ -164,6 +202,13 @@ void App::Frame(float realSeconds) {
     scenes_->StepLoads();
     const std::int64_t changes = scenes_->SceneChanges();
     scenes_->ApplyPendingChange();
+    if (scenes_->SceneChanges() != changes) {
+        std::vector<std::string_view> named;
+        for (Scene* scene : scenes_->LiveScenes())
+            for (const auto& root : scene->Roots())
+                NamedSprites(*root, named);
+        assets_->Sprites().ReleaseUnused(named);
+    }
     if (prefs_) {
         if (scenes_->SceneChanges() != changes) {
             prefs_->Checkpoint();
@@ -216,12 +261,19 @@ int App::Run() {
     using Clock = std::chrono::steady_clock;
     constexpr auto FramePeriod = std::chrono::microseconds(16667);
     auto last = Clock::now();
+    bool shown = false;
     while (!quitRequested_) {
         const auto start = Clock::now();
         const float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         Frame(dt);
         Draw();
+        if (!shown) {
+            shown = true;
+            if (const double since = SecondsSinceProcessStart(); since >= 0)
+                Log::Info("The first picture ({}) is on screen {:.0f} ms after the start of the process",
+                          scenes_->Current().Name(), since * 1000);
+        }
         const auto next = start + FramePeriod;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }

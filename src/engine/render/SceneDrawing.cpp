@@ -22,17 +22,40 @@ constexpr float CollapsedDeterminant = 1e-10f;
 void Walk(Node& node, float alpha, DrawList& list) {
     if (!node.ActiveInHierarchy()) return;
     if (std::fabs((list.WorldToWindow() * node.LocalToWorld()).Determinant()) < CollapsedDeterminant) return;
-    if (const auto* group = node.Get<CanvasGroup>(); group && group->IsLive()) alpha *= group->Alpha();
+    // The first of each kind counts, as Node::Get would find it.
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    const ViewportClip* viewport = nullptr;
+    bool graphics = false;
+    for (const auto& c : node.Components()) {
+        switch (c->GetDrawRole()) {
+            case DrawRole::Graphic:
+                graphics = true;
+                break;
+            case DrawRole::Group:
+                if (!group) group = static_cast<const CanvasGroup*>(c.get());
+                break;
+            case DrawRole::Mask:
+                if (!mask) mask = static_cast<const RectMask*>(c.get());
+                break;
+            case DrawRole::Viewport:
+                if (!viewport) viewport = static_cast<const ViewportClip*>(c.get());
+                break;
+            case DrawRole::None:
+                break;
+        }
+    }
+    if (group && group->IsLive()) alpha *= group->Alpha();
     if (alpha <= 0) return;
-    const auto* mask = node.Get<RectMask>();
     const bool clipped = mask && mask->IsLive();
     if (clipped) list.PushClip(mask->WindowRect());
-    const auto* viewport = node.Get<ViewportClip>();
     const bool viewClipped = viewport && viewport->IsLive();
     if (viewClipped) viewport->Push(list);
     for (const auto& c : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->IsLive()) continue;
+        if (!graphics) break;
+        if (c->GetDrawRole() != DrawRole::Graphic) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (!graphic->IsLive()) continue;
         list.SetGroupAlpha(alpha);
         Guarded(graphic, [&] { graphic->Draw(list); });
     }
@@ -44,17 +67,23 @@ void Walk(Node& node, float alpha, DrawList& list) {
 
 }  // namespace
 
-void CollectDrawing(App& app, DrawList& list) {
+void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     const Screen& screen = app.GetScreen();
     auto& sprites = app.GetAssets().Sprites();
     sprites.SetScreenScale(screen.Scale());
-    sprites.PrepareForDraw();
-    list.Clear();
-    list.SetWorldToWindow(screen.WorldToWindowTransform(), screen.Scale());
-    for (Scene* scene : app.Scenes().LiveScenes())
-        for (const auto& root : scene->Roots())
-            Walk(*root, 1, list);
-    list.SetGroupAlpha(1);
+    // A scene's first picture (and a screenshot) waits for the sheets that it shows, and only for those: the
+    // others (its hidden panels', its pools') go on drawing on other threads while the scene runs.
+    const bool firstPicture = sprites.FirstPictureOf(app.Scenes().SceneChanges());
+    sprites.PrepareForDraw(waitForSheets);
+    for (int pass = 0; pass < 2; ++pass) {
+        list.Clear();
+        list.SetWorldToWindow(screen.WorldToWindowTransform(), screen.Scale());
+        for (Scene* scene : app.Scenes().LiveScenes())
+            for (const auto& root : scene->Roots())
+                Walk(*root, 1, list);
+        list.SetGroupAlpha(1);
+        if (!(firstPicture || waitForSheets) || !sprites.FinishDrawn(list)) break;
+    }
 }
 
 }  // namespace engine

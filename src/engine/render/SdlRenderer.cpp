@@ -2,9 +2,11 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
@@ -98,6 +100,7 @@ SdlRenderer::SdlRenderer(App& app, Window* window) : app_(app), window_(window) 
     if (const int gl = DriverIndex("opengl"); gl >= 0) renderer_ = SDL_CreateRenderer(sdl->Native(), gl, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(sdl->Native(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
+    app_.GetAssets().Sprites().SetPaintAhead(true);
     Log::Debug("drawing with SDL's {} renderer", DriverName());
 }
 
@@ -139,6 +142,7 @@ bool SdlRenderer::EnsureOffscreen() {
         DropRenderer();
         return false;
     }
+    app_.GetAssets().Sprites().SetPaintAhead(true);
     return true;
 }
 
@@ -179,9 +183,16 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     return u.texture;
 }
 
-void SdlRenderer::Submit(const DrawList& list) {
+void SdlRenderer::UploadTextures(const DrawList& list) {
     if (!renderer_) return;
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture && batch.indexCount > 0) Upload(*batch.texture);
+}
+
+void SdlRenderer::Submit(const DrawList& list) {
+    if (!renderer_) return;
+    UploadTextures(list);
 
     const Screen& screen = app_.GetScreen();
     const Rect viewport = screen.Viewport();
@@ -246,7 +257,7 @@ void SdlRenderer::Submit(const DrawList& list) {
 bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     if (!window_ && !EnsureOffscreen()) return false;
     if (!renderer_) return false;
-    CollectDrawing(app_, list_);
+    CollectDrawing(app_, list_, true);
     Submit(list_);
     w = h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -38,6 +38,9 @@ public:
     /// Hands a draw list to SDL: the bars black, the canvas in the scene's clear colour, then one
     /// SDL_RenderGeometry a batch. Uploads textures that are new or changed.
     void Submit(const DrawList& list);
+    /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing:
+    /// the part of Submit that is the game's own work rather than the rasteriser's.
+    void UploadTextures(const DrawList& list);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
     const char* DriverName() const;

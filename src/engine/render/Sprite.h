@@ -26,9 +26,9 @@ public:
     /// The opacity at a point of the sprite, 0..1 each way with y up (for alpha hit testing).
     float AlphaAt(vec2 normalized) const;
     /// The same cell in grey (made on first use), or the colour texture when there is no sheet.
-    const Texture* GreyTexture() const;
+    const Texture* GreyTexture(bool wait = true) const;
     /// The same cell in white with its own opacity (made on first use): drawn over the sprite to brighten it.
-    const Texture* WhiteTexture() const;
+    const Texture* WhiteTexture(bool wait = true) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ Ref<Sprite> Assets::SpriteCache::Get(const Assets& assets, std::string_view path
     sheet->SetWantedScale(step_);
     sheet->persistent = kept_.contains(sheetName);
     SvgSheet& loaded = *sheets_.emplace(std::string(sheetName), std::move(sheet)).first->second;
+    if (paintAhead_) loaded.StartPainting();  // it is drawn at the next picture: meanwhile the frame goes on
     return loaded.Cell(cell);
 }
 
@@ -59,6 +61,23 @@ void Assets::SpriteCache::Release() {
     std::erase_if(sheets_, [](const auto& entry) { return !entry.second->persistent; });
 }
 
+void Assets::SpriteCache::ReleaseUnused(const std::vector<std::string_view>& named) {
+    std::set<std::string_view> wanted;
+    for (std::string_view path : named)
+        if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos)
+            wanted.insert(path.substr(0, slash));
+    std::erase_if(sheets_, [&](const auto& entry) {
+        const SvgSheet& sheet = *entry.second;
+        if (sheet.persistent || wanted.contains(entry.first)) return false;
+        // A Ref to a cell shares the cell's life token.
+        for (const auto& cell : sheet.Cells())
+            if (cell->LifeToken().use_count() > 1) return false;
+        Log::Debug("sprite sheet {} let go ({}x{})", entry.first, sheet.ColorTexture().Width(),
+                   sheet.ColorTexture().Height());
+        return true;
+    });
+}
+
 void Assets::SpriteCache::SetScreenScale(float screenScale) {
     const float step = StepFor(screenScale);
     if (step == step_) return;
@@ -67,9 +86,36 @@ void Assets::SpriteCache::SetScreenScale(float screenScale) {
         sheet->SetWantedScale(step_);
 }
 
-void Assets::SpriteCache::PrepareForDraw() {
+void Assets::SpriteCache::PrepareForDraw(bool wait) {
+    std::vector<SvgSheet*> due;
     for (auto& [name, sheet] : sheets_)
-        sheet->EnsureRaster();
+        if (!sheet->Rasterised() || sheet->RasterScale() != step_ || sheet->BeingPainted()) due.push_back(sheet.get());
+    if (due.empty()) return;
+    if (wait) return SvgSheet::EnsureRaster(due);
+    for (SvgSheet* sheet : due)
+        if (!sheet->TakePainting()) sheet->StartPainting();
+}
+
+bool Assets::SpriteCache::FinishDrawn(const DrawList& list) {
+    std::vector<SvgSheet*> due, greys, whites;
+    for (auto& [name, sheet] : sheets_) {
+        bool colour = false, grey = false, white = false;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            colour = colour || batch.texture == &sheet->ColorTexture();
+            grey = grey || sheet->IsGrey(batch.texture);
+            white = white || sheet->IsWhite(batch.texture);
+        }
+        if ((colour || grey || white) && !sheet->Rasterised()) due.push_back(sheet.get());
+        if (grey && !sheet->GreyDone()) greys.push_back(sheet.get());
+        if (white && !sheet->WhiteDone()) whites.push_back(sheet.get());
+    }
+    if (due.empty() && greys.empty() && whites.empty()) return false;
+    SvgSheet::EnsureRaster(due);
+    for (SvgSheet* sheet : greys)
+        sheet->GreyTexture(true);
+    for (SvgSheet* sheet : whites)
+        sheet->WhiteTexture(true);
+    return true;
 }
 
 std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const {
@@ -90,12 +136,12 @@ float Sprite::AlphaAt(vec2 normalized) const {
     return texture->AlphaAt(u, v);
 }
 
-const Texture* Sprite::GreyTexture() const {
-    return sheet ? &sheet->GreyTexture() : texture;
+const Texture* Sprite::GreyTexture(bool wait) const {
+    return sheet ? &sheet->GreyTexture(wait) : texture;
 }
 
-const Texture* Sprite::WhiteTexture() const {
-    return sheet ? &sheet->WhiteTexture() : texture;
+const Texture* Sprite::WhiteTexture(bool wait) const {
+    return sheet ? &sheet->WhiteTexture(wait) : texture;
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // The sprite sheets that have been loaded, and their textures.
 //
-// A sheet is read (its cells) on the first GetSprite that names it, and drawn into its texture only when
-// something needs its pixels: the first frame drawn with it, or an alpha hit test. It is drawn at the screen's
-// real scale rounded up to a step, so that resizing the window re-draws a sheet only when the step changes.
+// A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, it then starts
+// drawing into its texture on another thread at once; without drawing (the test driver) only when something
+// needs its pixels: a screenshot, or an alpha hit test. It is drawn at the screen's real scale rounded up to
+// a step, so that resizing the window re-draws a sheet only when the step changes.
 
 #include "engine/io/Assets.h"
 #include "engine/render/SvgSheet.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace engine {
+
+class DrawList;
 
 struct Assets::SpriteCache {
     /// Scales are rounded up to a multiple of this before sheets are drawn.
@@ -35,11 +39,32 @@ struct Assets::SpriteCache {
     /// is not traced, so keep its sheets with KeepAcrossScenes.
     void Release();
 
+    /// After a scene change: drops the sheets, with their pixels, that nothing holds a sprite of any more (the
+    /// last scene's) and that no image of the live scenes names (`named`, sprite paths "sheet/Cell"), so that
+    /// the sheets of the scenes played before do not add up.
+    void ReleaseUnused(const std::vector<std::string_view>& named);
+
     /// Sets the screen's scale; loaded sheets are drawn again on next use when its step changes.
     void SetScreenScale(float screenScale);
     float Step() const { return step_; }
-    /// Draws every loaded sheet that is not yet drawn at the current step (before a frame is drawn).
-    void PrepareForDraw();
+    /// Before a frame is drawn: every loaded sheet not yet drawn at the current step is drawn, several at once
+    /// on other threads. With `wait` (a scene's first picture, a screenshot) the frame waits for them all;
+    /// else it takes the drawings that are done and leaves the rest drawing, so that a sheet first needed in
+    /// play (a panel's first opening) never holds a frame up: its images show once it is done.
+    void PrepareForDraw(bool wait = true);
+    /// Whether a sheet starts drawing on another thread as soon as it is loaded: on once frames are drawn (a
+    /// window, or an offscreen image), off without (the test driver), where sheets are drawn only for a
+    /// screenshot.
+    void SetPaintAhead(bool on) { paintAhead_ = on; }
+    /// Waits for the sheets that a gathered frame draws with and that have no pixels yet; answers whether it
+    /// waited for any (the frame is then gathered again).
+    bool FinishDrawn(const DrawList& list);
+    /// Whether a picture of the scene after `sceneChanges` changes is the first one drawn (then remembered).
+    bool FirstPictureOf(std::int64_t sceneChanges) {
+        const bool first = sceneChanges != drawnScene_;
+        drawnScene_ = sceneChanges;
+        return first;
+    }
 
     struct SheetStats {
         std::string name;
@@ -55,6 +80,8 @@ private:
     std::set<std::string, std::less<>> missing_;  // looked up and not found, or malformed
     std::set<std::string, std::less<>> kept_;
     float step_ = 1;
+    std::int64_t drawnScene_ = -1;
+    bool paintAhead_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <semaphore>
 
 namespace engine {
 
@@ -172,20 +173,27 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
     return sheet;
 }
 
-SvgSheet::~SvgSheet() = default;
+SvgSheet::~SvgSheet() {
+    // They read this sheet.
+    if (pending_.valid()) pending_.wait();
+    FinishVariants();
+}
 
 Sprite* SvgSheet::Cell(std::string_view id) const {
     auto it = byId_.find(id);
     return it == byId_.end() ? nullptr : it->second;
 }
 
-bool SvgSheet::EnsureRaster() {
-    const float scale = std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
-    if (raster_ == scale) return true;
-    if (failedAt_ == scale) return false;  // reported once
+float SvgSheet::ScaleToDraw() const {
+    return std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
+}
+
+SvgSheet::Painting SvgSheet::Paint(float scale) const {
     const auto start = std::chrono::steady_clock::now();
-    const int width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
-    const int height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
+    Painting out;
+    out.scale = scale;
+    out.width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
+    out.height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
 
     GError* gerror = nullptr;
     std::unique_ptr<GInputStream, GObjectDeleter> stream(
@@ -193,41 +201,91 @@ bool SvgSheet::EnsureRaster() {
     std::unique_ptr<GFile, GObjectDeleter> base(file_.empty() ? nullptr : g_file_new_for_path(file_.c_str()));
     std::unique_ptr<RsvgHandle, GObjectDeleter> handle(
         rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    bool ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (ok) {
+    // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
+    // large sheet is never held twice while it is drawn.
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(out.pixels.data()), CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
+    out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (out.ok) {
         cairo_t* cr = cairo_create(surface);
         const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
-        ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
+        out.ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
         cairo_destroy(cr);
     }
-    if (!ok) {
-        Log::Error("{}: the sprite sheet could not be drawn: {}", file_.empty() ? name_ : file_.string(),
-                   gerror ? gerror->message : "out of memory");
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (!out.ok) {
+        out.error = gerror ? gerror->message : "out of memory";
         if (gerror) g_error_free(gerror);
-        cairo_surface_destroy(surface);
-        failedAt_ = scale;
+        out.pixels = {};
+        return out;
+    }
+    for (std::uint32_t& p : out.pixels)
+        p = Unpremultiply(p);
+    BleedEdges(out.pixels, out.width, out.height);
+    out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return out;
+}
+
+namespace {
+
+/// Sheets painted at once on other threads, at most.
+std::counting_semaphore<> painters(4);
+
+}  // namespace
+
+void SvgSheet::StartPainting() {
+    const float scale = ScaleToDraw();
+    if (raster_ == scale || failedAt_ == scale || pending_.valid()) return;
+    pending_ = std::async(std::launch::async, [this, scale] {
+        painters.acquire();
+        Painting painting = Paint(scale);
+        painters.release();
+        return painting;
+    });
+}
+
+bool SvgSheet::Apply(Painting painting) {
+    if (!painting.ok) {
+        Log::Error("{}: the sprite sheet could not be drawn: {}", file_.empty() ? name_ : file_.string(),
+                   painting.error);
+        failedAt_ = painting.scale;
         return false;
     }
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
-    }
-    cairo_surface_destroy(surface);
-    BleedEdges(pixels, width, height);
-    color_->SetPixels(width, height, std::move(pixels));
-    UpdateUvs(width, height, scale);
-    raster_ = scale;
+    const int width = painting.width, height = painting.height;
+    FinishVariants();  // they read the pixels being replaced
+    color_->SetPixels(width, height, std::move(painting.pixels));
+    UpdateUvs(width, height, painting.scale);
+    raster_ = painting.scale;
     failedAt_ = 0;
-    rasterMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    rasterMs_ = painting.milliseconds;
     ++rasterCount_;
-    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms", name_, scale, width, height, rasterMs_);
+    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms", name_, raster_, width, height, rasterMs_);
     return true;
+}
+
+bool SvgSheet::EnsureRaster() {
+    const float scale = ScaleToDraw();
+    if (pending_.valid()) {
+        Painting painting = pending_.get();
+        if (painting.scale == scale) return Apply(std::move(painting));
+    }
+    if (raster_ == scale) return true;
+    if (failedAt_ == scale) return false;  // reported once
+    return Apply(Paint(scale));
+}
+
+bool SvgSheet::TakePainting() {
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) EnsureRaster();
+    return !pending_.valid() && raster_ == ScaleToDraw();
+}
+
+void SvgSheet::EnsureRaster(const std::vector<SvgSheet*>& sheets) {
+    for (SvgSheet* sheet : sheets)
+        sheet->StartPainting();
+    for (SvgSheet* sheet : sheets)
+        sheet->EnsureRaster();
 }
 
 void SvgSheet::UpdateUvs(int width, int height, float scale) {
@@ -243,32 +301,63 @@ void SvgSheet::UpdateUvs(int width, int height, float scale) {
     }
 }
 
-const Texture& SvgSheet::GreyTexture() {
-    EnsureRaster();
-    if (!grey_) grey_ = Texture::FromPixels(0, 0, {});
-    if (greyOf_ != color_->version) {
-        std::vector<std::uint32_t> pixels = color_->Pixels();
-        for (std::uint32_t& p : pixels) {
-            const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
-            p = l << 24 | l << 16 | l << 8 | (p & 0xff);
-        }
-        grey_->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
-        greyOf_ = color_->version;
+namespace {
+
+std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
+    for (std::uint32_t& p : pixels) {
+        const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
+        p = l << 24 | l << 16 | l << 8 | (p & 0xff);
     }
-    return *grey_;
+    return pixels;
 }
 
-const Texture& SvgSheet::WhiteTexture() {
-    EnsureRaster();
-    if (!white_) white_ = Texture::FromPixels(0, 0, {});
-    if (whiteOf_ != color_->version) {
-        std::vector<std::uint32_t> pixels = color_->Pixels();
-        for (std::uint32_t& p : pixels)
-            p = 0xffffff00u | (p & 0xff);
-        white_->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
-        whiteOf_ = color_->version;
+std::vector<std::uint32_t> White(std::vector<std::uint32_t> pixels) {
+    for (std::uint32_t& p : pixels)
+        p = 0xffffff00u | (p & 0xff);
+    return pixels;
+}
+
+}  // namespace
+
+const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
+                                     bool wait) {
+    if (!v.texture) v.texture = Texture::FromPixels(0, 0, {});
+    if (wait) {
+        EnsureRaster();
+    } else if (!TakePainting()) {
+        StartPainting();
     }
-    return *white_;
+    if (!Rasterised()) return *v.texture;  // nothing to make it from yet: it shows nothing meanwhile
+    if (v.job.valid() && (wait || v.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        std::vector<std::uint32_t> pixels = v.job.get();
+        if (v.jobOf == color_->version) {
+            v.texture->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
+            v.of = v.jobOf;
+        }
+    }
+    if (v.of == color_->version || v.job.valid()) return *v.texture;
+    if (wait) {
+        v.texture->SetPixels(color_->Width(), color_->Height(), make(color_->Pixels()));
+        v.of = color_->version;
+        return *v.texture;
+    }
+    // Made on another thread from the colour pixels, which stay as they are until it is taken (Apply waits).
+    v.jobOf = color_->version;
+    v.job = std::async(std::launch::async, [make, source = &color_->Pixels()] { return make(*source); });
+    return *v.texture;
+}
+
+void SvgSheet::FinishVariants() {
+    for (Variant* v : {&grey_, &white_})
+        if (v->job.valid()) v->job.wait();
+}
+
+const Texture& SvgSheet::GreyTexture(bool wait) {
+    return MakeVariant(grey_, Grey, wait);
+}
+
+const Texture& SvgSheet::WhiteTexture(bool wait) {
+    return MakeVariant(white_, White, wait);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +41,19 @@ public:
     /// The scale step the sheet should be drawn at; it is drawn again on next use when this changes.
     void SetWantedScale(float step) { wanted_ = step; }
     /// Draws the sheet at the wanted scale unless it already is. Answers false (logged) when drawing failed.
+    /// A drawing started by StartPainting is waited for and taken.
     bool EnsureRaster();
+    /// Draws these sheets at once, each on a thread of its own (a few at a time), and takes their pixels.
+    static void EnsureRaster(const std::vector<SvgSheet*>& sheets);
+    /// Starts drawing the sheet at the wanted scale on another thread, unless it is drawn or being drawn; the
+    /// pixels are taken by the next EnsureRaster. The sheet's first picture then waits only for what is left.
+    void StartPainting();
+    /// Takes the pixels of a drawing started by StartPainting if it is done, without waiting; answers whether
+    /// the sheet is now drawn at the wanted scale.
+    bool TakePainting();
     bool Rasterised() const { return raster_ > 0; }
+    /// A drawing is under way on another thread.
+    bool BeingPainted() const { return pending_.valid(); }
     /// The scale the pixels were drawn at (0 before the first drawing).
     float RasterScale() const { return raster_; }
     /// How long the last drawing took, in milliseconds.
@@ -51,8 +63,15 @@ public:
 
     const Texture& ColorTexture() const { return *color_; }
     /// The grey and the white variants, made from the colour pixels on first use.
-    const Texture& GreyTexture();
-    const Texture& WhiteTexture();
+    /// Without `wait` (drawing a frame) neither the sheet's drawing nor the variant's making holds the frame
+    /// up: the variant is made on another thread and is empty (it shows nothing) until it is done.
+    const Texture& GreyTexture(bool wait = true);
+    const Texture& WhiteTexture(bool wait = true);
+    /// Whether `t` is the grey (or the white) variant and it is made from the current colour pixels.
+    bool IsGrey(const Texture* t) const { return t && t == grey_.texture.get(); }
+    bool IsWhite(const Texture* t) const { return t && t == white_.texture.get(); }
+    bool GreyDone() const { return grey_.of == color_->version; }
+    bool WhiteDone() const { return white_.of == color_->version; }
 
     /// Survives Assets::ReleaseSceneResources.
     bool persistent = false;
@@ -63,6 +82,19 @@ public:
 private:
     SvgSheet() = default;
     void UpdateUvs(int width, int height, float scale);
+    float ScaleToDraw() const;
+
+    /// The pixels of one drawing, made without touching the sheet's state (so on any thread).
+    struct Painting {
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0;
+        float scale = 0;
+        bool ok = false;
+        std::string error;
+        double milliseconds = 0;
+    };
+    Painting Paint(float scale) const;
+    bool Apply(Painting painting);
 
     std::string name_;
     std::string svg_;
@@ -71,12 +103,22 @@ private:
     std::vector<std::unique_ptr<Sprite>> cells_;
     std::vector<Rect> cellRects_;  // canvas pixels, y down, one for each cell
     std::map<std::string, Sprite*, std::less<>> byId_;
-    std::unique_ptr<Texture> color_, grey_, white_;
-    int greyOf_ = -1, whiteOf_ = -1;  // colour versions the variants were made from
+    struct Variant {
+        std::unique_ptr<Texture> texture;
+        int of = -1;  // the colour version it was made from
+        std::future<std::vector<std::uint32_t>> job;
+        int jobOf = -1;
+    };
+    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait);
+    void FinishVariants();
+
+    std::unique_ptr<Texture> color_;
+    Variant grey_, white_;
     float wanted_ = 1, raster_ = 0;
     double rasterMs_ = 0;
     int rasterCount_ = 0;
     float failedAt_ = 0;
+    std::future<Painting> pending_;  // a drawing under way on another thread
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ namespace engine {
 
 class App;
 
+/// What the draw walk makes of a component, asked of every component of every drawn node each frame, so it is a
+/// virtual call rather than a cast.
+enum class DrawRole : unsigned char { None, Graphic, Group, Mask, Viewport };
+
 class Component : public Object {
 public:
     Component() = default;
@@ -74,6 +78,8 @@ public:
 
     /// The designer-facing fields (see Fields.h). The base has none.
     virtual void Fields(FieldVisitor&) {}
+    /// Graphic, CanvasGroup, RectMask and ViewportClip say which they are; everything else is None.
+    virtual DrawRole GetDrawRole() const { return DrawRole::None; }
 
     // --- engine side: called by Node and App, not by game code
     void EngineAttach(Node& node) { node_ = &node; }

@@ -41,12 +41,14 @@ std::unique_ptr<Node> Node::Detach() {
         }
     }
     parent_ = nullptr;
+    PlacementChanged();
     return self;
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
+    PlacementChanged();
     child->SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
     ref.PropagateActive(activeInHierarchy_);
@@ -71,6 +73,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (!self) return;  // a node that nothing owns cannot be moved
     if (parent) {
         self->parent_ = parent;
+        PlacementChanged();
         self->SetSceneRecursive(parent->scene_);
         parent->children_.push_back(std::move(self));
     } else if (scene) {
@@ -230,13 +233,16 @@ vec3 Node::LocalPosition() const {
 }
 
 void Node::SetLocalPosition(vec3 p) {
-    anchored_ = vec2(p) - AnchorReference();
+    Change(anchored_, vec2(p) - AnchorReference());
     z_ = p.z;
 }
 
 Affine Node::LocalToWorld() const {
+    if (worldAt_ == placement_) return world_;
     const Affine local = Affine::Trs(vec2(LocalPosition()), rotation_, vec2(scale_));
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldAt_ = placement_;
+    return world_;
 }
 
 vec3 Node::Position() const {
@@ -263,7 +269,7 @@ float Node::Rotation() const {
 }
 
 void Node::SetRotation(float degrees) {
-    rotation_ = degrees - (parent_ ? parent_->Rotation() : 0);
+    Change(rotation_, degrees - (parent_ ? parent_->Rotation() : 0));
 }
 
 vec2 Node::LossyScale() const {
@@ -274,22 +280,25 @@ vec2 Node::LossyScale() const {
 }
 
 void Node::SetAnchors(vec2 min, vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
 }
 
 void Node::SetPivot(vec2 pivot) {
-    pivot_ = pivot;
+    Change(pivot_, pivot);
 }
 
 vec2 Node::Size() const {
+    if (sizeAt_ == placement_) return size_;
     const vec2 parentSize = parent_ ? parent_->Size() : vec2(0, 0);
-    return sizeDelta_ + parentSize * (anchorMax_ - anchorMin_);
+    size_ = sizeDelta_ + parentSize * (anchorMax_ - anchorMin_);
+    sizeAt_ = placement_;
+    return size_;
 }
 
 void Node::SetSize(vec2 size) {
     const vec2 parentSize = parent_ ? parent_->Size() : vec2(0, 0);
-    sizeDelta_ = size - parentSize * (anchorMax_ - anchorMin_);
+    Change(sizeDelta_, size - parentSize * (anchorMax_ - anchorMin_));
 }
 
 Rect Node::LocalRect() const {

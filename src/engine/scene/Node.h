@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,10 +130,10 @@ public:
     float Z() const { return z_; }
     void SetZ(float z) { z_ = z; }
     float LocalRotation() const { return rotation_; }  ///< degrees about z, counter-clockwise
-    void SetLocalRotation(float degrees) { rotation_ = degrees; }
+    void SetLocalRotation(float degrees) { Change(rotation_, degrees); }
     vec3 LocalScale() const { return scale_; }
-    void SetLocalScale(vec3 s) { scale_ = s; }
-    void SetLocalScale(float s) { scale_ = {s, s, s}; }
+    void SetLocalScale(vec3 s) { Change(scale_, s); }
+    void SetLocalScale(float s) { Change(scale_, vec3(s, s, s)); }
 
     // --- transform, in world space
     vec3 Position() const;
@@ -155,7 +156,7 @@ public:
     /// Sets the pivot; the anchored position is kept, so the rectangle moves around it.
     void SetPivot(vec2 pivot);
     vec2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(vec2 size) { sizeDelta_ = size; }
+    void SetSizeDelta(vec2 size) { Change(sizeDelta_, size); }
     /// The rectangle's size: the size delta plus the stretched part of the parent's size.
     vec2 Size() const;
     /// Sets the size (changing the size delta by what the anchors add).
@@ -164,7 +165,7 @@ public:
     void SetHeight(float h) { SetSize({Size().x, h}); }
     /// The pivot's position relative to the anchors' reference point.
     vec2 AnchoredPosition() const { return anchored_; }
-    void SetAnchoredPosition(vec2 p) { anchored_ = p; }
+    void SetAnchoredPosition(vec2 p) { Change(anchored_, p); }
     /// The rectangle in local space: lower-left corner at minus pivot times size.
     Rect LocalRect() const;
     /// The four corners in world space: lower-left, upper-left, upper-right, lower-right.
@@ -190,6 +191,16 @@ private:
     }
     vec2 AnchorReference() const;
     void SetSceneRecursive(Scene* scene);
+    /// Sets a field that places or sizes this node (or those below it). Every node's world transform and size
+    /// are kept from when they were last worked out until any such field of any node changes: the draw walk
+    /// and hit tests ask for them node by node, and each would otherwise walk up to the root.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        ++placement_;
+    }
+    static void PlacementChanged() { ++placement_; }
     void MarkDestroying();
 
     std::string name_;
@@ -211,6 +222,12 @@ private:
     vec2 anchorMax_{0.5f, 0.5f};
     vec2 pivot_{0.5f, 0.5f};
     vec2 sizeDelta_{0, 0};
+
+    // What LocalToWorld and Size last answered, and the placement count they answered it at.
+    static inline std::uint64_t placement_ = 1;
+    mutable std::uint64_t worldAt_ = 0, sizeAt_ = 0;
+    mutable Affine world_{};
+    mutable vec2 size_{0, 0};
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ Node& Scene::CreateRoot(std::string name) {
 Node& Scene::AdoptRoot(std::unique_ptr<Node> node) {
     Node& ref = *node;
     ref.parent_ = nullptr;
+    Node::PlacementChanged();
     ref.SetSceneRecursive(this);
     roots_.push_back(std::move(node));
     ref.PropagateActive(true);

@@ -30,6 +30,7 @@ public:
     virtual bool HitTest(vec2 localPoint) const;
     /// Adds this graphic's triangles to the frame's draw list.
     virtual void Draw(DrawList&) {}
+    DrawRole GetDrawRole() const final { return DrawRole::Graphic; }
 
     void Fields(FieldVisitor& f) override;
 
@@ -49,6 +50,7 @@ public:
     void SetInteractable(bool on) { interactable_ = on; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    DrawRole GetDrawRole() const override { return DrawRole::Group; }
     void Fields(FieldVisitor& f) override {
         f("alpha", alpha_);
         f("interactable", interactable_);

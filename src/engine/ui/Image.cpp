@@ -285,9 +285,11 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
         emit(nullptr, color);
         return;
     }
-    if (s->sheet) s->sheet->EnsureRaster();  // a sheet first named while drawing
-    emit(gray_ ? s->GreyTexture() : s->texture, color);
-    if (shine_ > 0) emit(s->WhiteTexture(), Color{1, 1, 1, color.a * shine_});
+    // A sheet first named while drawing starts drawing on another thread; the frame does not wait for it (a
+    // scene's first picture and a screenshot do: see CollectDrawing).
+    if (s->sheet && !s->sheet->TakePainting()) s->sheet->StartPainting();
+    emit(gray_ ? s->GreyTexture(false) : s->texture, color);
+    if (shine_ > 0) emit(s->WhiteTexture(false), Color{1, 1, 1, color.a * shine_});
 }
 
 void Image::Draw(DrawList& list) {

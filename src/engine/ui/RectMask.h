@@ -13,6 +13,7 @@ public:
     /// The node's rectangle in window pixels (y down, x and y the top-left corner).
     Rect WindowRect() const;
     bool IsRaycastLocationValid(vec2 window) const override { return WindowRect().Contains(window); }
+    DrawRole GetDrawRole() const override { return DrawRole::Mask; }
 };
 
 }  // namespace engine

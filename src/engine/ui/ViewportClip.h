@@ -23,6 +23,7 @@ public:
     bool ContainsWorld(vec2 world) const;
     /// Hits below the node count only inside its rectangle.
     bool IsRaycastLocationValid(vec2 window) const override;
+    DrawRole GetDrawRole() const override { return DrawRole::Viewport; }
 };
 
 }  // namespace engine

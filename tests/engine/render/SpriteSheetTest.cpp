@@ -1,6 +1,8 @@
 // Sprite sheets: reading cells, drawing them at the screen's scale, and the asset cache around them.
 
 #include "../ui/UiTestKit.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SvgSheet.h"
@@ -179,4 +181,44 @@ TEST_F(SpriteCacheTest, ReleaseDropsAllButKeptSheetsAndImagesFetchAgainByName) {
     const Sprite* again = image.GetSprite();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->name, "test/Red");
+}
+
+TEST_F(SpriteCacheTest, ASceneChangeLetsGoOfTheSheetsThatNothingHoldsOrNames) {
+    Assets& assets = app->GetAssets();
+    Box(*canvas, "OldScenes", {0, 0}, {10, 10}, "test/Red").GetSprite();
+    expectedErrors = 1;                                   // badcell's bad cell
+    Ref<Sprite> held = assets.GetSprite("badcell/Good");  // held by something that outlives the scene
+    assets.GetSprite("wide/Blue");                        // loaded, and named by the next scene
+    app->Scenes().SetFactory([](const std::string& name) {
+        std::vector<std::unique_ptr<Node>> roots;
+        roots.push_back(std::make_unique<Node>(name));
+        roots.back()->Add<Image>().SetSprite("wide/Green");  // not drawn yet, so not looked up yet
+        roots.back()->SetActive(false);
+        return roots;
+    });
+    app->Scenes().Load("Next");
+    Step();
+    auto& sprites = assets.Sprites();
+    EXPECT_EQ(sprites.Sheet("test"), nullptr);
+    EXPECT_NE(sprites.Sheet("badcell"), nullptr);
+    EXPECT_TRUE(held);
+    EXPECT_NE(sprites.Sheet("wide"), nullptr);
+}
+
+TEST_F(SpriteCacheTest, AScenesFirstPictureWaitsForWhatItShowsGreyIncluded) {
+    Image& image = Box(*canvas, "Grey", {0, 0}, {10, 10}, "test/Red");
+    image.SetGray(true);
+    DrawList list;
+    CollectDrawing(*app, list);
+    const SvgSheet* sheet = app->GetAssets().Sprites().Sheet("test");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->Rasterised());
+    ASSERT_EQ(list.Batches().size(), 1u);
+    const Texture* grey = list.Batches()[0].texture;
+    EXPECT_TRUE(sheet->IsGrey(grey));
+    ASSERT_GT(grey->Width(), 0);
+    const Sprite& red = *image.GetSprite();
+    const std::uint32_t p = PixelAt(*grey, red.uv.x + red.uv.w / 2, red.uv.y + red.uv.h / 2);
+    EXPECT_EQ(p >> 24, p >> 16 & 0xff);  // grey
+    EXPECT_EQ(p & 0xff, Red & 0xff);     // as opaque as the colour
 }

@@ -1,0 +1,330 @@
+// What frames of the real game cost, set up by the play driver as a player would reach them: the busiest kitchen
+// and the menu, each without drawing and drawn with SDL's software renderer against the same quads handed straight
+// to SDL in the same frames. Also a census of the late kitchens, which chooses the busiest.
+//
+// "A frame without drawing" is the game's own work of a frame: the update (input, hooks, routines, tweens, rigs,
+// particles, layouts, the store's commit) and gathering the draw list (the scene walk and every graphic's quads).
+// A drawn frame adds SDL: uploading changed textures and rasterising the triangles into the 1280x720 image.
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/App.h"
+#include "engine/io/Assets.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/progress/PlayerInfo.h"
+#include "foundation/tables/GameData.h"
+#include "foundation/tables/LevelRecords.h"
+#include "kitchen/GuestManager.h"
+#include "tests/playtest/AutoPlayer.h"
+#include "tests/playtest/Driver.h"
+#include "tests/playtest/Script.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float FrameTime = 1.0f / 60;
+constexpr int FramesBetweenTaps = 20;  // 3 taps a second, the looks scripts' rush
+
+double Micros(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+/// The real game on the play driver, in a save of its own, reached by script lines.
+class Session {
+public:
+    Session() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("ladle-game-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+        driver_ = std::make_unique<playtest::Driver>(ladle::Options{}, dir_);
+    }
+    ~Session() {
+        driver_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    /// Runs script lines; throws when one fails.
+    void Run(const std::vector<std::string>& lines) {
+        std::vector<playtest::Line> script;
+        for (const std::string& text : lines) {
+            std::string error;
+            playtest::Line line{"bench", static_cast<int>(script.size()) + 1, playtest::SplitWords(text, error)};
+            if (!error.empty()) throw std::runtime_error(text + ": " + error);
+            if (!line.words.empty()) script.push_back(std::move(line));
+        }
+        if (driver_->Run(script) != 0) throw std::runtime_error("the set-up script failed");
+    }
+    engine::App& App() { return *driver_->GetApp(); }
+
+    /// Every upgrade row of a restaurant at its top level, as a player who has bought them all.
+    void UpgradeAll(int restaurant) {
+        ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
+        for (const ladle::ShopUpgradeData* row : ladle::GameData::Instance().GetShopUpgradeDatas(restaurant))
+            if (row && player.GetMateriaLv(row->group_id) < row->level_max)
+                player.SetMateriaLv(row->group_id, row->level_max);
+    }
+
+    /// One frame of play: the automatic player's finger lands on what it chose every FramesBetweenTaps frames and
+    /// lifts on the next.
+    void Frame() {
+        engine::App& app = App();
+        if (lift_) {
+            app.Events().InjectPointerUp(*lift_);
+            lift_.reset();
+        } else if (++frame_ % FramesBetweenTaps == 0) {
+            if (auto tap = playtest::NextAutoTap(app))
+                if (tap->node) {
+                    lift_ = app.GetScreen().WorldToWindow(tap->node->WorldRect().Center());
+                    app.Events().InjectPointerDown(*lift_);
+                }
+        }
+        app.Frame(FrameTime);
+    }
+
+    int Customers() {
+        auto* guests = App().Scenes().FindOfType<ladle::GuestManager>();
+        return guests ? static_cast<int>(guests->mOnlineGuest.size()) : 0;
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<playtest::Driver> driver_;
+    long frame_ = 0;
+    std::optional<engine::vec2> lift_;
+};
+
+int ActiveNodes(const engine::Node& node) {
+    if (!node.ActiveInHierarchy()) return 0;
+    int n = 1;
+    for (const auto& child : node.Children())
+        n += ActiveNodes(*child);
+    return n;
+}
+
+int ActiveNodes(engine::App& app) {
+    int n = 0;
+    for (engine::Scene* scene : app.Scenes().LiveScenes())
+        for (const auto& root : scene->Roots())
+            n += ActiveNodes(*root);
+    return n;
+}
+
+const std::vector<std::string> Start = {"set-saved ISAGREEPRIVACYPOLICY True",
+                                        "set-saved GUIDEACHIEVEMENTS \"[2,3,4]\"", "until Start/Btn_Start"};
+
+/// The last order of a restaurant's last level.
+std::pair<int, int> LastLevel(int restaurant) {
+    int level = 0, order = 0;
+    for (const ladle::Chapter* row : ladle::GameData::Instance().GetChapter(restaurant))
+        if (row && (row->Level > level || (row->Level == level && row->Orde > order))) {
+            level = row->Level;
+            order = row->Orde;
+        }
+    return {level, order};
+}
+
+/// A restaurant (1 to 7) fully upgraded at its last order, or an event restaurant (101 to 105) at its last level
+/// with no run skills; `seconds` of play at 3 taps a second.
+void EnterLate(Session& s, int restaurant, float seconds) {
+    s.Run(Start);
+    const auto [level, order] = LastLevel(restaurant);
+    if (restaurant < 100) {
+        s.UpgradeAll(restaurant);
+        s.Run({fmt::format("level {} {} {}", restaurant, level, order),
+               fmt::format("until scene 004-GameShop{} 20", restaurant), "wait 1"});
+    } else {
+        s.Run({fmt::format("event-level {} {}", restaurant, level), "wait 3"});
+    }
+    for (int i = 0; i < static_cast<int>(seconds / FrameTime); ++i)
+        s.Frame();
+}
+
+/// The busiest kitchen, as BM_KitchenCensus found it (see docs/performance.md).
+constexpr int BusiestRestaurant = 6;
+constexpr float WarmSeconds = 20;  // into the rush before the timed frames start
+
+/// Which late kitchen is busiest: the most of each measure over 40 s of play after the first 10.
+void BM_KitchenCensus(benchmark::State& state) {
+    const int restaurant = static_cast<int>(state.range(0));
+    int nodes = 0, quads = 0, customers = 0, tweens = 0, rigs = 0, particles = 0;
+    double meanNodes = 0, meanQuads = 0;
+    int samples = 0;
+    for (auto _ : state) {
+        Session s;
+        EnterLate(s, restaurant, 10);
+        engine::App& app = s.App();
+        engine::DrawList list;
+        for (int i = 0; i < 60 * 40; ++i) {
+            s.Frame();
+            if (i % 30) continue;
+            engine::CollectDrawing(app, list);
+            const int n = ActiveNodes(app), q = static_cast<int>(list.Indices().size() / 6);
+            nodes = std::max(nodes, n);
+            quads = std::max(quads, q);
+            meanNodes += n;
+            meanQuads += q;
+            ++samples;
+            customers = std::max(customers, s.Customers());
+            tweens = std::max(tweens, app.Tweens().Count());
+            rigs = std::max(rigs, app.Animation().RigCount());
+            particles = std::max(particles, app.Animation().ParticlesCount());
+        }
+    }
+    state.counters["nodes_max"] = nodes;
+    state.counters["nodes_mean"] = meanNodes / std::max(1, samples);
+    state.counters["quads_max"] = quads;
+    state.counters["quads_mean"] = meanQuads / std::max(1, samples);
+    state.counters["customers"] = customers;
+    state.counters["tweens"] = tweens;
+    state.counters["rigs"] = rigs;
+    state.counters["particles"] = particles;
+}
+
+/// The menu of a player well into the game: all seven restaurants open and the map at the newest, the bar's
+/// buttons and badges, the chef and the map's animations running.
+void EnterMenu(Session& s) {
+    s.Run({"set-saved ISAGREEPRIVACYPOLICY True", "set-saved GETFIRST True", "set-saved NOVICESTATE 1",
+           "set-saved UNLOCKCHEFIDS \"[101,102,103,104,105,200,201,202]\"", "set-saved ACTIVITYCHALLENGE True",
+           "set-saved FIRSTENTERCHALLENGE False", "set-saved LASTGETDALIYAWARDTIME \"01/04/2027 08:00:00\"",
+           "set-saved GUIDEACHIEVEMENTS \"[2,3,4,11,12,13,14,15,16,17,18,19,20]\"",
+           "set-saved FINISHORDERDIC \"{\\\"11\\\":3}\"",
+           "set-saved FINISHSHOPDIC \"{\\\"1\\\":15,\\\"2\\\":15,\\\"3\\\":15,\\\"4\\\":15,\\\"5\\\":18,"
+           "\\\"6\\\":15,\\\"7\\\":8}\"",
+           "set-plain GAMEOPENEDSHOP 7", "until Start/Btn_Start", "tap Btn_Start", "until scene 002-GameMenu 20",
+           "until gone GameMaskPanel 4", "wait 3"});
+}
+
+/// How long each sheet drawn so far took to rasterise, the dearest few.
+void SheetCounters(benchmark::State& state, engine::App& app) {
+    auto sheets = app.GetAssets().Sprites().Stats();
+    std::sort(sheets.begin(), sheets.end(),
+              [](const auto& a, const auto& b) { return a.milliseconds > b.milliseconds; });
+    for (std::size_t i = 0; i < sheets.size() && i < 4; ++i)
+        state.counters["sheet_" + sheets[i].name + "_ms"] = sheets[i].milliseconds;
+}
+
+enum class Scene { Kitchen, Menu };
+
+void Enter(Session& s, Scene scene) {
+    if (scene == Scene::Kitchen)
+        EnterLate(s, BusiestRestaurant, WarmSeconds);
+    else
+        EnterMenu(s);
+}
+
+/// A frame without drawing: the update and gathering the draw list, each timed.
+void FrameNoDraw(benchmark::State& state, Scene scene) {
+    Session s;
+    Enter(s, scene);
+    engine::App& app = s.App();
+    engine::DrawList list;
+    const auto first = Clock::now();
+    engine::CollectDrawing(app, list);  // what loading leaves to the first picture
+    state.counters["first_gather_us"] = Micros(first, Clock::now());
+    double update = 0, gather = 0, slowest = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        s.Frame();
+        const auto updated = Clock::now();
+        engine::CollectDrawing(app, list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+        const auto gathered = Clock::now();
+        update += Micros(start, updated);
+        gather += Micros(updated, gathered);
+        slowest = std::max(slowest, Micros(start, gathered));
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["update_us"] = update / frames;
+    state.counters["gather_us"] = gather / frames;
+    state.counters["slowest_us"] = slowest;
+    state.counters["nodes"] = ActiveNodes(app);
+    state.counters["quads"] = static_cast<double>(list.Indices().size() / 6);
+    state.counters["customers"] = s.Customers();
+    SheetCounters(state, app);
+}
+
+/// A drawn frame (update, gathering, SDL's software renderer into the offscreen image), and then the same
+/// frame's quads handed straight to SDL: one SDL_RenderGeometry a batch, after a clear, as BM_DirectSdlQuads does.
+/// The iteration's time is the drawn frame; the counters give both and their ratio.
+void FrameDrawn(benchmark::State& state, Scene scene) {
+    Session s;
+    Enter(s, scene);
+    engine::App& app = s.App();
+    auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
+    renderer.EnsureOffscreen();
+    app.Draw();  // the first picture: sheets and textures that loading left
+    SDL_Renderer* sdl = renderer.Native();
+    double drawn = 0, direct = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        s.Frame();
+        app.Draw();
+        const auto done = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(done - start).count());
+
+        const engine::DrawList& frame = renderer.LastFrame();
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.Vertices().data());
+        const int count = static_cast<int>(frame.Vertices().size());
+        const auto directStart = Clock::now();
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, 255, 248, 231, 255);
+        SDL_RenderClear(sdl);
+        for (const engine::DrawList::Batch& b : frame.Batches()) {
+            auto* texture = b.texture ? static_cast<SDL_Texture*>(b.texture->handle) : nullptr;
+            SDL_RenderGeometry(sdl, texture, vertices, count, frame.Indices().data() + b.firstIndex, b.indexCount);
+        }
+        const auto directEnd = Clock::now();
+        drawn += Micros(start, done);
+        direct += Micros(directStart, directEnd);
+    }
+    state.counters["drawn_us"] = drawn / static_cast<double>(state.iterations());
+    state.counters["direct_us"] = direct / static_cast<double>(state.iterations());
+    state.counters["drawn_per_direct"] = direct > 0 ? drawn / direct : 0;
+    state.counters["batches"] = static_cast<double>(renderer.LastFrame().Batches().size());
+    state.counters["quads"] = static_cast<double>(renderer.LastFrame().Indices().size() / 6);
+}
+
+void BM_KitchenFrameNoDraw(benchmark::State& state) {
+    FrameNoDraw(state, Scene::Kitchen);
+}
+void BM_KitchenFrameDrawn(benchmark::State& state) {
+    FrameDrawn(state, Scene::Kitchen);
+}
+void BM_MenuFrameNoDraw(benchmark::State& state) {
+    FrameNoDraw(state, Scene::Menu);
+}
+void BM_MenuFrameDrawn(benchmark::State& state) {
+    FrameDrawn(state, Scene::Menu);
+}
+
+}  // namespace
+
+// Restaurants 1 to 7 fully upgraded at their last order, and the event restaurants at their last level.
+BENCHMARK(BM_KitchenCensus)->DenseRange(1, 7)->DenseRange(101, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Thirty seconds of frames, after the first twenty of the rush.
+BENCHMARK(BM_KitchenFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+BENCHMARK(BM_KitchenFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();

@@ -1,0 +1,86 @@
+#include "tests/playtest/FrameTimes.h"
+
+#include "engine/core/App.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "foundation/startup/SceneName.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace playtest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+void FrameTimes::Keep(std::vector<Sample>& kept, Sample sample) {
+    if (kept.size() == Kept && sample.Total() <= kept.back().Total()) return;
+    if (kept.size() == Kept) kept.pop_back();
+    const auto at = std::find_if(kept.begin(), kept.end(), [&](const Sample& s) { return s.Total() < sample.Total(); });
+    kept.insert(at, std::move(sample));
+}
+
+void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where) {
+    auto* renderer = dynamic_cast<engine::SdlRenderer*>(app.GetRenderer());
+    if (renderer) renderer->EnsureOffscreen();
+    const std::int64_t changes = app.Scenes().SceneChanges();
+    const auto start = Clock::now();
+    app.Frame(seconds);
+    const auto updated = Clock::now();
+    engine::CollectDrawing(app, list_);
+    const auto gathered = Clock::now();
+    if (renderer) renderer->UploadTextures(list_);
+    const auto uploaded = Clock::now();
+
+    if (app.Scenes().SceneChanges() != changes) loadingFrames_ = 2;  // this frame and the next, which starts it
+    Sample sample{Milliseconds(start, updated), Milliseconds(updated, gathered), Milliseconds(gathered, uploaded),
+                  where, app.Scenes().Current().Name()};
+    const bool loading = loadingFrames_ > 0 || sample.scene == ladle::SceneName::GameLoading;
+    if (loadingFrames_ > 0) --loadingFrames_;
+    if (loading) {
+        Keep(loading_, std::move(sample));
+        return;
+    }
+    ++frames_;
+    sum_ += sample.Total();
+    over4_ += sample.Total() > 4;
+    over8_ += sample.Total() > 8;
+    Keep(play_, std::move(sample));
+}
+
+void FrameTimes::Write(const std::string& script) const {
+    std::FILE* out = std::fopen(file_.c_str(), "a");
+    if (!out) {
+        std::fprintf(stderr, "%s: the frame times can not be written\n", file_.c_str());
+        return;
+    }
+    // script, kind, total, update, gather, upload (milliseconds), scene, the line that ran the frame
+    auto line = [&](const char* kind, const Sample& s) {
+        std::fputs(fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", script, kind, s.Total(), s.update, s.gather,
+                               s.upload, s.scene, s.where)
+                       .c_str(),
+                   out);
+    };
+    for (const Sample& s : play_)
+        line("play", s);
+    for (const Sample& s : loading_)
+        line("loading", s);
+    std::fputs(fmt::format("{} summary frames={} mean_ms={:.4f} over_4ms={} over_8ms={}\n", script, frames_,
+                           frames_ ? sum_ / static_cast<double>(frames_) : 0.0, over4_, over8_)
+                   .c_str(),
+               out);
+    std::fclose(out);
+}
+
+}  // namespace playtest
