@@ -255,9 +255,10 @@ TEST_F(ImageGeometry, DrawsInWindowPixelsWithFlipsGreyAndShine) {
     image.SetShine(0.5f);
     image.Draw(list);
     ASSERT_EQ(list.Batches().size(), 2u);
+    // Read before the variants are asked for: waiting for them may draw the sheet again, with its cells' uvs.
+    EXPECT_FLOAT_EQ(list.Vertices()[0].u, red->uv.x + red->uv.w);
     EXPECT_EQ(list.Batches()[0].texture, red->GreyTexture());
     EXPECT_EQ(list.Batches()[1].texture, red->WhiteTexture());
-    EXPECT_FLOAT_EQ(list.Vertices()[0].u, red->uv.x + red->uv.w);
     EXPECT_EQ(list.Vertices()[4].a, 128);  // the white pass at half strength
 
     list.Clear();
