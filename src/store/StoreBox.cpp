@@ -145,6 +145,8 @@ void StoreBox::OnEnable() {
         figure->SetAnimation(0, Open, false);
         figure->AddAnimation(0, Idle, true, 0);
     }
+    // A video whose reply never came does not keep the box shut once the store shows it again.
+    if (!opening_) SetButtonsInteractable(true);
     UpdateInfo();
 }
 
@@ -274,6 +276,8 @@ void StoreBox::NormalClick() {
     player.NormalBoxNumAD = player.NormalBoxNumAD.Get() - 1;
     if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->ChangeStoreIcon();
     sdk.FireBaseAdsEvent("Ad_Reward_Normal_Show", true);
+    // No second video until this one's reply: a reply can be held back, and two would open the box twice at once.
+    SetButtonsInteractable(false);
     engine::Ref<StoreBox> self = *this;
     sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
         if (StoreBox* box = self.Get()) box->OnVideoAnswer();
@@ -281,6 +285,10 @@ void StoreBox::NormalClick() {
 }
 
 void StoreBox::OnVideoAnswer() {
+    // A reply that comes while this box is opening (to an earlier request) opens nothing more: the running
+    // opening keeps its copy and prize.
+    if (opening_) return;
+    SetButtonsInteractable(true);
     NimSDK& sdk = NimSDK::Instance();
     // A video cut short opens nothing; the opening it used is shown as gone.
     if (!sdk.isVideoPlayFinish) return UpdateInfo();

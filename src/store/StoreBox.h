@@ -6,7 +6,8 @@
 //
 // What an opening costs and what it pays are settled together at the tap: the gems or the day's video are spent,
 // the next free time is stamped, and the prize is drawn and kept as the saved pending reward, which the start-up
-// pays should the game end before the pop-up shows it. The store cannot close while an opening runs.
+// pays should the game end before the pop-up shows it. The store cannot close while an opening runs, and the
+// normal box takes no second watch until its video has replied: one opening of a box runs at a time.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
