@@ -86,11 +86,7 @@ std::vector<NimPlatform::Message> AndroidStandIn::TakeMessages(double realtime) 
         if (message.method == "OnPurchaseItemComplete") {
             // The store consumes an order once it has answered it.
             const std::vector<std::string> fields = SplitFields(message.text, ',');
-            if (fields.size() >= 3 && fields[0] == "0") {
-                std::vector<std::string> left = Unconsumed();
-                if (auto it = std::find(left.begin(), left.end(), fields[2]); it != left.end()) left.erase(it);
-                SetUnconsumed(left);
-            }
+            if (fields.size() >= 3 && fields[0] == "0") Consume(fields[2]);
         }
         due.push_back(std::move(message));
     }
@@ -112,6 +108,7 @@ std::string AndroidStandIn::Call(const std::string& method, const std::vector<st
     }
     if (method == "PurchaseItem") Purchase(first);
     if (method == "QueryHistoryInApp") AnswerHistory();
+    if (method == "ConsumeInApp") return Consume(first) ? "true" : "false";
     if (method == "GetFirebaseRemoteConfigValue") AnswerRemoteConfig();
     if (method == "QueryGameCode") AnswerGameCode(first);
     return {};
@@ -133,9 +130,18 @@ void AndroidStandIn::Purchase(const std::string& productId) {
 }
 
 void AndroidStandIn::AnswerHistory() {
-    // Reported orders stay owned: the game delivers only what it still has pending among them, so a report
-    // that it cannot act on yet (a piggy bank with no record) is made again later.
+    // Reported orders stay owned until the game consumes them, so a report that it cannot act on yet (a piggy
+    // bank with no record) is made again later.
     Send("OnQueryHistoryInAppComplete", Join(Unconsumed()));
+}
+
+bool AndroidStandIn::Consume(const std::string& productId) {
+    std::vector<std::string> left = Unconsumed();
+    const auto it = std::find(left.begin(), left.end(), productId);
+    if (it == left.end()) return false;
+    left.erase(it);
+    SetUnconsumed(left);
+    return true;
 }
 
 void AndroidStandIn::AnswerRemoteConfig() {

@@ -3,7 +3,8 @@
 // bridge run in the real game. It has no screens: videos and purchases end as the test driver (or a default)
 // says, the remote configuration and the gift codes come from the settings "android.remoteConfig" (key to
 // value) and "android.giftCodes" (code to product id). Every message is delivered once, between frames.
-// Orders paid and not yet consumed, and codes already used, are remembered across runs in the preference store.
+// Orders paid and not yet consumed (by a paid reply, or by the game's "ConsumeInApp" after it delivered an order
+// the history query reported), and codes already used, are remembered across runs in the preference store.
 
 #include "platform_bridge/NimPlatform.h"
 
@@ -59,6 +60,8 @@ private:
     void Send(std::string method, std::string text, double delay = 0);
     void Purchase(const std::string& productId);
     void AnswerHistory();
+    /// Consumes one owned order of the product; false when none is owned.
+    bool Consume(const std::string& productId);
     void AnswerRemoteConfig();
     void AnswerGameCode(const std::string& code);
     void SetUnconsumed(const std::vector<std::string>& ids);

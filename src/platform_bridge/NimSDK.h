@@ -119,7 +119,7 @@ public:
     /// Message: result, kind and product id joined by ",".
     void OnPurchaseItemComplete(const std::string& reply);
     void QueryHistoryInApp();
-    /// Message: the product ids owned and not consumed, joined by ",".
+    /// Message: the product ids owned and not consumed, joined by ","; the orders delivered are consumed.
     void OnQueryHistoryInAppComplete(const std::string& ids);
     /// Delivers one order that was paid but never delivered.
     void OnMissingOrder(const std::string& productId);
@@ -192,6 +192,12 @@ private:
     bool BuyerWaitsFor(const std::string& productId) const;
     /// Grants a product's goods (purchases and gift codes); false when nothing could be granted.
     bool DeliverProduct(const InAppPurchase& product, bool isGameCode);
+    /// A missing order of this product can be delivered now (a piggy bank needs a current record).
+    bool CanDeliverMissing(const InAppPurchase& product) const;
+    /// Delivers one pending order found by the history query; false when it is not pending or has to wait.
+    bool DeliverMissingOrder(const std::string& productId);
+    /// The bookkeeping and goods of a paid order that no buyer is called back for.
+    void DeliverPaidOrder(const InAppPurchase& product);
     void ShowGiftCodeResult(const std::string& errcode, const InAppPurchase* product);
     void GACustomEventOf(const std::string& bareName, const std::string& name);
 

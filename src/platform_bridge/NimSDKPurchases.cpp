@@ -27,6 +27,8 @@ constexpr int PiggyType = 7;
 constexpr int NoAdsType = 5;
 constexpr int HolidayPackUiType = 6;
 constexpr int GemsRewardId = 2;
+/// The platform layer's static method that consumes one owned order of a product: "true" when it held one.
+constexpr const char* ConsumeMethod = "ConsumeInApp";
 
 bool IsPending(const std::string& productId) {
     const std::vector<std::string>& pending = PlayerInfo::Instance().GetHistoryPurchaseInfos();
@@ -133,29 +135,58 @@ void NimSDK::QueryHistoryInApp() {
 void NimSDK::OnQueryHistoryInAppComplete(const std::string& ids) {
     if (ids.empty()) return;
     if (Debug()) engine::Log::Debug("查询历史订单返回====> {}", ids);
+    const std::vector<std::string> owned = SplitFields(ids, ',');
     const std::vector<std::string> missing =
-        Tools::HasMissingOrder(SplitFields(ids, ','), PlayerInfo::Instance().GetHistoryPurchaseInfos());
+        Tools::HasMissingOrder(owned, PlayerInfo::Instance().GetHistoryPurchaseInfos());
     if (Debug()) engine::Log::Debug("对比获得的漏单个数======> {0}", missing.size());
-    for (const std::string& id : missing)
-        OnMissingOrder(id);
+    // One entry per order, in the reply's order: a pending one is delivered as a missing order; one the game never
+    // heard of (the app closed before its payment report came) only once the store gives it up, so that a stale
+    // or repeated reply cannot deliver it twice. Either way the store consumes what was delivered.
+    for (const std::string& id : owned) {
+        if (IsPending(id)) {
+            if (DeliverMissingOrder(id)) CallJava(ConsumeMethod, {id});
+            continue;
+        }
+        const InAppPurchase* product = GameData::Instance().GetInAppPurchaseDataBySku(id);
+        if (!product || !CanDeliverMissing(*product)) continue;
+        if (!CallJavaBool(ConsumeMethod, {id})) continue;
+        engine::Log::Info("An order owned without a payment report was delivered: {}", id);
+        DeliverPaidOrder(*product);
+    }
 }
 
 void NimSDK::OnMissingOrder(const std::string& productId) {
-    if (!IsPending(productId)) return;
-    PlayerInfo& player = PlayerInfo::Instance();
-    const InAppPurchase* product = GameData::Instance().GetInAppPurchaseDataBySku(productId);
+    DeliverMissingOrder(productId);
+}
+
+bool NimSDK::CanDeliverMissing(const InAppPurchase& product) const {
     // A piggy bank is paid out of the current record; without one the order waits for a later query.
-    if (product && product->type == PiggyType && !GameManager::Instance().currPiggyBank) {
+    if (product.type == PiggyType && !GameManager::Instance().currPiggyBank) {
         engine::Log::Warning("A missing piggy-bank order waits: no piggy bank is current");
-        return;
+        return false;
     }
-    player.CompletePurchase(productId);
-    if (!player.IsFirstPurch) player.IsFirstPurch = true;
+    return true;
+}
+
+bool NimSDK::DeliverMissingOrder(const std::string& productId) {
+    if (!IsPending(productId)) return false;
+    const InAppPurchase* product = GameData::Instance().GetInAppPurchaseDataBySku(productId);
+    if (product && !CanDeliverMissing(*product)) return false;
+    PlayerInfo::Instance().CompletePurchase(productId);
     if (Debug()) engine::Log::Debug("漏单sku ======> {}", productId);
-    if (!product) return;
-    AddDollars(*product);
-    ApplyPurchaseState(*product);
-    DeliverProduct(*product, false);
+    if (product)
+        DeliverPaidOrder(*product);
+    else if (!PlayerInfo::Instance().IsFirstPurch)
+        PlayerInfo::Instance().IsFirstPurch = true;
+    return true;
+}
+
+void NimSDK::DeliverPaidOrder(const InAppPurchase& product) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    if (!player.IsFirstPurch) player.IsFirstPurch = true;
+    AddDollars(product);
+    ApplyPurchaseState(product);
+    DeliverProduct(product, false);
 }
 
 bool NimSDK::DeliverProduct(const InAppPurchase& product, bool isGameCode) {

@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(Android, PurchaseHistory,
                                                        t.Run(QuerySeconds);
                                                    },
                                                    5000, 100, 0, 4.99f},
+                                           History{"KilledWhileAPaymentReportWaitsBehindALateReply",
+                                                   [](BridgeTest& t) {
+                                                       t.StandIn().SetNextPurchase(Outcome::Late);
+                                                       t.Buy(Package);
+                                                       t.Frames(3);
+                                                       t.Buy(GemPack);  // its payment report waits behind that reply
+                                                       t.Frames(3);
+                                                       t.Kill();
+                                                       t.Start(ladle::PlatformChoice::Android);
+                                                       EXPECT_EQ(t.Pending(), std::vector<std::string>{Package});
+                                                       t.Run(QuerySeconds);
+                                                       EXPECT_TRUE(t.StandIn().Unconsumed().empty());
+                                                       // The next run asks again and finds nothing left to grant.
+                                                       t.Kill();
+                                                       t.Start(ladle::PlatformChoice::Android);
+                                                       t.Run(QuerySeconds);
+                                                       EXPECT_TRUE(t.StandIn().WasCalled("QueryHistoryInApp"));
+                                                   },
+                                                   5000, 100 + 1000, 0, 4.99f + 4.99f},
                                            History{"TwoAtOnce",
                                                    [](BridgeTest& t) {
                                                        t.Buy(Package);

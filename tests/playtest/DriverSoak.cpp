@@ -140,16 +140,22 @@ void Driver::Deliver(const std::string& method, const std::string& text) {
     ladle::PlayerInfo& player = ladle::PlayerInfo::Instance();
     ladle::GameData& data = ladle::GameData::Instance();
     const std::vector<std::string> pendingBefore = player.GetHistoryPurchaseInfos();
+    const std::vector<std::string> ownedBefore = StandIn().Unconsumed();
     const std::map<std::string, double> before = Goods();
-    // Whether each pending product's first-purchase bonus is still open, which doubles its gems.
+    // Whether each pending or owned product's first-purchase bonus is still open, which doubles its gems.
     std::map<std::string, bool> firstOpen;
-    for (const std::string& id : pendingBefore)
-        if (const ladle::InAppPurchase* product = data.GetInAppPurchaseDataBySku(id))
-            firstOpen[id] = data.IsFirstPurchased(product->voucher);
+    for (const std::vector<std::string>* ids : {&pendingBefore, &ownedBefore})
+        for (const std::string& id : *ids)
+            if (const ladle::InAppPurchase* product = data.GetInAppPurchaseDataBySku(id))
+                firstOpen[id] = data.IsFirstPurchased(product->voucher);
     sdk.ReceiveMessage(method, text);
     if (method == "OnPurchaseItemComplete") ++ledger_.replies;
     if (method == "OnPurchaseSuccess") ++ledger_.reported[text];
-    const std::vector<std::string> completed = Removed(pendingBefore, player.GetHistoryPurchaseInfos());
+    std::vector<std::string> completed = Removed(pendingBefore, player.GetHistoryPurchaseInfos());
+    // An order whose payment report never reached the game leaves the store when the game delivers it, not the
+    // pending list (a paid reply's order left the store before the reply was handed over).
+    for (const std::string& id : Removed(Removed(ownedBefore, StandIn().Unconsumed()), completed))
+        completed.push_back(id);
     const std::map<std::string, double> after = Goods();
     const std::string granted = Difference(before, after);
     const std::string message = fmt::format("{} \"{}\"", method, text);

@@ -233,6 +233,8 @@ public:
     double time_Background = 0;
     bool IsEnterMap = false;
     float MissingOrderTimer = 0;
+    /// The store has been asked for missing orders in this run.
+    bool MissingOrdersAsked = false;
     bool IsRerequestRemoteConfig = false;
     float requestRemoteConfigTimer = 0;
     float requestRemoteConfigTimerLimit = 900;

@@ -66,6 +66,7 @@ bool GameManager::Init() {
     if (sdk.platformType == PlatformType::iOS) sdk.ValidateProductIds();
     CatchUpChefTrial();
     MissingOrderTimer = MissingOrderHeadStart;
+    MissingOrdersAsked = false;
     ResetInterruptedActivityShop();
     developedShops_ = GlobalInt(GlableKey::DevelopedMaxShops);
     CatchUpOpenedShops();

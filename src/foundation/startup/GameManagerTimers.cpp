@@ -209,8 +209,11 @@ void GameManager::ChefTrialDownTimeZero() {
 void GameManager::StepMissingOrders(float dt) {
     MissingOrderTimer += dt;
     if (MissingOrderTimer < MissingOrderPeriod) return;
-    if (PlayerInfo::Instance().GetHistoryPurchaseInfos().empty()) return;
+    // The first query of a run comes even with nothing pending: the store may own an order paid just before the
+    // app was closed, whose payment report never arrived.
+    if (PlayerInfo::Instance().GetHistoryPurchaseInfos().empty() && MissingOrdersAsked) return;
     MissingOrderTimer = 0;
+    MissingOrdersAsked = true;
     NimSDK::Instance().QueryHistoryInApp();
 }
 
