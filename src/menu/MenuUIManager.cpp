@@ -18,6 +18,8 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "foundation/widgets/Popup.h"
+#include "foundation/widgets/RewardPopup.h"
 #include "menu/DaliyRewardPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -49,6 +51,13 @@ namespace {
 
 constexpr const char* MaskName = "GameMaskPanel";
 constexpr const char* TestPanelName = "TestPanel";  // the developer test panel of debug mode
+
+/// A panel popping down is no longer open: the mask handed to it would be left on top once it is gone.
+bool Leaving(const engine::Node& panel) {
+    if (const Popup* popup = panel.Get<Popup>()) return popup->IsClosing();
+    if (const RewardPopup* reward = panel.Get<RewardPopup>()) return reward->IsClosing();
+    return false;
+}
 constexpr const char* MapBgPath = "Map/Viewport/Content/MapBg";
 constexpr const char* DailyTaskInfoPath = "MainMenuPanel/TopRightContainer/DailyTask/DailyTask_Info";
 constexpr const char* HouseUserEvent = "House_{0}_User";
@@ -300,7 +309,7 @@ engine::Node* MenuUIManager::TopOpenPanel(const engine::Node* except) {
     engine::Node& root = GetNode();
     for (int i = root.ChildCount() - 1; i >= FirstPanelIndex; --i) {
         engine::Node& child = root.Child(i);
-        if (&child == except || !child.ActiveSelf()) continue;
+        if (&child == except || !child.ActiveSelf() || Leaving(child)) continue;
         for (const char* name : GameManager::panelActiveNames)
             if (child.Name() == name) return &child;
     }

@@ -109,7 +109,8 @@ public:
     bool CheckPanelHide(const engine::Node* except) const;
     /// One of GameManager's watched panels is open.
     bool CheckAnimPanel() const;
-    /// The topmost open one of GameManager's watched panels, `except` left out; null when none is open.
+    /// The topmost open one of GameManager's watched panels, `except` and panels popping down left out; null when
+    /// none is open.
     engine::Node* TopOpenPanel(const engine::Node* except = nullptr);
     /// The daily-task card of the menu bar is unfolded.
     bool DailyTaskInfoOpen() const;

@@ -63,6 +63,8 @@ public:
 
     /// The reward on show is still unclaimed.
     bool HasPendingReward() const { return pending_; }
+    /// Popping down after a claim or a close: still shown, but on its way out.
+    bool IsClosing() const { return closing_; }
 
     engine::Ref<engine::Button> mClose;
     engine::Ref<engine::Button> mGetRewardTwo;
