@@ -210,8 +210,8 @@ void GameLosePanel::ShowUpgradeShortcut() {
     ShowButton(btnStorm.Get(), false);
 }
 
-// Three buttons stand in the column's three places. Without a third (no upgrade shortcut yet) replay keeps the top
-// place and quick restart moves down to the middle of the two lower ones, so that no empty place is left.
+// Three buttons stand in the column's three places. Without a third (no upgrade shortcut yet) replay and quick
+// restart each move down by half a place, so that the two stand together in the middle of the column.
 void GameLosePanel::LayOutButtons() {
     const auto shown = [](const engine::Button* b) { return b && b->GetNode().ActiveSelf(); };
     const bool third = shown(btnStorm.Get()) || shown(Btn_HolidayQuiye.Get());
@@ -221,8 +221,9 @@ void GameLosePanel::LayOutButtons() {
         const engine::vec3 at = node.LocalPosition();
         node.SetLocalPosition(engine::vec3(at.x, y, at.z));
     };
-    place(btnReplay.Get(), columnY_[0]);
-    place(btn_HolidayReplay.Get(), columnY_[0]);
+    const float first = third ? columnY_[0] : (columnY_[0] + columnY_[1]) / 2;
+    place(btnReplay.Get(), first);
+    place(btn_HolidayReplay.Get(), first);
     place(btnQuickStart.Get(), third ? columnY_[1] : (columnY_[1] + columnY_[2]) / 2);
 }
 

@@ -109,11 +109,12 @@ TEST_F(LoseFlowTest, TheShortcutWaitsForTheNamedOrderAndFollowsTheTarget) {
         EXPECT_EQ(Shown("GameLosePanel/btnStorm"), c.shortcut);
         EXPECT_EQ(Lose().isUpgradeFood(), c.food);
         EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade machines" : "Upgrade dishes");
-        // Without the shortcut quick restart moves into the middle of its place and the shortcut's, leaving no
-        // empty place; the same however often the panel settles in this scene.
+        // Without the shortcut replay and quick restart each move down by half a place, leaving no empty place
+        // under them; the same however often the panel settles in this scene.
+        const float replay = c.shortcut ? replayY : (replayY + quickY) / 2;
         const float quick = c.shortcut ? quickY : (quickY + stormY) / 2;
         for (int settle = 0; settle < 2; ++settle) {
-            EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replayY);
+            EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replay);
             EXPECT_FLOAT_EQ(Y("GameLosePanel/btnQuickStart"), quick);
             Lose().InitGameLose();
         }
