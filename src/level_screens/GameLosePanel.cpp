@@ -98,6 +98,9 @@ void GameLosePanel::OnCreate() {
     for (engine::Button* b : {Btn_HolidayQuiye.Get(), btnClose.Get()})
         if (b) b->onClick.Add(*this, [this, b] { OnClose(b); });
     if (engine::Button* b = btnQuickStart.Get()) b->onClick.Add(*this, [this] { OnQuickStartClick(); });
+    const engine::Button* column[] = {btnReplay.Get(), btnQuickStart.Get(), btnStorm.Get()};
+    for (int i = 0; i < 3; ++i)
+        if (column[i]) columnY_[i] = column[i]->GetNode().LocalPosition().y;
 }
 
 bool GameLosePanel::isUpgradeFood() const {
@@ -155,6 +158,7 @@ void GameLosePanel::InitGameLose() {
     const Chapter* chapter = LevelChapter();
     SetIsUpgradeFood(chapter && chapter->Target_1 == 1);
     SetIsHolidayShow(holiday);
+    LayOutButtons();
 
     const GameData& data = GameData::Instance();
     if (engine::Text* t = levelInfo.Get()) {
@@ -204,13 +208,23 @@ void GameLosePanel::ShowUpgradeShortcut() {
         return;
     }
     ShowButton(btnStorm.Get(), false);
-    // Alone, replay takes the shortcut's half of the column; once per scene load.
-    if (engine::Button* replay = btnReplay.Get(); replay && !replayRaised_) {
-        replayRaised_ = true;
-        engine::Node& node = replay->GetNode();
+}
+
+// Three buttons stand in the column's three places. Without a third (no upgrade shortcut yet) replay and quick
+// restart each move down by half a place, so that the two stand together in the middle of the column.
+void GameLosePanel::LayOutButtons() {
+    const auto shown = [](const engine::Button* b) { return b && b->GetNode().ActiveSelf(); };
+    const bool third = shown(btnStorm.Get()) || shown(Btn_HolidayQuiye.Get());
+    const auto place = [](engine::Button* b, float y) {
+        if (!b) return;
+        engine::Node& node = b->GetNode();
         const engine::vec3 at = node.LocalPosition();
-        node.SetLocalPosition(engine::vec3(at.x, at.y + node.Size().y / 2, 0));
-    }
+        node.SetLocalPosition(engine::vec3(at.x, y, at.z));
+    };
+    const float first = third ? columnY_[0] : (columnY_[0] + columnY_[1]) / 2;
+    place(btnReplay.Get(), first);
+    place(btn_HolidayReplay.Get(), first);
+    place(btnQuickStart.Get(), third ? columnY_[1] : (columnY_[1] + columnY_[2]) / 2);
 }
 
 void GameLosePanel::DrawTargets() {

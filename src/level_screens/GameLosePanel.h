@@ -59,9 +59,12 @@ private:
     void PopDown();
     void ShowUpgradeShortcut();
     void DrawTargets();
+    void LayOutButtons();
 
     bool closing_ = false;
-    bool replayRaised_ = false;
+    /// The heights of the three places of the button column as the panel is drawn: replay, quick restart, and the
+    /// upgrade shortcut or the holiday's way back.
+    float columnY_[3]{};
     static inline engine::Ref<GameLosePanel> instance_;
 };
 

@@ -74,10 +74,12 @@ TEST_F(LoseFlowTest, AHolidayLossCostsNoLifeAndShowsOnlyTheHolidayButtons) {
     checkpoint.id = 4;
     HolidayManager::Instance().CurHoliday_CheckpointData = &checkpoint;
     SetLives(3);
+    const float quickY = Y("GameLosePanel/btnQuickStart");
     Lose().InitGameLose();
     Steps(0.4f);
     EXPECT_EQ(PlayerInfo::Instance().Life, 3);
     EXPECT_TRUE(Lose().isHolidayShow());
+    EXPECT_FLOAT_EQ(Y("GameLosePanel/btnQuickStart"), quickY) << "the holiday's way back keeps the third place";
     EXPECT_FALSE(Shown("GameLosePanel/btnReplay"));
     EXPECT_FALSE(Shown("GameLosePanel/btnStorm"));
     EXPECT_EQ(HudText("GameLosePanel/LevelInfo"), "Holiday level 4");
@@ -100,16 +102,22 @@ TEST_F(LoseFlowTest, TheShortcutWaitsForTheNamedOrderAndFollowsTheTarget) {
         PlayerInfo::Instance().SetFinishOrde(1, 3, c.finished);
         StartLevel(c.level);
         const float replayY = Y("GameLosePanel/btnReplay");
+        const float quickY = Y("GameLosePanel/btnQuickStart");
+        const float stormY = Y("GameLosePanel/btnStorm");
         Lose().InitGameLose();
         Steps(0.4f);
         EXPECT_EQ(Shown("GameLosePanel/btnStorm"), c.shortcut);
         EXPECT_EQ(Lose().isUpgradeFood(), c.food);
         EXPECT_EQ(HudText("GameLosePanel/btnStorm/Text"), c.food ? "Upgrade machines" : "Upgrade dishes");
-        // Alone, replay rises by half its height, once however often the panel settles in this scene.
-        const float rise = c.shortcut ? 0 : Hud().GetNode().Find("GameLosePanel/btnReplay")->Size().y / 2;
-        EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replayY + rise);
-        Lose().InitGameLose();
-        EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replayY + rise);
+        // Without the shortcut replay and quick restart each move down by half a place, leaving no empty place
+        // under them; the same however often the panel settles in this scene.
+        const float replay = c.shortcut ? replayY : (replayY + quickY) / 2;
+        const float quick = c.shortcut ? quickY : (quickY + stormY) / 2;
+        for (int settle = 0; settle < 2; ++settle) {
+            EXPECT_FLOAT_EQ(Y("GameLosePanel/btnReplay"), replay);
+            EXPECT_FLOAT_EQ(Y("GameLosePanel/btnQuickStart"), quick);
+            Lose().InitGameLose();
+        }
         EXPECT_FLOAT_EQ(X("GameLosePanel/LoseTarget/LoseTargetItem1"), c.item1X);
         EXPECT_EQ(Shown("GameLosePanel/LoseTarget/LoseTargetItem2"), c.item1X != 0);
     }
