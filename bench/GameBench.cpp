@@ -277,6 +277,8 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
     renderer.EnsureOffscreen();
     app.Draw();  // the first picture: sheets and textures that loading left
+    app.GetAssets().Sprites().PrepareForDraw(true);  // as in FrameNoDraw: the frames after loading
+    app.Draw();
     SDL_Renderer* sdl = renderer.Native();
     double drawn = 0, direct = 0;
     for (auto _ : state) {
