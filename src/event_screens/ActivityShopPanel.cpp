@@ -469,7 +469,8 @@ void ActivityShopPanel::OnDiamondsPlusClick() {
 void ActivityShopPanel::OnFrame(float) {
     if (!IsActive()) return;
     FollowPointer();
-    if (!GameManager::Instance().CheckGameRevert()) return;
+    // A pop-up over the panel (a milestone's reward, a quick purchase) takes the press itself.
+    if (!MenuUIManager::BackKeyFor(GetNode())) return;
     if (Active(selectActivityShop))
         OnCloseClick();
     else if (Active(activityHelp))

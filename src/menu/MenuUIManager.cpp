@@ -58,6 +58,13 @@ bool Leaving(const engine::Node& panel) {
     if (const RewardPopup* reward = panel.Get<RewardPopup>()) return reward->IsClosing();
     return false;
 }
+
+/// A pop-up on show and not on its way out, the reward pop-up included: it keeps the mask below it.
+bool Showing(const engine::Node& panel) {
+    if (const Popup* popup = panel.Get<Popup>()) return popup->IsOpen();
+    if (const RewardPopup* reward = panel.Get<RewardPopup>()) return panel.ActiveSelf() && !reward->IsClosing();
+    return false;
+}
 constexpr const char* MapBgPath = "Map/Viewport/Content/MapBg";
 constexpr const char* DailyTaskInfoPath = "MainMenuPanel/TopRightContainer/DailyTask/DailyTask_Info";
 constexpr const char* HouseUserEvent = "House_{0}_User";
@@ -553,8 +560,7 @@ void MenuUIManager::ShowMask(engine::Node& panel) {
     engine::Node& root = GetNode();
     for (int i = root.ChildCount() - 1; panel.Parent() == &root && i > panel.SiblingIndex(); --i) {
         engine::Node& child = root.Child(i);
-        const Popup* open = child.Get<Popup>();
-        if (open && open->IsOpen()) {
+        if (Showing(child)) {
             front = &child;
             break;
         }
@@ -570,8 +576,7 @@ void MenuUIManager::HideMask() {
     const engine::Node& root = GetNode();
     for (int i = root.ChildCount() - 1; i >= FirstPanelIndex; --i) {
         const engine::Node& child = root.Child(i);
-        const Popup* panel = child.Get<Popup>();
-        if (panel && panel->IsOpen()) {
+        if (Showing(child)) {
             mask->PlaceBelow(child);
             return;
         }

@@ -16,7 +16,6 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
-#include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
@@ -623,7 +622,8 @@ void GameStorePanel::OnFrame(float dt) {
     const engine::Node* dialog = GetNode().Find("BuyStoreProp");
     const bool dialogOpen = IsShown(pruchaseComplete.Get());
     if (!dialogOpen && dialog && dialog->ActiveSelf()) return;
-    if (!GameManager::Instance().CheckGameRevert()) return;
+    // A pop-up over the store (a reward, the lives, a quick purchase) takes the press itself.
+    if (!MenuUIManager::BackKeyFor(GetNode())) return;
     if (dialogOpen)
         ConfirmDialog();
     else

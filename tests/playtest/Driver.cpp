@@ -25,6 +25,8 @@
 //                                run: tests/soak/soak.sh)
 //   expect-tappable [LIMIT]      something on screen takes a tap within LIMIT seconds (default 3): a button
 //                                that is interactable, or another tap handler, that nothing covers
+//   expect-covered PATH [BY]     PATH shows on screen but a tap on it lands on something else (on BY, a path
+//                                ending, when given), as a button under a dimmed pop-up does
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
@@ -642,6 +644,18 @@ void Driver::Execute(const Line& line) {
             auto hits = app_->Events().RaycastAll({view.x + view.w / 2, view.y + view.h / 2});
             Fail("nothing on screen takes a tap; the middle of the screen is " +
                  (hits.empty() ? std::string("empty") : "under " + hits.front()->Path()));
+        }
+    } else if (cmd == "expect-covered") {
+        want(1, 2);
+        engine::Node* n = FindNode(w[1]);
+        if (!n) Fail(w[1] + " does not exist");
+        engine::vec2 p;
+        const std::string obstacle = TapObstacle(*n, p);
+        if (obstacle.empty()) Fail(w[1] + " takes a tap: nothing covers it");
+        if (obstacle.find(" is covered by ") == std::string::npos) Fail("can not tell what covers: " + obstacle);
+        if (w.size() > 2) {
+            const std::string top = app_->Events().RaycastAll(p).front()->Path();
+            if (top != w[2] && !top.ends_with("/" + w[2])) Fail(w[1] + " is covered by " + top + ", not " + w[2]);
         }
     } else if (cmd == "monkey") {
         want(1, 1);
