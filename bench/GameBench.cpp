@@ -242,6 +242,9 @@ void FrameNoDraw(benchmark::State& state, Scene scene) {
     const auto first = Clock::now();
     engine::CollectDrawing(app, list);  // what loading leaves to the first picture
     state.counters["first_gather_us"] = Micros(first, Clock::now());
+    // Frames after loading: the sheets still drawing on other threads are let finish first, so that their
+    // drawing neither shares the cores nor holds the cache's lock while the frames are timed.
+    app.GetAssets().Sprites().PrepareForDraw(true);
     double update = 0, gather = 0, slowest = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -274,6 +277,8 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
     renderer.EnsureOffscreen();
     app.Draw();  // the first picture: sheets and textures that loading left
+    app.GetAssets().Sprites().PrepareForDraw(true);  // as in FrameNoDraw: the frames after loading
+    app.Draw();
     SDL_Renderer* sdl = renderer.Native();
     double drawn = 0, direct = 0;
     for (auto _ : state) {

@@ -48,6 +48,7 @@ void Rig::OnDisable() {
 
 void Rig::SetData(Ref<RigData> data) {
     data_ = std::move(data);
+    resolvedData_ = nullptr;
     ResetTracks();
     skinIndex_ = data_ ? std::max(0, data_->FindSkin(skin_)) : 0;
     initialized_ = false;

@@ -124,6 +124,11 @@ private:
         Color tint;
         std::string spriteName;  // resolved for the cached sprite below
         Ref<Sprite> sprite;
+        // What the sprite and the skin's colour were resolved for, so that a frame looks them up again only
+        // when the attachment or the skin changed (or the sprite's sheet went).
+        std::string resolvedFor;
+        int resolvedSkin = -1;
+        Color skinColor;
     };
 
     bool ValidTrack(int track) const;
@@ -161,6 +166,7 @@ private:
     mutable std::vector<BonePose> bones_;
     mutable std::vector<Affine> world_;
     mutable std::vector<SlotPose> slots_;
+    const RigData* resolvedData_ = nullptr;  // the data slots_' resolutions were made with; null: none yet
 };
 
 }  // namespace engine

@@ -152,10 +152,20 @@ void Rig::ResolveSprites() {
     EnsurePose();
     const RigData* data = data_.Get();
     if (!data) return;
+    if (data != resolvedData_) {
+        for (SlotPose& pose : slots_)
+            pose.resolvedSkin = -1;
+        resolvedData_ = data;
+    }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         SlotPose& pose = slots_[i];
         if (pose.attachment.empty()) continue;
-        const std::string& name = data->SpriteFor(skinIndex_, static_cast<int>(i), pose.attachment);
+        if (pose.sprite && pose.resolvedSkin == skinIndex_ && pose.resolvedFor == pose.attachment) continue;
+        const int slot = static_cast<int>(i);
+        const std::string& name = data->SpriteFor(skinIndex_, slot, pose.attachment);
+        pose.resolvedFor = pose.attachment;
+        pose.resolvedSkin = skinIndex_;
+        pose.skinColor = data->ColorFor(skinIndex_, slot);
         if (name == pose.spriteName && pose.sprite) continue;
         pose.spriteName = name;
         pose.sprite = name.empty() ? nullptr : app().GetAssets().GetSprite(name);
@@ -188,7 +198,7 @@ void Rig::Draw(DrawList& list) {
                                  m.Apply(origin + vec2(size.x, 0))};
         const Rect& uv = sprite->uv;  // y down
         const vec2 uvs[4] = {{uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
-        list.Quad(sprite->texture, corners, uvs, data->ColorFor(skinIndex_, static_cast<int>(i)) * pose.tint * tint);
+        list.Quad(sprite->texture, corners, uvs, pose.skinColor * pose.tint * tint);
     }
 }
 

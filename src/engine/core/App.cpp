@@ -49,7 +49,8 @@ constexpr std::uint64_t SideSeedSalt = 0x6461696c79ULL;
 /// Live components of the live scenes in drawing order (back to front).
 void CollectLive(SceneManager& scenes, std::vector<Component*>& out) {
     out.clear();
-    std::vector<Node*> stack;
+    // Kept between calls (it is empty after each), so that a frame's walks do not grow it afresh.
+    static thread_local std::vector<Node*> stack;
     for (Scene* scene : scenes.LiveScenes()) {
         const auto& roots = scene->Roots();
         for (auto it = roots.rbegin(); it != roots.rend(); ++it)
