@@ -138,6 +138,9 @@ App::App(AppConfig config)
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
     if (!config_.headless) {
+        assets_->Sprites().SetScreenScale(screen_->Scale());
+        for (const std::string& sheet : config_.firstSheets)
+            assets_->Sprites().PaintAhead(*assets_, sheet);
         std::string error;
         window_ = Window::Open(config_, error);
         if (!window_) throw std::runtime_error(error);
@@ -217,6 +220,20 @@ void App::Frame(float realSeconds) {
         }
     }
     audio_->Update(time_.unscaledDelta);
+    if (pictureShown_ && !clipsToDecode_.empty()) {
+        assets_->GetClip(clipsToDecode_.front());
+        clipsToDecode_.pop_front();
+    }
+}
+
+void App::PreloadClips(std::vector<std::string> paths) {
+    if (!window_) {
+        for (const std::string& path : paths)
+            assets_->GetClip(path);
+        return;
+    }
+    clipsToDecode_.insert(clipsToDecode_.end(), std::make_move_iterator(paths.begin()),
+                          std::make_move_iterator(paths.end()));
 }
 
 void App::RunFixedSteps(float dt) {
@@ -270,6 +287,7 @@ int App::Run() {
         Draw();
         if (!shown) {
             shown = true;
+            pictureShown_ = true;
             if (const double since = SecondsSinceProcessStart(); since >= 0)
                 Log::Info("The first picture ({}) is on screen {:.0f} ms after the start of the process",
                           scenes_->Current().Name(), since * 1000);
