@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -116,6 +117,11 @@ App::App(AppConfig config)
       sideRandom_(config_.seed ^ SideSeedSalt) {
     previous_ = current;
     current = this;
+    // Buffers of a megabyte and more (a sheet's pixels, the layers that drawing a sheet makes) are mapped from
+    // the system and given back to it when freed. The allocator would otherwise raise that bound to the size of
+    // the first such buffer freed and keep later ones in its heaps, which then stay as large as the most that
+    // was ever drawn at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
 

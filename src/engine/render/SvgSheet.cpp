@@ -62,15 +62,22 @@ std::uint32_t Unpremultiply(std::uint32_t argb) {
 /// Gives fully clear pixels the colour of their visible neighbours, so that filtering at a sprite's edge
 /// blends toward its own colour instead of black.
 void BleedEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
-    const std::vector<std::uint32_t> source = pixels;
+    // The rows above, at and below the one being changed, as they were: a large sheet is not copied whole.
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::vector<std::uint32_t> rows(3 * w);
+    auto original = [&](int y) -> const std::uint32_t* { return rows.data() + static_cast<std::size_t>(y % 3) * w; };
+    std::copy_n(pixels.begin(), w, rows.begin());
     for (int y = 0; y < height; ++y) {
+        if (y + 1 < height)
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w), w,
+                        rows.begin() + static_cast<std::ptrdiff_t>(((y + 1) % 3) * w));
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            if (source[i] & 0xff) continue;
+            if (original(y)[x] & 0xff) continue;
             std::uint32_t r = 0, g = 0, b = 0, n = 0;
             auto take = [&](int nx, int ny) {
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
-                const std::uint32_t p = source[static_cast<std::size_t>(ny) * width + nx];
+                const std::uint32_t p = original(ny)[nx];
                 if (!(p & 0xff)) return;
                 r += p >> 24;
                 g += p >> 16 & 0xff;
