@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     options->app.assetsDir = LADLE_SOURCE_ASSETS;
     options->app.generatedAssetsDir = LADLE_BUILD_ASSETS;
     options->app.settingsFile = options->settingsFile;
+    // What the title shows: its own sheet and the interface kit's start button.
+    options->app.firstSheets = {"title", "ui"};
     if (!std::filesystem::is_directory(options->app.assetsDir)) {
         std::fprintf(stderr, "ladle-lane: the asset folder is missing: %s\n", options->app.assetsDir.c_str());
         return 3;

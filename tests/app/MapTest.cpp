@@ -177,7 +177,8 @@ TEST_F(MapTest, AHolidayDressesTheDecorationsAndShowsItsHouse) {
         EXPECT_EQ(rig->Skin(), "ws");
     // Every restaurant wears its Halloween picture, open or locked.
     for (int n = 1; n <= Map::ShopCount; ++n)
-        EXPECT_EQ(Picture(n), n == 1 ? "map/Shop_1_Holiday" : fmt::format("map/Shop_{}_Holiday_Locked", n));
+        EXPECT_EQ(Picture(n),
+                  n == 1 ? "mapholiday/Shop_1_Holiday" : fmt::format("mapholiday/Shop_{}_Holiday_Locked", n));
     if (const char* folder = std::getenv("LADLE_MAP_SHOTS"); folder && app_->GetRenderer()) {
         // The end of the lane, where the tent and the holiday's house stand.
         engine::Node& content = *map->GetNode().Find("Viewport/Content");

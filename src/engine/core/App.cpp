@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -117,6 +118,11 @@ App::App(AppConfig config)
       sideRandom_(config_.seed ^ SideSeedSalt) {
     previous_ = current;
     current = this;
+    // Buffers of a megabyte and more (a sheet's pixels, the layers that drawing a sheet makes) are mapped from
+    // the system and given back to it when freed. The allocator would otherwise raise that bound to the size of
+    // the first such buffer freed and keep later ones in its heaps, which then stay as large as the most that
+    // was ever drawn at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
 
@@ -139,6 +145,9 @@ App::App(AppConfig config)
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
     if (!config_.headless) {
+        assets_->Sprites().SetScreenScale(screen_->Scale());
+        for (const std::string& sheet : config_.firstSheets)
+            assets_->Sprites().PaintAhead(*assets_, sheet);
         std::string error;
         window_ = Window::Open(config_, error);
         if (!window_) throw std::runtime_error(error);
@@ -218,6 +227,20 @@ void App::Frame(float realSeconds) {
         }
     }
     audio_->Update(time_.unscaledDelta);
+    if (pictureShown_ && !clipsToDecode_.empty()) {
+        assets_->GetClip(clipsToDecode_.front());
+        clipsToDecode_.pop_front();
+    }
+}
+
+void App::PreloadClips(std::vector<std::string> paths) {
+    if (!window_) {
+        for (const std::string& path : paths)
+            assets_->GetClip(path);
+        return;
+    }
+    clipsToDecode_.insert(clipsToDecode_.end(), std::make_move_iterator(paths.begin()),
+                          std::make_move_iterator(paths.end()));
 }
 
 void App::RunFixedSteps(float dt) {
@@ -271,6 +294,7 @@ int App::Run() {
         Draw();
         if (!shown) {
             shown = true;
+            pictureShown_ = true;
             if (const double since = SecondsSinceProcessStart(); since >= 0)
                 Log::Info("The first picture ({}) is on screen {:.0f} ms after the start of the process",
                           scenes_->Current().Name(), since * 1000);

@@ -8,11 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +49,9 @@ struct AppConfig {
     bool debug = false;
     std::string title = "Ladle Lane";
     std::filesystem::path settingsFile;  ///< read over assets/settings.json when given
+    /// Sprite sheets ("title") that the first scene shows: with a window they start drawing on other threads
+    /// before it opens, so that the window, the sound and the first scene are made meanwhile.
+    std::vector<std::string> firstSheets;
 };
 
 class App {
@@ -121,6 +126,11 @@ public:
     /// Ends like a killed process when the App is destroyed: no hook runs and nothing more is written.
     void MarkKilled() { killed_ = true; }
 
+    /// Sound clips ("sound/ui/Click") to decode before their first playing. Without a window they are decoded
+    /// at once; with one, one a frame from the first picture on, so that the first picture does not wait for
+    /// them. A clip played before its turn is decoded then, as any other.
+    void PreloadClips(std::vector<std::string> paths);
+
     /// Opens a web address in the host's browser; an empty address opens nothing.
     void OpenUrl(const std::string& url);
     void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { openUrl_ = std::move(handler); }
@@ -141,6 +151,8 @@ private:
     double clockShift_ = 0;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool pictureShown_ = false;
+    std::deque<std::string> clipsToDecode_;
     bool quitHooksRan_ = false;
     bool paused_ = false;
     bool killed_ = false;

@@ -23,6 +23,17 @@ Ref<Sprite> Assets::SpriteCache::Get(const Assets& assets, std::string_view path
     if (slash == std::string_view::npos || slash == 0 || slash + 1 == path.size()) return nullptr;
     const std::string_view sheetName = path.substr(0, slash), cell = path.substr(slash + 1);
     if (SvgSheet* sheet = Sheet(sheetName)) return sheet->Cell(cell);
+    SvgSheet* loaded = Load(assets, sheetName);
+    if (!loaded) return nullptr;
+    if (paintAhead_) loaded->StartPainting();  // it is drawn at the next picture: meanwhile the frame goes on
+    return loaded->Cell(cell);
+}
+
+void Assets::SpriteCache::PaintAhead(const Assets& assets, std::string_view sheet) {
+    if (SvgSheet* loaded = Sheet(sheet) ? Sheet(sheet) : Load(assets, sheet)) loaded->StartPainting();
+}
+
+SvgSheet* Assets::SpriteCache::Load(const Assets& assets, std::string_view sheetName) {
     if (missing_.contains(sheetName)) return nullptr;
 
     const auto file = assets.Resolve("art/" + std::string(sheetName), {".svg"});
@@ -42,9 +53,7 @@ Ref<Sprite> Assets::SpriteCache::Get(const Assets& assets, std::string_view path
     }
     sheet->SetWantedScale(step_);
     sheet->persistent = kept_.contains(sheetName);
-    SvgSheet& loaded = *sheets_.emplace(std::string(sheetName), std::move(sheet)).first->second;
-    if (paintAhead_) loaded.StartPainting();  // it is drawn at the next picture: meanwhile the frame goes on
-    return loaded.Cell(cell);
+    return sheets_.emplace(std::string(sheetName), std::move(sheet)).first->second.get();
 }
 
 SvgSheet* Assets::SpriteCache::Sheet(std::string_view name) const {

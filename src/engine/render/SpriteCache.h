@@ -31,6 +31,9 @@ struct Assets::SpriteCache {
     Ref<Sprite> Get(const Assets& assets, std::string_view path);
     /// The loaded sheet of that name, or null.
     SvgSheet* Sheet(std::string_view name) const;
+    /// Loads a sheet ("title") and starts drawing it on another thread at the current scale, whether or not
+    /// frames are drawn yet: for the first scene's sheets, drawn while the window and the scene are made.
+    void PaintAhead(const Assets& assets, std::string_view sheet);
 
     /// Keeps a sheet ("ui") across Release, loaded or not yet.
     void KeepAcrossScenes(std::string_view sheet);
@@ -76,6 +79,9 @@ struct Assets::SpriteCache {
     std::vector<SheetStats> Stats() const;
 
 private:
+    /// The sheet of that name, read on first need; null when it is missing or malformed.
+    SvgSheet* Load(const Assets& assets, std::string_view sheetName);
+
     std::map<std::string, std::unique_ptr<SvgSheet>, std::less<>> sheets_;
     std::set<std::string, std::less<>> missing_;  // looked up and not found, or malformed
     std::set<std::string, std::less<>> kept_;

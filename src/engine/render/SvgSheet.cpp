@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <semaphore>
+#include <sstream>
 
 namespace engine {
 
@@ -61,15 +62,22 @@ std::uint32_t Unpremultiply(std::uint32_t argb) {
 /// Gives fully clear pixels the colour of their visible neighbours, so that filtering at a sprite's edge
 /// blends toward its own colour instead of black.
 void BleedEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
-    const std::vector<std::uint32_t> source = pixels;
+    // The rows above, at and below the one being changed, as they were: a large sheet is not copied whole.
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::vector<std::uint32_t> rows(3 * w);
+    auto original = [&](int y) -> const std::uint32_t* { return rows.data() + static_cast<std::size_t>(y % 3) * w; };
+    std::copy_n(pixels.begin(), w, rows.begin());
     for (int y = 0; y < height; ++y) {
+        if (y + 1 < height)
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w), w,
+                        rows.begin() + static_cast<std::ptrdiff_t>(((y + 1) % 3) * w));
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            if (source[i] & 0xff) continue;
+            if (original(y)[x] & 0xff) continue;
             std::uint32_t r = 0, g = 0, b = 0, n = 0;
             auto take = [&](int nx, int ny) {
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
-                const std::uint32_t p = source[static_cast<std::size_t>(ny) * width + nx];
+                const std::uint32_t p = original(ny)[nx];
                 if (!(p & 0xff)) return;
                 r += p >> 24;
                 g += p >> 16 & 0xff;
@@ -84,6 +92,58 @@ void BleedEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
         }
     }
 }
+
+/// A shape's own opacity, where it paints only once (a fill without a stroke, or a stroke without a fill), is the
+/// same as the opacity of that one paint: it is moved there. SVG renderers draw an element with an opacity
+/// into a layer of its own, as large as the whole sheet, and the lanes, windows and highlights of the larger
+/// sheets have hundreds of them. Left alone: groups, shapes both filled and stroked, and anything with a style,
+/// filter, mask, clip or markers, whose opacity is not one paint's.
+struct OpacityMover {
+    bool strokedUses = false;  // a <use> that hands a stroke to what it shows
+    int moved = 0;
+
+    static bool Shape(std::string_view tag) {
+        return tag == "rect" || tag == "circle" || tag == "ellipse" || tag == "path" || tag == "polygon" ||
+               tag == "polyline" || tag == "line";
+    }
+    static bool Set(std::string_view paint) { return !paint.empty() && paint != "none"; }
+
+    void FindStrokedUses(pugi::xml_node node, bool stroked) {
+        stroked = node.attribute("stroke") ? Set(node.attribute("stroke").value()) : stroked;
+        if (std::string_view(node.name()) == "use" && (stroked || node.attribute("style"))) strokedUses = true;
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element) FindStrokedUses(child, stroked);
+    }
+
+    void Move(pugi::xml_node node, bool stroked) {
+        if (node.attribute("style")) return;  // it may set anything, for its children too
+        stroked = node.attribute("stroke") ? Set(node.attribute("stroke").value()) : stroked;
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element) Move(child, stroked);
+        pugi::xml_attribute opacity = node.attribute("opacity");
+        if (!opacity || !Shape(node.name()) || node.first_child() || node.attribute("filter") ||
+            node.attribute("mask") || node.attribute("clip-path") || node.attribute("marker-start") ||
+            node.attribute("marker-mid") || node.attribute("marker-end"))
+            return;
+        // Only a fill of "none" on the shape itself counts: a <use> may hand it another.
+        const bool filled = std::string_view(node.attribute("fill").value()) != "none";
+        const char* into = nullptr;
+        if (filled && !stroked && !strokedUses)
+            into = "fill-opacity";
+        else if (!filled && stroked)
+            into = "stroke-opacity";
+        if (!into) return;
+        char* end = nullptr;
+        const float own = std::strtof(opacity.value(), &end);
+        if (end == opacity.value() || *end) return;
+        pugi::xml_attribute target = node.attribute(into);
+        const float before = target ? std::strtof(target.value(), nullptr) : 1.0f;
+        if (!target) target = node.append_attribute(into);
+        target.set_value(fmt::format("{:.4g}", std::clamp(own, 0.0f, 1.0f) * before).c_str());
+        node.remove_attribute(opacity);
+        ++moved;
+    }
+};
 
 struct GObjectDeleter {
     void operator()(gpointer p) const {
@@ -169,7 +229,18 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         sheet->cellRects_.push_back({x, y, sprite->size.x, sprite->size.y});
         sheet->cells_.push_back(std::move(sprite));
     }
-    sheet->svg_ = std::move(svg);
+    OpacityMover mover;
+    if (!root.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "style"; })) {
+        mover.FindStrokedUses(root, false);
+        mover.Move(root, false);
+    }
+    if (mover.moved > 0) {
+        std::ostringstream text;
+        doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        sheet->svg_ = std::move(text).str();
+    } else {
+        sheet->svg_ = std::move(svg);
+    }
     return sheet;
 }
 

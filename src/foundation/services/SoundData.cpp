@@ -31,9 +31,10 @@ engine::Ref<engine::Clip> SoundData::GetGameClip(std::string_view name) {
 
 void SoundData::PreloadEffects() {
     constexpr std::string_view MusicFolder = "sound/music/";
-    engine::Assets& assets = engine::app().GetAssets();
+    std::vector<std::string> effects;
     for (const auto& [name, path] : Dic())
-        if (!path.starts_with(MusicFolder)) assets.GetClip(path);
+        if (!path.starts_with(MusicFolder)) effects.push_back(path);
+    engine::app().PreloadClips(std::move(effects));
 }
 
 std::unordered_map<std::string, std::string>& SoundData::Dic() {

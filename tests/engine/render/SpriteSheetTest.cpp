@@ -56,6 +56,38 @@ TEST(SvgSheet, ReadsCellsWithBordersAndPivotsInEngineTerms) {
     EXPECT_EQ(sheet->Cell("Missing"), nullptr);
 }
 
+// A shape's opacity is drawn as its one paint's where that is the same picture, and as a layer where it is not:
+// a filled and stroked shape fades with its stroke covering the fill, and a shape shown by a stroked <use>
+// is stroked there.
+TEST(SvgSheet, OpacityLooksTheSameHoweverItIsDrawn) {
+    std::string error;
+    auto sheet = SvgSheet::Parse(R"(<svg width="300" height="60" viewBox="0 0 300 60">
+        <defs><circle id="dot" cx="30" cy="30" r="20" fill="#ff0000" opacity=".5"/></defs>
+        <svg id="Fill" x="0" y="0" width="60" height="60"><rect width="60" height="60" fill="#ff0000" opacity=".5"/></svg>
+        <svg id="Line" x="60" y="0" width="60" height="60"><path d="M0 30H60" fill="none" stroke="#ff0000" stroke-width="20" opacity=".5"/></svg>
+        <svg id="Both" x="120" y="0" width="60" height="60"><rect x="10" y="10" width="40" height="40" fill="#ff0000" stroke="#0000ff" stroke-width="16" opacity=".5"/></svg>
+        <svg id="Group" x="180" y="0" width="60" height="60"><g opacity=".5"><rect width="60" height="60" fill="#0000ff"/><rect width="60" height="60" fill="#ff0000"/></g></svg>
+        <svg id="Used" x="240" y="0" width="60" height="60"><use href="#dot" stroke="#0000ff" stroke-width="16"/></svg>
+        </svg>)",
+                                 "t", {}, error);
+    ASSERT_TRUE(sheet) << error;
+    ASSERT_TRUE(sheet->EnsureRaster());
+    const Texture& t = sheet->ColorTexture();
+    struct Case {
+        const char* where;
+        float x, y;  // canvas pixels
+        std::uint32_t rgb;
+    };
+    for (const Case& c :
+         {Case{"a filled rectangle", 30, 30, 0xff0000}, Case{"a stroked line", 90, 30, 0xff0000},
+          Case{"the stroke's inner half over the fill", 134, 30, 0x0000ff}, Case{"a group of two", 210, 30, 0xff0000},
+          Case{"a stroke handed down by <use>", 244, 30, 0x0000ff}}) {
+        const std::uint32_t p = PixelAt(t, c.x / 300, c.y / 60);
+        EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 2) << c.where;
+        EXPECT_EQ(p >> 8, c.rgb) << c.where;
+    }
+}
+
 TEST(SvgSheet, MalformedTextIsReportedWithItsLine) {
     struct Case {
         const char* svg;
