@@ -22,7 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -122,7 +124,9 @@ App::App(AppConfig config)
     // the system and given back to it when freed. The allocator would otherwise raise that bound to the size of
     // the first such buffer freed and keep later ones in its heaps, which then stay as large as the most that
     // was ever drawn at once.
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
 
