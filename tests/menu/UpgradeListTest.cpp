@@ -297,6 +297,9 @@ TEST_F(BoosterRowTest, ALockedSlotOnlyOpensAndClosesItsHintOneAtATime) {
     Row().Init();
     EXPECT_TRUE(Shown(Slot("FastCooker"), "Lock"));
     EXPECT_FALSE(Shown(Slot("FastCooker"), "IconClick"));
+    const engine::Image* picture = Slot("FastCooker").Find("Lock/Picture")->Get<engine::Image>();
+    EXPECT_EQ(picture->SpriteName(), "ui/Lightning") << "the locked slot still shows its booster";
+    EXPECT_TRUE(picture->Gray());
     Tap("FastCooker");
     Run(0.4f);
     EXPECT_TRUE(GameManager::Instance().SelectPropIds.empty()) << "never chosen";
