@@ -6,8 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
+#include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
@@ -83,6 +85,10 @@ void GameItemControl::Init() {
         if (!data.CheckPropUnlock(id)) {
             SetShownAt(slot, "IconClick", false);
             SetShownAt(slot, "Lock", true);
+            // Locked, the slot still shows which booster it holds, in grey under the padlock.
+            if (auto* picture = Tools::Find<engine::Image>(slot, "Lock/Picture"))
+                if (engine::Ref<engine::Sprite> sprite = ResourcesManager::Instance().GetPropSprite(id); sprite.Get())
+                    picture->SetSprite(sprite);
             // A booster not reached yet has no stock, choice or recommendation to show.
             for (const char* mark : {"NumBG", "PropPlus", "Selected", "Recommend"})
                 SetShownAt(slot, mark, false);

@@ -22,6 +22,7 @@
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/Shown.h"
+#include "level_screens/BoosterSlots.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuUIManager.h"
 #include "menu/RewardAnimPanel.h"
@@ -344,6 +345,10 @@ void StoreItem::LayOutBooster(float minSizeY) {
     SetShown(item->Find("UnlockIcon"), true);
     SetShown(item->Find("UnlockBtn"), true);
     SetTextAt(item, "UnlockBtn/PriceCount", std::to_string(product.diamonds_Cost));
+    // The locked look still says what the booster is and where it unlocks.
+    SetPropPicture(item, "UnlockIcon/Picture", propId);
+    SetTextAt(item, "UnlockIcon/Name", prop ? Language(prop->name_id) : std::string());
+    SetTextAt(item, "UnlockIcon/Hint", BoosterSlots::UnlockHint(propId));
     if (engine::Button* b = Tools::Find<engine::Button>(item, "")) {
         b->onClick.Clear();
         b->SetInteractable(false);

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/GameType.h"
@@ -112,6 +113,17 @@ TEST_F(StoreTest, TheTabsListTheirRowsInTheirOrder) {
     ASSERT_NE(locked, nullptr);
     EXPECT_FALSE(locked->GetNode().Find("StoreProp")->Get<engine::Button>()->Interactable());
     EXPECT_EQ(locked->GetNode().Find("StoreProp/UnlockBtn/PriceCount")->Get<engine::Text>()->GetText(), "20");
+    // Locked, it still shows what it is: its name, its picture in grey, and where it unlocks.
+    StoreItem* robot = Row(BoostList, 34);
+    ASSERT_NE(robot, nullptr);
+    const auto lockedText = [&](const char* path) {
+        return robot->GetNode().Find(std::string("StoreProp/UnlockIcon/") + path)->Get<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(lockedText("Name"), "Auto Service");
+    EXPECT_EQ(lockedText("Hint"), "Unlocks at Sweet Lane Café, level 12");
+    const engine::Image* picture = robot->GetNode().Find("StoreProp/UnlockIcon/Picture")->Get<engine::Image>();
+    EXPECT_TRUE(picture->Gray());
+    EXPECT_EQ(picture->SpriteName(), "ui/RobotHand");
 
     // The gem tab keeps its two boxes and pairs the rest in columns.
     store->ShowShopPanel(ShopType::Gem);

@@ -195,11 +195,12 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         const char* what;
         int gold, gems;
         int level, goldAfter, gemsAfter;
-        bool shortfallShown;
+        bool shortfallShown, coinPartShown;
     } cases[] = {
-        {"coins exactly equal to the price pay in coins only", 300, 0, 2, 0, 0, false},
-        {"95 coins for 300: 11 gems and 80 coins, 15 coins left", 95, 20, 2, 15, 9, true},
-        {"one gem short: nothing is paid or upgraded", 95, 10, 1, 95, 10, true},
+        {"coins exactly equal to the price pay in coins only", 300, 0, 2, 0, 0, false, false},
+        {"95 coins for 300: 11 gems and 80 coins, 15 coins left", 95, 20, 2, 15, 9, true, true},
+        {"one gem short: nothing is paid or upgraded", 95, 10, 1, 95, 10, true, true},
+        {"no coins for 300: 15 gems, and no \"+ 0 coins\"", 0, 20, 2, 0, 5, true, false},
     };
     for (const auto& c : cases) {
         PlayerInfo::Instance().SetMateriaLv(27, 1);
@@ -210,6 +211,7 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         engine::Node& root = list.GetNode();
         EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/GemP"), c.shortfallShown) << c.what;
         EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/Coin_1"), !c.shortfallShown) << c.what;
+        EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/CoinP"), c.coinPartShown) << c.what;
         list.mUpgrade->onClick.Invoke();
         EXPECT_EQ(PlayerInfo::Instance().GetMateriaLv(27), c.level) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGold, c.goldAfter) << c.what;
@@ -295,6 +297,9 @@ TEST_F(BoosterRowTest, ALockedSlotOnlyOpensAndClosesItsHintOneAtATime) {
     Row().Init();
     EXPECT_TRUE(Shown(Slot("FastCooker"), "Lock"));
     EXPECT_FALSE(Shown(Slot("FastCooker"), "IconClick"));
+    const engine::Image* picture = Slot("FastCooker").Find("Lock/Picture")->Get<engine::Image>();
+    EXPECT_EQ(picture->SpriteName(), "ui/Lightning") << "the locked slot still shows its booster";
+    EXPECT_TRUE(picture->Gray());
     Tap("FastCooker");
     Run(0.4f);
     EXPECT_TRUE(GameManager::Instance().SelectPropIds.empty()) << "never chosen";

@@ -1,6 +1,7 @@
 #include "engine/render/TextRaster.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/TextBreaks.h"
 #include "engine/render/Texture.h"
 
 #include <cairo.h>
@@ -139,6 +140,7 @@ struct TextRaster::Impl {
         pango_layout_set_alignment(layout.get(), align);
         if (f.lineSpacing != 1) pango_layout_set_line_spacing(layout.get(), std::max(0.01f, f.lineSpacing));
         SetText(layout.get(), text, f.rich, scale);
+        if (width > 0) KeepLinesTogether(layout.get());
         return layout;
     }
 
@@ -333,6 +335,19 @@ float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format,
     const float height = Impl::Logical(layout.get()).h;
     impl_->Measured(std::move(key), height);
     return height;
+}
+
+std::vector<std::string> TextRaster::Lines(std::string_view text, const TextFormat& format, float width) {
+    TextFormat laid = format;
+    laid.bestFit = false;
+    LayoutPtr layout = impl_->Build(Sanitized(text), laid, format.size, format.wrap ? width : 0, 1);
+    const char* all = pango_layout_get_text(layout.get());
+    std::vector<std::string> lines;
+    for (GSList* l = pango_layout_get_lines_readonly(layout.get()); l; l = l->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+        lines.emplace_back(all + line->start_index, static_cast<std::size_t>(line->length));
+    }
+    return lines;
 }
 
 float TextRaster::FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale) {

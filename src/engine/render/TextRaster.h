@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +74,8 @@ public:
     float MeasureWidth(std::string_view text, const TextFormat& format);
     /// The height of the text's lines when wrapped at `width` (no wrapping for width <= 0 or format.wrap off).
     float MeasureHeight(std::string_view text, const TextFormat& format, float width);
+    /// The text's lines as they break at `width` (one line a paragraph for width <= 0 or format.wrap off).
+    std::vector<std::string> Lines(std::string_view text, const TextFormat& format, float width);
     /// The size best fit picks for a box at a scale.
     float FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale);
 

@@ -1,3 +1,4 @@
+#include "engine/render/TextBreaks.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 
@@ -7,6 +8,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -366,4 +368,45 @@ TEST(TextRasterImage, SampleSheetIsNeitherClippedNorOverlapping) {
     EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
     std::printf("wrote %s\n", path.c_str());
+}
+
+TEST(TextRasterLayout, ChineseLinesNeitherStartWithClosingPunctuationNorEndOnOneCharacter) {
+    TextRaster raster;
+    TextFormat f = Body();
+    f.size = 20;
+    const float ten = raster.MeasureWidth("一二三四五六七八九十", f) + 1;  // room for ten characters a line
+    struct Case {
+        const char* text;
+        std::size_t lines;
+        glong lastLetters;  // on the last line, punctuation aside
+    };
+    const Case cases[] = {
+        {"一二三四五六七八九十一二三四五六七八九十一", 3, 2},        // one character would be left over
+        {"一二三四五六七八九十一二三四五六七八九十。", 3, 2},        // and one with the full stop after it
+        {"一二三四五六七八九，一二三四五六七八九十，一二三", 3, 4},  // commas where lines would start
+        {"一二三四五六七八九十一二三四五六七八九十一二", 3, 2},      // two already: nothing moves
+        {"一二三四五六七八九十\n好", 2, 1},                          // a paragraph of one character is not wrapped
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = raster.Lines(c.text, f, ten);
+        ASSERT_EQ(lines.size(), c.lines) << c.text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            EXPECT_LE(raster.MeasureWidth(line, f), ten) << c.text << " line " << i;
+            if (i > 0) {
+                EXPECT_FALSE(IsClosingPunctuation(g_utf8_get_char(line.c_str()))) << c.text << ": " << line;
+            }
+        }
+        std::string last = lines.back();
+        if (!last.empty() && last.back() == '\n') last.pop_back();
+        glong letters = 0;
+        for (const char* p = last.c_str(); *p; p = g_utf8_next_char(p))
+            letters += IsClosingPunctuation(g_utf8_get_char(p)) ? 0 : 1;
+        EXPECT_EQ(letters, c.lastLetters) << c.text << ": " << last;
+    }
+    // A word after a space is a word: an English last line may hold one.
+    const std::vector<std::string> english =
+        raster.Lines("Serve the soup now a", f, raster.MeasureWidth("Serve the soup now", f) + 1);
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english.back(), "a");
 }
