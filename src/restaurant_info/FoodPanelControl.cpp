@@ -347,8 +347,6 @@ void FoodPanelControl::ChangePanelUI(engine::Node* go, int grupId, int levelId) 
         CoinP = price.coinP;
         SetText(mUpgradeGemP, GemP);
         SetText(mUpgradeCoinP, CoinP);
-        // Gems that cover the whole shortfall read "= gems" alone, without "+ 0 coins".
-        if (CoinP == 0) SetShown(mPanelCoinP, false);
     }
     SetText(mUpgradeCoin, cost);
 }

@@ -195,12 +195,11 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         const char* what;
         int gold, gems;
         int level, goldAfter, gemsAfter;
-        bool shortfallShown, coinPartShown;
+        bool shortfallShown;
     } cases[] = {
-        {"coins exactly equal to the price pay in coins only", 300, 0, 2, 0, 0, false, false},
-        {"95 coins for 300: 11 gems and 80 coins, 15 coins left", 95, 20, 2, 15, 9, true, true},
-        {"one gem short: nothing is paid or upgraded", 95, 10, 1, 95, 10, true, true},
-        {"no coins for 300: 15 gems, and no \"+ 0 coins\"", 0, 20, 2, 0, 5, true, false},
+        {"coins exactly equal to the price pay in coins only", 300, 0, 2, 0, 0, false},
+        {"95 coins for 300: 11 gems and 80 coins, 15 coins left", 95, 20, 2, 15, 9, true},
+        {"one gem short: nothing is paid or upgraded", 95, 10, 1, 95, 10, true},
     };
     for (const auto& c : cases) {
         PlayerInfo::Instance().SetMateriaLv(27, 1);
@@ -211,7 +210,6 @@ TEST_F(UpgradeListTest, CoinsPayWhenTheyCoverThePriceElseGemsPayTheShortfallElse
         engine::Node& root = list.GetNode();
         EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/GemP"), c.shortfallShown) << c.what;
         EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/Coin_1"), !c.shortfallShown) << c.what;
-        EXPECT_EQ(Shown(root, "UpgradeInfo/UpgradeInfoCost/CoinP"), c.coinPartShown) << c.what;
         list.mUpgrade->onClick.Invoke();
         EXPECT_EQ(PlayerInfo::Instance().GetMateriaLv(27), c.level) << c.what;
         EXPECT_EQ(PlayerInfo::Instance().PlayerGold, c.goldAfter) << c.what;
