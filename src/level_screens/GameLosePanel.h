@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -60,7 +61,7 @@ private:
     void ShowUpgradeShortcut();
     void DrawTargets();
 
-    bool closing_ = false;
+    PopWindow window_;
     bool replayRaised_ = false;
     static inline engine::Ref<GameLosePanel> instance_;
 };
