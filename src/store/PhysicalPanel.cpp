@@ -24,6 +24,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/UIBuyGemPanel.h"
@@ -39,7 +40,7 @@ namespace {
 constexpr int GemWordText = 10126;
 constexpr int RemainingAdText = 12016;
 constexpr int MenuMaskAlpha = 112;
-constexpr const char* VideoSwitch = "Ad_Reward_FreeLife";
+constexpr const char* VideoSwitch = RemoteKey::FreeLife;
 constexpr const char* HeadClip = "animation";
 
 bool InMenu() {
