@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/Tools.h"
 #include "foundation/tables/EconomyRecords.h"
+#include "foundation/widgets/Shown.h"
 
 #include <fmt/format.h>
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 1.0f;
-
-void ShowChild(engine::Node& under, std::string_view path, bool shown) {
-    if (engine::Node* n = under.Find(path)) n->SetActive(shown);
-}
 
 }  // namespace
 
@@ -46,8 +43,8 @@ engine::Node* LaySprintGift(engine::Node& gift, const Sprint& row, float length,
         engine::Tw::Kill(*mark);
         mark->SetLocalScale(engine::vec3(1, 1, 1));
     }
-    ShowChild(gift, "Received", received);
-    ShowChild(gift, "Receive", !received);
+    SetShownAt(&gift, "Received", received);
+    SetShownAt(&gift, "Receive", !received);
     if (engine::Button* button = gift.Get<engine::Button>()) button->SetInteractable(!received);
     return mark;
 }
