@@ -15,7 +15,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "level_screens/BuyGemPanel.h"
 #include "level_screens/GameLosePanel.h"
@@ -108,9 +107,7 @@ bool PhysicalPanel::VideoShown() const {
 
 void PhysicalPanel::InitPhysicalPanel() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     if (engine::Rig* head = people.Get()) {
         const engine::vec3 at = head->GetNode().LocalPosition();
         head->GetNode().SetLocalPosition(engine::vec3(at.x, 0, at.z));
@@ -132,7 +129,6 @@ void PhysicalPanel::InitPhysicalPanel() {
         ui->SetSiblingIndex(root.SiblingIndex() - 1);
     }
     PlayHead();
-    AnimTween::WindowPopUp(root);
 
     NimSDK& sdk = NimSDK::Instance();
     if (sdk.TrygetConfigValue(VideoSwitch) == "true" && sdk.HasVideoAD(ADPAGE::MAIN)) {
@@ -253,16 +249,7 @@ void PhysicalPanel::OnVideoFinish() {
 }
 
 void PhysicalPanel::PopDown(std::function<void()> then) {
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self, then = std::move(then)] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
-        if (then) then();
-    });
+    window_.Close(GetNode(), std::move(then));
 }
 
 void PhysicalPanel::OnPhysicalHide() {
@@ -296,7 +283,7 @@ void PhysicalPanel::OnClosePanel() {
 }
 
 void PhysicalPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     // Lives that regenerate while the panel is open show at once, with the price they leave.
     if (PlayerInfo::Instance().Life != shownLife_) {
         ShowLives();
