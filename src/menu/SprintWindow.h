@@ -20,6 +20,7 @@ namespace ladle {
 class SprinAwardTips;
 struct Sprint;
 
+/// A sprint panel's main and help pages, its goal, countdown, gift tip and the three buttons under the bar.
 class SprintWindow : public engine::Component {
 public:
     /// Which of the three buttons stands under the bar.
