@@ -19,6 +19,7 @@
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/UIManagerBase.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 
 namespace ladle {
 
@@ -74,7 +75,7 @@ void ActivityShopLose::InitGameLose(bool quit) {
     NimSDK& sdk = NimSDK::Instance();
     if (engine::Button* b = btn_Gem.Get()) b->GetNode().SetActive(later);
     if (engine::Button* b = btn_Video.Get())
-        b->GetNode().SetActive(later && sdk.TrygetConfigValue("Ad_Reward_MagicRevive") == "true" &&
+        b->GetNode().SetActive(later && sdk.TrygetConfigValue(RemoteKey::MagicRevive) == "true" &&
                                sdk.HasVideoAD(ADPAGE::MAIN));
     StartRoutine(CreateItem(0.1f));
 }

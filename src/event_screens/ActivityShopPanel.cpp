@@ -27,6 +27,7 @@
 #include "menu/MenuPanels.h"
 #include "platform_bridge/AnalyticsNames.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "store/GameStorePanel.h"
 #include "store/UIBuyGemPanel.h"
 
@@ -39,7 +40,7 @@ namespace ladle {
 namespace {
 
 constexpr const char* CardTemplate = "EventShopCard";
-constexpr const char* VideoSwitch = "Ad_Reward_SkillRefresh";
+constexpr const char* VideoSwitch = RemoteKey::SkillRefresh;
 constexpr const char* VideoPage = "main";
 constexpr const char* RerollPrice = "UpdateActivitySkill_Gem";
 constexpr int LockedText = 11001;

@@ -40,19 +40,6 @@ constexpr int RewardPopupIndex = 1;
 constexpr int RewardPopupKind = 6;
 constexpr int LastEventShop = 105;
 
-std::vector<std::string> SplitAt(std::string_view text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = text.find(sep, start);
-        const std::string_view part = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        if (!part.empty()) parts.emplace_back(part);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
 void Show(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
 }
@@ -125,7 +112,7 @@ void ActivityShopProgressItem::SetData(const Chapter& chapter, const SkillChoose
     curAwardType_ = AwardType::None;
     const std::vector<std::string> entries = chapter.Award == "-1" || skillChooseData.is_reward == -1
                                                  ? std::vector<std::string>{}
-                                                 : SplitAt(chapter.Award, ';');
+                                                 : Tools::StringSplitEx(chapter.Award, ";");
     // More than three entries have no group to show them; such a row shows none.
     if (!entries.empty() && entries.size() <= 3) {
         curAwardType_ = static_cast<AwardType>(entries.size());

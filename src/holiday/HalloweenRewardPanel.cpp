@@ -6,13 +6,14 @@
 #include "holiday/HalloweenRewardAnimPanel.h"
 #include "holiday/HalloweenUIManager.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 
 #include <utility>
 
 namespace ladle {
 
 namespace {
-constexpr const char* DoubleVideoSwitch = "Ad_Reward_2FreeGems";
+constexpr const char* DoubleVideoSwitch = RemoteKey::TwoFreeGems;
 }  // namespace
 
 HalloweenRewardPanel* HalloweenRewardPanel::Instance() {

@@ -156,7 +156,7 @@ void HalloweenUIManager::GameMenuStart() {
 // --- the reward routine
 
 void HalloweenUIManager::Reward(std::function<void()> finishAction) {
-    StartRoutine(_Reward(std::move(finishAction)));
+    StartRoutine(RewardRoutine(std::move(finishAction)));
 }
 
 bool HalloweenUIManager::EffectsInFlight() {
@@ -196,7 +196,7 @@ void HalloweenUIManager::LaunchEffect(std::string_view templateName, engine::vec
         });
 }
 
-engine::Routine HalloweenUIManager::_Reward(std::function<void()> finishAction) {
+engine::Routine HalloweenUIManager::RewardRoutine(std::function<void()> finishAction) {
     HolidayManager& holiday = HolidayManager::Instance();
     GameManager& game = GameManager::Instance();
     PlayerInfo& player = PlayerInfo::Instance();

@@ -61,7 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    engine::Routine _Reward(std::function<void()> finishAction);
+    engine::Routine RewardRoutine(std::function<void()> finishAction);
     /// Starts one reward effect from `from`: it rises, then flies to `target` + `offset` and `land` runs there.
     void LaunchEffect(std::string_view templateName, engine::vec3 from, const engine::Node* target, engine::vec3 offset,
                       float secondsPerUnit, std::function<void()> land);

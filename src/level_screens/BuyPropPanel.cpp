@@ -2,7 +2,6 @@
 #include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -159,7 +158,7 @@ void BuyPropPanel::OnCreate() {
 }
 
 void BuyPropPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
 }
 
@@ -177,9 +176,13 @@ void BuyPropPanel::InitBuyProp(int id, ReferenceType opener) {
     }
 
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    engine::Ref<engine::Node> counter = diamonds;
+    window_.Open(root, [counter] {
+        if (engine::Node* n = counter.Get()) {
+            n->SetActive(true);
+            AnimTween::WindowPopUp(*n);
+        }
+    });
     if (engine::Node* n = trans_One_Options.Get()) n->SetActive(false);
     if (engine::Node* n = trans_Two_Options.Get()) n->SetActive(false);
     if (engine::Node* n = diamonds.Get()) n->SetActive(false);
@@ -187,13 +190,6 @@ void BuyPropPanel::InitBuyProp(int id, ReferenceType opener) {
         ui->SetSiblingIndex(root.SiblingIndex() - 1);
         ui->ShowMask();
     }
-    engine::Ref<engine::Node> counter = diamonds;
-    AnimTween::WindowPopUp(root, [counter] {
-        if (engine::Node* n = counter.Get()) {
-            n->SetActive(true);
-            AnimTween::WindowPopUp(*n);
-        }
-    });
 
     if (opener != ReferenceType::GameLose) {
         FillOneOption(true);
@@ -354,17 +350,7 @@ void BuyPropPanel::FailureUseProps(bool isAd) {
 }
 
 void BuyPropPanel::PopDown(std::function<void()> done) {
-    engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = true;
-    engine::Ref<engine::Node> self = root;
-    AnimTween::WindowPopDown(root, [this, self, done = std::move(done)] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
-        if (done) done();
-    });
+    window_.Close(GetNode(), std::move(done));
 }
 
 void BuyPropPanel::OnBuyGemClick() {
@@ -379,12 +365,9 @@ void BuyPropPanel::BuyGem() {
 
 void BuyPropPanel::PopUpAgain() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     if (engine::Text* t = diamondsNum.Get()) t->SetText(std::to_string(PlayerInfo::Instance().PlayerGem.Get()));
     if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
-    AnimTween::WindowPopUp(root);
 }
 
 void BuyPropPanel::OnCloseClick() {

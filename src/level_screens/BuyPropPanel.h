@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "kitchen/ContinueOffer.h"
 
 #include <functional>
@@ -81,7 +82,7 @@ private:
     void PayWithGems();
     void PopDown(std::function<void()> done);
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<BuyPropPanel> instance_;
 };
 

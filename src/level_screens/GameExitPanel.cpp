@@ -1,7 +1,6 @@
 #include "level_screens/GameExitPanel.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -11,7 +10,6 @@
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "level_screens/PauseGamePanel.h"
 
@@ -28,11 +26,8 @@ GameExitPanel* GameExitPanel::Instance() {
 
 void GameExitPanel::InitExitPanel() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
-    AnimTween::WindowPopUp(root);
 
     btnDetermine = Tools::Find<engine::Button>(&root, "btnDetermine");
     gameloveSpine = Tools::Find<engine::Rig>(&root, "GameExitLove");
@@ -76,20 +71,14 @@ void GameExitPanel::OnGameContinue() {
 
 void GameExitPanel::OnCloseClick() {
     SoundManager::Instance().Close();
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self] {
-        closing_ = false;
-        if (engine::Node* node = self.Get()) node->SetActive(false);
-    });
+    window_.Close(GetNode());
     if (PauseGamePanel* pause = PauseGamePanel::Instance()) pause->PopUpAgain();
     if (GameUIManager* ui = GameUIManager::Instance())
         if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
 }
 
 void GameExitPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
 }
 

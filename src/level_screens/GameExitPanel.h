@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -33,7 +34,7 @@ public:
 private:
     void OnFrame(float) override;
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<GameExitPanel> instance_;
 };
 

@@ -1,7 +1,6 @@
 #include "level_screens/GameLosePanel.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -16,7 +15,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/BoosterSlots.h"
@@ -239,23 +237,12 @@ void GameLosePanel::DrawTargets() {
 void GameLosePanel::ActiveGameLose() {
     engine::Node& root = GetNode();
     // A return while the panel still closes cancels that closing, which would hide it again.
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    window_.Open(root);
     if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
 }
 
 void GameLosePanel::PopDown() {
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self] {
-        if (engine::Node* node = self.Get()) {
-            closing_ = false;
-            node->SetActive(false);
-        }
-    });
+    window_.Close(GetNode());
 }
 
 void GameLosePanel::OnGameReplayClick(engine::Button* sender) {
@@ -322,7 +309,7 @@ void GameLosePanel::OnQuickStartClick() {
 }
 
 void GameLosePanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnGameCloseClick();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 namespace engine {
 class Button;
@@ -61,7 +62,7 @@ private:
     void DrawTargets();
     void LayOutButtons();
 
-    bool closing_ = false;
+    PopWindow window_;
     /// The heights of the three places of the button column as the panel is drawn: replay, quick restart, and the
     /// upgrade shortcut or the holiday's way back.
     float columnY_[3]{};

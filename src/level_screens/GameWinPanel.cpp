@@ -1,11 +1,10 @@
+// The settlement's opening, its reward slots and their reveal, and the way back to the map. The saved result is
+// in GameWinPanelResult.cpp, the video extras in GameWinPanelVideo.cpp.
 #include "level_screens/GameWinPanel.h"
-#include "foundation/widgets/Shown.h"
 
 #include "engine/animation/Particles.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
-#include "engine/core/App.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,24 +14,18 @@
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
-#include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
-#include "foundation/services/WeightRandomHelper.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
-#include "foundation/widgets/RotateSelf.h"
+#include "foundation/widgets/Shown.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/RewardSlots.h"
-#include "level_screens/Shop_RewardPanel.h"
-#include "platform_bridge/AnalyticsNames.h"
-#include "platform_bridge/NimSDK.h"
-#include "platform_bridge/RemoteConfigKeys.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
 
@@ -45,21 +38,12 @@ constexpr const char* HolidayScene = "006-HolidayHolloween";
 constexpr const char* SlotPath = "WinReward/Rotate{}";
 constexpr int LevelText = 12015;
 constexpr int HolidayLevelText = 12065;
-constexpr int PropGems = 2, PropCoins = 1, PropKeys = 3;
-constexpr int DoubleCoinAd = 1, SecretGiftAd = 4;
-constexpr int HolidayInvitationId = 1;
-constexpr int HolidayInvitationChance = 30;  // in 100
-constexpr int SecretGiftChance = 3;          // in 10, when both extras are eligible
-constexpr int PopViewLimit = 2;
 constexpr float ContinueReadyScale = 0.985f;
 // The chef waits below the screen at the dialog's left, rises to cheer and sinks again.
 constexpr engine::vec2 CharacterHome{-470, -800};
 constexpr float CharacterUpY = -300;
 constexpr float CharacterGoneY = -800;
 constexpr float ContinueBesideX = 160;
-constexpr const char* PopViewCandidates[] = {"FirstPurchaes_open", "GrowthFund_open", "NovicePack_open", "Rate_open"};
-constexpr const char* RateConditions = "Rate_conditions";
-constexpr const char* HolidayInvitation = "Holiday_Halloween";
 
 // The tutorial funnel: the restaurant 1 orders whose first win is reported, and the name it goes under.
 struct FunnelStep {
@@ -71,16 +55,6 @@ constexpr FunnelStep Funnel[] = {{1, 1, "New_8_Finish"},  {2, 1, "New_18_Finish"
                                  {7, 1, "New_55_Finish"}, {7, 2, "New_58_Finish"}, {8, 1, "New_60_Finish"},
                                  {9, 1, "New_62_Finish"}, {10, 1, "New_66_Finish"}};
 
-constexpr int KeyMilestones[] = {20, 50, 90, 130, 151};
-
-std::string AdEvent(const char* key, const char* stage) {
-    return std::string(key) + stage;
-}
-
-void AdsEvent(const std::string& name) {
-    NimSDK::Instance().FireBaseAdsEvent(name, true);
-}
-
 /// A prop's icon from its table row; a prop without a row keeps the slot's own picture.
 void SetPropIcon(engine::Image* icon, int propId) {
     if (!icon || !GameData::Instance().GetProp(propId)) return;
@@ -91,21 +65,6 @@ void SetPropIcon(engine::Image* icon, int propId) {
 engine::Ref<engine::Sprite> LanguageSprite(const std::string& name) {
     const bool english = GameManager::Instance().languageType() == LanguageType::English;
     return ResourcesManager::Instance().GetSprite(name + (english ? "_EN" : "_CN"));
-}
-
-Saved<bool>* MilestoneFlag(PlayerInfo& player, int index) {
-    switch (index) {
-        case 0:
-            return &player.AdjustEvent_Key_20;
-        case 1:
-            return &player.AdjustEvent_Key_50;
-        case 2:
-            return &player.AdjustEvent_Key_90;
-        case 3:
-            return &player.AdjustEvent_Key_130;
-        default:
-            return &player.AdjustEvent_Key_151;
-    }
 }
 
 }  // namespace
@@ -241,66 +200,6 @@ bool GameWinPanel::ContinueReady() const {
     return std::abs(s.x - 1) < Near && std::abs(s.y - 1) < Near && std::abs(s.z - 1) < Near;
 }
 
-void GameWinPanel::UpdateStreaks() {
-    ShopManager* shop = ShopManager::Instance();
-    if (!shop) return;
-    shop->CheckAchievementData(7, shop->gameRunGuest);
-    shop->CheckAchievementData(8, shop->gameNotBurnFood);
-    shop->CheckAchievementData(9, shop->gameNotDiscard);
-    shop->CheckAchievementData(10, false);
-
-    PlayerInfo& player = PlayerInfo::Instance();
-    const engine::CivilTime today = engine::app().DeviceNow().Date();
-    if (std::string(player.DayWinDateTime).empty()) player.DayWinDateTime = today.FormatUs();
-    const std::string saved = player.DayWinDateTime;
-    std::optional<engine::CivilTime> day = engine::CivilTime::ParseUs(saved);
-    if (!day) day = engine::CivilTime::ParseIso(saved);
-    if (day && day->DayNumber() == today.DayNumber()) {
-        shop->CheckAchievementData(11, false);
-        return;
-    }
-    // The first win of a later day starts the streak again and counts itself, as the first win ever does.
-    shop->CheckAchievementData(11, true);
-    shop->CheckAchievementData(11, false);
-    player.DayWinDateTime = today.FormatUs();
-}
-
-void GameWinPanel::FillPopViewQueue() {
-    GameManager& game = GameManager::Instance();
-    popGlableDatalist.clear();
-    game.Que_GameShowPopView.clear();
-    game.PopViewLimitCount = PopViewLimit;
-    if (IsHoliday()) return;
-
-    engine::Random& random = engine::app().Rand();
-    if (const HolidayData* holiday = Tools::GetHolidayDataByLocalTime();
-        holiday && holiday->id == HolidayInvitationId && random.Range(1, 101) <= HolidayInvitationChance)
-        game.Que_GameShowPopView.push_back(HolidayInvitation);
-
-    PlayerInfo& player = PlayerInfo::Instance();
-    const GameData& data = GameData::Instance();
-    const bool open[] = {!player.IsGetFirst, !player.IsBuyFund, player.NoviceState != 1, player.Rate == 0};
-    for (size_t i = 0; i < std::size(PopViewCandidates); ++i) {
-        if (!open[i]) continue;
-        temp_GlableData = data.GetGlableDataByKey(PopViewCandidates[i]);
-        if (!temp_GlableData) continue;
-        const std::optional<Condition> condition = ParseCondition(temp_GlableData->value);
-        if (!condition) continue;
-        if (player.GetFinishOrde(condition->shop, condition->level) >= condition->orde && player.RateShowConditions < 1)
-            popGlableDatalist.push_back(temp_GlableData);
-    }
-    if (auto drawn = WeightRandomHelper::RandomGlobeDataByWeight(popGlableDatalist, 1); drawn && !drawn->empty()) {
-        engine::Log::Info("获取到的界面名称： {}", drawn->front()->key);
-        game.Que_GameShowPopView.push_back(drawn->front()->key);
-    }
-    if (player.RateShowConditions < 1) {
-        const std::optional<Range> range = ParseRange(data.GetGlableDateValue(RateConditions));
-        player.RateShowConditions = range ? DrawFromRange(*range, random) : 0;
-    } else {
-        player.RateShowConditions = player.RateShowConditions - 1;
-    }
-}
-
 void GameWinPanel::FillHolidayRewards() {
     HolidayManager& holiday = HolidayManager::Instance();
     holiday.CurRewardDic.clear();
@@ -369,58 +268,6 @@ void GameWinPanel::FillRewardSlots() {
     const auto integral = rewards.find(HolidayManager::Halloween_Integral);
     fill(3, integral != rewards.end(), HolidayManager::Halloween_Integral,
          integral != rewards.end() ? integral->second : 0);
-}
-
-void GameWinPanel::DecideVideoExtra(bool isCompulsoryAd) {
-    chosenExtra.clear();
-    SetShown(adInfoObj.Get(), false);
-    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
-    SetShown(mScrect.Get(), false);
-    NimSDK& sdk = NimSDK::Instance();
-    if (IsHoliday() || isCompulsoryAd || !sdk.HasVideoAD(ADPAGE::MAIN)) return;
-
-    PlayerInfo& player = PlayerInfo::Instance();
-    const GameData& data = GameData::Instance();
-    const AdData* doubleRow = data.GetAdDataBy(DoubleCoinAd);
-    const bool doubleCoins =
-        doubleRow && Tools::IsUnlockTargetChapter(doubleRow->condition) && player.DoubleCoinTimes < doubleRow->num_max;
-    if (!doubleCoins) player.LastIsShowSecretVideo = false;
-    const AdData* giftRow = data.GetAdDataBy(SecretGiftAd);
-    const bool secret = giftRow && Tools::IsUnlockTargetChapter(giftRow->condition) &&
-                        player.SecretTimes < giftRow->num_max && !player.LastIsShowSecretVideo;
-
-    if (doubleCoins && secret)
-        chosenExtra = engine::app().Rand().Range(0, 10) < SecretGiftChance ? AdType::Screct : AdType::DoubleCoin;
-    else if (doubleCoins)
-        chosenExtra = AdType::DoubleCoin;
-    else if (secret)
-        chosenExtra = AdType::Screct;
-
-    if (chosenExtra == AdType::Screct && sdk.TrygetConfigValue(RemoteKey::SecretGift) == "true") {
-        SetShown(mScrect.Get(), true);
-        player.LastIsShowSecretVideo = true;
-        SlideGiftStrip();
-        AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageAppear));
-    } else if (chosenExtra == AdType::DoubleCoin && sdk.TrygetConfigValue(RemoteKey::DoubleCoins) == "true") {
-        if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(true);
-        player.LastIsShowSecretVideo = false;
-        AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageAppear));
-    }
-}
-
-void GameWinPanel::SlideGiftStrip() {
-    engine::Node* strip = mScrect.Get();
-    if (!strip) return;
-    const float height = strip->Size().y;
-    engine::Ref<engine::Node> ref = *strip;
-    engine::Tw::LocalMoveY(*strip, strip->LocalPosition().y - height, 0.4f)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([ref] {
-            engine::Node* s = ref.Get();
-            if (!s) return;
-            for (const char* path : {"WinGiftPackage/Icon", "Light"})
-                if (auto* rig = Tools::Find<engine::Rig>(s, path)) rig->SetAnimation(0, "animation", true);
-        });
 }
 
 void GameWinPanel::ChangeRewardPosition() {
@@ -502,100 +349,6 @@ void GameWinPanel::OnFrame(float) {
     if (GameManager::Instance().CheckGameRevert()) ReturnMap(false);
 }
 
-void GameWinPanel::OnDoubleCoin() {
-    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
-    AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageClick));
-    NimSDK& sdk = NimSDK::Instance();
-    // Inside a level there is no message dialog to report a missing video: the offer is simply gone.
-    if (!sdk.HasVideoAD(ADPAGE::MAIN)) return;
-    AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageShow));
-    PlayerInfo& player = PlayerInfo::Instance();
-    player.DoubleCoinTimes = player.DoubleCoinTimes + 1;
-    awaitingDouble_ = true;
-    engine::Ref<GameWinPanel> self = *this;
-    sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
-        if (GameWinPanel* panel = self.Get()) panel->OnFinishVideo();
-    });
-    GameManager::Instance().IsVideoProtection = true;
-}
-
-void GameWinPanel::OnFinishVideo() {
-    // One answer per video: a repeated reply pays nothing more.
-    if (!std::exchange(awaitingDouble_, false)) return;
-    if (NimSDK::Instance().isVideoPlayFinish) {
-        const ShopManager* shop = ShopManager::Instance();
-        const int earn = shop ? shop->GetEarn() : 0;
-        mCoefficient = 2;
-        PlayerInfo& player = PlayerInfo::Instance();
-        player.PlayerGold = player.PlayerGold + earn;
-        GameManager& game = GameManager::Instance();
-        game.EarnGold = earn * mCoefficient;
-        game.EarnGem = shop && shop->chapter ? shop->chapter->Gems : 0;
-        SetShown(adInfoObj.Get(), true);
-        AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageFinish));
-    }
-    if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
-}
-
-void GameWinPanel::OnScrectClick() {
-    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageClick));
-    SetShown(mScrect.Get(), false);
-    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageShow));
-    PlayerInfo& player = PlayerInfo::Instance();
-    player.SecretTimes = player.SecretTimes + 1;
-    awaitingGift_ = true;
-    engine::Ref<GameWinPanel> self = *this;
-    NimSDK::Instance().ShowVideoAD(ADPAGE::MAIN, [self] {
-        if (GameWinPanel* panel = self.Get()) panel->OnScrectVideoFinsh();
-    });
-    GameManager::Instance().IsVideoProtection = true;
-}
-
-std::string GameWinPanel::SecretGiftReward(const std::string& goldRange, const std::string& gemRange) {
-    engine::Random& random = engine::app().Rand();
-    std::string gems, coins;
-    if (gemRange != "-1")
-        if (const std::optional<Range> range = ParseRange(gemRange)) {
-            const int m = DrawFromRange(*range, random);
-            gems = fmt::format("{},{},{}", PropGems, m, m);
-        }
-    if (goldRange != "-1")
-        if (const std::optional<Range> range = ParseRange(goldRange)) {
-            const int g = DrawFromRange(*range, random);
-            coins = fmt::format("{},{},{}", PropCoins, g, g / 10);
-        }
-    return coins + ";" + gems;
-}
-
-void GameWinPanel::OnScrectVideoFinsh() {
-    if (!std::exchange(awaitingGift_, false)) return;
-    // The gift is given whether or not the video played to the end.
-    AdsEvent(AdEvent(RemoteKey::SecretGift, AnalyticsEvent::AdStageFinish));
-    const AdData* row = GameData::Instance().GetAdDataBy(SecretGiftAd);
-    const std::string reward = row ? SecretGiftReward(row->rewardrandom_gold, row->rewardrandom_gem) : ";";
-    if (GameUIManager* ui = GameUIManager::Instance()) ui->HideMask();
-    engine::Ref<GameWinPanel> self = *this;
-    AnimTween::WindowPopDown(GetNode(), [self, reward] {
-        GameWinPanel* panel = self.Get();
-        if (!panel) return;
-        panel->GetNode().SetActive(false);
-        Shop_RewardPanel* popup = Shop_RewardPanel::Instance();
-        if (!popup) return;
-        popup->OnShowPanel(1, 4, reward, [self] {
-            GameWinPanel* back = self.Get();
-            if (!back) return;
-            engine::Node& root = back->GetNode();
-            root.SetActive(true);
-            SetShown(root.Find("effect_yanhua"), false);
-            if (GameUIManager* ui = GameUIManager::Instance()) {
-                ui->ShowMask();
-                if (engine::Node* title = ui->GetNode().Find("Title")) ui->SetSiblingIndex(title->SiblingIndex() + 1);
-            }
-            AnimTween::WindowPopUp(root);
-        });
-    });
-}
-
 void GameWinPanel::ReturnMap(bool isShowAd) {
     if (leaving_) return;
     leaving_ = true;
@@ -610,78 +363,6 @@ void GameWinPanel::ReturnMap(bool isShowAd) {
     game.GameContinue = true;
     if (isShowAd) game.LoadingInsertAdType = holiday ? InsertAdType::HolidayWin : InsertAdType::GameWin;
     SceneName::LoadGame(holiday ? HolidayScene : MenuScene);
-}
-
-void GameWinPanel::SaveChapter() {
-    if (isSaveChapter) return;
-    isSaveChapter = true;
-    GameManager& game = GameManager::Instance();
-    PlayerInfo& player = PlayerInfo::Instance();
-    NimSDK& sdk = NimSDK::Instance();
-    const int shopLevel = game.ShopLevel();
-    const Chapter* row = GameData::Instance().GetChapter(shopLevel, game.Checkpoint);
-    if (!row) {
-        engine::Log::Error("The won level {} of restaurant {} has no row; nothing is saved", game.Checkpoint,
-                           shopLevel);
-        return;
-    }
-    if (row->CanGetkey != -1) {
-        const int keys = player.GetGroupKey(shopLevel, row->Group);
-        game.CollectionShop = shopLevel;
-        game.CollectionKey = row->Level;
-        player.SetGroupKey(shopLevel, row->Group, keys + row->CanGetkey);
-        TaskManager::Instance().CheckDailyTask(17, -1, 1);
-    }
-    player.SetFinishOrde(shopLevel, row->Level, row->Orde);
-
-    if (shopLevel >= 1 && shopLevel <= static_cast<int>(AdjustToken::OrderCleared.size()) &&
-        Tools::IsThroughAllOrderByShop(shopLevel)) {
-        engine::Log::Info("通关店铺{}==> ", shopLevel);
-        const AdjustToken::Pair& tokens = AdjustToken::OrderCleared[shopLevel - 1];
-        sdk.AdjustEvent(tokens.event, "0");
-        player.SetAdjustOnlyEvent(tokens.once);
-    }
-
-    const int total = Tools::GetAllKey();
-    engine::Log::Info("当前获得的总钥匙数量====>  {}", total);
-    for (size_t i = 0; i < std::size(KeyMilestones); ++i) {
-        if (total < KeyMilestones[i]) break;
-        Saved<bool>* flag = MilestoneFlag(player, static_cast<int>(i));
-        if (*flag) continue;
-        sdk.AdjustEvent(AdjustToken::KeysReached[i].event, "0");
-        player.SetAdjustOnlyEvent(AdjustToken::KeysReached[i].once);
-        sdk.FireBaseEvent(AnalyticsEvent::CompleteKeysEvents[i], "");
-        *flag = true;
-    }
-
-    const ShopManager* shop = ShopManager::Instance();
-    const int coins = shop ? shop->GetEarn() : 0;
-    const int gems = shop && shop->chapter ? shop->chapter->Gems : row->Gems;
-    player.PlayerGold = player.PlayerGold + coins;
-    player.PlayerGem = player.PlayerGem + gems;
-    game.EarnGold = coins;
-    game.EarnGem = gems;
-
-    sdk.UMGameLevel(UMENGLEVELTYPE::FINISH, fmt::format("{}_{}_{}", shopLevel, row->Level, row->Orde));
-    sdk.FireBaseEventByParam(AnalyticsEvent::WinLevel, {shopLevel, row->Level, row->Orde});
-}
-
-void GameWinPanel::SaveHolidayChapter() {
-    HolidayManager& holiday = HolidayManager::Instance();
-    PlayerInfo& player = PlayerInfo::Instance();
-    const Holiday_CheckpointData* checkpoint = holiday.CurHoliday_CheckpointData;
-    if (checkpoint) {
-        const int id = checkpoint->id;
-        player.FirebaseParamOnlyEvent(AnalyticsEvent::FinishLevelFestivals, std::to_string(id), false);
-        if (id == 10 || id == 25)
-            player.GAOnlyEvent(fmt::format(fmt::runtime(AnalyticsEvent::FinishLevelFestivalsGa), id));
-        if (const HolidayData* running = holiday.CurrentHolidayData) player.SetHolidayShopProgess(running->id, id);
-    }
-    GameManager& game = GameManager::Instance();
-    for (const auto& [prop, count] : holiday.CurRewardDic) {
-        if (prop == PropGems) game.EarnGem = count;
-        player.ChangePropCount(prop, count);
-    }
 }
 
 }  // namespace ladle

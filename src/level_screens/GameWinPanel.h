@@ -72,6 +72,9 @@ public:
     std::string chosenExtra;
 
 private:
+    // The ids of the slots' rewards and of the secret gift's parts.
+    static constexpr int PropGems = 2, PropCoins = 1, PropKeys = 3;
+
     void OnFrame(float dt) override;
 
     engine::Node* Slot(int number) const;

@@ -1,6 +1,5 @@
 #include "level_screens/PauseGamePanel.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -15,7 +14,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/BoosterSlots.h"
@@ -158,27 +156,17 @@ void PauseGamePanel::OnFixedStep(float) {
 
 void PauseGamePanel::OnFrame(float) {
     // A panel still closing takes no key.
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnPuseCloseClick();
 }
 
 void PauseGamePanel::PopUpAgain() {
     // A reopening while the panel still closes cancels that closing, which would hide it again.
-    engine::Tw::Kill(GetNode());
-    closing_ = false;
-    GetNode().SetActive(true);
-    AnimTween::WindowPopUp(GetNode());
+    window_.Open(GetNode());
 }
 
 void PauseGamePanel::PopDown(bool checkWin) {
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self, checkWin] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
+    window_.Close(GetNode(), [checkWin] {
         if (!checkWin) return;
         if (ShopManager* shop = ShopManager::Instance(); shop && shop->GameSettlement) shop->CheckGameWin();
     });

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 #include "level_screens/BoosterSlots.h"
 
 #include <array>
@@ -70,7 +71,7 @@ private:
     void PopDownAndResume();
     void PopDown(bool checkWin);
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<PauseGamePanel> instance_;
 };
 

@@ -1,6 +1,5 @@
 #include "level_screens/QuickStartPanel.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -13,7 +12,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
 #include "level_screens/BoosterSlots.h"
@@ -56,10 +54,7 @@ engine::Node* QuickStartPanel::Slot(int propId) const {
 void QuickStartPanel::InitQuickStart() {
     engine::Node& root = GetNode();
     // A reopening while the panel still closes cancels that closing, which would hide it again.
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
-    AnimTween::WindowPopUp(root);
+    window_.Open(root);
     for (int id : BoosterSlots::Ids)
         if (engine::Node* slot = Slot(id)) BoosterSlots::ResetIcon(*slot);
     if (GameUIManager* ui = GameUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
@@ -122,19 +117,11 @@ void QuickStartPanel::OnCloseClick() {
 }
 
 void QuickStartPanel::PopDown() {
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self] {
-        if (engine::Node* node = self.Get()) {
-            closing_ = false;
-            node->SetActive(false);
-        }
-    });
+    window_.Close(GetNode());
 }
 
 void QuickStartPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     if (GameManager::Instance().CheckGameRevert()) OnCloseClick();
 }
 

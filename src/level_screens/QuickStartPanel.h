@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 #include <vector>
 
@@ -47,7 +48,7 @@ private:
     void DrawTargets();
     void PopDown();
 
-    bool closing_ = false;
+    PopWindow window_;
     static inline engine::Ref<QuickStartPanel> instance_;
 };
 

@@ -5,22 +5,15 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/widgets/PopWindow.h"
+#include "menu/SprintWindow.h"
 
 #include <string>
 
-namespace engine {
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace engine
-
 namespace ladle {
 
-class SprinAwardTips;
 class SprintProgess;
 
-class CookingSprintPanel final : public engine::Component {
+class CookingSprintPanel final : public SprintWindow {
 public:
     /// The panel under the menu's UI manager, or null.
     static CookingSprintPanel* Instance();
@@ -29,39 +22,19 @@ public:
 
     /// Opens the panel; false (and nothing opens) when there is no period to show.
     bool InitPanel();
-    void ChangeSprintBackTime(int hour, int min, int seconds);
     /// After a claim: the next gift's target.
     void ReceiveAwardComplete();
-    void OnGiftItemClick(const std::string& award, engine::Node* item);
     /// The close button and the back key.
     void OnClose();
-    /// 1 the start button, 2 the claim button, 3 the display button; other values change nothing.
-    void SetBtn_Type(int type);
 
-    engine::Ref<engine::Node> trans_SprintHelp;
-    engine::Ref<engine::Node> trans_SprintPanel;
-    engine::Ref<engine::Text> txt_TimeBack;
-    engine::Ref<engine::Image> SprintTarget;
-    engine::Ref<engine::Text> txt_TargetInfo;
-    engine::Ref<engine::Button> btn_Help;
-    engine::Ref<engine::Button> btn_Start;
-    engine::Ref<engine::Button> btn_Receive;
-    engine::Ref<engine::Button> btn_HelpClose;
-    engine::Ref<engine::Image> img_HelpTaget;
-    engine::Ref<engine::Text> txt_HelpTargetDes;
-    engine::Ref<engine::Button> btn_Close;
-    engine::Ref<engine::Node> obj_DisPlay;
-    engine::Ref<SprinAwardTips> sprinAwardTips;
     engine::Ref<SprintProgess> sprintProgess;
 
 private:
     void OnCreate() override;
     void OnFrame(float dt) override;
     void Bind();
-    void ShowTarget();
     /// The start button: to the levels of the highest opened restaurant.
     void OnClickStart();
-    void SwapPages(engine::Node* from, engine::Node* to);
     bool bound_ = false;
     PopWindow window_;
 };

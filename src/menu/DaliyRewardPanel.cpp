@@ -13,6 +13,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/InAppPurchase.h"
+#include "foundation/widgets/Shown.h"
 #include "menu/DialogType.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -44,9 +45,6 @@ void Show(engine::Node& under, std::string_view path, bool shown) {
 bool Shown(engine::Node& under, std::string_view path) {
     const engine::Node* n = Child(under, path);
     return n && n->ActiveSelf();
-}
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
 }
 std::string SecondField(const std::string& text) {
     const std::vector<std::string> parts = Tools::StringSplit(text, ",");

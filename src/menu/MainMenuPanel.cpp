@@ -82,9 +82,6 @@ constexpr ButtonPanel UngatedButtons[] = {
 };
 constexpr const char* ChefButtonPanel = "ReplacementChefPanel";
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
 std::string Language(int id) {
     return GameData::Instance().GetLanguage(id);
 }

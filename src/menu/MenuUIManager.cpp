@@ -28,6 +28,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/PrivacyPolicyPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "restaurant_info/ChefAndDaliyChangePanel.h"
 #include "restaurant_info/FoodPanelControl.h"
 #include "restaurant_info/FoodPanelItemControl.h"
@@ -69,7 +70,7 @@ constexpr const char* MapBgPath = "Map/Viewport/Content/MapBg";
 constexpr const char* DailyTaskInfoPath = "MainMenuPanel/TopRightContainer/DailyTask/DailyTask_Info";
 constexpr const char* HouseUserEvent = "House_{0}_User";
 constexpr const char* GrowthFundGuideEvent = "Guide_user";
-constexpr const char* FreeCoinsSwitch = "Ad_Reward_FreeCoins";
+constexpr const char* FreeCoinsSwitch = RemoteKey::FreeCoins;
 constexpr int FreeGemVideoAd = 3;
 constexpr int ContinueChallengeText = 11017;
 constexpr int ContinueChallengeDialog = 3;

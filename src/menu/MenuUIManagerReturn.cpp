@@ -22,6 +22,7 @@
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "restaurant_info/ChefAndDaliyChangePanel.h"
 
 #include <fmt/format.h>
@@ -47,7 +48,7 @@ constexpr const char* EarnedText = "RewardText";
 constexpr const char* LostHeart = "GameLove";
 constexpr const char* GrantSound = "Common_All_ClickReward";
 constexpr const char* HitSound = "MainMenu_Fly_ToHit";
-constexpr const char* FreeCoinsSwitch = "Ad_Reward_FreeCoins";
+constexpr const char* FreeCoinsSwitch = RemoteKey::FreeCoins;
 constexpr int FreeCoinsAd = 2;
 constexpr int CoinsEarnedAchievement = 13;
 
@@ -105,10 +106,10 @@ MenuUIManager::CounterAmounts MenuUIManager::StartAmounts() {
 }
 
 void MenuUIManager::OnShopReward(std::function<void()> finishAction) {
-    StartRoutine(_OnShopReward(std::move(finishAction)));
+    StartRoutine(OnShopRewardRoutine(std::move(finishAction)));
 }
 
-engine::Routine MenuUIManager::_OnShopReward(std::function<void()> finishAction) {
+engine::Routine MenuUIManager::OnShopRewardRoutine(std::function<void()> finishAction) {
     GameManager& game = GameManager::Instance();
     const PlayerInfo& player = PlayerInfo::Instance();
     MainMenuPanel* bar = MainMenuPanel::Instance();

@@ -11,6 +11,7 @@
 #include "menu/MessageDialog.h"
 #include "menu/RewardAnimPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 
 #include <utility>
 
@@ -18,7 +19,7 @@ namespace ladle {
 
 namespace {
 
-constexpr const char* DoubleVideoSwitch = "Ad_Reward_2FreeGems";
+constexpr const char* DoubleVideoSwitch = RemoteKey::TwoFreeGems;
 constexpr const char* DoubleVideoEvent = "Ad_Reward_2FreeGems_";
 constexpr int NoVideoText = 8993;
 

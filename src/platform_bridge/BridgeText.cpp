@@ -1,5 +1,7 @@
 #include "platform_bridge/BridgeText.h"
 
+#include "foundation/tables/CellFormat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,14 +11,7 @@
 namespace ladle {
 
 std::vector<std::string> SplitFields(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        fields.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return fields;
-        start = at + 1;
-    }
+    return SplitCell(text, std::string_view(&separator, 1));
 }
 
 std::optional<int> ParseInt(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -33,10 +34,6 @@ constexpr int NoVideoText = 8993;
 constexpr float PulseScale = 1.06f;
 constexpr float PulseSeconds = 0.7f;
 constexpr float RestScale = 0.97f;
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
 
 void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
     engine::Image* target = image.Get();

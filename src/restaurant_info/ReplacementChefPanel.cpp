@@ -34,10 +34,6 @@ namespace ladle {
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
 /// A text of the tables; "-1" (none) is an empty text.
 std::string Words(int id) {
     return id < 0 ? std::string() : GameData::Instance().GetLanguage(id);

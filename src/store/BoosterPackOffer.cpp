@@ -11,6 +11,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/Shown.h"
 
 #include <array>
 #include <string>
@@ -22,9 +23,6 @@ constexpr int OwnedText = 8015;
 constexpr const char* IdleClip = "idle1";
 constexpr float PopSeconds = 0.3f;
 
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
-    if (engine::Text* t = ref.Get()) t->SetText(text);
-}
 }  // namespace
 
 void BoosterPackOffer::Bind(engine::Node& root) {

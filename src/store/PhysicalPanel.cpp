@@ -15,7 +15,6 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
-#include "foundation/widgets/AnimTween.h"
 #include "kitchen/GameUIManager.h"
 #include "level_screens/BuyGemPanel.h"
 #include "level_screens/GameLosePanel.h"
@@ -24,6 +23,7 @@
 #include "menu/MenuPanels.h"
 #include "menu/MenuUIManager.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "restaurant_info/ShopInfoPanel.h"
 #include "store/GameStorePanel.h"
 #include "store/UIBuyGemPanel.h"
@@ -39,7 +39,7 @@ namespace {
 constexpr int GemWordText = 10126;
 constexpr int RemainingAdText = 12016;
 constexpr int MenuMaskAlpha = 112;
-constexpr const char* VideoSwitch = "Ad_Reward_FreeLife";
+constexpr const char* VideoSwitch = RemoteKey::FreeLife;
 constexpr const char* HeadClip = "animation";
 
 bool InMenu() {
@@ -107,9 +107,7 @@ bool PhysicalPanel::VideoShown() const {
 
 void PhysicalPanel::InitPhysicalPanel() {
     engine::Node& root = GetNode();
-    engine::Tw::Kill(root);
-    closing_ = false;
-    root.SetActive(true);
+    window_.Open(root);
     if (engine::Rig* head = people.Get()) {
         const engine::vec3 at = head->GetNode().LocalPosition();
         head->GetNode().SetLocalPosition(engine::vec3(at.x, 0, at.z));
@@ -131,7 +129,6 @@ void PhysicalPanel::InitPhysicalPanel() {
         ui->SetSiblingIndex(root.SiblingIndex() - 1);
     }
     PlayHead();
-    AnimTween::WindowPopUp(root);
 
     NimSDK& sdk = NimSDK::Instance();
     if (sdk.TrygetConfigValue(VideoSwitch) == "true" && sdk.HasVideoAD(ADPAGE::MAIN)) {
@@ -252,16 +249,7 @@ void PhysicalPanel::OnVideoFinish() {
 }
 
 void PhysicalPanel::PopDown(std::function<void()> then) {
-    engine::Tw::Kill(GetNode());
-    closing_ = true;
-    engine::Ref<engine::Node> self = GetNode();
-    AnimTween::WindowPopDown(GetNode(), [this, self, then = std::move(then)] {
-        engine::Node* node = self.Get();
-        if (!node) return;
-        closing_ = false;
-        node->SetActive(false);
-        if (then) then();
-    });
+    window_.Close(GetNode(), std::move(then));
 }
 
 void PhysicalPanel::OnPhysicalHide() {
@@ -295,7 +283,7 @@ void PhysicalPanel::OnClosePanel() {
 }
 
 void PhysicalPanel::OnFrame(float) {
-    if (closing_) return;
+    if (window_.Closing()) return;
     // Lives that regenerate while the panel is open show at once, with the price they leave.
     if (PlayerInfo::Instance().Life != shownLife_) {
         ShowLives();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/widgets/PopWindow.h"
 
 #include <functional>
 
@@ -65,7 +66,7 @@ private:
     void PopDown(std::function<void()> then);
     bool VideoShown() const;
 
-    bool closing_ = false;
+    PopWindow window_;
     int shownLife_ = -1;
     float gemBuyX_ = 0;
 };

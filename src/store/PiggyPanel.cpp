@@ -33,10 +33,6 @@ namespace {
 constexpr int HelpText = 8038;
 constexpr int FreeClaimText = 8034;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
 /// The price words of a paid stage in the player's language.
 std::string PriceOf(const PiggyBankData& row) {
     if (GameManager::Instance().languageType() == LanguageType::English) return "$ " + row.dollar_Cost;

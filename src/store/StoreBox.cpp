@@ -22,6 +22,7 @@
 #include "menu/MenuUIManager.h"
 #include "menu/RewardPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "store/GameStorePanel.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,7 @@ constexpr int NoWebClockText = 11010;
 constexpr int WatchText = 12002;
 constexpr int FreeText = 12003;
 constexpr int OfflineText = 12013;
-constexpr const char* VideoSwitch = "Ad_Reward_Normal";
+constexpr const char* VideoSwitch = RemoteKey::Normal;
 
 const std::string& Language(int id) {
     static thread_local std::string text;
@@ -50,10 +51,6 @@ const std::string& Language(int id) {
 
 bool English() {
     return GameManager::Instance().languageType() == LanguageType::English;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
 void SetFontSize(const engine::Ref<engine::Text>& text, float english, float chinese) {
@@ -384,7 +381,7 @@ void StoreBox::Awarding(RewardType kind) {
     blocker.SetSiblingIndex(0);
     blocker.SetAnchors(engine::vec2(0.5f), engine::vec2(0.5f));
     blocker.SetSize(engine::vec2(4000, 4000));
-    blocker.Add<engine::Image>().SetColor(engine::Color(0, 0, 0, 0));
+    blocker.Add<engine::Image>().SetColor(engine::Color{0, 0, 0, 0});
     store->ChangeStoreMask(true);
     if (engine::Rig* rig = copy.Get<engine::Rig>()) {
         rig->SetSkin(IsNormal() ? "putong" : "haohua");

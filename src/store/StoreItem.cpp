@@ -28,6 +28,7 @@
 #include "menu/RewardAnimPanel.h"
 #include "menu/RewardPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "store/BuyStoreProp.h"
 #include "store/GameStorePanel.h"
 #include "store/PiggyPanel.h"
@@ -51,7 +52,7 @@ constexpr int GemPrice = 2;
 /// The reward pop-up's index and type for the free gems.
 constexpr int FreeGemRewardIndex = 2;
 constexpr int FreeGemRewardType = 3;
-constexpr const char* FreeGemSwitch = "Ad_Reward_GiftGems";
+constexpr const char* FreeGemSwitch = RemoteKey::GiftGems;
 
 constexpr std::array<const char*, 7> Layouts = {"PackageItem1", "PackageItem2", "PackageItemAD", "CoinItem",
                                                 "StoreProp",    "FreeGem",      "Piggy"};

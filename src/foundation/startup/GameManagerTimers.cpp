@@ -21,6 +21,7 @@
 #include "menu/DailyTask.h"
 #include "menu/MainMenuPanel.h"
 #include "platform_bridge/NimSDK.h"
+#include "platform_bridge/RemoteConfigKeys.h"
 #include "store/PiggyPanel.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ constexpr float CheckPeriod = 60;  // seconds between the daily-task, piggy-bank
 constexpr float RecheckSoon = 59;  // outside the menu the checks run again a second later
 constexpr float MissingOrderPeriod = 90;
 constexpr double PiggyCycleHours = 72;
-constexpr const char* FreeChefSwitch = "Ad_Reward_FreeChef";
+constexpr const char* FreeChefSwitch = RemoteKey::FreeChef;
 constexpr const char* MainVideoPage = "main";
 
 int GlobalInt(const char* key) {

@@ -1,10 +1,11 @@
 #pragma once
-// Showing and hiding the objects of a panel that a template may lack: a missing object is left alone.
+// Showing, hiding and writing the objects of a panel that a template may lack: a missing object is left alone.
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+#include <string>
 #include <string_view>
 
 namespace ladle {
@@ -39,6 +40,12 @@ bool IsShown(const engine::Ref<T>& ref) {
 /// Shows or hides the object at `path` under `root`.
 inline void SetShownAt(const engine::Node* root, std::string_view path, bool shown) {
     if (root) SetShown(root->Find(path), shown);
+}
+
+/// Writes `value` into a text (any component with SetText) that may be missing.
+template <class T>
+void SetText(const engine::Ref<T>& ref, const std::string& value) {
+    if (T* t = ref.Get()) t->SetText(value);
 }
 
 }  // namespace ladle
