@@ -276,7 +276,7 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     engine::App& app = s.App();
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
     renderer.EnsureOffscreen();
-    app.Draw();  // the first picture: sheets and textures that loading left
+    app.Draw();                                      // the first picture: sheets and textures that loading left
     app.GetAssets().Sprites().PrepareForDraw(true);  // as in FrameNoDraw: the frames after loading
     app.Draw();
     SDL_Renderer* sdl = renderer.Native();
