@@ -219,11 +219,11 @@ void GameStorePanel::OnClickClose() {
         closing_ = false;
         GetNode().SetActive(false);
         // A dialog over the store leaves the mask below it; with the store gone the mask stays only below a panel
-        // still open, and shows again there (the store took it away while it was up).
+        // still open.
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
             MenuUIManager* menu = MenuUIManager::Instance();
             if (engine::Node* below = menu ? menu->TopOpenPanel(&GetNode()) : nullptr)
-                menu->ShowMask(*below);
+                mask->PlaceBelow(*below);
             else
                 mask->HideMask();
         }
