@@ -22,7 +22,9 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace ladle {
 
@@ -62,18 +64,24 @@ void PauseGamePanel::OnCreate() {
     continueText = Tools::Find<engine::Text>(&root, "btnContinue/Text");
     backText = Tools::Find<engine::Text>(&root, "btnNomalBack/Text");
 
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnPuseCloseClick(); });
-    if (engine::Button* b = btnContinue.Get()) b->onClick.Add(*this, [this] { OnPauseContinueClick(); });
+    // A panel on its way out takes no more taps: after continue has resumed the level, a tap on back would open
+    // the quit confirmation over a level that runs, and its close would bring this panel back over it.
+    const auto bind = [this](engine::Button* button, std::function<void()> handler) {
+        if (!button) return;
+        button->onClick.Add(*this, [this, handler = std::move(handler)] {
+            if (!closing_ && IsActive()) handler();
+        });
+    };
+    bind(btnClose.Get(), [this] { OnPuseCloseClick(); });
+    bind(btnContinue.Get(), [this] { OnPauseContinueClick(); });
     for (engine::Button* b : {btnNomalBack.Get(), btnHolidayBack.Get()})
-        if (b) b->onClick.Add(*this, [this] { OnGameBaceClick(); });
+        bind(b, [this] { OnGameBaceClick(); });
     for (size_t i = 0; i < BoosterIds.size(); ++i) {
         engine::Node* slot = Slot(BoosterIds[i]);
         if (!slot) continue;
         txt_Recommends[i] = Tools::Find<engine::Text>(slot, "icon/Recommend/Text");
-        if (auto* b = slot->Get<engine::Button>()) {
-            const int id = BoosterIds[i];
-            b->onClick.Add(*this, [this, id] { OnUsePropClick(id); });
-        }
+        const int id = BoosterIds[i];
+        bind(slot->Get<engine::Button>(), [this, id] { OnUsePropClick(id); });
     }
 
     const GameData& data = GameData::Instance();

@@ -215,6 +215,9 @@ void ReplacementChefPanel::ScrollToSelected() {
 }
 
 void ReplacementChefPanel::FreshView(int ChefId) {
+    // The trial offer may outlive the panel under it: a panel closed or on its way out has no list to rebuild,
+    // and its next opening builds one afresh.
+    if (!IsOpen()) return;
     CurrentChedfId = ChefId;
     if (engine::Image* bg = chefBg.Get()) bg->SetColor(engine::Color::White());
     for (ReplacementChefItem* cell : Cells())

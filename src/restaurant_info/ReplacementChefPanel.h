@@ -43,7 +43,7 @@ public:
 
     /// Opens with `ChefId` selected (0: the current chef); with `ischefTrial` the trial offer follows the pop-up.
     void InitReplacementChef(int ChefId, bool ischefTrial);
-    /// Selects `ChefId` in the open panel and builds the list again.
+    /// Selects `ChefId` in the open panel and builds the list again; a panel that is not open ignores it.
     void FreshView(int ChefId);
     void SelectTargetChef(ReplacementChefItem* cell);
     /// Fills the detail area for the selected cell.

@@ -235,6 +235,38 @@ TEST_F(ChefPanelsTest, TheOfferLendsAChefForAFinishedVideoAndTheTrialGivesTheCho
     EXPECT_EQ(CookingSkill(), 2002);
 }
 
+// The offer outlives the chef panel under it (closed while the video was on): the trial still starts, and the
+// closed panel is left as it is rather than rebuilt, until its next opening selects the lent chef.
+TEST_F(ChefPanelsTest, AnOfferThatOutlivesTheChefPanelStillLendsTheChefAndLeavesThePanelClosed) {
+    Enter(5);
+    panel->InitReplacementChef(0, true);
+    Run(0.6f);
+    ChefTrialPanel* offer = ChefTrialPanel::Instance();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->IsOpen());
+    const int lent = offer->currentChefData->id;
+    for (const float closed : {0.1f, 0.6f}) {
+        SCOPED_TRACE(closed);
+        if (!offer->IsOpen()) {
+            panel->InitReplacementChef(0, false);
+            Run(0.6f);
+            offer->SetData(lent);
+            Run(0.5f);
+        }
+        panel->OnChefCloseClick();
+        Run(closed);
+        offer->OnBtnClick(offer->btn_Trial.Get());
+        Run(0.8f);
+        EXPECT_EQ(Player().ChefTrialId, lent);
+        EXPECT_FALSE(offer->GetNode().ActiveSelf());
+        EXPECT_FALSE(panel->GetNode().ActiveSelf());
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+    Open(0);
+    EXPECT_EQ(Selected(), lent);
+    EXPECT_TRUE(panel->obj_Trial->ActiveSelf());
+}
+
 TEST_F(ChefPanelsTest, ChoosingAChefDuringATrialEndsItAndNothingIsGivenBackLater) {
     Enter(5, [](PlayerInfo& p) { p.SetChefSkill(Amy, 1002); });
     ChefRules::StartTrial(Peter);
