@@ -69,7 +69,7 @@ void PauseGamePanel::OnCreate() {
     const auto bind = [this](engine::Button* button, std::function<void()> handler) {
         if (!button) return;
         button->onClick.Add(*this, [this, handler = std::move(handler)] {
-            if (!closing_ && IsActive()) handler();
+            if (!window_.Closing() && IsActive()) handler();
         });
     };
     bind(btnClose.Get(), [this] { OnPuseCloseClick(); });

@@ -3,7 +3,8 @@
 #   tests/soak/soak.sh PLAYTEST            the short share (ctest "soak"): the taps each script asks for
 #   PLAYTEST_SOAK_TAPS=125000 SOAK_JOBS=3 tests/soak/soak.sh build/playtest
 #                                          the long form: that many taps in each of the 8 runs (a million in all)
-# SOAK_SEED (default 1) is the first run's seed; the others follow it. A run that fails prints its command, seed and
+# SOAK_SEED (default 1) is the first run's seed; the others follow it. The game's clock starts at SOAK_NOW (default
+# 2026-12-30 05:00:00) unless the script sets its own, so that a run can be replayed from its seed. A run that fails prints its command, seed and
 # the driver's message; the script fails when any run does.
 set -uo pipefail
 playtest=${1:?usage: soak.sh PLAYTEST}
@@ -21,13 +22,16 @@ one() {
   local seed=$1 platform=$2 script=$3 start log code
   start=$(date +%s)
   log=$(mktemp)
-  "$playtest" --seed "$seed" --platform "$platform" "$script" >"$log" 2>&1
+  local clock=()
+  grep -q -- '--now' "$script" || clock=(--now "$now")
+  "$playtest" --seed "$seed" --platform "$platform" "${clock[@]}" "$script" >"$log" 2>&1
   code=$?
-  echo "== $(basename "$script") --platform $platform --seed $seed: exit $code in $(($(date +%s) - start)) s"
+  echo "== $(basename "$script") --platform $platform --seed $seed ${clock[*]}: exit $code in $(($(date +%s) - start)) s"
   grep -E '^soak:|passed|:[0-9]+: |Sanitizer' "$log"
   rm -f "$log"
   return $code
 }
 export -f one
-export playtest
+now=${SOAK_NOW:-2026-12-30 05:00:00}
+export playtest now
 printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 bash -c 'one $0 $1 $2'
