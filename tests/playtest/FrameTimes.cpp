@@ -46,7 +46,7 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(app.GetRenderer());
     if (renderer) renderer->EnsureOffscreen();
     const std::int64_t changes = app.Scenes().SceneChanges();
-    const int texts = app.Texts().RasterCount();
+    const int texts = app.Texts().RasterCount() - app.Texts().AheadCount();
     const std::size_t sheets = app.GetAssets().Sprites().Stats().size();
     const double cpuStart = ThreadMilliseconds();
     const auto start = Clock::now();
@@ -63,7 +63,7 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
                   Milliseconds(updated, gathered),
                   Milliseconds(gathered, uploaded),
                   cpu,
-                  app.Texts().RasterCount() - texts,
+                  app.Texts().RasterCount() - app.Texts().AheadCount() - texts,
                   std::max(0, static_cast<int>(app.GetAssets().Sprites().Stats().size()) - static_cast<int>(sheets)),
                   where,
                   app.Scenes().Current().Name()};
