@@ -352,7 +352,8 @@ void TextRaster::Impl::RasteriseAhead() {
 
 void TextRaster::Impl::Take(TextJob& job) {
     LogNotes(job.notes);
-    Remember(std::move(job.key), job.image);
+    // The same text may have been rasterised here meanwhile (a picture that did not draw ahead).
+    if (!entries.contains(job.key)) Remember(std::move(job.key), job.image);
 }
 
 void TextRaster::Impl::Remember(std::string key, std::shared_ptr<const TextImage> image) {
