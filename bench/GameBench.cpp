@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +50,13 @@ constexpr int FramesBetweenTaps = 20;  // 3 taps a second, the looks scripts' ru
 
 double Micros(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+/// The CPU time of the calling thread, in microseconds: a loaded machine stretches the wall clock, not this.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
 }
 
 /// The real game on the play driver, in a save of its own, reached by script lines.
@@ -238,6 +247,8 @@ void FrameNoDraw(benchmark::State& state, Scene scene) {
     Session s;
     Enter(s, scene);
     engine::App& app = s.App();
+    // As under a window: sheets and texts first needed in play are drawn on other threads.
+    app.GetAssets().Sprites().SetPaintAhead(true);
     engine::DrawList list;
     const auto first = Clock::now();
     engine::CollectDrawing(app, list);  // what loading leaves to the first picture
@@ -245,8 +256,11 @@ void FrameNoDraw(benchmark::State& state, Scene scene) {
     // Frames after loading: the sheets still drawing on other threads are let finish first, so that their
     // drawing neither shares the cores nor holds the cache's lock while the frames are timed.
     app.GetAssets().Sprites().PrepareForDraw(true);
-    double update = 0, gather = 0, slowest = 0;
+    double update = 0, gather = 0, slowest = 0, slowestUpdate = 0, slowestCpu = 0;
+    int slowestTexts = 0, frame = 0, slowestFrame = 0;
     for (auto _ : state) {
+        const int texts = app.Texts().RasterCount() - app.Texts().AheadCount();
+        const double cpu = ThreadMicros();
         const auto start = Clock::now();
         s.Frame();
         const auto updated = Clock::now();
@@ -255,12 +269,24 @@ void FrameNoDraw(benchmark::State& state, Scene scene) {
         const auto gathered = Clock::now();
         update += Micros(start, updated);
         gather += Micros(updated, gathered);
-        slowest = std::max(slowest, Micros(start, gathered));
+        slowestCpu = std::max(slowestCpu, ThreadMicros() - cpu);
+        if (Micros(start, gathered) > slowest) {
+            slowest = Micros(start, gathered);
+            slowestUpdate = Micros(start, updated);
+            slowestTexts = app.Texts().RasterCount() - app.Texts().AheadCount() - texts;
+            slowestFrame = frame;
+        }
+        ++frame;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["update_us"] = update / frames;
     state.counters["gather_us"] = gather / frames;
     state.counters["slowest_us"] = slowest;
+    state.counters["slowest_cpu_us"] = slowestCpu;
+    // What the slowest frame did: its update's share, the texts it rasterised on this thread and when it came.
+    state.counters["slowest_update_us"] = slowestUpdate;
+    state.counters["slowest_texts"] = slowestTexts;
+    state.counters["slowest_frame"] = slowestFrame;
     state.counters["nodes"] = ActiveNodes(app);
     state.counters["quads"] = static_cast<double>(list.Indices().size() / 6);
     state.counters["customers"] = s.Customers();

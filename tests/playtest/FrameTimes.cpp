@@ -1,8 +1,11 @@
 #include "tests/playtest/FrameTimes.h"
 
 #include "engine/core/App.h"
+#include "engine/io/Assets.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/scene/Scene.h"
 #include "foundation/startup/SceneName.h"
 
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace playtest {
 
@@ -20,6 +24,13 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/// The CPU time of the calling thread, in milliseconds.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 }  // namespace
@@ -35,6 +46,9 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(app.GetRenderer());
     if (renderer) renderer->EnsureOffscreen();
     const std::int64_t changes = app.Scenes().SceneChanges();
+    const int texts = app.Texts().RasterCount() - app.Texts().AheadCount();
+    const std::size_t sheets = app.GetAssets().Sprites().Stats().size();
+    const double cpuStart = ThreadMilliseconds();
     const auto start = Clock::now();
     app.Frame(seconds);
     const auto updated = Clock::now();
@@ -42,10 +56,17 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     const auto gathered = Clock::now();
     if (renderer) renderer->UploadTextures(list_);
     const auto uploaded = Clock::now();
+    const double cpu = ThreadMilliseconds() - cpuStart;
 
     if (app.Scenes().SceneChanges() != changes) loadingFrames_ = 2;  // this frame and the next, which starts it
-    Sample sample{Milliseconds(start, updated), Milliseconds(updated, gathered), Milliseconds(gathered, uploaded),
-                  where, app.Scenes().Current().Name()};
+    Sample sample{Milliseconds(start, updated),
+                  Milliseconds(updated, gathered),
+                  Milliseconds(gathered, uploaded),
+                  cpu,
+                  app.Texts().RasterCount() - app.Texts().AheadCount() - texts,
+                  std::max(0, static_cast<int>(app.GetAssets().Sprites().Stats().size()) - static_cast<int>(sheets)),
+                  where,
+                  app.Scenes().Current().Name()};
     const bool loading = loadingFrames_ > 0 || sample.scene == ladle::SceneName::GameLoading;
     if (loadingFrames_ > 0) --loadingFrames_;
     if (loading) {
@@ -56,6 +77,8 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     sum_ += sample.Total();
     over4_ += sample.Total() > 4;
     over8_ += sample.Total() > 8;
+    cpuOver4_ += sample.cpu > 4;
+    cpuOver8_ += sample.cpu > 8;
     Keep(play_, std::move(sample));
 }
 
@@ -65,10 +88,11 @@ void FrameTimes::Write(const std::string& script) const {
         std::fprintf(stderr, "%s: the frame times can not be written\n", file_.c_str());
         return;
     }
-    // script, kind, total, update, gather, upload (milliseconds), scene, the line that ran the frame
+    // script, kind, total, update, gather, upload, CPU (milliseconds), texts rasterised, sheets read, scene, the
+    // line that ran the frame
     auto line = [&](const char* kind, const Sample& s) {
-        std::fputs(fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", script, kind, s.Total(), s.update, s.gather,
-                               s.upload, s.scene, s.where)
+        std::fputs(fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {} {}\n", script, kind, s.Total(),
+                               s.update, s.gather, s.upload, s.cpu, s.texts, s.sheets, s.scene, s.where)
                        .c_str(),
                    out);
     };
@@ -76,8 +100,10 @@ void FrameTimes::Write(const std::string& script) const {
         line("play", s);
     for (const Sample& s : loading_)
         line("loading", s);
-    std::fputs(fmt::format("{} summary frames={} mean_ms={:.4f} over_4ms={} over_8ms={}\n", script, frames_,
-                           frames_ ? sum_ / static_cast<double>(frames_) : 0.0, over4_, over8_)
+    std::fputs(fmt::format("{} summary frames={} mean_ms={:.4f} over_4ms={} over_8ms={} cpu_over_4ms={} "
+                           "cpu_over_8ms={}\n",
+                           script, frames_, frames_ ? sum_ / static_cast<double>(frames_) : 0.0, over4_, over8_,
+                           cpuOver4_, cpuOver8_)
                    .c_str(),
                out);
     std::fclose(out);

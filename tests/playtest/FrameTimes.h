@@ -4,7 +4,8 @@
 // on first need) and uploading the textures that are new or changed: everything a windowed frame does before the
 // renderer draws the triangles and presents, which a window leaves to its GPU. Frames of loading (a scene being
 // switched in and the frame after, which starts its components; the loading scene; a game start) are kept apart
-// from frames of play, where a panel's first opening counts.
+// from frames of play, where a panel's first opening counts. Beside the wall-clock time each frame's CPU time on
+// the game's thread is kept (a loaded machine puts frames off), and what it rasterised: texts and sheets read.
 
 #include "engine/render/DrawList.h"
 
@@ -33,6 +34,8 @@ public:
 private:
     struct Sample {
         double update = 0, gather = 0, upload = 0;  // milliseconds
+        double cpu = 0;                             // milliseconds of the thread's CPU time, the three together
+        int texts = 0, sheets = 0;                  // texts rasterised on the game's thread, sheets read
         double Total() const { return update + gather + upload; }
         std::string where, scene;
     };
@@ -42,7 +45,7 @@ private:
     std::filesystem::path file_;
     engine::DrawList list_;
     std::vector<Sample> play_, loading_;
-    long frames_ = 0, over4_ = 0, over8_ = 0;
+    long frames_ = 0, over4_ = 0, over8_ = 0, cpuOver4_ = 0, cpuOver8_ = 0;
     double sum_ = 0;
     int loadingFrames_ = 2;
 };

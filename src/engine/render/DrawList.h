@@ -36,6 +36,11 @@ public:
     /// Window pixels per canvas pixel: how finely text and sprites are rasterised.
     float Scale() const { return scale_; }
 
+    /// Whether a text not rasterised yet is rasterised on another thread and shows from a later frame, when it
+    /// is done (a frame in play), rather than now (a scene's first picture, a screenshot, a test's list).
+    bool TextsAhead() const { return textsAhead_; }
+    void SetTextsAhead(bool on) { textsAhead_ = on; }
+
     /// The alpha that canvas groups above the graphic being drawn multiply in.
     float GroupAlpha() const { return groupAlpha_; }
     void SetGroupAlpha(float a) { groupAlpha_ = a; }
@@ -61,6 +66,7 @@ private:
     Affine worldToWindow_;
     float scale_ = 1;
     float groupAlpha_ = 1;
+    bool textsAhead_ = false;
     std::vector<Rect> clips_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextRaster.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -74,15 +75,24 @@ void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     // A scene's first picture (and a screenshot) waits for the sheets that it shows, and only for those: the
     // others (its hidden panels', its pools') go on drawing on other threads while the scene runs.
     const bool firstPicture = sprites.FirstPictureOf(app.Scenes().SceneChanges());
+    const bool waits = firstPicture || waitForSheets;
     sprites.PrepareForDraw(waitForSheets);
+    // Texts go the same way while frames are drawn: in play a text not rasterised yet is rasterised on another
+    // thread and shows once done; a picture that waits starts all of its texts at once and waits for them.
+    TextRaster& texts = app.Texts();
+    texts.TakeFinished();
     for (int pass = 0; pass < 2; ++pass) {
         list.Clear();
         list.SetWorldToWindow(screen.WorldToWindowTransform(), screen.Scale());
+        list.SetTextsAhead(sprites.PaintAhead() && pass == 0);
         for (Scene* scene : app.Scenes().LiveScenes())
             for (const auto& root : scene->Roots())
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
-        if (!(firstPicture || waitForSheets) || !sprites.FinishDrawn(list)) break;
+        if (!waits) break;
+        const bool sheetsWaited = sprites.FinishDrawn(list);
+        const bool textsWaited = texts.FinishAhead();
+        if (!sheetsWaited && !textsWaited) break;
     }
 }
 

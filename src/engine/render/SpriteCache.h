@@ -59,6 +59,7 @@ struct Assets::SpriteCache {
     /// window, or an offscreen image), off without (the test driver), where sheets are drawn only for a
     /// screenshot.
     void SetPaintAhead(bool on) { paintAhead_ = on; }
+    bool PaintAhead() const { return paintAhead_; }
     /// Waits for the sheets that a gathered frame draws with and that have no pixels yet; answers whether it
     /// waited for any (the frame is then gathered again).
     bool FinishDrawn(const DrawList& list);

@@ -10,7 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <list>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -24,6 +28,8 @@ constexpr int WidthSlack = PANGO_SCALE / 8;
 constexpr double OutlineTolerance = 0.25;
 /// Measured sizes are kept for this many texts before the table starts afresh.
 constexpr std::size_t MaxMeasures = 4096;
+/// Threads that rasterise texts ahead of the frames that show them; each opens the fonts for itself.
+constexpr int AheadThreads = 2;
 
 struct LayoutDeleter {
     void operator()(PangoLayout* l) const { g_object_unref(l); }
@@ -79,29 +85,22 @@ std::string CacheKey(std::string_view text, const TextFormat& f, vec2 box, float
         f.gradientBottom.ToRGBA8(), f.gradientCenter, f.rich, f.bestFit, f.minSize, f.maxSize, width, height, scale);
 }
 
-}  // namespace
+using Notes = TextJob::Notes;
 
-struct TextRaster::Impl {
+void LogNotes(const Notes& notes) {
+    for (const std::string& e : notes.errors)
+        Log::Error("{}", e);
+    for (const std::string& w : notes.warnings)
+        Log::Warning("{}", w);
+}
+
+/// Lays texts out and rasterises them with fonts of its own: one for the game's thread and one for each thread
+/// that rasterises ahead, since the layout engine's font maps are not to be shared between threads.
+struct Typesetter {
     PangoFontMap* fontMap = nullptr;
     PangoContext* context = nullptr;
-    int rasterCount = 0;
 
-    struct Entry {
-        std::string key;
-        std::shared_ptr<const TextImage> image;
-        std::size_t bytes;
-    };
-    std::list<Entry> lru;  // most recent first
-    std::unordered_map<std::string, std::list<Entry>::iterator> entries;
-    std::size_t bytes = 0;
-    std::unordered_map<std::string, float> measures;  // widths and heights, canvas pixels
-
-    void Measured(std::string key, float value) {
-        if (measures.size() >= MaxMeasures) measures.clear();
-        measures.emplace(std::move(key), value);
-    }
-
-    Impl() {
+    Typesetter() {
         fontMap = pango_cairo_font_map_new();
         context = pango_font_map_create_context(fontMap);
         // Unhinted metrics and unrounded positions make widths scale exactly with the size, so a width measured
@@ -116,13 +115,13 @@ struct TextRaster::Impl {
         // A point is then a pixel, which is how sizes are given.
         pango_cairo_context_set_resolution(context, 72);
     }
-    ~Impl() {
+    ~Typesetter() {
         g_object_unref(context);
         g_object_unref(fontMap);
     }
 
     /// A layout of the text at `size` device pixels, broken to `width` device pixels (none when <= 0).
-    LayoutPtr Build(const std::string& text, const TextFormat& f, float size, float width, float scale) {
+    LayoutPtr Build(const std::string& text, const TextFormat& f, float size, float width, float scale, Notes& notes) {
         LayoutPtr layout(pango_layout_new(context));
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, f.fontFamilies.c_str());
@@ -139,12 +138,12 @@ struct TextRaster::Impl {
                                                         : PANGO_ALIGN_CENTER;
         pango_layout_set_alignment(layout.get(), align);
         if (f.lineSpacing != 1) pango_layout_set_line_spacing(layout.get(), std::max(0.01f, f.lineSpacing));
-        SetText(layout.get(), text, f.rich, scale);
+        SetText(layout.get(), text, f.rich, scale, notes);
         if (width > 0) KeepLinesTogether(layout.get());
         return layout;
     }
 
-    static void SetText(PangoLayout* layout, const std::string& text, bool rich, float scale) {
+    static void SetText(PangoLayout* layout, const std::string& text, bool rich, float scale, Notes& notes) {
         if (!rich) {
             pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
             return;
@@ -155,7 +154,7 @@ struct TextRaster::Impl {
         char* plain = nullptr;
         if (!pango_parse_markup(markup.data(), static_cast<int>(markup.size()), 0, &attrs, &plain, nullptr, &error)) {
             // The converter escapes everything it does not make, so this is a fault of ours: show the text as is.
-            Log::Error("text markup rejected ({}): {}", error ? error->message : "?", text);
+            notes.errors.push_back(fmt::format("text markup rejected ({}): {}", error ? error->message : "?", text));
             if (error) g_error_free(error);
             pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
             return;
@@ -172,37 +171,38 @@ struct TextRaster::Impl {
         return FromPango(logical);
     }
 
-    bool Fits(const std::string& text, const TextFormat& f, float size, vec2 box, float scale) {
+    bool Fits(const std::string& text, const TextFormat& f, float size, vec2 box, float scale, Notes& notes) {
         const bool wrap = f.wrap && box.x > 0;
-        LayoutPtr layout = Build(text, f, size * scale, wrap ? box.x * scale : 0, scale);
+        LayoutPtr layout = Build(text, f, size * scale, wrap ? box.x * scale : 0, scale, notes);
         const Extents e = Logical(layout.get());
         const float slack = static_cast<float>(WidthSlack) / PANGO_SCALE;
         return e.w <= box.x * scale + slack && e.h <= box.y * scale + slack;
     }
 
-    float FitSize(const std::string& text, const TextFormat& f, vec2 box, float scale) {
+    float FitSize(const std::string& text, const TextFormat& f, vec2 box, float scale, Notes& notes) {
         const float lo = std::min(f.minSize, f.maxSize), hi = std::max(f.minSize, f.maxSize);
-        if (Fits(text, f, hi, box, scale)) return hi;
+        if (Fits(text, f, hi, box, scale, notes)) return hi;
         // Whole canvas pixels from the smallest up: the largest that fits, else the smallest.
         int a = static_cast<int>(std::ceil(lo)), b = static_cast<int>(std::floor(hi));
-        if (b <= a || !Fits(text, f, static_cast<float>(a), box, scale)) return lo;
+        if (b <= a || !Fits(text, f, static_cast<float>(a), box, scale, notes)) return lo;
         while (b - a > 1) {
             const int m = (a + b) / 2;
-            (Fits(text, f, static_cast<float>(m), box, scale) ? a : b) = m;
+            (Fits(text, f, static_cast<float>(m), box, scale, notes) ? a : b) = m;
         }
         return static_cast<float>(a);
     }
 
-    std::shared_ptr<const TextImage> Rasterise(const std::string& text, const TextFormat& f, vec2 box, float scale);
-    void Remember(std::string key, std::shared_ptr<const TextImage> image);
+    /// Lays out and rasterises a text; what goes wrong is put in `notes` for the game's thread to log.
+    std::shared_ptr<const TextImage> Rasterise(const std::string& text, const TextFormat& f, vec2 box, float scale,
+                                               Notes& notes);
 };
 
-std::shared_ptr<const TextImage> TextRaster::Impl::Rasterise(const std::string& text, const TextFormat& f, vec2 box,
-                                                             float scale) {
+std::shared_ptr<const TextImage> Typesetter::Rasterise(const std::string& text, const TextFormat& f, vec2 box,
+                                                       float scale, Notes& notes) {
     auto image = std::make_shared<TextImage>();
-    image->fontSize = f.bestFit ? FitSize(text, f, box, scale) : f.size;
+    image->fontSize = f.bestFit ? FitSize(text, f, box, scale, notes) : f.size;
     image->widthBound = f.wrap && box.x > 0;
-    LayoutPtr layout = Build(text, f, image->fontSize * scale, image->widthBound ? box.x * scale : 0, scale);
+    LayoutPtr layout = Build(text, f, image->fontSize * scale, image->widthBound ? box.x * scale : 0, scale, notes);
 
     PangoRectangle inkP, logicalP, caretP;
     pango_layout_get_extents(layout.get(), &inkP, &logicalP);
@@ -222,10 +222,11 @@ std::shared_ptr<const TextImage> TextRaster::Impl::Rasterise(const std::string& 
     const float y1 = std::max(ink.y + ink.h, logical.y + logical.h) + margin;
     const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
     int width = static_cast<int>(std::ceil(x1)) - ox, height = static_cast<int>(std::ceil(y1)) - oy;
-    if (width > MaxTextureSide || height > MaxTextureSide) {
-        Log::Warning("text too large to show whole ({}x{} pixels): {:.40}", width, height, text);
-        width = std::min(width, MaxTextureSide);
-        height = std::min(height, MaxTextureSide);
+    if (width > TextRaster::MaxTextureSide || height > TextRaster::MaxTextureSide) {
+        notes.warnings.push_back(
+            fmt::format("text too large to show whole ({}x{} pixels): {:.40}", width, height, text));
+        width = std::min(width, TextRaster::MaxTextureSide);
+        height = std::min(height, TextRaster::MaxTextureSide);
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -249,7 +250,7 @@ std::shared_ptr<const TextImage> TextRaster::Impl::Rasterise(const std::string& 
         const float bottom = logical.y + logical.h, top = logical.y;
         cairo_pattern_t* pattern = cairo_pattern_create_linear(0, bottom, 0, top);
         auto stop = [&](float t) {
-            const Color c = GradientColor(f.gradientTop, f.gradientBottom, f.gradientCenter, t);
+            const Color c = TextRaster::GradientColor(f.gradientTop, f.gradientBottom, f.gradientCenter, t);
             cairo_pattern_add_color_stop_rgba(pattern, t, c.r, c.g, c.b, c.a);
         };
         stop(0);
@@ -280,8 +281,81 @@ std::shared_ptr<const TextImage> TextRaster::Impl::Rasterise(const std::string& 
     image->texture = std::shared_ptr<Texture>(Texture::FromPixels(width, height, std::move(pixels)));
     image->textureOffset = vec2(static_cast<float>(ox), static_cast<float>(oy)) / scale;
     image->textureSize = vec2(static_cast<float>(width), static_cast<float>(height)) / scale;
-    ++rasterCount;
     return image;
+}
+
+}  // namespace
+
+struct TextRaster::Impl {
+    Typesetter setter;
+    std::atomic<int> rasterCount = 0, aheadCount = 0;
+
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const TextImage> image;
+        std::size_t bytes;
+    };
+    std::list<Entry> lru;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> entries;
+    std::size_t bytes = 0;
+    std::unordered_map<std::string, float> measures;  // widths and heights, canvas pixels
+
+    void Measured(std::string key, float value) {
+        if (measures.size() >= MaxMeasures) measures.clear();
+        measures.emplace(std::move(key), value);
+    }
+    void Remember(std::string key, std::shared_ptr<const TextImage> image);
+
+    // Rasterising ahead. The queue and the jobs' results are shared with the threads under `mutex`; the jobs
+    // under way are the game thread's own.
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::deque<std::shared_ptr<TextJob>> queue;
+    int busy = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+    std::unordered_map<std::string, std::shared_ptr<TextJob>> underWay;  // by key, until taken
+
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+    }
+    /// What each thread that rasterises ahead does until the raster goes.
+    void RasteriseAhead();
+    void Take(TextJob& job);
+};
+
+void TextRaster::Impl::RasteriseAhead() {
+    Typesetter own;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [&] { return stopping || !queue.empty(); });
+        if (stopping) return;
+        std::shared_ptr<TextJob> job = std::move(queue.front());
+        queue.pop_front();
+        ++busy;
+        lock.unlock();
+        job->image = own.Rasterise(job->text, job->format, job->box, job->scale, job->notes);
+        if (job->image->texture) {
+            ++rasterCount;
+            ++aheadCount;
+        }
+        job->done.store(true, std::memory_order_release);
+        lock.lock();
+        --busy;
+        finished.notify_all();
+    }
+}
+
+void TextRaster::Impl::Take(TextJob& job) {
+    LogNotes(job.notes);
+    // The same text may have been rasterised here meanwhile (a picture that did not draw ahead).
+    if (!entries.contains(job.key)) Remember(std::move(job.key), job.image);
 }
 
 void TextRaster::Impl::Remember(std::string key, std::shared_ptr<const TextImage> image) {
@@ -308,9 +382,70 @@ std::shared_ptr<const TextImage> TextRaster::Render(std::string_view text, const
         impl_->lru.splice(impl_->lru.begin(), impl_->lru, it->second);
         return it->second->image;
     }
-    auto image = impl_->Rasterise(Sanitized(text), format, box, scale);
+    Notes notes;
+    auto image = impl_->setter.Rasterise(Sanitized(text), format, box, scale, notes);
+    LogNotes(notes);
+    if (image->texture) ++impl_->rasterCount;
     impl_->Remember(std::move(key), image);
     return image;
+}
+
+std::shared_ptr<const TextImage> TextRaster::RenderAhead(std::string_view text, const TextFormat& format, vec2 box,
+                                                         float scale, std::shared_ptr<const TextJob>& job) {
+    scale = std::max(scale, ScaleStep);
+    std::string key = CacheKey(text, format, box, scale);
+    if (auto it = impl_->entries.find(key); it != impl_->entries.end()) {
+        impl_->lru.splice(impl_->lru.begin(), impl_->lru, it->second);
+        return it->second->image;
+    }
+    if (auto it = impl_->underWay.find(key); it != impl_->underWay.end()) {
+        std::shared_ptr<TextJob> found = it->second;
+        if (!found->Done()) {
+            job = std::move(found);
+            return nullptr;
+        }
+        impl_->underWay.erase(it);
+        impl_->Take(*found);
+        return found->image;
+    }
+    auto made = std::make_shared<TextJob>();
+    made->key = key;
+    made->text = Sanitized(text);
+    made->format = format;
+    made->box = box;
+    made->scale = scale;
+    impl_->underWay.emplace(std::move(key), made);
+    job = made;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->queue.push_back(std::move(made));
+        while (impl_->threads.size() < AheadThreads)
+            impl_->threads.emplace_back([impl = impl_.get()] { impl->RasteriseAhead(); });
+    }
+    impl_->wake.notify_one();
+    return nullptr;
+}
+
+void TextRaster::TakeFinished() {
+    for (auto it = impl_->underWay.begin(); it != impl_->underWay.end();) {
+        if (!it->second->Done()) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<TextJob> job = std::move(it->second);
+        it = impl_->underWay.erase(it);
+        impl_->Take(*job);
+    }
+}
+
+bool TextRaster::FinishAhead() {
+    if (impl_->underWay.empty()) return false;
+    {
+        std::unique_lock lock(impl_->mutex);
+        impl_->finished.wait(lock, [&] { return impl_->queue.empty() && impl_->busy == 0; });
+    }
+    TakeFinished();
+    return true;
 }
 
 float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) {
@@ -319,8 +454,10 @@ float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) 
     if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
     TextFormat single = format;
     single.bestFit = false;
-    LayoutPtr layout = impl_->Build(Sanitized(text), single, format.size, 0, 1);
-    const float width = Impl::Logical(layout.get()).w;
+    Notes notes;
+    LayoutPtr layout = impl_->setter.Build(Sanitized(text), single, format.size, 0, 1, notes);
+    LogNotes(notes);
+    const float width = Typesetter::Logical(layout.get()).w;
     impl_->Measured(std::move(key), width);
     return width;
 }
@@ -331,8 +468,10 @@ float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format,
     laid.bestFit = false;
     std::string key = CacheKey(text, laid, {wrap ? width : 0, 0}, 1) + "\x1fh";
     if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
-    LayoutPtr layout = impl_->Build(Sanitized(text), laid, format.size, wrap ? width : 0, 1);
-    const float height = Impl::Logical(layout.get()).h;
+    Notes notes;
+    LayoutPtr layout = impl_->setter.Build(Sanitized(text), laid, format.size, wrap ? width : 0, 1, notes);
+    LogNotes(notes);
+    const float height = Typesetter::Logical(layout.get()).h;
     impl_->Measured(std::move(key), height);
     return height;
 }
@@ -340,7 +479,9 @@ float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format,
 std::vector<std::string> TextRaster::Lines(std::string_view text, const TextFormat& format, float width) {
     TextFormat laid = format;
     laid.bestFit = false;
-    LayoutPtr layout = impl_->Build(Sanitized(text), laid, format.size, format.wrap ? width : 0, 1);
+    Notes notes;
+    LayoutPtr layout = impl_->setter.Build(Sanitized(text), laid, format.size, format.wrap ? width : 0, 1, notes);
+    LogNotes(notes);
     const char* all = pango_layout_get_text(layout.get());
     std::vector<std::string> lines;
     for (GSList* l = pango_layout_get_lines_readonly(layout.get()); l; l = l->next) {
@@ -351,14 +492,22 @@ std::vector<std::string> TextRaster::Lines(std::string_view text, const TextForm
 }
 
 float TextRaster::FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale) {
-    return impl_->FitSize(Sanitized(text), format, box, std::max(scale, ScaleStep));
+    Notes notes;
+    const float size = impl_->setter.FitSize(Sanitized(text), format, box, std::max(scale, ScaleStep), notes);
+    LogNotes(notes);
+    return size;
 }
 
 int TextRaster::RasterCount() const {
     return impl_->rasterCount;
 }
 
+int TextRaster::AheadCount() const {
+    return impl_->aheadCount;
+}
+
 void TextRaster::ClearCache() {
+    FinishAhead();
     impl_->lru.clear();
     impl_->entries.clear();
     impl_->measures.clear();

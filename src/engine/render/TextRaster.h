@@ -1,10 +1,13 @@
 #pragma once
 // Text to pixels: lays text out and rasterises it at the window's real scale, with font fallback for Chinese,
 // word and Chinese line breaking, an outline beneath the glyphs, a vertical two-colour gradient and a few
-// rich tags. The same text, format, box and scale are rasterised once and then served from a cache.
+// rich tags. The same text, format, box and scale are rasterised once and then served from a cache. While
+// frames are drawn, a text not in the cache can be rasterised ahead on another thread, so that the frame that
+// first wants it (a panel's first opening, a changed number) does not wait for it.
 
 #include "engine/core/Math.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +56,26 @@ struct TextImage {
     float caretHeight = 0;
 };
 
+/// A text being rasterised on another thread (TextRaster::RenderAhead). Its fields are the rasteriser's.
+struct TextJob {
+    /// Whether its image is there.
+    bool Done() const { return done.load(std::memory_order_acquire); }
+    /// The image once done, else null.
+    std::shared_ptr<const TextImage> Image() const { return Done() ? image : nullptr; }
+
+    /// What went wrong while it was set, logged on the game's thread when it is taken.
+    struct Notes {
+        std::vector<std::string> errors, warnings;
+    };
+    std::string key, text;
+    TextFormat format;
+    vec2 box{0, 0};
+    float scale = 1;
+    Notes notes;
+    std::shared_ptr<const TextImage> image;  // written before `done`
+    std::atomic<bool> done = false;
+};
+
 class TextRaster final {
 public:
     /// Rasterising at a scale rounds it up to a multiple of this, so that resizing a window re-rasterises
@@ -70,6 +93,15 @@ public:
     /// The text laid out in a box (its width is used when wrapping or fitting, its height when fitting) and
     /// rasterised at `scale` window pixels per canvas pixel. Cached.
     std::shared_ptr<const TextImage> Render(std::string_view text, const TextFormat& format, vec2 box, float scale);
+    /// The same image if it is cached; else null, and `job` is the job that rasterises it on another thread
+    /// (started now, unless one is under way for the same text). A job's image goes into the cache once it is
+    /// done and TakeFinished (or a later call) has seen it.
+    std::shared_ptr<const TextImage> RenderAhead(std::string_view text, const TextFormat& format, vec2 box, float scale,
+                                                 std::shared_ptr<const TextJob>& job);
+    /// Puts the images of the jobs that are done into the cache (and logs what went wrong in them).
+    void TakeFinished();
+    /// Waits for every job under way and takes them; answers whether there were any.
+    bool FinishAhead();
     /// The width of the text set on one line (no wrapping; explicit line breaks still count), canvas pixels.
     float MeasureWidth(std::string_view text, const TextFormat& format);
     /// The height of the text's lines when wrapped at `width` (no wrapping for width <= 0 or format.wrap off).
@@ -79,8 +111,9 @@ public:
     /// The size best fit picks for a box at a scale.
     float FitSize(std::string_view text, const TextFormat& format, vec2 box, float scale);
 
-    /// How many textures have been rasterised (a cache hit makes none).
+    /// How many textures have been rasterised (a cache hit makes none), and how many of them ahead.
     int RasterCount() const;
+    int AheadCount() const;
     /// Drops every cached image (those still shown live on with their texts).
     void ClearCache();
 

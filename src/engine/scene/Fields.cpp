@@ -149,7 +149,9 @@ public:
 private:
     const std::string* Text(std::string_view name) const {
         auto it = texts_.find(name);
-        return it == texts_.end() ? nullptr : &it->second;
+        if (it == texts_.end()) return nullptr;
+        if (taken_) taken_->push_back(it->first);
+        return &it->second;
     }
     void Bad(std::string_view name, std::string_view text) {
         if (error_) error_(name, text);
@@ -157,6 +159,9 @@ private:
     Component& component_;
     const FieldTexts& texts_;
     const std::function<void(std::string_view, std::string_view)>& error_;
+
+public:
+    std::vector<std::string_view>* taken_ = nullptr;
 };
 
 class Writer final : public FieldVisitor {
@@ -187,8 +192,10 @@ private:
 }  // namespace
 
 void ReadFields(Component& component, const FieldTexts& texts,
-                const std::function<void(std::string_view, std::string_view)>& onError) {
+                const std::function<void(std::string_view, std::string_view)>& onError,
+                std::vector<std::string_view>* taken) {
     Reader reader(component, texts, onError);
+    reader.taken_ = taken;
     component.Fields(reader);
 }
 

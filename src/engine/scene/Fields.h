@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -48,9 +49,11 @@ public:
 using FieldTexts = std::map<std::string, std::string, std::less<>>;
 
 /// Parses texts into fields; a node field is resolved relative to `self` (which must already be in its tree).
-/// Malformed values are reported through `onError(field, text)`.
+/// Malformed values are reported through `onError(field, text)`. The names of the texts that some field took
+/// are added to `taken` when given (they view the keys of `texts`).
 void ReadFields(class Component& component, const FieldTexts& texts,
-                const std::function<void(std::string_view, std::string_view)>& onError);
+                const std::function<void(std::string_view, std::string_view)>& onError,
+                std::vector<std::string_view>* taken = nullptr);
 /// Writes every field of a component as text (a node field as a path relative to its node).
 FieldTexts WriteFields(class Component& component);
 

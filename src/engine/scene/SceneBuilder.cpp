@@ -383,16 +383,21 @@ struct SceneBuilder::Impl {
 
     /// Reads the queued fields now that the whole tree exists; an attribute no component takes is an error.
     void ResolveFields(std::vector<Pending>& pending) {
-        std::map<std::pair<std::string, std::string>, bool> taken;  // (where, attribute) -> some component took it
+        // (where, attribute) -> some component took it; the views are of `pending`, which outlives the map.
+        std::map<std::pair<std::string_view, std::string_view>, bool> taken;
+        std::vector<std::string_view> read;
         for (auto& p : pending) {
-            const FieldTexts known = WriteFields(*p.component);
+            read.clear();
+            ReadFields(
+                *p.component, p.texts,
+                [&](std::string_view field, std::string_view text) {
+                    Log::Error("{}: bad {}=\"{}\"", p.where, field, text);
+                },
+                &read);
             for (auto& [key, value] : p.texts) {
-                auto& flag = taken[{p.where, key}];
-                if (known.count(key)) flag = true;
+                bool& flag = taken[{p.where, key}];
+                if (std::find(read.begin(), read.end(), key) != read.end()) flag = true;
             }
-            ReadFields(*p.component, p.texts, [&](std::string_view field, std::string_view text) {
-                Log::Error("{}: bad {}=\"{}\"", p.where, field, text);
-            });
         }
         for (auto& [key, flag] : taken)
             if (!flag) Log::Error("{}: no component takes {}", key.first, key.second);

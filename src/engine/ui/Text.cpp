@@ -140,21 +140,47 @@ float Text::PreferredSize(int axis) const {
 
 // --- drawing
 
-const TextImage& Text::Refresh(vec2 box, float scale) {
-    // Compared in place each frame: an unchanged text costs no allocation.
+bool Text::Is(const Shown& s, vec2 box, float scale) const {
+    return s.text == text_ && s.format == format_ && s.box == box && s.scale == scale;
+}
+
+const TextImage* Text::Refresh(vec2 box, float scale, bool ahead) {
     format_.color = color_.WithAlpha(1);
     format_.alignX = AlignFactors(align_).x;
-    if (!image_ || shown_.text != text_ || !(shown_.format == format_) || shown_.box != box || shown_.scale != scale) {
-        image_ = app().Texts().Render(text_, format_, box, scale);
+    if (image_ && Is(shown_, box, scale)) return image_.get();
+    TextRaster& texts = app().Texts();
+    if (!ahead) {
+        job_.reset();
+        image_ = texts.Render(text_, format_, box, scale);
         shown_ = {text_, format_, box, scale};
+        return image_.get();
     }
-    return *image_;
+    // One job at a time: a text that changes every frame (a counting number) shows each image that is done
+    // and then asks for the newest, rather than starting over each frame and never showing one.
+    if (job_) {
+        if (!job_->Done()) return image_.get();
+        image_ = job_->Image();
+        shown_ = std::move(jobShows_);
+        job_.reset();
+        if (Is(shown_, box, scale)) return image_.get();
+    }
+    std::shared_ptr<const TextJob> job;
+    if (auto cached = texts.RenderAhead(text_, format_, box, scale, job)) {
+        image_ = std::move(cached);
+        shown_ = {text_, format_, box, scale};
+        return image_.get();
+    }
+    job_ = std::move(job);
+    jobShows_ = {text_, format_, box, scale};
+    return image_.get();
 }
 
 void Text::Draw(DrawList& list) {
     if (text_.empty() && !caretVisible_) return;
     const Rect box = GetNode().LocalRect();
-    const TextImage& image = Refresh({box.w, box.h}, TextRaster::RasterScale(list.Scale()));
+    const TextImage* shown = Refresh({box.w, box.h}, TextRaster::RasterScale(list.Scale()), list.TextsAhead());
+    if (!shown) return;  // its first image is being rasterised
+    const TextImage& image = *shown;
 
     // The layout origin (top of the first line) placed in the rectangle by the alignment; local space, y up.
     const vec2 align = AlignFactors(align_);

@@ -97,8 +97,9 @@ private:
     /// Something that changes the text's size changed: its layout is rebuilt this frame.
     void Resized();
     /// The image for the rectangle and scale of this frame: rasterised (or taken from the cache) only when
-    /// something it shows changed.
-    const TextImage& Refresh(vec2 box, float scale);
+    /// something it shows changed. With `ahead` a new image is rasterised on another thread: until it is done
+    /// the last one shows (null, nothing, at a first showing).
+    const TextImage* Refresh(vec2 box, float scale, bool ahead);
     TextFormat Measured() const;
 
     std::string text_;
@@ -114,8 +115,12 @@ private:
         vec2 box{0, 0};
         float scale = 0;
     };
+    /// Whether `s` is what the text shows now in that box and scale (compared in place: no allocation).
+    bool Is(const Shown& s, vec2 box, float scale) const;
     Shown shown_;
     std::shared_ptr<const TextImage> image_;
+    std::shared_ptr<const TextJob> job_;  // the image being rasterised ahead, for `jobShows_`
+    Shown jobShows_;
 };
 
 }  // namespace engine

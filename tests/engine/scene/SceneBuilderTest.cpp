@@ -20,9 +20,17 @@ struct Probe final : Component {
     void OnCreate() override { createdWithFields = !caption.empty() || count != 0 || target; }
 };
 
+struct Label final : Component {
+    std::string word;
+    void Fields(FieldVisitor& f) override { f("word", word); }
+};
+
 class Builder : public enginetest::AppTest {
 protected:
-    Builder() { app_.Components().Register<Probe>("Probe"); }
+    Builder() {
+        app_.Components().Register<Probe>("Probe");
+        app_.Components().Register<Label>("Label");
+    }
     std::unique_ptr<Node> One(const std::string& xml) {
         auto roots = app_.Builder().BuildFromText(xml, "test.xml");
         return roots.empty() ? nullptr : std::move(roots.front());
@@ -33,6 +41,7 @@ TEST_F(Builder, NodesComponentsAndFieldsBeforeAnyHook) {
     auto root = One(R"(<Node name="Panel" at="10,20" size="300,200" anchor="top" scale="2" active="false">
                          <Probe name="A" caption="hello" count="3" target="../B"/>
                          <Node name="B" script="Probe" count="7"/>
+                         <Node name="C" script="Probe,Label" count="2" word="soup"/>
                        </Node>)");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->AnchoredPosition(), vec2(10, 20));
@@ -45,6 +54,9 @@ TEST_F(Builder, NodesComponentsAndFieldsBeforeAnyHook) {
     EXPECT_EQ(a->count, 3);
     EXPECT_EQ(a->target.Get(), root->Find("B"));
     EXPECT_EQ(root->Find("B")->Get<Probe>()->count, 7);
+    // Each of a node's components takes the fields it has; neither is an error for the other.
+    EXPECT_EQ(root->Find("C")->Get<Probe>()->count, 2);
+    EXPECT_EQ(root->Find("C")->Get<Label>()->word, "soup");
     EXPECT_FALSE(a->IsCreated()) << "a detached tree runs no hooks";
     Node& adopted = app_.Scenes().Current().AdoptRoot(std::move(root));
     adopted.SetActive(true);

@@ -220,6 +220,32 @@ TEST(TextRasterCache, RasterisesEachTextFormatAndScaleOnce) {
     EXPECT_EQ(raster.RasterCount(), 5);
 }
 
+TEST(TextRasterAhead, OneJobATextOnAnotherThreadGivesTheSamePixelsAndIsThenCached) {
+    TextRaster raster;
+    const TextFormat f = Outlined();
+    std::shared_ptr<const TextJob> a, b;
+    EXPECT_EQ(raster.RenderAhead("Tomato soup", f, {200, 60}, 1.5f, a), nullptr);
+    EXPECT_EQ(raster.RenderAhead("Tomato soup", f, {200, 60}, 1.5f, b), nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(raster.FinishAhead());
+    ASSERT_TRUE(a->Done());
+    EXPECT_FALSE(raster.FinishAhead());  // nothing left under way
+
+    std::shared_ptr<const TextJob> none;
+    EXPECT_EQ(raster.RenderAhead("Tomato soup", f, {200, 60}, 1.5f, none), a->Image());
+    EXPECT_EQ(raster.Render("Tomato soup", f, {200, 60}, 1.5f), a->Image());
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(raster.RasterCount(), 1);
+    EXPECT_EQ(raster.AheadCount(), 1);
+
+    // The other thread's fonts set the text as the game's thread does.
+    TextRaster here;
+    const auto direct = here.Render("Tomato soup", f, {200, 60}, 1.5f);
+    ASSERT_NE(a->Image()->texture, nullptr);
+    EXPECT_EQ(a->Image()->texture->Pixels(), direct->texture->Pixels());
+    EXPECT_EQ(a->Image()->blockSize, direct->blockSize);
+}
+
 TEST(TextRasterScale, RoundsUpToAStep) {
     EXPECT_EQ(TextRaster::RasterScale(1), 1);
     EXPECT_EQ(TextRaster::RasterScale(1.5f), 1.5f);

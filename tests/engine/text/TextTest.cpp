@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+#include "engine/io/Assets.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
@@ -120,6 +123,59 @@ TEST_F(TextTest, RasterisesOnlyWhenWhatItShowsChanges) {
     twin.SetColor(Color::White());
     Draw(twin);
     EXPECT_EQ(raster.RasterCount(), 4);
+}
+
+TEST_F(TextTest, RasterisedAheadATextShowsOnceDoneAndAChangeKeepsTheLastImageMeanwhile) {
+    TextRaster& raster = app_->Texts();
+    list_.SetTextsAhead(true);
+    Text& t = AddText("Continue");
+    auto drawn = [&]() -> const Texture* {
+        Draw(t);
+        return list_.Batches().empty() ? nullptr : list_.Batches().front().texture;
+    };
+    auto imageOf = [&](const std::string& text) {
+        return raster.Render(text, t.Format(), {400, 100}, TextRaster::RasterScale(list_.Scale()))->texture.get();
+    };
+    EXPECT_EQ(drawn(), nullptr);  // its first image is under way
+    raster.FinishAhead();
+    EXPECT_EQ(drawn(), imageOf("Continue"));
+    EXPECT_EQ(raster.AheadCount(), 1);
+
+    t.SetText("Continue!");
+    EXPECT_EQ(drawn(), imageOf("Continue"));
+    raster.FinishAhead();
+    EXPECT_EQ(drawn(), imageOf("Continue!"));
+
+    // A number that changes every frame, each image done by the next frame, shows each one a frame late
+    // rather than waiting for one that is never done in time.
+    for (int i = 0; i < 5; ++i) {
+        t.SetText(std::to_string(i));
+        const Texture* shown = drawn();
+        raster.FinishAhead();
+        if (i > 0) {
+            EXPECT_EQ(shown, imageOf(std::to_string(i - 1))) << i;
+        }
+    }
+}
+
+TEST_F(TextTest, WhileFramesAreDrawnOnlyPicturesThatWaitHoldTheFrameForTexts) {
+    app_->GetAssets().Sprites().SetPaintAhead(true);  // as when a window or an offscreen image draws
+    AddText("Start");
+    DrawList frame;
+    auto texts = [&] {
+        int n = 0;
+        for (const DrawList::Batch& b : frame.Batches())
+            n += b.texture != nullptr;
+        return n;
+    };
+    CollectDrawing(*app_, frame);  // the scene's first picture
+    EXPECT_EQ(texts(), 1);
+    AddText("Settings");  // a panel's first opening
+    CollectDrawing(*app_, frame);
+    EXPECT_EQ(texts(), 1);
+    AddText("Quit");
+    CollectDrawing(*app_, frame, true);  // a screenshot
+    EXPECT_EQ(texts(), 3);
 }
 
 TEST_F(TextTest, DrawsWithinItsRectangleByAlignment) {
