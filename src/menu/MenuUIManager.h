@@ -79,7 +79,7 @@ public:
     void ShowGamePopView(bool isShieldUnlockChef);
     /// Goes on with the pop-up chain `timer` seconds from now: a new chef first (unless shielded), then the
     /// next queued pop-up, up to the visit's limit, else the restaurant again for an advised upgrade.
-    engine::Routine ShowGamePopViewRoutine(bool isShieldUnlockChef, float timer);
+    engine::Routine _ShowGamePopView(bool isShieldUnlockChef, float timer);
     /// Adds the first-entry names to the pop-up queue: an invitation, the sign-in, one offer.
     void AddFirstEntryPopViews();
     /// The gate of a queued pop-up: its unlock row's condition is reached. No row, no pop-up.

@@ -256,10 +256,10 @@ void MenuUIManager::ReopenInfoPanel(bool atMenuStart) {
 }
 
 void MenuUIManager::ShowGamePopView(bool isShieldUnlockChef) {
-    StartRoutine(ShowGamePopViewRoutine(isShieldUnlockChef, PopViewDelay));
+    StartRoutine(_ShowGamePopView(isShieldUnlockChef, PopViewDelay));
 }
 
-engine::Routine MenuUIManager::ShowGamePopViewRoutine(bool isShieldUnlockChef, float timer) {
+engine::Routine MenuUIManager::_ShowGamePopView(bool isShieldUnlockChef, float timer) {
     co_await engine::Seconds{timer};
     GameManager& game = GameManager::Instance();
     if (!isShieldUnlockChef && CanAnnounceChefs() && GetCurrentChefId() && game.ChefId_CurrentUnlock != 0 &&
