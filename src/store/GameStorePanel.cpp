@@ -219,10 +219,14 @@ void GameStorePanel::OnClickClose() {
         closing_ = false;
         GetNode().SetActive(false);
         // A dialog over the store leaves the mask below it; with the store gone the mask stays only below a panel
-        // still open.
+        // still open. A panel that was open under the store (opened before it) is dimmed again: the store took the
+        // mask away when it opened. The panels that the store opened over itself keep their own dimming.
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
             MenuUIManager* menu = MenuUIManager::Instance();
-            if (engine::Node* below = menu ? menu->TopOpenPanel(&GetNode()) : nullptr)
+            engine::Node* below = menu ? menu->TopOpenPanel(&GetNode()) : nullptr;
+            if (below && below->SiblingIndex() < GetNode().SiblingIndex())
+                menu->ShowMask(*below);
+            else if (below)
                 mask->PlaceBelow(*below);
             else
                 mask->HideMask();
