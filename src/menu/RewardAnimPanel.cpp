@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/progress/RewardIds.h"
@@ -33,11 +34,6 @@ constexpr const char* HitEffect = "EffectSpine";
 constexpr const char* HitEffectClip = "animation";
 constexpr const char* HitClip = "huode";
 
-// The fly targets, under the menu's root.
-constexpr const char* BarGemIcon = "MainMenuPanel/TopContainer/GameDiamonds/Icon";
-constexpr const char* BarCoinIcon = "MainMenuPanel/TopContainer/GameCoin/Icon";
-constexpr const char* BarChefButton = "MainMenuPanel/TopContainer/ReplacementChef";
-constexpr const char* BarHeart = "MainMenuPanel/TopContainer/GameLove/NormalIcon";
 // The store's own counters, found by name inside the store while it is open.
 
 constexpr int FirstBoosterId = 11;
@@ -54,9 +50,15 @@ engine::Node* StoreNode() {
     return store && store->ActiveInHierarchy() ? store : nullptr;
 }
 
-engine::Node* MenuNode(const char* path) {
-    MenuUIManager* menu = MenuUIManager::Instance();
-    return menu ? menu->GetNode().Find(path) : nullptr;
+// The fly targets are the menu bar's own (none outside the menu).
+MainMenuPanel* Bar() {
+    return MenuUIManager::Instance() ? MainMenuPanel::Instance() : nullptr;
+}
+
+engine::Node* BarChefButton() {
+    MainMenuPanel* bar = Bar();
+    engine::Button* button = bar ? bar->btnReplaceChef.Get() : nullptr;
+    return button ? &button->GetNode() : nullptr;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ RewardAnimPanel::Target RewardAnimPanel::TargetOf(int type) {
 engine::Node* RewardAnimPanel::FindTarget(int type) const {
     const Target kind = TargetOf(type);
     if (kind == Target::None) return nullptr;
-    engine::Node* chef = MenuNode(BarChefButton);
+    engine::Node* chef = BarChefButton();
     const bool chefShown = chef && chef->ActiveInHierarchy();
     // Boosters only ever land on the chef button's place: while it is hidden they show no icon at all.
     if (IsBooster(type) && !chefShown) return nullptr;
@@ -91,13 +93,13 @@ engine::Node* RewardAnimPanel::FindTarget(int type) const {
     }
     switch (kind) {
         case Target::Gems:
-            return MenuNode(BarGemIcon);
+            return Bar() ? Bar()->diamondsPoint.Get() : nullptr;
         case Target::Coins:
-            return MenuNode(BarCoinIcon);
+            return Bar() ? Bar()->coinPoint.Get() : nullptr;
         case Target::Chef:
             return chefShown ? chef : nullptr;
         case Target::Lives:
-            return MenuNode(BarHeart);
+            return Bar() ? Bar()->loveIcon.Get() : nullptr;
         case Target::None:
             break;
     }
@@ -180,7 +182,7 @@ void RewardAnimPanel::OnLanded(int type, engine::Node& target) const {
             if (bar) bar->ChangePlayerCoin();
         } else if (IsBooster(type) || (type >= FirstFragmentId && !StoreNode())) {
             // Boosters and fragments go to the chef: the figure on the chef button catches them.
-            engine::Node* chef = MenuNode(BarChefButton);
+            engine::Node* chef = BarChefButton();
             if (bar && chef && chef->ActiveInHierarchy()) bar->ChangechefGraphicAnmimationState();
         }
     }
