@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -51,16 +52,6 @@ constexpr const char* HitSound = "MainMenu_Fly_ToHit";
 constexpr const char* FreeCoinsSwitch = RemoteKey::FreeCoins;
 constexpr int FreeCoinsAd = 2;
 constexpr int CoinsEarnedAchievement = 13;
-
-// What the menu bar holds, under the menu's root.
-constexpr const char* CoinIcon = "MainMenuPanel/TopContainer/GameCoin/Icon";
-constexpr const char* CoinCounter = "MainMenuPanel/TopContainer/GameCoin/JumpingTarget/JumpingNumber";
-constexpr const char* GemIcon = "MainMenuPanel/TopContainer/GameDiamonds/Icon";
-constexpr const char* GemCounter = "MainMenuPanel/TopContainer/GameDiamonds/JumpingTarget/JumpingNumber";
-constexpr const char* PiggyButton = "MainMenuPanel/LeftContainer/PiggyBank";
-constexpr const char* SprintButton = "MainMenuPanel/TopRightContainer/CookingSprint";
-constexpr const char* SprintAnimation = "MainMenuPanel/TopRightContainer/CookingSprint/Icon";
-constexpr const char* LivesIcon = "MainMenuPanel/TopContainer/GameLove/NormalIcon";
 
 constexpr float FlyerScale = 0.7f;
 constexpr float RiseBy = 15;
@@ -128,16 +119,25 @@ engine::Routine MenuUIManager::OnShopRewardRoutine(std::function<void()> finishA
     }
     engine::Node& root = GetNode();
     // The counters show what there was before the level until the flyers land (the bar started them there).
-    if (auto* coins = Tools::Find<JumpingNumber>(&root, CoinCounter)) coins->Change(player.PlayerGold - game.EarnGold);
-    if (auto* gems = Tools::Find<JumpingNumber>(&root, GemCounter)) gems->Change(player.PlayerGem - game.EarnGem);
+    // The flyers' targets are the bar's own icons and buttons.
+    const auto nodeOf = [](auto* component) -> engine::Node* { return component ? &component->GetNode() : nullptr; };
+    engine::Node* coinIcon = bar ? bar->coinPoint.Get() : nullptr;
+    engine::Node* gemIcon = bar ? bar->diamondsPoint.Get() : nullptr;
+    engine::Node* piggy = bar ? nodeOf(bar->piggyBank.Get()) : nullptr;
+    engine::Node* sprint = bar ? nodeOf(bar->btn_CookingSprint.Get()) : nullptr;
+    engine::Node* sprintRig = bar ? nodeOf(bar->ani_CookingSprint.Get()) : nullptr;
+    if (JumpingNumber* coins = bar ? bar->coinNum.Get() : nullptr) coins->Change(player.PlayerGold - game.EarnGold);
+    if (JumpingNumber* gems = bar ? bar->diamondsNum.Get() : nullptr) gems->Change(player.PlayerGem - game.EarnGem);
     const engine::vec3 spot = spotNode->Position();
     SoundManager::Instance().PlayEffectSound(GrantSound);
 
     auto flight = std::make_shared<Flight>();
     engine::Ref<MenuUIManager> self = *this;
     // A flyer rises for a second, then flies to its target; `land` runs where it lands.
-    auto launch = [&](const char* templateName, engine::vec3 at, bool particles, const char* targetPath,
+    auto launch = [&](const char* templateName, engine::vec3 at, bool particles, engine::Node* target,
                       engine::vec3 offset, const std::function<void()>& land) {
+        engine::Ref<engine::Node> targetRef;
+        if (target) targetRef = *target;
         engine::Node* flyer = FlyIcon::Spawn(templateName, root, at, engine::vec3(FlyerScale));
         if (!flyer) {
             engine::Log::Warning("No flyer {} for the celebration", templateName);
@@ -147,54 +147,51 @@ engine::Routine MenuUIManager::OnShopRewardRoutine(std::function<void()> finishA
         flight->flyers.emplace_back(flyer);
         engine::Ref<engine::Node> flyerRef = *flyer;
         const float riseTo = flyer->LocalPosition().y + RiseBy;
-        engine::Tw::LocalMoveY(*flyer, riseTo, RiseSeconds)
-            .OnComplete([self, flyerRef, targetPath, particles, offset, land] {
-                engine::Node* f = flyerRef.Get();
-                if (!f) return;
-                auto arrive = [flyerRef, land] {
-                    if (engine::Node* landed = flyerRef.Get()) landed->Destroy();
-                    SoundManager::Instance().PlayEffectSound(HitSound);
-                    if (land) land();
-                };
-                // Looked up now: the bar may have been laid out since the flyer appeared.
-                MenuUIManager* m = self.Get();
-                const engine::Node* to = m ? m->GetNode().Find(targetPath) : nullptr;
-                if (!to) return arrive();  // nothing to fly to: it lands where it is
-                if (particles) FlyIcon::SetTrailing(*f, true);
-                FlyIcon::FlyTo(*f, to->Position() + offset, engine::Ease::Flash, 0, arrive);
-            });
+        engine::Tw::LocalMoveY(*flyer, riseTo, RiseSeconds).OnComplete([flyerRef, targetRef, particles, offset, land] {
+            engine::Node* f = flyerRef.Get();
+            if (!f) return;
+            auto arrive = [flyerRef, land] {
+                if (engine::Node* landed = flyerRef.Get()) landed->Destroy();
+                SoundManager::Instance().PlayEffectSound(HitSound);
+                if (land) land();
+            };
+            // Its place is read now: the bar may have been laid out since the flyer appeared.
+            const engine::Node* to = targetRef.Get();
+            if (!to) return arrive();  // nothing to fly to: it lands where it is
+            if (particles) FlyIcon::SetTrailing(*f, true);
+            FlyIcon::FlyTo(*f, to->Position() + offset, engine::Ease::Flash, 0, arrive);
+        });
     };
     const auto barDo = [](void (MainMenuPanel::*refresh)()) {
         return [refresh] {
             if (MainMenuPanel* b = MainMenuPanel::Instance()) (b->*refresh)();
         };
     };
-    const auto playOn = [self](const char* path, const char* clip) {
-        return [self, path, clip] {
-            if (MenuUIManager* m = self.Get()) FlyIcon::PlayOnce(m->GetNode().Find(path), clip);
-        };
+    const auto playOn = [](engine::Node* node, const char* clip) {
+        engine::Ref<engine::Node> ref;
+        if (node) ref = *node;
+        return [ref, clip] { FlyIcon::PlayOnce(ref.Get(), clip); };
     };
 
-    launch(CoinFlyer, spot + engine::vec3{-0.8f, 1.0f, 0}, true, CoinIcon, {},
+    launch(CoinFlyer, spot + engine::vec3{-0.8f, 1.0f, 0}, true, coinIcon, {},
            [self, refresh = barDo(&MainMenuPanel::ChangePlayerCoin)] {
                if (MenuUIManager* m = self.Get()) m->FreshGameGoldIcon_Anima(1);
                refresh();
            });
     RefreshToast();
-    launch(GemFlyer, spot + engine::vec3{0.8f, 1.0f, 0}, true, GemIcon, {},
-           [hit = playOn(GemIcon, "huode"), refresh = barDo(&MainMenuPanel::ChangePlayerGem)] {
+    launch(GemFlyer, spot + engine::vec3{0.8f, 1.0f, 0}, true, gemIcon, {},
+           [hit = playOn(gemIcon, "huode"), refresh = barDo(&MainMenuPanel::ChangePlayerGem)] {
                hit();
                refresh();
            });
-    if (Visible(root.Find(PiggyButton)))
-        launch(GemFlyer, spot + engine::vec3{0, 1.2f, 0}, false, PiggyButton, SideTargetOffset,
-               playOn(PiggyButton, "cunfang"));
-    if (Visible(root.Find(SprintButton)) && game.SprintTargetNum > 0) {
+    if (Visible(piggy))
+        launch(GemFlyer, spot + engine::vec3{0, 1.2f, 0}, false, piggy, SideTargetOffset, playOn(piggy, "cunfang"));
+    if (Visible(sprint) && game.SprintTargetNum > 0) {
         PlayerInfo& progress = PlayerInfo::Instance();
         progress.CookingSprintProgess = progress.CookingSprintProgess + game.SprintTargetNum;
         if (game.CurSprintData && !game.CurSprintData->effectName.empty())
-            launch(game.CurSprintData->effectName.c_str(), spot + engine::vec3{0.8f, 1.0f, 0}, false, SprintButton,
-                   SideTargetOffset, playOn(SprintAnimation, "cunfang"));
+            launch(game.CurSprintData->effectName.c_str(), spot + engine::vec3{0.8f, 1.0f, 0}, false, sprint,
+                   SideTargetOffset, playOn(sprintRig, "cunfang"));
     }
 
     std::vector<engine::Ref<engine::Node>> texts;
@@ -264,7 +261,8 @@ void MenuUIManager::LoseHeart(std::function<void()> finishAction) {
         if (finishAction) finishAction();
     };
     engine::Node& root = GetNode();
-    const engine::Node* lives = root.Find(LivesIcon);
+    MainMenuPanel* bar = MainMenuPanel::Instance();
+    const engine::Node* lives = bar ? bar->loveIcon.Get() : nullptr;
     std::unique_ptr<engine::Node> copy = lives ? ResourcesManager::InstantiatePath(LostHeart) : nullptr;
     if (!copy) {
         afterHeart();
@@ -285,7 +283,8 @@ void MenuUIManager::LoseHeart(std::function<void()> finishAction) {
 }
 
 void MenuUIManager::FreshGameGoldIcon_Anima(int animationType) {
-    engine::Node* icon = GetNode().Find(CoinIcon);
+    MainMenuPanel* bar = MainMenuPanel::Instance();
+    engine::Node* icon = bar ? bar->coinPoint.Get() : nullptr;
     engine::Rig* rig = icon ? icon->GetInChildren<engine::Rig>(true) : nullptr;
     if (!rig) return;
     if (goldIconRig_.Get() != rig) {
