@@ -52,9 +52,9 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     const auto start = Clock::now();
     app.Frame(seconds);
     const auto updated = Clock::now();
-    engine::CollectDrawing(app, list_);
+    const bool whole = engine::CollectDrawing(app, list_);
     const auto gathered = Clock::now();
-    if (renderer) renderer->UploadTextures(list_);
+    if (renderer) renderer->UploadTextures(list_, whole);
     const auto uploaded = Clock::now();
     const double cpu = ThreadMilliseconds() - cpuStart;
 

@@ -70,7 +70,7 @@ void Rig::Initialize(bool overwrite) {
     skinIndex_ = 0;
     SetSkin(skin_);
     if (!startClip_.empty()) SetAnimation(0, startClip_, startLoop_);
-    ResolveSprites();
+    ResolveSpritesIfShown();
 }
 
 void Rig::ResetTracks() {
@@ -94,7 +94,13 @@ void Rig::SetSkin(const std::string& name) {
     }
     skin_ = name;
     skinIndex_ = index;
-    ResolveSprites();
+    ResolveSpritesIfShown();
+}
+
+void Rig::ResolveSpritesIfShown() {
+    // A rig that is not shown yet finds its sprites when first drawn: the sheets of a scene's hidden extras
+    // (the map's holiday house) are then neither loaded nor drawn until they show.
+    if (GetNode().ActiveInHierarchy()) ResolveSprites();
 }
 
 // --- clips

@@ -143,6 +143,7 @@ private:
     void EnsurePose() const;
     /// Looks up the sprites the pose shows, ahead of drawing, so that new sheets are ready for the frame.
     void ResolveSprites();
+    void ResolveSpritesIfShown();
     void ComputePose() const;
     void ApplyEntry(const Entry& entry, float alpha) const;
     float PixelScale() const;

@@ -68,7 +68,7 @@ void Walk(Node& node, float alpha, DrawList& list) {
 
 }  // namespace
 
-void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
+bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     const Screen& screen = app.GetScreen();
     auto& sprites = app.GetAssets().Sprites();
     sprites.SetScreenScale(screen.Scale());
@@ -94,6 +94,7 @@ void CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
         const bool textsWaited = texts.FinishAhead();
         if (!sheetsWaited && !textsWaited) break;
     }
+    return waits;
 }
 
 }  // namespace engine

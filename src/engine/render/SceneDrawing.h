@@ -11,6 +11,7 @@ class DrawList;
 /// masks clip theirs, and a node at scale zero draws nothing below it. Sprite sheets are drawn first where
 /// the screen's scale asks for it: a scene's first picture (and any with `waitForSheets`, a screenshot) waits
 /// for every loaded sheet; later ones take the sheets that are done (see SpriteCache::PrepareForDraw).
-void CollectDrawing(App& app, DrawList& list, bool waitForSheets = false);
+/// Answers whether the picture waited so (the renderer then uploads its textures whole).
+bool CollectDrawing(App& app, DrawList& list, bool waitForSheets = false);
 
 }  // namespace engine

@@ -120,6 +120,7 @@ void SdlRenderer::DropRenderer() {
         if (auto life = upload.life.lock(); life && life->alive && life == texture->LifeToken()) {
             texture->handle = nullptr;
             texture->freeHandle = nullptr;
+            texture->uploadedVersion = -1;
         }
     }
     uploads_.clear();
@@ -149,12 +150,12 @@ bool SdlRenderer::EnsureOffscreen() {
 void SdlRenderer::Draw() {
     if (!window_ && !surface_) return;
     if (!window_ && !EnsureOffscreen()) return;
-    CollectDrawing(app_, list_);
-    Submit(list_);
+    const bool whole = CollectDrawing(app_, list_);
+    Submit(list_, whole);
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
     Uploaded& u = uploads_[&texture];
     if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
@@ -175,24 +176,59 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         u.height = texture.Height();
         texture.handle = u.texture;
         texture.freeHandle = FreeTexture;
+        texture.uploadedVersion = -1;
     }
-    if (u.version != texture.version) {
-        SDL_UpdateTexture(u.texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
-        u.version = texture.version;
+    if (u.version == texture.version) return u.texture;
+
+    if (texture.PixelsDropped()) {
+        // Held by an earlier renderer only: the owner draws them again.
+        Log::Debug("a texture of {}x{} is drawn again to be uploaded", texture.Width(), texture.Height());
+        if (!texture.RestorePixels()) {
+            Log::Error("a texture of {}x{} has no pixels to upload", texture.Width(), texture.Height());
+            return nullptr;
+        }
     }
+    // A large texture that has not shown yet goes up a stripe a frame; one that has shown goes up whole, as
+    // its old image would otherwise blink out meanwhile.
+    const long pixels = static_cast<long>(texture.Width()) * texture.Height();
+    const bool striped = !whole && u.version < 0 && pixels > StripePixels;
+    if (u.stripeOf != texture.version) {
+        u.stripeOf = texture.version;
+        u.rows = 0;
+    }
+    // Each call takes one stripe at most even when all go up now: SDL converts the pixels to the renderer's
+    // own format through a buffer the size of what is updated.
+    const int stripeRows = static_cast<int>(std::max(1L, StripePixels / texture.Width()));
+    while (u.rows < texture.Height()) {
+        int rows = std::min(stripeRows, texture.Height() - u.rows);
+        if (striped) {
+            rows = static_cast<int>(std::min<long>(rows, stripeBudget_ / texture.Width()));
+            if (rows <= 0) break;
+            stripeBudget_ -= static_cast<long>(rows) * texture.Width();
+        }
+        const SDL_Rect stripe{0, u.rows, texture.Width(), rows};
+        SDL_UpdateTexture(u.texture, &stripe,
+                          texture.Pixels().data() + static_cast<std::size_t>(u.rows) * texture.Width(),
+                          texture.Width() * 4);
+        u.rows += rows;
+    }
+    if (u.rows < texture.Height()) return nullptr;
+    u.version = texture.version;
+    texture.uploadedVersion = texture.version;
     return u.texture;
 }
 
-void SdlRenderer::UploadTextures(const DrawList& list) {
+void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     if (!renderer_) return;
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
+    stripeBudget_ = StripePixels;
     for (const DrawList::Batch& batch : list.Batches())
-        if (batch.texture && batch.indexCount > 0) Upload(*batch.texture);
+        if (batch.texture && batch.indexCount > 0) Upload(*batch.texture, whole);
 }
 
-void SdlRenderer::Submit(const DrawList& list) {
+void SdlRenderer::Submit(const DrawList& list, bool whole) {
     if (!renderer_) return;
-    UploadTextures(list);
+    UploadTextures(list, whole);
 
     const Screen& screen = app_.GetScreen();
     const Rect viewport = screen.Viewport();
@@ -218,8 +254,8 @@ void SdlRenderer::Submit(const DrawList& list) {
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_Texture* texture = nullptr;
         if (batch.texture) {
-            texture = Upload(*batch.texture);
-            if (!texture) continue;
+            texture = Upload(*batch.texture, whole);
+            if (!texture) continue;  // not all there yet
         }
         const int* indices = list.Indices().data() + batch.firstIndex;
         if (texture && software) {

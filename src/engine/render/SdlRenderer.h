@@ -36,17 +36,23 @@ public:
     /// it exists. The first screenshot makes it too.
     bool EnsureOffscreen();
     /// Hands a draw list to SDL: the bars black, the canvas in the scene's clear colour, then one
-    /// SDL_RenderGeometry a batch. Uploads textures that are new or changed.
-    void Submit(const DrawList& list);
+    /// SDL_RenderGeometry a batch. Uploads textures that are new or changed (see UploadTextures).
+    void Submit(const DrawList& list, bool whole = true);
     /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing:
-    /// the part of Submit that is the game's own work rather than the rasteriser's.
-    void UploadTextures(const DrawList& list);
+    /// the part of Submit that is the game's own work rather than the rasteriser's. Unless `whole` (a picture
+    /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
+    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there.
+    void UploadTextures(const DrawList& list, bool whole = true);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
     const char* DriverName() const;
 
+    /// Pixels uploaded a frame, at most, in the stripes of large textures.
+    static constexpr long StripePixels = 1L << 19;
+
 private:
-    SDL_Texture* Upload(const Texture& texture);
+    /// The texture's SDL texture, uploaded when new or changed; null while it is not all there yet.
+    SDL_Texture* Upload(const Texture& texture, bool whole);
     /// Lets go of the SDL renderer and every texture uploaded to it.
     void DropRenderer();
 
@@ -54,6 +60,7 @@ private:
         std::weak_ptr<detail::Life> life;
         SDL_Texture* texture = nullptr;
         int version = -1, width = 0, height = 0;
+        int stripeOf = -1, rows = 0;  // the version going up in stripes, and its rows up so far
     };
 
     App& app_;
@@ -62,7 +69,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless only
     DrawList list_;
     std::unordered_map<const Texture*, Uploaded> uploads_;
-    std::vector<SDL_Vertex> cut_;  // large turned triangles cut smaller, for the software rasteriser
+    long stripeBudget_ = StripePixels;  // of this frame
+    std::vector<SDL_Vertex> cut_;       // large turned triangles cut smaller, for the software rasteriser
 };
 
 }  // namespace engine

@@ -97,8 +97,10 @@ void Assets::SpriteCache::SetScreenScale(float screenScale) {
 
 void Assets::SpriteCache::PrepareForDraw(bool wait) {
     std::vector<SvgSheet*> due;
-    for (auto& [name, sheet] : sheets_)
+    for (auto& [name, sheet] : sheets_) {
+        sheet->DropHeldPixels();
         if (!sheet->Rasterised() || sheet->RasterScale() != step_ || sheet->BeingPainted()) due.push_back(sheet.get());
+    }
     if (due.empty()) return;
     if (wait) return SvgSheet::EnsureRaster(due);
     for (SvgSheet* sheet : due)

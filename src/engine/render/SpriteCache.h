@@ -53,7 +53,8 @@ struct Assets::SpriteCache {
     /// Before a frame is drawn: every loaded sheet not yet drawn at the current step is drawn, several at once
     /// on other threads. With `wait` (a scene's first picture, a screenshot) the frame waits for them all;
     /// else it takes the drawings that are done and leaves the rest drawing, so that a sheet first needed in
-    /// play (a panel's first opening) never holds a frame up: its images show once it is done.
+    /// play (a panel's first opening) never holds a frame up: its images show once it is done. Large sheets
+    /// that the renderer holds whole let their pixels go here (SvgSheet::DropHeldPixels).
     void PrepareForDraw(bool wait = true);
     /// Whether a sheet starts drawing on another thread as soon as it is loaded: on once frames are drawn (a
     /// window, or an offscreen image), off without (the test driver), where sheets are drawn only for a

@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
-#include <semaphore>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -57,6 +58,18 @@ std::uint32_t Unpremultiply(std::uint32_t argb) {
     auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     const std::uint32_t r = channel(argb >> 16 & 0xff), g = channel(argb >> 8 & 0xff), b = channel(argb & 0xff);
     return r << 24 | g << 16 | b << 8 | a;
+}
+
+/// Premultiplied `src` over `dst`, both 0xAARRGGBB.
+std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t a = src >> 24;
+    if (a == 0xff || dst == 0) return src;
+    if (a == 0) return dst;
+    auto channel = [&](int shift) {
+        const std::uint32_t s = src >> shift & 0xff, d = dst >> shift & 0xff;
+        return std::min<std::uint32_t>(255, s + (d * (255 - a) + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
 /// Gives fully clear pixels the colour of their visible neighbours, so that filtering at a sprite's edge
@@ -183,6 +196,10 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         return nullptr;
     }
     sheet->color_ = Texture::FromPixels(0, 0, {});
+    sheet->color_->redraw = [raw = sheet.get()] {
+        Painting painting = raw->Paint(raw->raster_);
+        return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
+    };
 
     for (pugi::xml_node cell : root.children("svg")) {
         const char* id = cell.attribute("id").value();
@@ -234,13 +251,47 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         mover.FindStrokedUses(root, false);
         mover.Move(root, false);
     }
-    if (mover.moved > 0) {
+    auto save = [&doc] {
         std::ostringstream text;
         doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-        sheet->svg_ = std::move(text).str();
-    } else {
-        sheet->svg_ = std::move(svg);
+        return std::move(text).str();
+    };
+    sheet->svg_ = mover.moved > 0 ? save() : std::move(svg);
+
+    // The SVG renderer gives a filter work surfaces as large as the document, so a blur in a cell of a large
+    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own, as a document of
+    // the sheet's definitions and the cell, with a margin round it so that a blur still reaches in from what the
+    // cell cuts off; the sheet is drawn without it.
+    for (pugi::xml_node cell : root.children("svg")) {
+        const auto it = sheet->byId_.find(std::string_view(cell.attribute("id").value()));
+        if (it == sheet->byId_.end()) continue;
+        if (!cell.find_node([](pugi::xml_node n) { return !n.attribute("filter").empty(); })) continue;
+        const auto index = std::find_if(sheet->cells_.begin(), sheet->cells_.end(),
+                                        [&](const auto& c) { return c.get() == it->second; }) -
+                           sheet->cells_.begin();
+        const Rect rect = sheet->cellRects_[static_cast<std::size_t>(index)];
+        // The margin stops at the sheet's edges, where the whole sheet's drawing stops too.
+        const float left = std::max(0.0f, rect.x - FilterMargin), top = std::max(0.0f, rect.y - FilterMargin);
+        const Rect drawn{left, top, std::min(sheet->size_.x, rect.x + rect.w + FilterMargin) - left,
+                         std::min(sheet->size_.y, rect.y + rect.h + FilterMargin) - top};
+        pugi::xml_document own;
+        pugi::xml_node page = own.append_child("svg");
+        // The root's own attributes, the styles that it hands down among them, but for its size.
+        for (pugi::xml_attribute a : root.attributes())
+            if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
+                page.append_attribute(a.name()) = a.value();
+        page.append_attribute("width") = drawn.w;
+        page.append_attribute("height") = drawn.h;
+        page.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
+        for (pugi::xml_node child : root.children())
+            if (std::string_view(child.name()) != "svg") page.append_copy(child);
+        page.append_copy(cell);
+        std::ostringstream text;
+        own.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        sheet->filtered_.push_back({std::move(text).str(), rect, drawn});
+        cell.append_attribute("display") = "none";
     }
+    if (!sheet->filtered_.empty()) sheet->svgUnfiltered_ = save();
     return sheet;
 }
 
@@ -267,29 +318,68 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
     out.height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
 
     GError* gerror = nullptr;
-    std::unique_ptr<GInputStream, GObjectDeleter> stream(
-        g_memory_input_stream_new_from_data(svg_.data(), static_cast<gssize>(svg_.size()), nullptr));
     std::unique_ptr<GFile, GObjectDeleter> base(file_.empty() ? nullptr : g_file_new_for_path(file_.c_str()));
-    std::unique_ptr<RsvgHandle, GObjectDeleter> handle(
-        rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
+    auto open = [&](const std::string& svg) {
+        std::unique_ptr<GInputStream, GObjectDeleter> stream(
+            g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr));
+        return std::unique_ptr<RsvgHandle, GObjectDeleter>(
+            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
+    };
+    const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
     // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
     // large sheet is never held twice while it is drawn.
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(out.pixels.data()), CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
-    out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (out.ok) {
-        cairo_t* cr = cairo_create(surface);
-        const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
-        out.ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
-        cairo_destroy(cr);
+    {
+        auto handle = open(filtered_.empty() ? svg_ : svgUnfiltered_);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
+        out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+        if (out.ok) {
+            cairo_t* cr = cairo_create(surface);
+            out.ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
+            cairo_destroy(cr);
+        }
+        cairo_surface_flush(surface);
+        cairo_surface_destroy(surface);
     }
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    for (const FilteredCell& cell : filtered_) {
+        if (!out.ok) break;
+        const int x0 = std::clamp(static_cast<int>(std::floor(cell.rect.x * scale)), 0, out.width);
+        const int y0 = std::clamp(static_cast<int>(std::floor(cell.rect.y * scale)), 0, out.height);
+        const int x1 = std::clamp(static_cast<int>(std::ceil((cell.rect.x + cell.rect.w) * scale)), x0, out.width);
+        const int y1 = std::clamp(static_cast<int>(std::ceil((cell.rect.y + cell.rect.h) * scale)), y0, out.height);
+        if (x1 == x0 || y1 == y0) continue;
+        // Drawn with its margin into a picture of its own, then laid over its place in the sheet.
+        const int dx0 = static_cast<int>(std::floor(cell.drawn.x * scale));
+        const int dy0 = static_cast<int>(std::floor(cell.drawn.y * scale));
+        const int w = static_cast<int>(std::ceil((cell.drawn.x + cell.drawn.w) * scale)) - dx0;
+        const int h = static_cast<int>(std::ceil((cell.drawn.y + cell.drawn.h) * scale)) - dy0;
+        std::vector<std::uint32_t> own(static_cast<std::size_t>(w) * h);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(own.data()),
+                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
+        auto handle = open(cell.svg);
+        out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+        if (out.ok) {
+            cairo_t* cr = cairo_create(surface);
+            const RsvgRectangle place{cell.drawn.x * scale - dx0, cell.drawn.y * scale - dy0, cell.drawn.w * scale,
+                                      cell.drawn.h * scale};
+            out.ok = rsvg_handle_render_document(handle.get(), cr, &place, &gerror);
+            cairo_destroy(cr);
+        }
+        cairo_surface_flush(surface);
+        cairo_surface_destroy(surface);
+        for (int y = y0; out.ok && y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t src = own[static_cast<std::size_t>(y - dy0) * w + (x - dx0)];
+                std::uint32_t& dst = out.pixels[static_cast<std::size_t>(y) * out.width + x];
+                dst = Over(src, dst);
+            }
+    }
     if (!out.ok) {
         out.error = gerror ? gerror->message : "out of memory";
         if (gerror) g_error_free(gerror);
-        out.pixels = {};
+        std::vector<std::uint32_t>().swap(out.pixels);
         return out;
     }
     for (std::uint32_t& p : out.pixels)
@@ -301,18 +391,47 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
 
 namespace {
 
-/// Sheets painted at once on other threads, at most.
-std::counting_semaphore<> painters(4);
+/// The sheets painted at once on other threads: at most four, and together at most a budget of pixels, since
+/// each holds its pixels and its layers meanwhile; a sheet larger than the budget is painted alone.
+class Painters {
+public:
+    static constexpr int Most = 4;
+    static constexpr long BudgetPixels = 8L << 20;
+
+    void Acquire(long pixels) {
+        std::unique_lock lock(mutex_);
+        free_.wait(lock, [&] { return running_ == 0 || (running_ < Most && used_ + pixels <= BudgetPixels); });
+        ++running_;
+        used_ += pixels;
+    }
+    void Release(long pixels) {
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+            used_ -= pixels;
+        }
+        free_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable free_;
+    int running_ = 0;
+    long used_ = 0;
+};
+
+Painters painters;
 
 }  // namespace
 
 void SvgSheet::StartPainting() {
     const float scale = ScaleToDraw();
     if (raster_ == scale || failedAt_ == scale || pending_.valid()) return;
-    pending_ = std::async(std::launch::async, [this, scale] {
-        painters.acquire();
+    const long pixels = static_cast<long>(std::ceil(size_.x * scale)) * static_cast<long>(std::ceil(size_.y * scale));
+    pending_ = std::async(std::launch::async, [this, scale, pixels] {
+        painters.Acquire(pixels);
         Painting painting = Paint(scale);
-        painters.release();
+        painters.Release(pixels);
         return painting;
     });
 }
@@ -374,7 +493,13 @@ void SvgSheet::UpdateUvs(int width, int height, float scale) {
 
 namespace {
 
-std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
+/// The colour pixels of a sheet's texture, drawn again when they were dropped.
+std::vector<std::uint32_t> ColourOf(const Texture& colour) {
+    return colour.PixelsDropped() ? colour.redraw() : colour.Pixels();
+}
+
+std::vector<std::uint32_t> Grey(const Texture& colour) {
+    std::vector<std::uint32_t> pixels = ColourOf(colour);
     for (std::uint32_t& p : pixels) {
         const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
         p = l << 24 | l << 16 | l << 8 | (p & 0xff);
@@ -382,17 +507,35 @@ std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
     return pixels;
 }
 
-std::vector<std::uint32_t> White(std::vector<std::uint32_t> pixels) {
+std::vector<std::uint32_t> White(const Texture& colour) {
+    // Only the opacity counts, and dropped pixels keep theirs.
+    if (colour.PixelsDropped()) {
+        std::vector<std::uint32_t> pixels(colour.Alpha().size());
+        std::transform(colour.Alpha().begin(), colour.Alpha().end(), pixels.begin(),
+                       [](std::uint8_t a) { return 0xffffff00u | a; });
+        return pixels;
+    }
+    std::vector<std::uint32_t> pixels = colour.Pixels();
     for (std::uint32_t& p : pixels)
         p = 0xffffff00u | (p & 0xff);
     return pixels;
 }
 
+/// Lets a texture's pixels go once the renderer holds the whole of them, if it is large enough to matter.
+bool DropIfHeld(Texture* texture) {
+    if (!texture || texture->PixelsDropped() || texture->uploadedVersion != texture->version) return false;
+    if (static_cast<long>(texture->Width()) * texture->Height() < SvgSheet::DropPixelsFrom) return false;
+    texture->DropPixels();
+    return true;
+}
+
 }  // namespace
 
-const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
-                                     bool wait) {
-    if (!v.texture) v.texture = Texture::FromPixels(0, 0, {});
+const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(const Texture&), bool wait) {
+    if (!v.texture) {
+        v.texture = Texture::FromPixels(0, 0, {});
+        v.texture->redraw = [make, colour = color_.get()] { return make(*colour); };
+    }
     if (wait) {
         EnsureRaster();
     } else if (!TakePainting()) {
@@ -408,14 +551,22 @@ const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*ma
     }
     if (v.of == color_->version || v.job.valid()) return *v.texture;
     if (wait) {
-        v.texture->SetPixels(color_->Width(), color_->Height(), make(color_->Pixels()));
+        v.texture->SetPixels(color_->Width(), color_->Height(), make(*color_));
         v.of = color_->version;
         return *v.texture;
     }
-    // Made on another thread from the colour pixels, which stay as they are until it is taken (Apply waits).
+    // Made on another thread from the colour pixels (or a drawing of them, when they were dropped), which stay
+    // as they are until it is taken: Apply and DropHeldPixels wait for it.
     v.jobOf = color_->version;
-    v.job = std::async(std::launch::async, [make, source = &color_->Pixels()] { return make(*source); });
+    v.job = std::async(std::launch::async, [make, colour = color_.get()] { return make(*colour); });
     return *v.texture;
+}
+
+void SvgSheet::DropHeldPixels() {
+    if (grey_.job.valid() || white_.job.valid()) return;  // they read the colour pixels
+    DropIfHeld(color_.get());
+    DropIfHeld(grey_.texture.get());
+    DropIfHeld(white_.texture.get());
 }
 
 void SvgSheet::FinishVariants() {

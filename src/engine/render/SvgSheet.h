@@ -73,6 +73,13 @@ public:
     bool GreyDone() const { return grey_.of == color_->version; }
     bool WhiteDone() const { return white_.of == color_->version; }
 
+    /// Once the renderer holds the whole of a large texture of this sheet (its colour, grey or white), lets its
+    /// pixels go but for their alpha: a large sheet is otherwise held twice, here and by the renderer. What
+    /// needs them again later (a new renderer, a grey variant made after) draws the sheet again.
+    void DropHeldPixels();
+    /// Textures of at least this many pixels (8 MB) let their pixels go once held by the renderer.
+    static constexpr long DropPixelsFrom = 2L << 20;
+
     /// Survives Assets::ReleaseSceneResources.
     bool persistent = false;
 
@@ -98,6 +105,16 @@ private:
 
     std::string name_;
     std::string svg_;
+    /// The cells holding a filter, each drawn as a document of its own, and the sheet without them (empty when
+    /// there are none).
+    struct FilteredCell {
+        std::string svg;
+        Rect rect;   // canvas pixels, y down
+        Rect drawn;  // the document's own: the cell with its margin, within the sheet
+    };
+    std::vector<FilteredCell> filtered_;
+    static constexpr float FilterMargin = 32;  // canvas pixels round a filtered cell, for what a blur reaches
+    std::string svgUnfiltered_;
     std::filesystem::path file_;
     vec2 size_{0, 0};
     std::vector<std::unique_ptr<Sprite>> cells_;
@@ -109,7 +126,7 @@ private:
         std::future<std::vector<std::uint32_t>> job;
         int jobOf = -1;
     };
-    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait);
+    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(const Texture&), bool wait);
     void FinishVariants();
 
     std::unique_ptr<Texture> color_;

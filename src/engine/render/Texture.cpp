@@ -16,7 +16,29 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) 
     height_ = std::max(0, height);
     pixels_ = std::move(rgba);
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    std::vector<std::uint8_t>().swap(alpha_);
+    dropped_ = false;
     ++version;
+}
+
+void Texture::DropPixels() {
+    if (dropped_) return;
+    alpha_.resize(pixels_.size());
+    std::transform(pixels_.begin(), pixels_.end(), alpha_.begin(),
+                   [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
+    std::vector<std::uint32_t>().swap(pixels_);  // "= {}" would keep the capacity
+    dropped_ = true;
+}
+
+bool Texture::RestorePixels() const {
+    if (!dropped_) return true;
+    if (!redraw) return false;
+    std::vector<std::uint32_t> rgba = redraw();
+    if (rgba.size() != alpha_.size()) return false;
+    pixels_ = std::move(rgba);
+    std::vector<std::uint8_t>().swap(alpha_);
+    dropped_ = false;
+    return true;
 }
 
 Texture::~Texture() {
@@ -27,7 +49,8 @@ float Texture::AlphaAt(float u, float v) const {
     if (width_ == 0 || height_ == 0) return 0;
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
-    return static_cast<float>(pixels_[static_cast<std::size_t>(y) * width_ + x] & 0xff) / 255.0f;
+    const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+    return static_cast<float>(dropped_ ? alpha_[i] : pixels_[i] & 0xff) / 255.0f;
 }
 
 }  // namespace engine

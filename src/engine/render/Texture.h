@@ -1,10 +1,13 @@
 #pragma once
-// A texture the renderer can draw, with a CPU copy of its alpha for hit testing.
+// A texture the renderer can draw, with a CPU copy of its pixels. A large texture may let its colours go once
+// the renderer holds them (DropPixels), keeping only its alpha for hit testing; its owner then draws them again
+// on need (`redraw`).
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +21,25 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// The pixels; empty while they are dropped.
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     /// Opacity at texture coordinates (0..1, y down).
     float AlphaAt(float u, float v) const;
     /// Replaces the pixels (same packing as FromPixels) and bumps `version`.
     void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
+
+    /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers). The image itself is unchanged, so
+    /// `version` stays: only a renderer that already holds this version may draw it.
+    void DropPixels();
+    bool PixelsDropped() const { return dropped_; }
+    /// The alpha of dropped pixels, one byte a pixel (empty otherwise).
+    const std::vector<std::uint8_t>& Alpha() const { return alpha_; }
+    /// Draws dropped pixels again through `redraw`; answers whether the pixels are there now. Const: the image
+    /// stays the same, only whether it is kept here changes.
+    bool RestorePixels() const;
+    /// Draws this texture's image again (the same size), for RestorePixels; set by the owner of a texture whose
+    /// pixels may be dropped.
+    std::function<std::vector<std::uint32_t>()> redraw;
 
     /// The back end's handle (created on first draw by the renderer); opaque to game code.
     mutable void* handle = nullptr;
@@ -30,11 +47,15 @@ public:
     mutable void (*freeHandle)(void*) = nullptr;
     /// Bumped whenever the pixels change, so the renderer uploads them again.
     int version = 0;
+    /// The version that the renderer holds whole (-1: none), set by the renderer.
+    mutable int uploadedVersion = -1;
 
 private:
     Texture() = default;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint8_t> alpha_;  // while the pixels are dropped
+    mutable bool dropped_ = false;
 };
 
 }  // namespace engine

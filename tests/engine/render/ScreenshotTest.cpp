@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SvgSheet.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CutOutImage.h"
 #include "engine/ui/Graphic.h"
@@ -150,4 +151,49 @@ TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
         for (vec2 p : {vec2(0, 0), vec2(200, 0), vec2(0, -200), vec2(-150, 150)})
             EXPECT_TRUE(Looks(At(p), Color::Hex("#4fb327"))) << turn << " at " << p.x << "," << p.y;
     }
+}
+
+// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play goes up a
+// stripe a frame and draws once it is all there, so that no frame spends long on it. Once held, its pixels are let
+// go, and a new renderer (the window resized) gets them drawn again.
+TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
+    Start(1600, 720);
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& big = Box(*canvas, "Big", {0, 0}, {640, 640}, "wide/Green");
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    const Sprite* sprite = big.GetSprite();
+    const Texture& texture = *sprite->texture;
+    EXPECT_EQ(texture.uploadedVersion, texture.version) << "whole for the screenshot";
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
+
+    // Twice the scale: the sheet is drawn again, 8000 x 800, and is new to the renderer made for the new size.
+    app->GetScreen().SetWindowPixels(3200, 1440);
+    Step();
+    app->Draw();
+    ASSERT_TRUE(sprite->sheet->EnsureRaster());
+    ASSERT_EQ(texture.Width(), 8000);
+    const int rowsAFrame = static_cast<int>(SdlRenderer::StripePixels / texture.Width());
+    const int stripes = (texture.Height() + rowsAFrame - 1) / rowsAFrame;
+    int frames = 0;
+    while (frames < 3 * stripes && texture.uploadedVersion != texture.version) {
+        Step();
+        app->Draw();
+        ++frames;
+    }
+    EXPECT_EQ(frames, stripes);
+    Step();
+    app->Draw();
+    EXPECT_TRUE(texture.PixelsDropped());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327"))) << "drawn from the renderer's own copy";
+
+    // The same scale in a new offscreen image: the dropped pixels are drawn again to go up.
+    app->GetScreen().SetWindowPixels(3204, 1440);
+    Step();
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_FALSE(texture.PixelsDropped());
+    EXPECT_EQ(texture.Width(), 8000);
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
 }

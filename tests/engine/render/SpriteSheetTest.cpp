@@ -8,7 +8,9 @@
 #include "engine/render/SvgSheet.h"
 #include "engine/render/Texture.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 using namespace engine;
 using engine::test::UiTest;
@@ -86,6 +88,92 @@ TEST(SvgSheet, OpacityLooksTheSameHoweverItIsDrawn) {
         EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 2) << c.where;
         EXPECT_EQ(p >> 8, c.rgb) << c.where;
     }
+}
+
+// A cell with a filter is drawn as a document of its own: it must come out as the whole sheet would draw it,
+// in its own place, beside a cell drawn with the rest of the sheet.
+TEST(SvgSheet, ACellWithAFilterLooksAsInTheWholeSheet) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="80" viewBox="0 0 240 80">
+        <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="3"/></filter></defs>
+        <svg id="Plain" x="0" y="0" width="80" height="80"><rect x="10" y="10" width="60" height="60" fill="#2f97dd"/></svg>
+        <svg id="Glow" x="100" y="0" width="80" height="80"><circle cx="40" cy="40" r="24" fill="#ffb347" filter="url(#soft)"/></svg>
+        <svg id="Edge" x="190" y="20" width="50" height="60"><rect x="-10" y="5" width="70" height="40" fill="#e0413a" filter="url(#soft)"/></svg>
+        </svg>)svg";
+    std::string error;
+    auto sheet = SvgSheet::Parse(svg, "t", {}, error);
+    ASSERT_TRUE(sheet) << error;
+    ASSERT_TRUE(sheet->EnsureRaster());
+    const Texture& t = sheet->ColorTexture();
+    ASSERT_EQ(t.Width(), 240);
+
+    // The same text drawn whole, premultiplied 0xAARRGGBB.
+    std::vector<std::uint32_t> whole(240 * 80);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.data()),
+                                                                   CAIRO_FORMAT_ARGB32, 240, 80, 240 * 4);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
+    ASSERT_TRUE(handle);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, 240, 80};
+    ASSERT_TRUE(rsvg_handle_render_document(handle, cr, &viewport, nullptr));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+
+    int compared = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const std::uint32_t want = whole[static_cast<std::size_t>(y) * 240 + x];
+            const std::uint32_t got = t.Pixels()[static_cast<std::size_t>(y) * 240 + x];  // straight 0xRRGGBBAA
+            const int a = static_cast<int>(want >> 24);
+            ASSERT_NEAR(static_cast<int>(got & 0xff), a, 3) << x << "," << y;
+            if (a < 64) continue;
+            ++compared;
+            for (int c = 0; c < 3; ++c) {
+                const int straight = static_cast<int>((want >> (16 - 8 * c) & 0xff) * 255 + a / 2) / a;
+                ASSERT_NEAR(static_cast<int>(got >> (24 - 8 * c) & 0xff), straight, 4) << x << "," << y;
+            }
+        }
+    EXPECT_GT(compared, 3000);
+    // The blur reaches past the circle but not past its cell.
+    EXPECT_GT(PixelAt(t, 140.0f / 240, 13.0f / 80) & 0xff, 8u);
+    EXPECT_EQ(PixelAt(t, 186.0f / 240, 40.0f / 80) & 0xff, 0u);
+}
+
+// A large sheet that the renderer holds whole lets its colours go but keeps their alpha; a grey variant made after
+// draws the sheet again, the white one needs the alpha alone, and a new renderer gets the same pixels back.
+TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
+    std::string error;
+    auto sheet = SvgSheet::Parse(R"(<svg width="1500" height="1500" viewBox="0 0 1500 1500">
+        <svg id="Half" x="0" y="0" width="1500" height="1500"><rect width="750" height="1500" fill="#e0413a"/></svg>
+        </svg>)",
+                                 "t", {}, error);
+    ASSERT_TRUE(sheet) << error;
+    ASSERT_TRUE(sheet->EnsureRaster());
+    const Texture& t = sheet->ColorTexture();
+    ASSERT_GE(static_cast<long>(t.Width()) * t.Height(), SvgSheet::DropPixelsFrom);
+    const std::vector<std::uint32_t> drawn = t.Pixels();
+
+    sheet->DropHeldPixels();
+    EXPECT_FALSE(t.PixelsDropped()) << "no renderer holds them yet";
+    t.uploadedVersion = t.version;
+    sheet->DropHeldPixels();
+    ASSERT_TRUE(t.PixelsDropped());
+    EXPECT_TRUE(t.Pixels().empty());
+    EXPECT_FLOAT_EQ(t.AlphaAt(0.25f, 0.5f), 1);
+    EXPECT_FLOAT_EQ(t.AlphaAt(0.75f, 0.5f), 0);
+
+    const Texture& grey = sheet->GreyTexture(true);
+    const std::uint32_t g = PixelAt(grey, 0.25f, 0.5f);
+    EXPECT_EQ(g >> 24, (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
+    EXPECT_EQ(g & 0xff, 0xffu);
+    const Texture& white = sheet->WhiteTexture(true);
+    EXPECT_EQ(PixelAt(white, 0.25f, 0.5f), 0xffffffffu);
+    EXPECT_EQ(PixelAt(white, 0.75f, 0.5f) & 0xff, 0u);
+    EXPECT_TRUE(t.PixelsDropped()) << "the variants leave the colour pixels dropped";
+
+    ASSERT_TRUE(t.RestorePixels());
+    EXPECT_FALSE(t.PixelsDropped());
+    EXPECT_TRUE(t.Pixels() == drawn);
 }
 
 TEST(SvgSheet, MalformedTextIsReportedWithItsLine) {
