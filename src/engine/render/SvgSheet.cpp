@@ -385,6 +385,11 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
     for (std::uint32_t& p : out.pixels)
         p = Unpremultiply(p);
     BleedEdges(out.pixels, out.width, out.height);
+    if (static_cast<long>(out.width) * out.height >= DropPixelsFrom) {
+        out.alpha.resize(out.pixels.size());
+        std::transform(out.pixels.begin(), out.pixels.end(), out.alpha.begin(),
+                       [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
+    }
     out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
 }
@@ -446,6 +451,7 @@ bool SvgSheet::Apply(Painting painting) {
     const int width = painting.width, height = painting.height;
     FinishVariants();  // they read the pixels being replaced
     color_->SetPixels(width, height, std::move(painting.pixels));
+    alphaAhead_ = std::move(painting.alpha);
     UpdateUvs(width, height, painting.scale);
     raster_ = painting.scale;
     failedAt_ = 0;
@@ -521,12 +527,11 @@ std::vector<std::uint32_t> White(const Texture& colour) {
     return pixels;
 }
 
-/// Lets a texture's pixels go once the renderer holds the whole of them, if it is large enough to matter.
-bool DropIfHeld(Texture* texture) {
-    if (!texture || texture->PixelsDropped() || texture->uploadedVersion != texture->version) return false;
-    if (static_cast<long>(texture->Width()) * texture->Height() < SvgSheet::DropPixelsFrom) return false;
-    texture->DropPixels();
-    return true;
+/// Whether the renderer holds the whole of a texture's pixels, and it is large enough for letting them go to
+/// matter.
+bool Held(const Texture* texture) {
+    return texture && !texture->PixelsDropped() && texture->uploadedVersion == texture->version &&
+           static_cast<long>(texture->Width()) * texture->Height() >= SvgSheet::DropPixelsFrom;
 }
 
 }  // namespace
@@ -564,9 +569,17 @@ const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*ma
 
 void SvgSheet::DropHeldPixels() {
     if (grey_.job.valid() || white_.job.valid()) return;  // they read the colour pixels
-    DropIfHeld(color_.get());
-    DropIfHeld(grey_.texture.get());
-    DropIfHeld(white_.texture.get());
+    std::erase_if(freeing_, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    for (Texture* texture : {color_.get(), grey_.texture.get(), white_.texture.get()}) {
+        if (!Held(texture)) continue;
+        std::vector<std::uint32_t> gone =
+            texture->DropPixels(texture == color_.get() ? std::move(alphaAhead_) : std::vector<std::uint8_t>{});
+        // Unmapping tens of megabytes takes milliseconds: another thread does it.
+        freeing_.push_back(std::async(std::launch::async,
+                                      [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
+    }
 }
 
 void SvgSheet::FinishVariants() {

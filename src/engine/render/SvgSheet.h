@@ -99,6 +99,7 @@ private:
         bool ok = false;
         std::string error;
         double milliseconds = 0;
+        std::vector<std::uint8_t> alpha;  // made ahead for a sheet large enough to let its pixels go
     };
     Painting Paint(float scale) const;
     bool Apply(Painting painting);
@@ -130,6 +131,8 @@ private:
     void FinishVariants();
 
     std::unique_ptr<Texture> color_;
+    std::vector<std::uint8_t> alphaAhead_;    // the colour's alpha, made with its drawing, until its pixels go
+    std::vector<std::future<void>> freeing_;  // pixels let go, being given back on other threads
     Variant grey_, white_;
     float wanted_ = 1, raster_ = 0;
     double rasterMs_ = 0;

@@ -21,13 +21,19 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) 
     ++version;
 }
 
-void Texture::DropPixels() {
-    if (dropped_) return;
-    alpha_.resize(pixels_.size());
-    std::transform(pixels_.begin(), pixels_.end(), alpha_.begin(),
-                   [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
-    std::vector<std::uint32_t>().swap(pixels_);  // "= {}" would keep the capacity
+std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) {
+    if (dropped_) return {};
+    if (alpha.size() == pixels_.size()) {
+        alpha_ = std::move(alpha);
+    } else {
+        alpha_.resize(pixels_.size());
+        std::transform(pixels_.begin(), pixels_.end(), alpha_.begin(),
+                       [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
+    }
+    std::vector<std::uint32_t> gone;
+    gone.swap(pixels_);
     dropped_ = true;
+    return gone;
 }
 
 bool Texture::RestorePixels() const {

@@ -28,9 +28,11 @@ public:
     /// Replaces the pixels (same packing as FromPixels) and bumps `version`.
     void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
 
-    /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers). The image itself is unchanged, so
-    /// `version` stays: only a renderer that already holds this version may draw it.
-    void DropPixels();
+    /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers): `alpha` when it is given (one
+    /// byte a pixel, made ahead), else taken from the pixels now. The image itself is unchanged, so `version`
+    /// stays: only a renderer that already holds this version may draw it. Answers the pixels let go, for the
+    /// caller to free where it suits.
+    std::vector<std::uint32_t> DropPixels(std::vector<std::uint8_t> alpha = {});
     bool PixelsDropped() const { return dropped_; }
     /// The alpha of dropped pixels, one byte a pixel (empty otherwise).
     const std::vector<std::uint8_t>& Alpha() const { return alpha_; }
