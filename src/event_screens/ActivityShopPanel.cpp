@@ -23,6 +23,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Shown.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
 #include "platform_bridge/AnalyticsNames.h"
@@ -48,14 +49,6 @@ constexpr int WaitsForLevelText = 60401;  // "Opens at level {0} of {1}"
 constexpr int NoVideoText = 8993;
 constexpr float FirstCardX = -1320;
 constexpr float SnapDuration = 0.3f;
-
-bool Active(const engine::Ref<engine::Node>& node) {
-    return node && node->ActiveSelf();
-}
-
-void Show(engine::Node* node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -111,7 +104,7 @@ void ActivityShopPanel::OnCreate() {
     wire(btnDiamondsPlus_Buf, &ActivityShopPanel::OnDiamondsPlusClick);
     wire(btnVideoSkillChange, &ActivityShopPanel::OnVideoSkillChange);
     wire(btnGemSkillChange, &ActivityShopPanel::OnGemSkillChange);
-    Show(btnVideoSkillChange ? &btnVideoSkillChange->GetNode() : nullptr, false);
+    SetShown(btnVideoSkillChange ? &btnVideoSkillChange->GetNode() : nullptr, false);
     changeSkillGem = std::atoi(GameData::Instance().GetGlableDateValue(RerollPrice).c_str());
     if (engine::Text* price = gemSkillText.Get()) price->SetText(fmt::format("{0}", changeSkillGem));
 }
@@ -132,14 +125,14 @@ engine::Routine ActivityShopPanel::Opening(bool triggerstatistics, bool shopFins
     if (engine::Text* name = shopName.Get()) name->GetNode().SetLocalScale(0.0f);
     if (shopFinshEnter) {
         loadSceneName = Tools::GetActivitySceneName(player.ActivityShop);
-        Show(selectActivityShop.Get(), false);
+        SetShown(selectActivityShop.Get(), false);
         if (ActivityShopInfo* info = activityShopInfo.Get()) info->SetData(player.ActivityShop);
     } else {
-        Show(selectActivityShop.Get(), true);
+        SetShown(selectActivityShop.Get(), true);
         if (ActivityShopInfo* info = activityShopInfo.Get()) info->GetNode().SetActive(false);
     }
-    Show(selectActivityBuff.Get(), false);
-    Show(activityHelp.Get(), false);
+    SetShown(selectActivityBuff.Get(), false);
+    SetShown(activityHelp.Get(), false);
     if (btnShopChallenge) btnShopChallenge->GetNode().SetActive(false);
     ChangePlayerGem();
 
@@ -251,7 +244,7 @@ bool ActivityShopPanel::IsPointerOverUIObject(engine::vec2 screenPosition) const
 void ActivityShopPanel::FollowPointer() {
     const engine::EventSystem& events = engine::app().Events();
     engine::Node* strip = viewContent.Get();
-    if (!strip || !Active(selectActivityShop)) return;
+    if (!strip || !IsShown(selectActivityShop)) return;
     // A release is always seen, wherever the pointer ends, so that a drag never stays half done.
     if (events.PointerReleasedThisFrame() && !events.PointerHeld()) {
         currentMouseX = 0;
@@ -349,9 +342,9 @@ void ActivityShopPanel::SelectShopItem() {
     const bool open = Tools::IsUnlockActivityShop(selectShopId);
     button->SetInteractable(open);
     button->SetEnabled(open);
-    Show(challengeEnable.Get(), open);
-    Show(challengeDisable.Get(), !open);
-    if (engine::Node* enabled = challengeEnable.Get()) Show(enabled->Find("ChallengeNum"), false);
+    SetShown(challengeEnable.Get(), open);
+    SetShown(challengeDisable.Get(), !open);
+    if (engine::Node* enabled = challengeEnable.Get()) SetShown(enabled->Find("ChallengeNum"), false);
     if (!open)
         if (engine::Text* text = Tools::Find<engine::Text>(challengeDisable.Get(), "Text")) {
             // Say what it waits for: the challenge before it, or once that is done, the restaurant level its
@@ -370,8 +363,8 @@ void ActivityShopPanel::SelectShopItem() {
 
 void ActivityShopPanel::ShowOnly(engine::Node* page) {
     for (engine::Node* each : {selectActivityShop.Get(), activityHelp.Get(), selectActivityBuff.Get()})
-        Show(each, each == page);
-    if (ActivityShopInfo* info = activityShopInfo.Get()) Show(&info->GetNode(), &info->GetNode() == page);
+        SetShown(each, each == page);
+    if (ActivityShopInfo* info = activityShopInfo.Get()) SetShown(&info->GetNode(), &info->GetNode() == page);
 }
 
 void ActivityShopPanel::OnAvtivityChallengeClick() {
@@ -388,7 +381,7 @@ void ActivityShopPanel::OnAvtivityChallengeClick() {
     AnimTween::WindowPopDown(*page, [self = engine::Ref<ActivityShopPanel>(this)] {
         ActivityShopPanel* panel = self.Get();
         if (!panel) return;
-        Show(panel->selectActivityShop.Get(), false);
+        SetShown(panel->selectActivityShop.Get(), false);
         if (ActivityShopInfo* info = panel->activityShopInfo.Get()) {
             info->SetData(PlayerInfo::Instance().ActivityShop);
             AnimTween::WindowPopUp(info->GetNode());
@@ -405,9 +398,9 @@ void ActivityShopPanel::OnHelpClick() {
     AnimTween::WindowPopDown(*page, [self = engine::Ref<ActivityShopPanel>(this)] {
         ActivityShopPanel* panel = self.Get();
         if (!panel || !panel->activityHelp) return;
-        Show(panel->activityHelp.Get(), true);
-        Show(panel->selectActivityShop.Get(), false);
-        Show(panel->selectActivityBuff.Get(), false);
+        SetShown(panel->activityHelp.Get(), true);
+        SetShown(panel->selectActivityShop.Get(), false);
+        SetShown(panel->selectActivityBuff.Get(), false);
         AnimTween::WindowPopUp(*panel->activityHelp);
     });
 }
@@ -420,9 +413,9 @@ void ActivityShopPanel::OnContinueClick() {
     AnimTween::WindowPopDown(*help, [self = engine::Ref<ActivityShopPanel>(this)] {
         ActivityShopPanel* panel = self.Get();
         if (!panel || !panel->selectActivityShop) return;
-        Show(panel->activityHelp.Get(), false);
-        Show(panel->selectActivityShop.Get(), true);
-        Show(panel->selectActivityBuff.Get(), false);
+        SetShown(panel->activityHelp.Get(), false);
+        SetShown(panel->selectActivityShop.Get(), true);
+        SetShown(panel->selectActivityBuff.Get(), false);
         AnimTween::WindowPopUp(*panel->selectActivityShop);
     });
 }
@@ -472,9 +465,9 @@ void ActivityShopPanel::OnFrame(float) {
     FollowPointer();
     // A pop-up over the panel (a milestone's reward, a quick purchase) takes the press itself.
     if (!MenuUIManager::BackKeyFor(GetNode())) return;
-    if (Active(selectActivityShop))
+    if (IsShown(selectActivityShop))
         OnCloseClick();
-    else if (Active(activityHelp))
+    else if (IsShown(activityHelp))
         OnContinueClick();
     else if (ActivityShopInfo* info = activityShopInfo.Get(); info && info->GetNode().ActiveSelf())
         OnReturnActivityShop();
