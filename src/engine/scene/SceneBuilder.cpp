@@ -144,15 +144,19 @@ struct SceneBuilder::Impl {
         std::string text;
         std::string file;
         bool ok = false;
-        int Line(const pugi::xml_node& n) const {
-            const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, n.offset_debug()));
+        int Line(const pugi::xml_node& n) const { return LineAt(n.offset_debug()); }
+        int LineAt(std::ptrdiff_t at) const {
+            const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, at));
             return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
         }
     };
     struct Pending {
         Component* component;
         FieldTexts texts;
-        std::string where;
+        // The element the fields were read from; its file and line are worked out only for a message.
+        const Doc* doc;
+        std::ptrdiff_t offset;
+        std::string Where() const { return doc->file + ":" + std::to_string(doc->LineAt(offset)); }
     };
 
     App& app;
@@ -273,13 +277,14 @@ struct SceneBuilder::Impl {
 
     void Queue(Node& node, FieldTexts fields, const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
         if (fields.empty()) return;
-        const std::string where = doc.file + ":" + std::to_string(doc.Line(e));
         bool any = false;
         for (auto& c : node.Components()) {
-            pending.push_back({c.get(), fields, where});
+            pending.push_back({c.get(), fields, &doc, e.offset_debug()});
             any = true;
         }
-        if (!any) Log::Error("{}: {} has fields but no component: {}", where, node.Name(), fields.begin()->first);
+        if (!any)
+            Log::Error("{}:{}: {} has fields but no component: {}", doc.file, doc.Line(e), node.Name(),
+                       fields.begin()->first);
     }
 
     std::unique_ptr<Node> Build(const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
@@ -383,24 +388,35 @@ struct SceneBuilder::Impl {
 
     /// Reads the queued fields now that the whole tree exists; an attribute no component takes is an error.
     void ResolveFields(std::vector<Pending>& pending) {
-        // (where, attribute) -> some component took it; the views are of `pending`, which outlives the map.
-        std::map<std::pair<std::string_view, std::string_view>, bool> taken;
-        std::vector<std::string_view> read;
-        for (auto& p : pending) {
-            read.clear();
-            ReadFields(
-                *p.component, p.texts,
-                [&](std::string_view field, std::string_view text) {
-                    Log::Error("{}: bad {}=\"{}\"", p.where, field, text);
-                },
-                &read);
-            for (auto& [key, value] : p.texts) {
-                bool& flag = taken[{p.where, key}];
-                if (std::find(read.begin(), read.end(), key) != read.end()) flag = true;
+        std::vector<std::string_view> read, given, taken;
+        for (std::size_t first = 0; first < pending.size();) {
+            // The components given the fields of one element follow each other in the queue: an attribute is
+            // taken when any of them reads it. The views are of `pending`, which outlives them.
+            const Pending& element = pending[first];
+            given.clear();
+            taken.clear();
+            std::size_t end = first;
+            for (; end < pending.size() && pending[end].doc == element.doc && pending[end].offset == element.offset;
+                 ++end) {
+                Pending& p = pending[end];
+                read.clear();
+                ReadFields(
+                    *p.component, p.texts,
+                    [&](std::string_view field, std::string_view text) {
+                        Log::Error("{}: bad {}=\"{}\"", p.Where(), field, text);
+                    },
+                    &read);
+                for (const auto& [key, value] : p.texts)
+                    given.push_back(key);
+                taken.insert(taken.end(), read.begin(), read.end());
             }
+            std::sort(given.begin(), given.end());
+            given.erase(std::unique(given.begin(), given.end()), given.end());
+            for (std::string_view key : given)
+                if (std::find(taken.begin(), taken.end(), key) == taken.end())
+                    Log::Error("{}: no component takes {}", element.Where(), key);
+            first = end;
         }
-        for (auto& [key, flag] : taken)
-            if (!flag) Log::Error("{}: no component takes {}", key.first, key.second);
     }
 
     std::vector<std::unique_ptr<Node>> BuildDoc(const Doc& doc) {
