@@ -152,7 +152,7 @@ struct SceneBuilder::Impl {
     };
     struct Pending {
         Component* component;
-        FieldTexts texts;
+        std::shared_ptr<const FieldTexts> texts;  // one element's, shared by the components on its node
         // The element the fields were read from; its file and line are worked out only for a message.
         const Doc* doc;
         std::ptrdiff_t offset;
@@ -277,14 +277,14 @@ struct SceneBuilder::Impl {
 
     void Queue(Node& node, FieldTexts fields, const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
         if (fields.empty()) return;
-        bool any = false;
-        for (auto& c : node.Components()) {
-            pending.push_back({c.get(), fields, &doc, e.offset_debug()});
-            any = true;
-        }
-        if (!any)
+        if (node.Components().empty()) {
             Log::Error("{}:{}: {} has fields but no component: {}", doc.file, doc.Line(e), node.Name(),
                        fields.begin()->first);
+            return;
+        }
+        const auto shared = std::make_shared<const FieldTexts>(std::move(fields));
+        for (auto& c : node.Components())
+            pending.push_back({c.get(), shared, &doc, e.offset_debug()});
     }
 
     std::unique_ptr<Node> Build(const pugi::xml_node& e, const Doc& doc, std::vector<Pending>& pending) {
@@ -401,12 +401,12 @@ struct SceneBuilder::Impl {
                 Pending& p = pending[end];
                 read.clear();
                 ReadFields(
-                    *p.component, p.texts,
+                    *p.component, *p.texts,
                     [&](std::string_view field, std::string_view text) {
                         Log::Error("{}: bad {}=\"{}\"", p.Where(), field, text);
                     },
                     &read);
-                for (const auto& [key, value] : p.texts)
+                for (const auto& [key, value] : *p.texts)
                     given.push_back(key);
                 taken.insert(taken.end(), read.begin(), read.end());
             }
