@@ -25,7 +25,8 @@ UnlockShopPanel* UnlockShopPanel::Instance() {
 }
 
 std::string UnlockShopPanel::KeyCountText(int collected, int needed) {
-    return fmt::format("<color=#FF0000>{}</color>/{}", collected, needed);
+    // The keys still short in the kit's light warning red, which reads on the dark key pill beside the cream rest.
+    return fmt::format("<color=#FF7D6B>{}</color>/{}", collected, needed);
 }
 
 void UnlockShopPanel::OnCreate() {

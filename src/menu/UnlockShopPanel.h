@@ -30,7 +30,7 @@ public:
 
     void OnFrame(float dt) override;
 
-    /// The key line: the collected number in red, then "/" and the keys needed.
+    /// The key line: the collected number in a light warning red, then "/" and the keys needed.
     static std::string KeyCountText(int collected, int needed);
 
     engine::Ref<engine::Image> shopIcon;

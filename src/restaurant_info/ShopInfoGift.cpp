@@ -27,6 +27,7 @@
 #include "menu/PleaseExpectPanel.h"
 #include "menu/RewardPanel.h"
 #include "menu/UnlockHintPanel.h"
+#include "menu/UnlockShopPanel.h"
 #include "platform_bridge/NimSDK.h"
 #include "restaurant_info/GameItemControl.h"
 #include "restaurant_info/GiftBoxes.h"
@@ -119,8 +120,7 @@ void ShopInfoPanel::OpenGiftBoxPackage() {
     engine::Node* window = unlockLevel.Get();
     if (!window) return;
     window->SetActive(true);
-    if (engine::Text* count = keyUnlockCount.Get())
-        count->SetText(fmt::format("<color=#FF0000>{}</color>/{}", keyCount, groupkey));
+    if (engine::Text* count = keyUnlockCount.Get()) count->SetText(UnlockShopPanel::KeyCountText(keyCount, groupkey));
     GameData& data = GameData::Instance();
     if (engine::Text* line = Tools::Find<engine::Text>(window, "Text")) line->SetText(data.GetLanguage(KeysShortText));
     if (engine::Text* label = Tools::Find<engine::Text>(window, "btnCollect/Text"))

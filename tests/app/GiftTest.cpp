@@ -296,7 +296,7 @@ TEST_F(GiftTest, TheLockedPopUpCountsTheKeysOfTheRestaurantBeforeAndLeadsToTheNe
     ASSERT_NE(popup, nullptr);
     popup->InitUnlockPanel(5);
     Run(0.4f);
-    EXPECT_EQ(popup->keyCount->GetText(), fmt::format("<color=#FF0000>2</color>/{}", Map::NeedKeys(4)));
+    EXPECT_EQ(popup->keyCount->GetText(), fmt::format("<color=#FF7D6B>2</color>/{}", Map::NeedKeys(4)));
     EXPECT_EQ(popup->keyReward->GetText(), GameData::Instance().GetLanguage(UnlockShopPanel::KeyRewardText));
 
     // The back key closes it; a second press at once is not taken by anyone.
