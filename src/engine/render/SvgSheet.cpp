@@ -259,9 +259,10 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
     sheet->svg_ = mover.moved > 0 ? save() : std::move(svg);
 
     // The SVG renderer gives a filter work surfaces as large as the document, so a blur in a cell of a large
-    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own, as a document of
-    // the sheet's definitions and the cell, with a margin round it so that a blur still reaches in from what the
-    // cell cuts off; the sheet is drawn without it.
+    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (SplitFiltered);
+    // here it is only found, since a sheet is read in the frame that first asks for it. Most sheets have no
+    // filter at all, and their cells are not searched.
+    if (sheet->svg_.find("filter=") == std::string::npos) return sheet;
     for (pugi::xml_node cell : root.children("svg")) {
         const auto it = sheet->byId_.find(std::string_view(cell.attribute("id").value()));
         if (it == sheet->byId_.end()) continue;
@@ -274,24 +275,8 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         const float left = std::max(0.0f, rect.x - FilterMargin), top = std::max(0.0f, rect.y - FilterMargin);
         const Rect drawn{left, top, std::min(sheet->size_.x, rect.x + rect.w + FilterMargin) - left,
                          std::min(sheet->size_.y, rect.y + rect.h + FilterMargin) - top};
-        pugi::xml_document own;
-        pugi::xml_node page = own.append_child("svg");
-        // The root's own attributes, the styles that it hands down among them, but for its size.
-        for (pugi::xml_attribute a : root.attributes())
-            if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
-                page.append_attribute(a.name()) = a.value();
-        page.append_attribute("width") = drawn.w;
-        page.append_attribute("height") = drawn.h;
-        page.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
-        for (pugi::xml_node child : root.children())
-            if (std::string_view(child.name()) != "svg") page.append_copy(child);
-        page.append_copy(cell);
-        std::ostringstream text;
-        own.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-        sheet->filtered_.push_back({std::move(text).str(), rect, drawn});
-        cell.append_attribute("display") = "none";
+        sheet->filtered_.push_back({it->first, rect, drawn});
     }
-    if (!sheet->filtered_.empty()) sheet->svgUnfiltered_ = save();
     return sheet;
 }
 
@@ -308,6 +293,41 @@ Sprite* SvgSheet::Cell(std::string_view id) const {
 
 float SvgSheet::ScaleToDraw() const {
     return std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
+}
+
+SvgSheet::FilteredDocuments SvgSheet::SplitFiltered() const {
+    // Each filtered cell becomes a document of the root's own attributes (the styles that it hands down among
+    // them) but for its size, the sheet's definitions and the cell, with a margin round it so that a blur still
+    // reaches in from what the cell cuts off. The sheet is drawn without those cells.
+    FilteredDocuments out;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(svg_.data(), svg_.size())) return out;
+    const pugi::xml_node root = doc.document_element();
+    auto text = [](const pugi::xml_document& d) {
+        std::ostringstream s;
+        d.save(s, "", pugi::format_raw | pugi::format_no_declaration);
+        return std::move(s).str();
+    };
+    for (const FilteredCell& filtered : filtered_) {
+        pugi::xml_node cell = root.find_child_by_attribute("svg", "id", filtered.id.c_str());
+        if (!cell) continue;
+        const Rect& drawn = filtered.drawn;
+        pugi::xml_document own;
+        pugi::xml_node page = own.append_child("svg");
+        for (pugi::xml_attribute a : root.attributes())
+            if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
+                page.append_attribute(a.name()) = a.value();
+        page.append_attribute("width") = drawn.w;
+        page.append_attribute("height") = drawn.h;
+        page.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
+        for (pugi::xml_node child : root.children())
+            if (std::string_view(child.name()) != "svg") page.append_copy(child);
+        page.append_copy(cell);
+        out.cells.push_back({text(own), &filtered});
+        cell.append_attribute("display") = "none";
+    }
+    out.rest = text(doc);
+    return out;
 }
 
 SvgSheet::Painting SvgSheet::Paint(float scale) const {
@@ -329,8 +349,9 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
     // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
     // large sheet is never held twice while it is drawn.
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    const FilteredDocuments split = filtered_.empty() ? FilteredDocuments{} : SplitFiltered();
     {
-        auto handle = open(filtered_.empty() ? svg_ : svgUnfiltered_);
+        auto handle = open(filtered_.empty() ? svg_ : split.rest);
         cairo_surface_t* surface =
             cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
                                                 CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
@@ -343,8 +364,9 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         cairo_surface_flush(surface);
         cairo_surface_destroy(surface);
     }
-    for (const FilteredCell& cell : filtered_) {
+    for (const auto& [svg, filtered] : split.cells) {
         if (!out.ok) break;
+        const FilteredCell& cell = *filtered;
         const int x0 = std::clamp(static_cast<int>(std::floor(cell.rect.x * scale)), 0, out.width);
         const int y0 = std::clamp(static_cast<int>(std::floor(cell.rect.y * scale)), 0, out.height);
         const int x1 = std::clamp(static_cast<int>(std::ceil((cell.rect.x + cell.rect.w) * scale)), x0, out.width);
@@ -358,7 +380,7 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         std::vector<std::uint32_t> own(static_cast<std::size_t>(w) * h);
         cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(own.data()),
                                                                        CAIRO_FORMAT_ARGB32, w, h, w * 4);
-        auto handle = open(cell.svg);
+        auto handle = open(svg);
         out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
         if (out.ok) {
             cairo_t* cr = cairo_create(surface);

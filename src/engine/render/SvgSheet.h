@@ -106,16 +106,21 @@ private:
 
     std::string name_;
     std::string svg_;
-    /// The cells holding a filter, each drawn as a document of its own, and the sheet without them (empty when
-    /// there are none).
+    /// The cells holding a filter (empty when there are none), each drawn as a document of its own.
     struct FilteredCell {
-        std::string svg;
+        std::string id;
         Rect rect;   // canvas pixels, y down
-        Rect drawn;  // the document's own: the cell with its margin, within the sheet
+        Rect drawn;  // its document's: the cell with its margin, within the sheet
     };
     std::vector<FilteredCell> filtered_;
     static constexpr float FilterMargin = 32;  // canvas pixels round a filtered cell, for what a blur reaches
-    std::string svgUnfiltered_;
+    /// The documents that Paint draws when the sheet has filtered cells: each cell's, and the rest of the sheet.
+    /// Made on the painting's thread, from `svg_`.
+    struct FilteredDocuments {
+        std::vector<std::pair<std::string, const FilteredCell*>> cells;
+        std::string rest;
+    };
+    FilteredDocuments SplitFiltered() const;
     std::filesystem::path file_;
     vec2 size_{0, 0};
     std::vector<std::unique_ptr<Sprite>> cells_;
