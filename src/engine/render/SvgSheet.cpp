@@ -522,12 +522,7 @@ void SvgSheet::UpdateUvs(int width, int height, float scale) {
 namespace {
 
 /// The colour pixels of a sheet's texture, drawn again when they were dropped.
-std::vector<std::uint32_t> ColourOf(const Texture& colour) {
-    return colour.PixelsDropped() ? colour.redraw() : colour.Pixels();
-}
-
-std::vector<std::uint32_t> Grey(const Texture& colour) {
-    std::vector<std::uint32_t> pixels = ColourOf(colour);
+std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels) {
         const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
         p = l << 24 | l << 16 | l << 8 | (p & 0xff);
@@ -535,15 +530,7 @@ std::vector<std::uint32_t> Grey(const Texture& colour) {
     return pixels;
 }
 
-std::vector<std::uint32_t> White(const Texture& colour) {
-    // Only the opacity counts, and dropped pixels keep theirs.
-    if (colour.PixelsDropped()) {
-        std::vector<std::uint32_t> pixels(colour.Alpha().size());
-        std::transform(colour.Alpha().begin(), colour.Alpha().end(), pixels.begin(),
-                       [](std::uint8_t a) { return 0xffffff00u | a; });
-        return pixels;
-    }
-    std::vector<std::uint32_t> pixels = colour.Pixels();
+std::vector<std::uint32_t> White(std::vector<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels)
         p = 0xffffff00u | (p & 0xff);
     return pixels;
@@ -558,10 +545,17 @@ bool Held(const Texture* texture) {
 
 }  // namespace
 
-const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(const Texture&), bool wait) {
+std::vector<std::uint32_t> SvgSheet::ColourPixels() const {
+    if (!color_->PixelsDropped()) return color_->Pixels();
+    Painting painting = Paint(raster_);
+    return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
+}
+
+const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
+                                     bool wait) {
     if (!v.texture) {
         v.texture = Texture::FromPixels(0, 0, {});
-        v.texture->redraw = [make, colour = color_.get()] { return make(*colour); };
+        v.texture->redraw = [this, make] { return make(ColourPixels()); };
     }
     if (wait) {
         EnsureRaster();
@@ -578,14 +572,22 @@ const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*ma
     }
     if (v.of == color_->version || v.job.valid()) return *v.texture;
     if (wait) {
-        v.texture->SetPixels(color_->Width(), color_->Height(), make(*color_));
+        v.texture->SetPixels(color_->Width(), color_->Height(), make(ColourPixels()));
         v.of = color_->version;
         return *v.texture;
     }
-    // Made on another thread from the colour pixels (or a drawing of them, when they were dropped), which stay
-    // as they are until it is taken: Apply and DropHeldPixels wait for it.
+    // Made on another thread, which touches nothing that this one changes meanwhile: the colour pixels stay as
+    // they are until the job is taken (Apply and DropHeldPixels wait for it), and dropped ones are drawn again
+    // there.
     v.jobOf = color_->version;
-    v.job = std::async(std::launch::async, [make, colour = color_.get()] { return make(*colour); });
+    if (color_->PixelsDropped()) {
+        v.job = std::async(std::launch::async, [this, make, scale = raster_] {
+            Painting painting = Paint(scale);
+            return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
+        });
+    } else {
+        v.job = std::async(std::launch::async, [make, source = &color_->Pixels()] { return make(*source); });
+    }
     return *v.texture;
 }
 

@@ -132,7 +132,9 @@ private:
         std::future<std::vector<std::uint32_t>> job;
         int jobOf = -1;
     };
-    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(const Texture&), bool wait);
+    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait);
+    /// The colour pixels, drawn again when they were dropped (this thread only).
+    std::vector<std::uint32_t> ColourPixels() const;
     void FinishVariants();
 
     std::unique_ptr<Texture> color_;

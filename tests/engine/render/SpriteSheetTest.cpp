@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 using engine::test::UiTest;
 
@@ -139,8 +142,8 @@ TEST(SvgSheet, ACellWithAFilterLooksAsInTheWholeSheet) {
     EXPECT_EQ(PixelAt(t, 186.0f / 240, 40.0f / 80) & 0xff, 0u);
 }
 
-// A large sheet that the renderer holds whole lets its colours go but keeps their alpha; a grey variant made after
-// draws the sheet again, the white one needs the alpha alone, and a new renderer gets the same pixels back.
+// A large sheet that the renderer holds whole lets its colours go but keeps their alpha; a variant made after
+// draws the sheet again (here or, for a frame, on another thread), and a new renderer gets the same pixels back.
 TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     std::string error;
     auto sheet = SvgSheet::Parse(R"(<svg width="1500" height="1500" viewBox="0 0 1500 1500">
@@ -166,7 +169,13 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     const std::uint32_t g = PixelAt(grey, 0.25f, 0.5f);
     EXPECT_EQ(g >> 24, (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
     EXPECT_EQ(g & 0xff, 0xffu);
-    const Texture& white = sheet->WhiteTexture(true);
+    // Made on another thread, as a frame asks for it.
+    for (int tries = 0; tries < 500 && !sheet->WhiteDone(); ++tries) {
+        sheet->WhiteTexture(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(sheet->WhiteDone());
+    const Texture& white = sheet->WhiteTexture(false);
     EXPECT_EQ(PixelAt(white, 0.25f, 0.5f), 0xffffffffu);
     EXPECT_EQ(PixelAt(white, 0.75f, 0.5f) & 0xff, 0u);
     EXPECT_TRUE(t.PixelsDropped()) << "the variants leave the colour pixels dropped";
