@@ -34,8 +34,6 @@ public:
     /// caller to free where it suits.
     std::vector<std::uint32_t> DropPixels(std::vector<std::uint8_t> alpha = {});
     bool PixelsDropped() const { return dropped_; }
-    /// The alpha of dropped pixels, one byte a pixel (empty otherwise).
-    const std::vector<std::uint8_t>& Alpha() const { return alpha_; }
     /// Draws dropped pixels again through `redraw`; answers whether the pixels are there now. Const: the image
     /// stays the same, only whether it is kept here changes.
     bool RestorePixels() const;
