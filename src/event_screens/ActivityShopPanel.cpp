@@ -181,15 +181,11 @@ void ActivityShopPanel::OnAvtivityChallengeClick() {
     GameManager::Instance().ResetActivityData();
     NimSDK::Instance().FireBaseParamEvent(AnalyticsEvent::MagicStartHouse, std::to_string(selectShopId), true);
     engine::Node* page = selectActivityShop.Get();
-    if (!page) return;
-    AnimTween::WindowPopDown(*page, [self = engine::Ref<ActivityShopPanel>(this)] {
-        ActivityShopPanel* panel = self.Get();
-        if (!panel) return;
-        SetShown(panel->selectActivityShop.Get(), false);
-        if (ActivityShopInfo* info = panel->activityShopInfo.Get()) {
-            info->SetData(PlayerInfo::Instance().ActivityShop);
-            AnimTween::WindowPopUp(info->GetNode());
-        }
+    ActivityShopInfo* info = activityShopInfo.Get();
+    if (!page || !info) return;
+    AnimTween::TurnPage(*page, info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this)] {
+        if (ActivityShopPanel* panel = self.Get(); panel && panel->activityShopInfo)
+            panel->activityShopInfo->SetData(PlayerInfo::Instance().ActivityShop);
     });
 }
 
@@ -197,44 +193,29 @@ void ActivityShopPanel::OnHelpClick() {
     if (closing_) return;
     SoundManager::Instance().Click();
     NimSDK::Instance().FireBaseEvent(AnalyticsEvent::MagicHelp, "");
-    engine::Node* page = selectActivityShop.Get();
-    if (!page) return;
-    AnimTween::WindowPopDown(*page, [self = engine::Ref<ActivityShopPanel>(this)] {
-        ActivityShopPanel* panel = self.Get();
-        if (!panel || !panel->activityHelp) return;
-        SetShown(panel->activityHelp.Get(), true);
-        SetShown(panel->selectActivityShop.Get(), false);
-        SetShown(panel->selectActivityBuff.Get(), false);
-        AnimTween::WindowPopUp(*panel->activityHelp);
-    });
+    TurnTo(selectActivityShop.Get(), activityHelp.Get());
 }
 
 void ActivityShopPanel::OnContinueClick() {
     if (closing_) return;
     SoundManager::Instance().Click();
-    engine::Node* help = activityHelp.Get();
-    if (!help) return;
-    AnimTween::WindowPopDown(*help, [self = engine::Ref<ActivityShopPanel>(this)] {
-        ActivityShopPanel* panel = self.Get();
-        if (!panel || !panel->selectActivityShop) return;
-        SetShown(panel->activityHelp.Get(), false);
-        SetShown(panel->selectActivityShop.Get(), true);
-        SetShown(panel->selectActivityBuff.Get(), false);
-        AnimTween::WindowPopUp(*panel->selectActivityShop);
-    });
+    TurnTo(activityHelp.Get(), selectActivityShop.Get());
 }
 
 void ActivityShopPanel::OnReturnActivityShop() {
     if (closing_) return;
     SoundManager::Instance().Click();
     ActivityShopInfo* info = activityShopInfo.Get();
-    if (!info) return;
-    AnimTween::WindowPopDown(info->GetNode(), [self = engine::Ref<ActivityShopPanel>(this)] {
-        ActivityShopPanel* panel = self.Get();
-        if (!panel || !panel->selectActivityShop) return;
-        panel->ShowOnly(panel->selectActivityShop.Get());
-        AnimTween::WindowPopUp(*panel->selectActivityShop);
-    });
+    TurnTo(info ? &info->GetNode() : nullptr, selectActivityShop.Get());
+}
+
+void ActivityShopPanel::TurnTo(engine::Node* from, engine::Node* to) {
+    if (!from || !to) return;
+    // The next page alone shows, whatever else was open.
+    AnimTween::TurnPage(*from, *to,
+                        [self = engine::Ref<ActivityShopPanel>(this), next = engine::Ref<engine::Node>(*to)] {
+                            if (ActivityShopPanel* panel = self.Get()) panel->ShowOnly(next.Get());
+                        });
 }
 
 void ActivityShopPanel::OnCloseClick() {

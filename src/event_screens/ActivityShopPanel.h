@@ -129,6 +129,8 @@ private:
     void CentreGemReroll();
     /// Hides every page and shows `page`.
     void ShowOnly(engine::Node* page);
+    /// Turns from one of the pages to another (AnimTween::TurnPage), the other pages hidden.
+    void TurnTo(engine::Node* from, engine::Node* to);
     /// The drag and release of the carousel, every frame.
     void FollowPointer();
 

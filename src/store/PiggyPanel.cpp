@@ -235,32 +235,12 @@ void PiggyPanel::OnPurchaseComplete() {
 
 void PiggyPanel::ShowHelp() {
     SoundManager::Instance().Click();
-    engine::Ref<PiggyPanel> self = *this;
-    if (engine::Node* main = mMainPanel.Get())
-        AnimTween::WindowPopDown(*main, [self] {
-            PiggyPanel* panel = self.Get();
-            if (!panel) return;
-            SetShown(panel->mMainPanel, false);
-            if (engine::Node* help = panel->mHelpPanel.Get()) {
-                help->SetActive(true);
-                AnimTween::WindowPopUp(*help);
-            }
-        });
+    if (engine::Node* main = mMainPanel.Get(); main && mHelpPanel) AnimTween::TurnPage(*main, *mHelpPanel);
 }
 
 void PiggyPanel::ExitHelp() {
     SoundManager::Instance().Close();
-    engine::Ref<PiggyPanel> self = *this;
-    if (engine::Node* help = mHelpPanel.Get())
-        AnimTween::WindowPopDown(*help, [self] {
-            PiggyPanel* panel = self.Get();
-            if (!panel) return;
-            SetShown(panel->mHelpPanel, false);
-            if (engine::Node* main = panel->mMainPanel.Get()) {
-                main->SetActive(true);
-                AnimTween::WindowPopUp(*main);
-            }
-        });
+    if (engine::Node* help = mHelpPanel.Get(); help && mMainPanel) AnimTween::TurnPage(*help, *mMainPanel);
 }
 
 void PiggyPanel::OnBack() {

@@ -56,6 +56,19 @@ engine::Sequence& AnimTween::WindowPopDown(engine::Node& target, std::function<v
     return s;
 }
 
+void AnimTween::TurnPage(engine::Node& from, engine::Node& to, std::function<void()> between) {
+    WindowPopDown(from, [gone = engine::Ref<engine::Node>(from), next = engine::Ref<engine::Node>(to),
+                         between = std::move(between)] {
+        engine::Node* page = gone.Get();
+        engine::Node* shown = next.Get();
+        if (!page || !shown) return;
+        page->SetActive(false);
+        if (between) between();
+        shown->SetActive(true);
+        WindowPopUp(*shown);
+    });
+}
+
 engine::Sequence& AnimTween::WindowBGHidle(engine::Image& image) {
     engine::Sequence& s = engine::Tw::NewSequence(image);
     s.Append(engine::Tw::Color(image, engine::Color::White().WithAlpha(0), WindowDuration).SetEase(Ease::InBack));

@@ -26,6 +26,9 @@ public:
     static engine::Sequence& WindowPopUp(engine::Node& target, std::function<void()> onComplete = {});
     /// To scale 0 in 0.3 s (in-back): the closing of every pop-up; the caller deactivates it when done.
     static engine::Sequence& WindowPopDown(engine::Node& target, std::function<void()> onComplete = {});
+    /// One page of a pop-up giving way to another: `from` pops down and is hidden, `between` (if any) sets the
+    /// next page up, and `to` shows and pops up. Nothing follows the pop-down when either page is gone by then.
+    static void TurnPage(engine::Node& from, engine::Node& to, std::function<void()> between = {});
     /// The colour to clear white in 0.3 s: a panel's background fading out.
     static engine::Sequence& WindowBGHidle(engine::Image& image);
     /// The world position to endPosition.
