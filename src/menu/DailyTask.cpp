@@ -48,10 +48,6 @@ engine::Random& TaskRandom() {
     return engine::app().SideRand();
 }
 
-std::string Language(int id) {
-    return GameData::Instance().GetLanguage(id);
-}
-
 void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (engine::Node* n = node.Get()) n->SetActive(shown);
 }

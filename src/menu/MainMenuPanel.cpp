@@ -71,9 +71,6 @@ constexpr ButtonPanel UngatedButtons[] = {
 };
 constexpr const char* ChefButtonPanel = "ReplacementChefPanel";
 
-std::string Language(int id) {
-    return GameData::Instance().GetLanguage(id);
-}
 /// "{0:00} : {1:00}", hours and minutes to the next local midnight.
 std::string TimeToMidnight() {
     const engine::CivilTime now = engine::app().DeviceNow();

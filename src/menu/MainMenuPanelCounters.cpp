@@ -33,9 +33,6 @@ constexpr int FullLivesText = 8016;    // "Full"
 constexpr int NoviceTimeText = 11019;  // "{0}d {1}h"
 constexpr int SprintTimeText = 12056;  // "{0}:{1}"
 
-std::string Language(int id) {
-    return GameData::Instance().GetLanguage(id);
-}
 std::string TwoDigits(int value) {
     return fmt::format("{:02}", value);
 }

@@ -11,6 +11,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/Shown.h"
 #include "menu/RewardAnimPanel.h"
 
 #include <cstdlib>
@@ -20,12 +21,6 @@ namespace ladle {
 namespace {
 constexpr int ClaimText = 8991;
 
-std::string Language(int id) {
-    return GameData::Instance().GetLanguage(id);
-}
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 template <class T>
 engine::Node* NodeOf(const engine::Ref<T>& ref) {
     T* c = ref.Get();

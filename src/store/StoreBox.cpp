@@ -43,12 +43,6 @@ constexpr int FreeText = 12003;
 constexpr int OfflineText = 12013;
 constexpr const char* VideoSwitch = RemoteKey::Normal;
 
-const std::string& Language(int id) {
-    static thread_local std::string text;
-    text = GameData::Instance().GetLanguage(id);
-    return text;
-}
-
 bool English() {
     return GameManager::Instance().languageType() == LanguageType::English;
 }

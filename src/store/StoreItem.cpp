@@ -72,10 +72,6 @@ std::string LangSuffix() {
     return Chinese() ? "_CN" : "_EN";
 }
 
-std::string Language(int id) {
-    return GameData::Instance().GetLanguage(id);
-}
-
 void SetTextAt(engine::Node* root, std::string_view path, const std::string& text) {
     if (engine::Text* t = Tools::Find<engine::Text>(root, path)) t->SetText(text);
 }

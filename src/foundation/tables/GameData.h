@@ -289,4 +289,10 @@ std::optional<std::deque<T>> GameData::GetJsonTable(const std::string& _name) {
     return rows;
 }
 
+/// The text of a language id in the current language: `GameData::Instance().GetLanguage(id)`, for panels that
+/// write many.
+inline std::string Language(int id) {
+    return GameData::Instance().GetLanguage(id);
+}
+
 }  // namespace ladle
