@@ -72,16 +72,7 @@ void HalloweenRewardAnimPanel::ChangePropAnim(const std::vector<engine::Ref<engi
 
 engine::Routine HalloweenRewardAnimPanel::RewardFlyAnim(std::shared_ptr<Run> run) {
     co_await engine::EndOfFrame{};
-    auto inFlight = [run] {
-        std::erase_if(run->flyObjects, [](const engine::Ref<engine::Node>& effect) {
-            const engine::Node* node = effect.Get();
-            return !node || node->IsDestroying();
-        });
-        return !run->flyObjects.empty();
-    };
-    while (inFlight())
-        co_await engine::Seconds{PollSeconds};
-    co_await engine::Seconds{LingerSeconds};
+    co_await FlyIcon::AllLanded(run->flyObjects);
     const std::function<void()> done = std::move(run->animComplete);
     // The panel goes with the last grant under way.
     if (--runs_ <= 0) {

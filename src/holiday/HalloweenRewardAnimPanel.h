@@ -21,8 +21,6 @@ namespace ladle {
 class HalloweenRewardAnimPanel final : public engine::Component {
 public:
     /// How long a grant lingers once nothing of it is left in flight, and how often it looks.
-    static constexpr float LingerSeconds = 0.3f;
-    static constexpr float PollSeconds = 0.1f;
 
     /// The grant panel of the holiday scene, or null (with an error) outside it.
     static HalloweenRewardAnimPanel* Instance();

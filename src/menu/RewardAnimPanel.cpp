@@ -198,17 +198,7 @@ void RewardAnimPanel::OnLanded(int type, engine::Node& target) const {
 
 engine::Routine RewardAnimPanel::RewardFlyAnim(std::shared_ptr<Run> run) {
     co_await engine::EndOfFrame{};
-    // An icon destroyed with its scene counts as landed.
-    auto inFlight = [run] {
-        std::erase_if(run->flyObjects, [](const engine::Ref<engine::Node>& icon) {
-            const engine::Node* node = icon.Get();
-            return !node || node->IsDestroying();
-        });
-        return !run->flyObjects.empty();
-    };
-    while (inFlight())
-        co_await engine::Seconds{PollSeconds};
-    co_await engine::Seconds{LingerSeconds};
+    co_await FlyIcon::AllLanded(run->flyObjects);
     EndRun(run);
 }
 

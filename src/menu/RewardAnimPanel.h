@@ -30,8 +30,6 @@ public:
     /// The icon of a reward type without a fly template of its own.
     static constexpr const char* DefaultFlyIcon = "Effect/effect_suipian_fei";
     /// How long the panel lingers after the last icon has landed, and how often a run looks.
-    static constexpr float LingerSeconds = 0.3f;
-    static constexpr float PollSeconds = 0.1f;
     static constexpr float FlyDelay = 0.1f;
 
     /// Where an entry's icon goes.

@@ -78,4 +78,18 @@ void FloatAway(engine::Node& line) {
         });
 }
 
+engine::Routine AllLanded(std::vector<engine::Ref<engine::Node>>& flyers) {
+    constexpr float PollSeconds = 0.1f, LingerSeconds = 0.3f;
+    auto inFlight = [&flyers] {
+        std::erase_if(flyers, [](const engine::Ref<engine::Node>& flyer) {
+            const engine::Node* node = flyer.Get();
+            return !node || node->IsDestroying();
+        });
+        return !flyers.empty();
+    };
+    while (inFlight())
+        co_await engine::Seconds{PollSeconds};
+    co_await engine::Seconds{LingerSeconds};
+}
+
 }  // namespace ladle::FlyIcon

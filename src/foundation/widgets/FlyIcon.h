@@ -7,9 +7,12 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -38,6 +41,9 @@ bool PlayOnce(engine::Node* node, const char* clip);
 /// A celebration's "+N" line goes: its text fades out after 1.2 s in 0.3 s while the line rises 150 local units in
 /// 1.5 s (ease InCirc), and it is destroyed when the rise ends.
 void FloatAway(engine::Node& line);
+/// The end of a reward flight: waits, looking every 0.1 s, until each flyer is gone or going (one destroyed with
+/// its scene counts as landed), then 0.3 s more.
+engine::Routine AllLanded(std::vector<engine::Ref<engine::Node>>& flyers);
 
 }  // namespace FlyIcon
 
