@@ -55,7 +55,7 @@ std::unique_ptr<Texture> TextTexture(int seed) {
     std::vector<std::uint32_t> pixels(W * H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            pixels[y * W + x] = ((x / 8 + y / 8 + seed) % 3 == 0) ? 0x7a4426ffu : 0;
+            pixels[y * W + x] = ((x / 8 + y / 8 + seed) % 3 == 0) ? 0xff7a4426u : 0;
     return Texture::FromPixels(W, H, std::move(pixels));
 }
 

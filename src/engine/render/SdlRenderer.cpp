@@ -162,7 +162,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
     if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
         if (u.texture) SDL_DestroyTexture(u.texture);
         u = {};
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
                                       texture.Height());
         if (!u.texture) {
             Log::Error("a texture of {}x{} cannot be made: {}", texture.Width(), texture.Height(), SDL_GetError());

@@ -1,6 +1,7 @@
 #include "engine/render/SvgSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Pixel.h"
 
 #include <cairo.h>
 #include <gio/gio.h>
@@ -52,14 +53,6 @@ int ParseList(const char* text, float* out, int count) {
     return n;
 }
 
-std::uint32_t Unpremultiply(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    if (a == 0) return 0;
-    auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-    const std::uint32_t r = channel(argb >> 16 & 0xff), g = channel(argb >> 8 & 0xff), b = channel(argb & 0xff);
-    return r << 24 | g << 16 | b << 8 | a;
-}
-
 /// Premultiplied `src` over `dst`, both 0xAARRGGBB.
 std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
     const std::uint32_t a = src >> 24;
@@ -86,22 +79,22 @@ void BleedEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
                         rows.begin() + static_cast<std::ptrdiff_t>(((y + 1) % 3) * w));
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            if (original(y)[x] & 0xff) continue;
+            if (pixel::Alpha(original(y)[x])) continue;
             std::uint32_t r = 0, g = 0, b = 0, n = 0;
             auto take = [&](int nx, int ny) {
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
                 const std::uint32_t p = original(ny)[nx];
-                if (!(p & 0xff)) return;
-                r += p >> 24;
-                g += p >> 16 & 0xff;
-                b += p >> 8 & 0xff;
+                if (!pixel::Alpha(p)) return;
+                r += pixel::Red(p);
+                g += pixel::Green(p);
+                b += pixel::Blue(p);
                 ++n;
             };
             take(x - 1, y);
             take(x + 1, y);
             take(x, y - 1);
             take(x, y + 1);
-            if (n) pixels[i] = (r / n) << 24 | (g / n) << 16 | (b / n) << 8;
+            if (n) pixels[i] = pixel::Pack(r / n, g / n, b / n, 0);
         }
     }
 }
@@ -405,12 +398,12 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         return out;
     }
     for (std::uint32_t& p : out.pixels)
-        p = Unpremultiply(p);
+        p = pixel::Straight(p);
     BleedEdges(out.pixels, out.width, out.height);
     if (static_cast<long>(out.width) * out.height >= DropPixelsFrom) {
         out.alpha.resize(out.pixels.size());
         std::transform(out.pixels.begin(), out.pixels.end(), out.alpha.begin(),
-                       [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
+                       [](std::uint32_t p) { return static_cast<std::uint8_t>(pixel::Alpha(p)); });
     }
     out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
@@ -524,15 +517,15 @@ namespace {
 /// The colour pixels of a sheet's texture, drawn again when they were dropped.
 std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels) {
-        const std::uint32_t l = ((p >> 24) * 77 + (p >> 16 & 0xff) * 150 + (p >> 8 & 0xff) * 29) >> 8;
-        p = l << 24 | l << 16 | l << 8 | (p & 0xff);
+        const std::uint32_t l = (pixel::Red(p) * 77 + pixel::Green(p) * 150 + pixel::Blue(p) * 29) >> 8;
+        p = pixel::Pack(l, l, l, pixel::Alpha(p));
     }
     return pixels;
 }
 
 std::vector<std::uint32_t> White(std::vector<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels)
-        p = 0xffffff00u | (p & 0xff);
+        p = pixel::WithAlpha(0xffffffu, pixel::Alpha(p));
     return pixels;
 }
 

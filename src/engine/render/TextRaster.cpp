@@ -1,6 +1,7 @@
 #include "engine/render/TextRaster.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Pixel.h"
 #include "engine/render/TextBreaks.h"
 #include "engine/render/Texture.h"
 
@@ -58,15 +59,6 @@ struct Extents {
 Extents FromPango(const PangoRectangle& r) {
     const float k = 1.0f / PANGO_SCALE;
     return {r.x * k, r.y * k, r.width * k, r.height * k};
-}
-
-std::uint32_t Unpremultiplied(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    if (a == 0) return 0;
-    if (a == 255) return argb << 8 | 0xff;  // most pixels are clear or solid
-    auto channel = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
-    const std::uint32_t r = channel(argb >> 16 & 0xff), g = channel(argb >> 8 & 0xff), b = channel(argb & 0xff);
-    return r << 24 | g << 16 | b << 8 | a;
 }
 
 void SetSource(cairo_t* cr, Color c) {
@@ -274,7 +266,7 @@ std::shared_ptr<const TextImage> Typesetter::Rasterise(const std::string& text, 
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiplied(row[x]);
+            pixels[static_cast<std::size_t>(y) * width + x] = pixel::Straight(row[x]);
     }
     cairo_surface_destroy(surface);
 

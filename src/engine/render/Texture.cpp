@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Pixel.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -28,7 +30,7 @@ std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) 
     } else {
         alpha_.resize(pixels_.size());
         std::transform(pixels_.begin(), pixels_.end(), alpha_.begin(),
-                       [](std::uint32_t p) { return static_cast<std::uint8_t>(p & 0xff); });
+                       [](std::uint32_t p) { return static_cast<std::uint8_t>(pixel::Alpha(p)); });
     }
     std::vector<std::uint32_t> gone;
     gone.swap(pixels_);
@@ -56,7 +58,7 @@ float Texture::AlphaAt(float u, float v) const {
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
     const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-    return static_cast<float>(dropped_ ? alpha_[i] : pixels_[i] & 0xff) / 255.0f;
+    return static_cast<float>(dropped_ ? alpha_[i] : pixel::Alpha(pixels_[i])) / 255.0f;
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 
 class Texture final : public Object {
 public:
-    /// A texture from straight (not premultiplied) RGBA pixels packed as 0xRRGGBBAA, top row first.
+    /// A texture from straight (not premultiplied) pixels packed as 0xAARRGGBB (see Pixel.h), top row first.
     static std::unique_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint32_t> rgba);
     ~Texture() override;
 

@@ -2,6 +2,7 @@
 
 #include "../ui/UiTestKit.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Pixel.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
@@ -31,7 +32,7 @@ std::uint32_t CentreOf(const Sprite& s) {
     return PixelAt(*s.texture, s.uv.x + s.uv.w / 2, s.uv.y + s.uv.h / 2);
 }
 
-constexpr std::uint32_t Red = 0xe0413aff;
+constexpr std::uint32_t Red = pixel::Pack(0xe0, 0x41, 0x3a, 0xff);
 
 }  // namespace
 
@@ -88,8 +89,8 @@ TEST(SvgSheet, OpacityLooksTheSameHoweverItIsDrawn) {
           Case{"the stroke's inner half over the fill", 134, 30, 0x0000ff}, Case{"a group of two", 210, 30, 0xff0000},
           Case{"a stroke handed down by <use>", 244, 30, 0x0000ff}}) {
         const std::uint32_t p = PixelAt(t, c.x / 300, c.y / 60);
-        EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 2) << c.where;
-        EXPECT_EQ(p >> 8, c.rgb) << c.where;
+        EXPECT_NEAR(static_cast<int>(pixel::Alpha(p)), 128, 2) << c.where;
+        EXPECT_EQ(p & 0xffffffu, c.rgb) << c.where;
     }
 }
 
@@ -126,20 +127,20 @@ TEST(SvgSheet, ACellWithAFilterLooksAsInTheWholeSheet) {
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 240; ++x) {
             const std::uint32_t want = whole[static_cast<std::size_t>(y) * 240 + x];
-            const std::uint32_t got = t.Pixels()[static_cast<std::size_t>(y) * 240 + x];  // straight 0xRRGGBBAA
+            const std::uint32_t got = t.Pixels()[static_cast<std::size_t>(y) * 240 + x];  // straight
             const int a = static_cast<int>(want >> 24);
-            ASSERT_NEAR(static_cast<int>(got & 0xff), a, 3) << x << "," << y;
+            ASSERT_NEAR(static_cast<int>(pixel::Alpha(got)), a, 3) << x << "," << y;
             if (a < 64) continue;
             ++compared;
             for (int c = 0; c < 3; ++c) {
                 const int straight = static_cast<int>((want >> (16 - 8 * c) & 0xff) * 255 + a / 2) / a;
-                ASSERT_NEAR(static_cast<int>(got >> (24 - 8 * c) & 0xff), straight, 4) << x << "," << y;
+                ASSERT_NEAR(static_cast<int>(got >> (16 - 8 * c) & 0xff), straight, 4) << x << "," << y;
             }
         }
     EXPECT_GT(compared, 3000);
     // The blur reaches past the circle but not past its cell.
-    EXPECT_GT(PixelAt(t, 140.0f / 240, 13.0f / 80) & 0xff, 8u);
-    EXPECT_EQ(PixelAt(t, 186.0f / 240, 40.0f / 80) & 0xff, 0u);
+    EXPECT_GT(pixel::Alpha(PixelAt(t, 140.0f / 240, 13.0f / 80)), 8u);
+    EXPECT_EQ(pixel::Alpha(PixelAt(t, 186.0f / 240, 40.0f / 80)), 0u);
 }
 
 // A large sheet that the renderer holds whole lets its colours go but keeps their alpha; a variant made after
@@ -167,8 +168,8 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
 
     const Texture& grey = sheet->GreyTexture(true);
     const std::uint32_t g = PixelAt(grey, 0.25f, 0.5f);
-    EXPECT_EQ(g >> 24, (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
-    EXPECT_EQ(g & 0xff, 0xffu);
+    EXPECT_EQ(pixel::Red(g), (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
+    EXPECT_EQ(pixel::Alpha(g), 0xffu);
     // Made on another thread, as a frame asks for it.
     for (int tries = 0; tries < 500 && !sheet->WhiteDone(); ++tries) {
         sheet->WhiteTexture(false);
@@ -177,7 +178,7 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     ASSERT_TRUE(sheet->WhiteDone());
     const Texture& white = sheet->WhiteTexture(false);
     EXPECT_EQ(PixelAt(white, 0.25f, 0.5f), 0xffffffffu);
-    EXPECT_EQ(PixelAt(white, 0.75f, 0.5f) & 0xff, 0u);
+    EXPECT_EQ(pixel::Alpha(PixelAt(white, 0.75f, 0.5f)), 0u);
     EXPECT_TRUE(t.PixelsDropped()) << "the variants leave the colour pixels dropped";
 
     ASSERT_TRUE(t.RestorePixels());
@@ -278,12 +279,12 @@ TEST_F(SpriteCacheTest, GreyAndWhiteVariantsKeepOpacity) {
     Ref<Sprite> half = app->GetAssets().GetSprite("test/Half");
     const Texture* grey = red->GreyTexture();
     const std::uint32_t g = PixelAt(*grey, red->uv.x + red->uv.w / 2, red->uv.y + red->uv.h / 2);
-    EXPECT_EQ(g >> 24, g >> 16 & 0xff);
-    EXPECT_EQ(g >> 24, g >> 8 & 0xff);
-    EXPECT_EQ(g & 0xff, 0xffu);
+    EXPECT_EQ(pixel::Red(g), pixel::Green(g));
+    EXPECT_EQ(pixel::Red(g), pixel::Blue(g));
+    EXPECT_EQ(pixel::Alpha(g), 0xffu);
     const Texture* white = half->WhiteTexture();
     EXPECT_EQ(PixelAt(*white, half->uv.x + half->uv.w * 0.25f, half->uv.y + half->uv.h / 2), 0xffffffffu);
-    EXPECT_EQ(PixelAt(*white, half->uv.x + half->uv.w * 0.75f, half->uv.y + half->uv.h / 2) & 0xff, 0u);
+    EXPECT_EQ(pixel::Alpha(PixelAt(*white, half->uv.x + half->uv.w * 0.75f, half->uv.y + half->uv.h / 2)), 0u);
 }
 
 TEST_F(SpriteCacheTest, AlphaIsReadWithYUp) {
@@ -348,6 +349,6 @@ TEST_F(SpriteCacheTest, AScenesFirstPictureWaitsForWhatItShowsGreyIncluded) {
     ASSERT_GT(grey->Width(), 0);
     const Sprite& red = *image.GetSprite();
     const std::uint32_t p = PixelAt(*grey, red.uv.x + red.uv.w / 2, red.uv.y + red.uv.h / 2);
-    EXPECT_EQ(p >> 24, p >> 16 & 0xff);  // grey
-    EXPECT_EQ(p & 0xff, Red & 0xff);     // as opaque as the colour
+    EXPECT_EQ(pixel::Red(p), pixel::Green(p));      // grey
+    EXPECT_EQ(pixel::Alpha(p), pixel::Alpha(Red));  // as opaque as the colour
 }

@@ -2,6 +2,7 @@
 // through the draw list, composites the quads with cairo and writes panel_sample.png to look at.
 
 #include "UiFixture.h"
+#include "engine/render/Pixel.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/InputField.h"
@@ -43,9 +44,9 @@ void Composite(cairo_t* cr, const DrawList& list) {
                 auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
                 for (int col = 0; col < t.Width(); ++col) {
                     const std::uint32_t p = t.Pixels()[static_cast<std::size_t>(row) * t.Width() + col];
-                    const std::uint32_t a = p & 0xff;
+                    const std::uint32_t a = pixel::Alpha(p);
                     auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                    out[col] = a << 24 | pre(p >> 24) << 16 | pre(p >> 16 & 0xff) << 8 | pre(p >> 8 & 0xff);
+                    out[col] = pixel::Pack(pre(pixel::Red(p)), pre(pixel::Green(p)), pre(pixel::Blue(p)), a);
                 }
             }
             cairo_surface_mark_dirty(s);

@@ -1,3 +1,4 @@
+#include "engine/render/Pixel.h"
 #include "engine/render/TextBreaks.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
@@ -41,10 +42,11 @@ bool ParsesAsMarkup(const std::string& markup) {
 bool EdgesClear(const Texture& t) {
     const int w = t.Width(), h = t.Height();
     for (int x = 0; x < w; ++x)
-        if ((t.Pixels()[x] & 0xff) || (t.Pixels()[static_cast<std::size_t>(h - 1) * w + x] & 0xff)) return false;
+        if (pixel::Alpha(t.Pixels()[x]) || pixel::Alpha(t.Pixels()[static_cast<std::size_t>(h - 1) * w + x]))
+            return false;
     for (int y = 0; y < h; ++y)
-        if ((t.Pixels()[static_cast<std::size_t>(y) * w] & 0xff) ||
-            (t.Pixels()[static_cast<std::size_t>(y) * w + w - 1] & 0xff))
+        if (pixel::Alpha(t.Pixels()[static_cast<std::size_t>(y) * w]) ||
+            pixel::Alpha(t.Pixels()[static_cast<std::size_t>(y) * w + w - 1]))
             return false;
     return true;
 }
@@ -307,9 +309,9 @@ void Paint(cairo_t* cr, const Texture& t, double x, double y) {
         auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
         for (int col = 0; col < t.Width(); ++col) {
             const std::uint32_t p = t.Pixels()[static_cast<std::size_t>(row) * t.Width() + col];
-            const std::uint32_t a = p & 0xff;
+            const std::uint32_t a = pixel::Alpha(p);
             auto pre = [a](std::uint32_t v) { return (v * a + 127) / 255; };
-            out[col] = a << 24 | pre(p >> 24) << 16 | pre(p >> 16 & 0xff) << 8 | pre(p >> 8 & 0xff);
+            out[col] = pixel::Pack(pre(pixel::Red(p)), pre(pixel::Green(p)), pre(pixel::Blue(p)), a);
         }
     }
     cairo_surface_mark_dirty(s);
