@@ -160,6 +160,10 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
     Uploaded& u = uploads_[&texture];
     if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
     if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
+        // Making a texture clears its memory (SDL's software renderer zeroes it): in play, a frame makes a few.
+        const long pixels = static_cast<long>(texture.Width()) * texture.Height();
+        if (!whole && created_ > 0 && created_ + pixels > CreatePixels) return nullptr;
+        created_ += pixels;
         if (u.texture) SDL_DestroyTexture(u.texture);
         u = {};
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
@@ -222,6 +226,7 @@ void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     if (!renderer_) return;
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
     stripeBudget_ = StripePixels;
+    created_ = 0;
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture && batch.indexCount > 0) Upload(*batch.texture, whole);
 }

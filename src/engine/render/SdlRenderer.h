@@ -41,7 +41,9 @@ public:
     /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing:
     /// the part of Submit that is the game's own work rather than the rasteriser's. Unless `whole` (a picture
     /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
-    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there.
+    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there. Such a frame
+    /// also makes new textures only up to CreatePixels (at least one), since making one clears its memory: the
+    /// rest are made in the frames after.
     void UploadTextures(const DrawList& list, bool whole = true);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
@@ -49,6 +51,8 @@ public:
 
     /// Pixels uploaded a frame, at most, in the stripes of large textures.
     static constexpr long StripePixels = 1L << 19;
+    /// Pixels of new textures made a frame, at most, beyond the first (a sheet's page is about this large).
+    static constexpr long CreatePixels = 3L << 19;
 
 private:
     /// The texture's SDL texture, uploaded when new or changed; null while it is not all there yet.
@@ -70,6 +74,7 @@ private:
     DrawList list_;
     std::unordered_map<const Texture*, Uploaded> uploads_;
     long stripeBudget_ = StripePixels;  // of this frame
+    long created_ = 0;                  // pixels of the textures made this frame
     std::vector<SDL_Vertex> cut_;       // large turned triangles cut smaller, for the software rasteriser
 };
 
