@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -244,7 +245,7 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
     sheet->CutIntoPages(pagePixels);
 
     // The SVG renderer gives a filter work surfaces as large as the document, so a blur in a cell of a large
-    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (SplitFiltered);
+    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (DocumentsOf);
     // here it is only found, since a sheet is read in the frame that first asks for it. Most sheets have no
     // filter at all, and their cells are not searched.
     if (sheet->svg_.find("filter=") == std::string::npos) return sheet;
@@ -347,40 +348,78 @@ float SvgSheet::ScaleToDraw() const {
     return std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
 }
 
-SvgSheet::FilteredDocuments SvgSheet::SplitFiltered(int page) const {
-    // Each filtered cell becomes a document of the root's own attributes (the styles that it hands down among
-    // them) but for its size, the sheet's definitions and the cell, with a margin round it so that a blur still
-    // reaches in from what the cell cuts off. The sheet is drawn without those cells.
-    FilteredDocuments out;
+SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page) const {
+    PageDocuments out;
+    if (pages_.size() == 1 && filtered_.empty()) {
+        out.rest = svg_;
+        return out;
+    }
     pugi::xml_document doc;
-    if (!doc.load_buffer(svg_.data(), svg_.size())) return out;
-    const pugi::xml_node root = doc.document_element();
+    if (!doc.load_buffer(svg_.data(), svg_.size())) {
+        out.rest = svg_;  // drawing it reports what is wrong
+        return out;
+    }
+    pugi::xml_node root = doc.document_element();
     auto text = [](const pugi::xml_document& d) {
         std::ostringstream s;
         d.save(s, "", pugi::format_raw | pugi::format_no_declaration);
         return std::move(s).str();
     };
+    // Each filtered cell of the page becomes a document of the root's own attributes (the styles that it hands
+    // down among them) but for its size, the sheet's definitions and the cell, with a margin round it so that a
+    // blur still reaches in from what the cell cuts off. The page is drawn without those cells.
     for (const FilteredCell& filtered : filtered_) {
         pugi::xml_node cell = root.find_child_by_attribute("svg", "id", filtered.id.c_str());
         if (!cell) continue;
-        if (filtered.page != page) {
-            cell.append_attribute("display") = "none";
-            continue;
+        if (filtered.page == page) {
+            const Rect& drawn = filtered.drawn;
+            pugi::xml_document own;
+            pugi::xml_node top = own.append_child("svg");
+            for (pugi::xml_attribute a : root.attributes())
+                if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
+                    top.append_attribute(a.name()) = a.value();
+            top.append_attribute("width") = drawn.w;
+            top.append_attribute("height") = drawn.h;
+            top.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
+            for (pugi::xml_node child : root.children())
+                if (std::string_view(child.name()) != "svg") top.append_copy(child);
+            top.append_copy(cell);
+            out.cells.push_back({text(own), &filtered});
         }
-        const Rect& drawn = filtered.drawn;
-        pugi::xml_document own;
-        pugi::xml_node page = own.append_child("svg");
-        for (pugi::xml_attribute a : root.attributes())
-            if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
-                page.append_attribute(a.name()) = a.value();
-        page.append_attribute("width") = drawn.w;
-        page.append_attribute("height") = drawn.h;
-        page.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
-        for (pugi::xml_node child : root.children())
-            if (std::string_view(child.name()) != "svg") page.append_copy(child);
-        page.append_copy(cell);
-        out.cells.push_back({text(own), &filtered});
         cell.append_attribute("display") = "none";
+    }
+    // The cells of other pages are left out, but for those that something shows by reference (a cell drawn from
+    // another, a gradient kept in a cell): the SVG renderer would otherwise walk the whole sheet for each page.
+    if (pages_.size() > 1) {
+        std::set<std::string, std::less<>> referenced;
+        auto collect = [&](pugi::xml_node node, auto& self) -> void {
+            for (pugi::xml_attribute a : node.attributes()) {
+                const std::string_view name = a.name(), value = a.value();
+                if ((name == "href" || name == "xlink:href") && value.starts_with('#'))
+                    referenced.emplace(value.substr(1));
+                for (std::size_t at = value.find("url(#"); at != std::string_view::npos;
+                     at = value.find("url(#", at + 5)) {
+                    const std::size_t from = at + 5, to = value.find(')', from);
+                    if (to != std::string_view::npos) referenced.emplace(value.substr(from, to - from));
+                }
+            }
+            for (pugi::xml_node child : node.children())
+                if (child.type() == pugi::node_element) self(child, self);
+        };
+        collect(root, collect);
+        std::vector<pugi::xml_node> gone;
+        for (pugi::xml_node cell : root.children("svg")) {
+            const auto it = byId_.find(std::string_view(cell.attribute("id").value()));
+            if (it == byId_.end() || it->second->page == page) continue;
+            if (cell.find_node([&](pugi::xml_node n) {
+                    return referenced.contains(std::string_view(n.attribute("id").value()));
+                }) ||
+                referenced.contains(std::string_view(cell.attribute("id").value())))
+                continue;
+            gone.push_back(cell);
+        }
+        for (pugi::xml_node cell : gone)
+            root.remove_child(cell);
     }
     out.rest = text(doc);
     return out;
@@ -412,9 +451,9 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
     // large page is never held twice while it is drawn.
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const FilteredDocuments split = filtered_.empty() ? FilteredDocuments{} : SplitFiltered(page);
+    const PageDocuments split = DocumentsOf(page);
     {
-        auto handle = open(filtered_.empty() ? svg_ : split.rest);
+        auto handle = open(split.rest);
         cairo_surface_t* surface =
             cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
                                                 CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);

@@ -143,13 +143,13 @@ private:
     };
     std::vector<FilteredCell> filtered_;
     static constexpr float FilterMargin = 32;  // canvas pixels round a filtered cell, for what a blur reaches
-    /// The documents that Paint draws when the sheet has filtered cells: each cell's of the page, and the rest of
-    /// the sheet (without any filtered cell). Made on the painting's thread, from `svg_`.
-    struct FilteredDocuments {
+    /// The documents that Paint draws for a page: each filtered cell's of the page, and the rest (the sheet
+    /// without any filtered cell, nor the cells of other pages). Made on the painting's thread, from `svg_`.
+    struct PageDocuments {
         std::vector<std::pair<std::string, const FilteredCell*>> cells;
         std::string rest;
     };
-    FilteredDocuments SplitFiltered(int page) const;
+    PageDocuments DocumentsOf(int page) const;
     std::filesystem::path file_;
     vec2 size_{0, 0};
     std::vector<std::unique_ptr<Sprite>> cells_;
