@@ -160,10 +160,12 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
     Uploaded& u = uploads_[&texture];
     if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
     if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
-        // Making a texture clears its memory (SDL's software renderer zeroes it): in play, a frame makes a few.
+        // Making a texture clears its memory (SDL's software renderer zeroes it), which costs about as much as
+        // uploading it: in play, a frame makes a few, and a large one's stripes start in the frame after.
         const long pixels = static_cast<long>(texture.Width()) * texture.Height();
         if (!whole && created_ > 0 && created_ + pixels > CreatePixels) return nullptr;
         created_ += pixels;
+        if (!whole && pixels > StripePixels) stripeBudget_ = std::max(0L, stripeBudget_ - pixels);
         if (u.texture) SDL_DestroyTexture(u.texture);
         u = {};
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),

@@ -43,7 +43,7 @@ public:
     /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
     /// goes up in stripes of rows over several frames, and what it draws shows once it is all there. Such a frame
     /// also makes new textures only up to CreatePixels (at least one), since making one clears its memory: the
-    /// rest are made in the frames after.
+    /// rest are made in the frames after, and a large one's stripes go up from the frame after it is made.
     void UploadTextures(const DrawList& list, bool whole = true);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
