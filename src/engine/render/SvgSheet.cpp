@@ -522,29 +522,38 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
 
 namespace {
 
-/// The pages painted at once on other threads: at most four, and together at most a budget of pixels, since
-/// each holds its pixels and its layers meanwhile; a page larger than the budget is painted alone.
+/// The pages painted at once on other threads: at most four, and together with the pages painted and not yet
+/// taken (a sheet's pages are taken together) at most a budget of pixels, since each holds its pixels and its
+/// layers meanwhile. When none is being painted, the next starts whatever is held, so that a sheet larger than
+/// the budget is painted a page at a time.
 class Painters {
 public:
     static constexpr int Most = 4;
     static constexpr long BudgetPixels = 8L << 20;
 
-    void Acquire(long pixels) {
-        std::unique_lock lock(mutex_);
-        free_.wait(lock, [&] { return running_ == 0 || (running_ < Most && used_ + pixels <= BudgetPixels); });
-        ++running_;
-        used_ += pixels;
+    /// Waits for room, and answers what holds it until the pixels painted are taken (their painting is gone).
+    std::shared_ptr<void> Acquire(long pixels) {
+        {
+            std::unique_lock lock(mutex_);
+            free_.wait(lock, [&] { return running_ == 0 || (running_ < Most && used_ + pixels <= BudgetPixels); });
+            ++running_;
+            used_ += pixels;
+        }
+        return {this, [this, pixels](void*) { Change(0, -pixels); }};
     }
-    void Release(long pixels) {
+    /// The painting is done; its pixels stay held.
+    void Finish() { Change(-1, 0); }
+
+private:
+    void Change(int running, long pixels) {
         {
             std::lock_guard lock(mutex_);
-            --running_;
-            used_ -= pixels;
+            running_ += running;
+            used_ += pixels;
         }
         free_.notify_all();
     }
 
-private:
     std::mutex mutex_;
     std::condition_variable free_;
     int running_ = 0;
@@ -563,9 +572,10 @@ void SvgSheet::StartPainting() {
     for (int p = 0; p < PageCount(); ++p) {
         const long pixels = width * (rows[static_cast<std::size_t>(p) + 1] - rows[static_cast<std::size_t>(p)]);
         pending_.push_back(std::async(std::launch::async, [this, p, scale, pixels] {
-            painters.Acquire(pixels);
+            std::shared_ptr<void> held = painters.Acquire(pixels);
             Painting painting = Paint(p, scale);
-            painters.Release(pixels);
+            painters.Finish();
+            painting.held = std::move(held);
             return painting;
         }));
     }

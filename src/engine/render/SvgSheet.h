@@ -127,6 +127,7 @@ private:
         std::string error;
         double milliseconds = 0;
         std::vector<std::uint8_t> alpha;  // made ahead for a sheet large enough to let its pixels go
+        std::shared_ptr<void> held;       // the painters' budget that its pixels take, until they are taken
     };
     Painting Paint(int page, float scale) const;
     /// Takes the drawings of all pages, in order.
