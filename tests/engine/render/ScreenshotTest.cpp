@@ -153,9 +153,9 @@ TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
     }
 }
 
-// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play goes up a
-// stripe a frame and draws once it is all there, so that no frame spends long on it. Once held, its pixels are let
-// go, and a new renderer (the window resized) gets them drawn again.
+// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play is made
+// in one frame and goes up a stripe a frame after that, and draws once it is all there, so that no frame spends long on
+// it. Once held, its pixels are let go, and a new renderer (the window resized) gets them drawn again.
 TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
@@ -182,7 +182,7 @@ TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
         app->Draw();
         ++frames;
     }
-    EXPECT_EQ(frames, stripes);
+    EXPECT_EQ(frames, 1 + stripes) << "the frame that makes it, then a stripe a frame";
     Step();
     app->Draw();
     EXPECT_TRUE(texture.PixelsDropped());
