@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -336,6 +337,7 @@ SvgSheet::~SvgSheet() {
     // They read this sheet.
     for (std::future<Painting>& page : pending_)
         page.wait();
+    workers_.clear();
     FinishVariants();
 }
 
@@ -348,7 +350,7 @@ float SvgSheet::ScaleToDraw() const {
     return std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
 }
 
-SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page) const {
+SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page, float top, float height) const {
     PageDocuments out;
     if (pages_.size() == 1 && filtered_.empty()) {
         out.rest = svg_;
@@ -420,6 +422,14 @@ SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page) const {
         }
         for (pugi::xml_node cell : gone)
             root.remove_child(cell);
+        // The document is the page's band of the sheet: the SVG renderer makes its layers (an opacity, a mask)
+        // as large as the document's viewport, which would otherwise be the whole sheet for every page.
+        root.remove_attribute("width");
+        root.remove_attribute("height");
+        root.remove_attribute("viewBox");
+        root.append_attribute("width") = fmt::format("{:.9g}", size_.x).c_str();
+        root.append_attribute("height") = fmt::format("{:.9g}", height).c_str();
+        root.append_attribute("viewBox") = fmt::format("0 {:.9g} {:.9g} {:.9g}", top, size_.x, height).c_str();
     }
     out.rest = text(doc);
     return out;
@@ -446,12 +456,14 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
         return std::unique_ptr<RsvgHandle, GObjectDeleter>(
             rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
     };
-    // The whole document, moved up to the page's top: the page's pixels are those of the whole sheet's drawing.
-    const RsvgRectangle viewport{0, -static_cast<double>(top), size_.x * scale, size_.y * scale};
+    // A page's document shows the sheet from the page's top row on, at the same scale: its pixels are those of
+    // the whole sheet's drawing.
+    const RsvgRectangle viewport{0, 0, size_.x * scale, pages_.size() > 1 ? out.height : size_.y * scale};
     // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
     // large page is never held twice while it is drawn.
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const PageDocuments split = DocumentsOf(page);
+    const PageDocuments split =
+        DocumentsOf(page, static_cast<float>(top) / scale, static_cast<float>(out.height) / scale);
     {
         auto handle = open(split.rest);
         cairo_surface_t* surface =
@@ -569,16 +581,27 @@ void SvgSheet::StartPainting() {
     if (raster_ == scale || failedAt_ == scale || !pending_.empty()) return;
     const std::vector<int> rows = PageRows(scale);
     const long width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
-    for (int p = 0; p < PageCount(); ++p) {
-        const long pixels = width * (rows[static_cast<std::size_t>(p) + 1] - rows[static_cast<std::size_t>(p)]);
-        pending_.push_back(std::async(std::launch::async, [this, p, scale, pixels] {
-            std::shared_ptr<void> held = painters.Acquire(pixels);
-            Painting painting = Paint(p, scale);
-            painters.Finish();
-            painting.held = std::move(held);
-            return painting;
+    // A few threads take the pages in turn: each page's drawing reads the sheet's document anew, and more of
+    // them at once hold more of the SVG renderer's memory than they save time.
+    auto pages = std::make_shared<std::vector<std::promise<Painting>>>(pages_.size());
+    auto next = std::make_shared<std::atomic<int>>(0);
+    for (std::promise<Painting>& page : *pages)
+        pending_.push_back(page.get_future());
+    for (int w = 0; w < std::min(PageCount(), PaintersASheet); ++w)
+        workers_.push_back(std::async(std::launch::async, [this, pages, next, rows, width, scale] {
+            for (int p = (*next)++; p < PageCount(); p = (*next)++) {
+                const auto at = static_cast<std::size_t>(p);
+                try {
+                    std::shared_ptr<void> held = painters.Acquire(width * (rows[at + 1] - rows[at]));
+                    Painting painting = Paint(p, scale);
+                    painters.Finish();
+                    painting.held = std::move(held);
+                    (*pages)[at].set_value(std::move(painting));
+                } catch (...) {
+                    (*pages)[at].set_exception(std::current_exception());
+                }
+            }
         }));
-    }
 }
 
 bool SvgSheet::Apply(std::vector<Painting> paintings) {
@@ -617,6 +640,7 @@ bool SvgSheet::EnsureRaster() {
         for (std::future<Painting>& page : pending_)
             paintings.push_back(page.get());
         pending_.clear();
+        workers_.clear();  // done with their last page
         if (paintings.front().scale == scale) return Apply(std::move(paintings));
     }
     if (raster_ == scale) return true;

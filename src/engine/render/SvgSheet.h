@@ -145,12 +145,13 @@ private:
     std::vector<FilteredCell> filtered_;
     static constexpr float FilterMargin = 32;  // canvas pixels round a filtered cell, for what a blur reaches
     /// The documents that Paint draws for a page: each filtered cell's of the page, and the rest (the sheet
-    /// without any filtered cell, nor the cells of other pages). Made on the painting's thread, from `svg_`.
+    /// without any filtered cell, nor the cells of other pages; for a sheet of several pages, only the band of
+    /// `height` canvas pixels from `top` down). Made on the painting's thread, from `svg_`.
     struct PageDocuments {
         std::vector<std::pair<std::string, const FilteredCell*>> cells;
         std::string rest;
     };
-    PageDocuments DocumentsOf(int page) const;
+    PageDocuments DocumentsOf(int page, float top, float height) const;
     std::filesystem::path file_;
     vec2 size_{0, 0};
     std::vector<std::unique_ptr<Sprite>> cells_;
@@ -183,6 +184,8 @@ private:
     int rasterCount_ = 0, rasterWidth_ = 0, rasterHeight_ = 0;
     float failedAt_ = 0;
     std::vector<std::future<Painting>> pending_;  // a drawing under way on other threads, a page each
+    std::vector<std::future<void>> workers_;      // the threads drawing those pages
+    static constexpr int PaintersASheet = 2;
 };
 
 }  // namespace engine
