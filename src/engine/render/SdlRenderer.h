@@ -38,7 +38,8 @@ public:
     /// Hands a draw list to SDL: the bars black, the canvas in the scene's clear colour, then one
     /// SDL_RenderGeometry a batch. Uploads textures that are new or changed (see UploadTextures).
     void Submit(const DrawList& list, bool whole = true);
-    /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing:
+    /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing (a
+    /// batch wholly outside its clip or the canvas draws nothing, and its texture is not made for it):
     /// the part of Submit that is the game's own work rather than the rasteriser's. Unless `whole` (a picture
     /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
     /// goes up in stripes of rows over several frames, and what it draws shows once it is all there. Such a frame
