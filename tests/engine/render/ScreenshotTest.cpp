@@ -198,12 +198,14 @@ TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
 }
 
-// A large sheet is cut into pages, and only the pages that a frame draws go to the renderer, so that one never
-// shown costs it nothing. Pages new in play are made a few a frame, since making a texture clears its memory.
+// A large sheet is cut into pages, and only the pages that a frame shows go to the renderer (not those of what
+// lies off the canvas), so that one never shown costs it nothing. Pages new in play are made a few a frame, since
+// making a texture clears its memory.
 TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
     Image& middle = Box(*canvas, "Middle", {0, 0}, {400, 400}, "pages/Middle");
+    Box(*canvas, "Away", {3000, 0}, {200, 200}, "pages/Bottom");  // in the draw list, off the canvas
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
