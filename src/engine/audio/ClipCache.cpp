@@ -52,7 +52,7 @@ std::optional<float> LengthWithoutDevice(Audio& audio, const std::filesystem::pa
 
 std::unique_ptr<Clip> LoadClip(const std::filesystem::path& file, const std::string& path) {
     Audio& audio = app().GetAudio();
-    if (audio.HasDevice()) {
+    if (audio.HasDevice() || (audio.DevicePending() && audio.OpenDecoder())) {
         Mix_Chunk* chunk = Decode(file);
         if (!chunk) return nullptr;
         return std::make_unique<Clip>(path, ChunkSeconds(*chunk), chunk);

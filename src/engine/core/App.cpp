@@ -159,7 +159,7 @@ App::App(AppConfig config)
         screen_->SetWindowPixels(static_cast<int>(px.x), static_cast<int>(px.y));
     }
     renderer_ = Renderer::Create(*this, window_.get());
-    audio_ = std::make_unique<Audio>(!config_.headless);
+    audio_ = std::make_unique<Audio>(config_.sound.value_or(!config_.headless));
 }
 
 App::~App() {
@@ -302,6 +302,7 @@ int App::Run() {
             if (const double since = SecondsSinceProcessStart(); since >= 0)
                 Log::Info("The first picture ({}) is on screen {:.0f} ms after the start of the process",
                           scenes_->Current().Name(), since * 1000);
+            audio_->OpenDevice();
         }
         const auto next = start + FramePeriod;
         if (Clock::now() < next) std::this_thread::sleep_until(next);
