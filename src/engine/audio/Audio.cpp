@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -42,6 +44,7 @@ void Audio::OpenDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info("No sound device ({}): the game plays silently", SDL_GetError());
+    if (App* app = App::Current()) app->GetAssets().DropClipSamples();
 }
 
 Audio::~Audio() {

@@ -74,6 +74,11 @@ Ref<Clip> Assets::GetClip(std::string_view path) {
     return result;
 }
 
+void Assets::DropClipSamples() {
+    for (auto& [path, clip] : clips_->clips)
+        if (clip) clip->DropSamples();
+}
+
 void Assets::ClipCache::Release() {
     App* app = App::Current();
     std::erase_if(clips, [&](const auto& entry) {

@@ -278,34 +278,47 @@ TEST_F(AudioTest, NoDeviceMeansSilenceWithOneNote) {
 }
 
 TEST_F(AudioTest, ADeviceOpenedLatePlaysWhatStartedBefore) {
-    // SDL's dummy driver stands for a sound device that opens.
-    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    app_.reset();
-    AppConfig config;
-    config.headless = true;
-    config.sound = true;
-    config.assetsDir = dir_;
-    app_ = std::make_unique<App>(config);
-    app_->Log().SetEcho(false);
-    node_ = &app_->Scenes().Current().CreateRoot("Sound");
-    Audio& audio = app_->GetAudio();
-    ASSERT_TRUE(audio.DevicePending());
+    struct Case {
+        const char* driver;  // SDL's dummy driver stands for a sound device that opens
+        bool opens;
+    };
+    for (const Case& c : {Case{"dummy", true}, Case{"nothing-here", false}}) {
+        SCOPED_TRACE(c.driver);
+        const ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        app_.reset();
+        AppConfig config;
+        config.headless = true;
+        config.sound = true;
+        config.assetsDir = dir_;
+        app_ = std::make_unique<App>(config);
+        app_->Log().SetEcho(false);
+        node_ = &app_->Scenes().Current().CreateRoot("Sound");
+        Audio& audio = app_->GetAudio();
+        ASSERT_TRUE(audio.DevicePending());
 
-    AudioSource& music = MakeSource("sound/Tune", true);
-    music.Play();
-    ASSERT_TRUE(music.Clip()->Chunk()) << "a clip read before the device keeps its samples for it";
-    const float length = music.Clip()->Length();
-    EXPECT_NEAR(length, 0.75f, 0.01f);
-    Frames(3);
+        AudioSource& music = MakeSource("sound/Tune", true);
+        music.Play();
+        ASSERT_TRUE(music.Clip()->Chunk()) << "a clip read before the device keeps its samples for it";
+        const float length = music.Clip()->Length();
+        EXPECT_NEAR(length, 0.75f, 0.01f);
+        Frames(3);
 
-    audio.OpenDevice();
-    ASSERT_TRUE(audio.HasDevice());
-    EXPECT_TRUE(audio.ChannelPlaying(0)) << "the music is heard from the device's opening";
-    EXPECT_FLOAT_EQ(music.Time(), 0) << "from its start";
-    EXPECT_FLOAT_EQ(music.Clip()->Length(), length) << "the device plays the format the clip was decoded in";
-    Ref<Clip> beep = Get("sound/Beep");
-    ASSERT_TRUE(beep && beep->Chunk());
-    EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
+        audio.OpenDevice();
+        ASSERT_EQ(audio.HasDevice(), c.opens);
+        EXPECT_FLOAT_EQ(music.Clip()->Length(), length) << "the device plays the format the clip was decoded in";
+        Ref<Clip> beep = Get("sound/Beep");
+        ASSERT_TRUE(beep);
+        EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
+        if (c.opens) {
+            EXPECT_TRUE(audio.ChannelPlaying(0)) << "the music is heard from the device's opening";
+            EXPECT_FLOAT_EQ(music.Time(), 0) << "from its start";
+            EXPECT_TRUE(beep->Chunk());
+        } else {
+            EXPECT_FALSE(music.Clip()->Chunk()) << "no device: the samples go";
+            EXPECT_FALSE(beep->Chunk());
+            EXPECT_TRUE(music.IsPlaying()) << "silently";
+        }
+    }
 }
 
 }  // namespace
