@@ -123,9 +123,11 @@ App::App(AppConfig config)
     // Buffers of a megabyte and more (a sheet's pixels, the layers that drawing a sheet makes) are mapped from
     // the system and given back to it when freed. The allocator would otherwise raise that bound to the size of
     // the first such buffer freed and keep later ones in its heaps, which then stay as large as the most that
-    // was ever drawn at once.
+    // was ever drawn at once. The threads that draw sheets and texts share two heaps rather than having one each:
+    // a heap keeps what was freed in it for later, and a heap a thread had held 5 MB more in a window.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
