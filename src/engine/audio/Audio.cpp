@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,16 +22,29 @@ constexpr int ChunkSize = 1024;
 constexpr double EndTolerance = 1e-6;
 }  // namespace
 
-Audio::Audio(bool device) : channelTaken_(Channels, false) {
-    if (!device) return;
+Audio::Audio(bool device) : wanted_(device), channelTaken_(Channels, false) {}
+
+void Audio::OpenDevice() {
+    if (!DevicePending()) return;
+    tried_ = true;
+    if (mixer_) {
+        // The silent mixer that decoded the clips read so far goes; their samples stay good, being in the format
+        // the device is opened with.
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer_ = false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (OpenMixer()) {
             device_ = true;
+            for (std::size_t i = 0; i < sources_.size(); ++i)
+                if (AudioSource* source = sources_[i].Get()) source->DeviceOpened();
             return;
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info("No sound device ({}): the game plays silently", SDL_GetError());
+    if (App* app = App::Current()) app->GetAssets().DropClipSamples();
 }
 
 Audio::~Audio() {
@@ -40,7 +55,9 @@ Audio::~Audio() {
 }
 
 bool Audio::OpenMixer() {
-    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, OutputChannels, ChunkSize) != 0) return false;
+    // One format whatever the device's own, which SDL converts to: samples decoded for the silent mixer then
+    // play the same on the device.
+    if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, OutputChannels, ChunkSize, nullptr, 0) != 0) return false;
     Mix_AllocateChannels(Channels);
     mixer_ = true;
     return true;

@@ -17,7 +17,9 @@ class Clip;
 
 class Audio {
 public:
-    /// Opens the sound device when `device` is set.
+    /// With `device`, the sound device is opened by OpenDevice, once the first picture is up: opening it can take
+    /// a tenth of a second. Clips read meanwhile are decoded in the device's format, and sources that started
+    /// are heard from then on.
     explicit Audio(bool device);
     virtual ~Audio();
     Audio(const Audio&) = delete;
@@ -25,6 +27,11 @@ public:
 
     /// A sound device is open and sounds are heard.
     bool HasDevice() const { return device_; }
+    /// Opens the sound device asked for at construction, unless it was tried already. Without one the game
+    /// plays silently, with one note in the log.
+    void OpenDevice();
+    /// A device is asked for and not tried yet: clips read now keep their samples for it.
+    bool DevicePending() const { return wanted_ && !tried_; }
     /// Advances playback by real seconds.
     void Update(float seconds);
 
@@ -61,6 +68,8 @@ private:
     };
     bool OpenMixer();
 
+    bool wanted_ = false;
+    bool tried_ = false;
     bool device_ = false;
     bool mixer_ = false;  // SDL_mixer is open, on the device or on the dummy driver
     bool decoderFailed_ = false;

@@ -99,6 +99,13 @@ void AudioSource::StopChannel() {
     channel_ = -1;
 }
 
+void AudioSource::DeviceOpened() {
+    if (!playing_ || !clip_ || channel_ >= 0) return;
+    time_ = 0;
+    StartChannel();
+    if (paused_ && channel_ >= 0) app().GetAudio().PauseChannel(channel_, true);
+}
+
 void AudioSource::Advance(float seconds) {
     if (!playing_ || paused_) return;
     const double length = clip_ ? clip_->Length() : 0;

@@ -49,6 +49,8 @@ public:
     // --- engine side
     /// Moves playback on by real seconds. Called by Audio.
     void Advance(float seconds);
+    /// The sound device has just opened: a clip that plays (or is paused) is heard from its start.
+    void DeviceOpened();
 
 protected:
     void OnEnable() override;

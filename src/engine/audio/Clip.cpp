@@ -10,7 +10,12 @@ Clip::Clip(std::string path, float length, Mix_Chunk* chunk) : path_(std::move(p
 }
 
 Clip::~Clip() {
+    DropSamples();
+}
+
+void Clip::DropSamples() {
     if (chunk_) Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
 }
 
 }  // namespace engine

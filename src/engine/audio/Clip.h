@@ -24,6 +24,8 @@ public:
     float Length() const { return length_; }
     /// The samples for the mixer; null without a sound device.
     Mix_Chunk* Chunk() const { return chunk_; }
+    /// Lets the samples go (no device opened after all); the length stays.
+    void DropSamples();
 
 private:
     std::string path_;

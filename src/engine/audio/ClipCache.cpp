@@ -52,7 +52,7 @@ std::optional<float> LengthWithoutDevice(Audio& audio, const std::filesystem::pa
 
 std::unique_ptr<Clip> LoadClip(const std::filesystem::path& file, const std::string& path) {
     Audio& audio = app().GetAudio();
-    if (audio.HasDevice()) {
+    if (audio.HasDevice() || (audio.DevicePending() && audio.OpenDecoder())) {
         Mix_Chunk* chunk = Decode(file);
         if (!chunk) return nullptr;
         return std::make_unique<Clip>(path, ChunkSeconds(*chunk), chunk);
@@ -72,6 +72,11 @@ Ref<Clip> Assets::GetClip(std::string_view path) {
     Ref<Clip> result(clip.get());
     clips_->clips.emplace(key, std::move(clip));
     return result;
+}
+
+void Assets::DropClipSamples() {
+    for (auto& [path, clip] : clips_->clips)
+        if (clip) clip->DropSamples();
 }
 
 void Assets::ClipCache::Release() {

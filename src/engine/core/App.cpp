@@ -123,9 +123,11 @@ App::App(AppConfig config)
     // Buffers of a megabyte and more (a sheet's pixels, the layers that drawing a sheet makes) are mapped from
     // the system and given back to it when freed. The allocator would otherwise raise that bound to the size of
     // the first such buffer freed and keep later ones in its heaps, which then stay as large as the most that
-    // was ever drawn at once.
+    // was ever drawn at once. The threads that draw sheets and texts share two heaps rather than having one each:
+    // a heap keeps what was freed in it for later, and a heap a thread had held 5 MB more in a window.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
@@ -159,7 +161,7 @@ App::App(AppConfig config)
         screen_->SetWindowPixels(static_cast<int>(px.x), static_cast<int>(px.y));
     }
     renderer_ = Renderer::Create(*this, window_.get());
-    audio_ = std::make_unique<Audio>(!config_.headless);
+    audio_ = std::make_unique<Audio>(config_.sound.value_or(!config_.headless));
 }
 
 App::~App() {
@@ -302,6 +304,7 @@ int App::Run() {
             if (const double since = SecondsSinceProcessStart(); since >= 0)
                 Log::Info("The first picture ({}) is on screen {:.0f} ms after the start of the process",
                           scenes_->Current().Name(), since * 1000);
+            audio_->OpenDevice();
         }
         const auto next = start + FramePeriod;
         if (Clock::now() < next) std::this_thread::sleep_until(next);

@@ -42,7 +42,8 @@ struct AppConfig {
     std::filesystem::path dataDir;             ///< where prefs.db lives; empty: no store
     int width = 1280, height = 720;            ///< window size in pixels
     bool fullscreen = false;
-    bool headless = false;  ///< no window, no sound device, a virtual clock
+    bool headless = false;      ///< no window, no sound device, a virtual clock
+    std::optional<bool> sound;  ///< whether a sound device is opened; by default, when there is a window
     std::uint64_t seed = 1;
     std::optional<CivilTime> now;       ///< where the device clock starts; the host's clock when empty
     std::string systemLanguage = "en";  ///< what the system reports: "en" or "zh"
@@ -50,7 +51,7 @@ struct AppConfig {
     std::string title = "Ladle Lane";
     std::filesystem::path settingsFile;  ///< read over assets/settings.json when given
     /// Sprite sheets ("title") that the first scene shows: with a window they start drawing on other threads
-    /// before it opens, so that the window, the sound and the first scene are made meanwhile.
+    /// before it opens, so that the window and the first scene are made meanwhile.
     std::vector<std::string> firstSheets;
 };
 

@@ -40,6 +40,8 @@ public:
 
     /// Lets go of textures and music that only the scene being left used.
     void ReleaseSceneResources();
+    /// Lets go of the clips' decoded samples, keeping their lengths: no sound device opened to play them.
+    void DropClipSamples();
 
     // Each cache is kept by the module that knows its kind of file.
     struct SpriteCache;

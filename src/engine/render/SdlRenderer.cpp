@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,27 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == off
               "Vertex must be laid out like SDL_Vertex");
 
 namespace {
+
+/// Whether the machine has a graphics device. Without one, OpenGL is Mesa's software rasteriser: for a window of
+/// 1280x720 it took three cores and 100 MB more than SDL's own software renderer, for the same 55 frames a
+/// second. SDL's renderer draws on one core, and keeps up only to about a million pixels (at 1920x1080 it
+/// managed 24 frames a second), so a larger window is drawn with OpenGL after all.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
+/// The largest window, in pixels, that a machine without a graphics device draws with SDL's software renderer.
+/// The choice is made once, when the window opens: changing renderer later has SDL make the window again.
+constexpr long SoftwareUpTo = 1'000'000;
 
 void FreeTexture(void* handle) {
     SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
@@ -115,11 +137,29 @@ SdlRenderer::SdlRenderer(App& app, Window* window) : app_(app), window_(window) 
     if (!window_) return;  // headless: nothing until a screenshot asks
     auto* sdl = dynamic_cast<SdlWindow*>(window_);
     if (!sdl) throw std::runtime_error("the renderer needs an SDL window");
-    if (const int gl = DriverIndex("opengl"); gl >= 0) renderer_ = SDL_CreateRenderer(sdl->Native(), gl, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(sdl->Native(), -1, SDL_RENDERER_SOFTWARE);
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) {
+        renderer_ = SDL_CreateRenderer(sdl->Native(), -1, 0);  // as SDL_RENDER_DRIVER asks
+    } else {
+        const vec2 size = window_->PixelSize();
+        const bool software =
+            !HasGraphicsDevice() && static_cast<long>(size.x) * static_cast<long>(size.y) <= SoftwareUpTo;
+        const int gl = DriverIndex("opengl");
+        if (!software && gl >= 0) renderer_ = SDL_CreateRenderer(sdl->Native(), gl, 0);
+    }
+    if (!renderer_) {
+        // Straight into the window's own image: SDL would otherwise show that through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(sdl->Native(), -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
     app_.GetAssets().Sprites().SetPaintAhead(true);
     Log::Debug("drawing with SDL's {} renderer", DriverName());
+}
+
+SDL_RendererInfo SdlRenderer::Info() const {
+    SDL_RendererInfo info{};
+    if (renderer_) SDL_GetRendererInfo(renderer_, &info);
+    return info;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -268,8 +308,7 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
 
-    SDL_RendererInfo info;
-    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
     for (const DrawList::Batch& batch : list.Batches()) {

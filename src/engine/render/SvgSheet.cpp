@@ -523,11 +523,8 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     for (std::uint32_t& p : out.pixels)
         p = pixel::Straight(p);
     BleedEdges(out.pixels, out.width, out.height);
-    if (static_cast<long>(out.width) * rows.back() >= DropPixelsFrom) {
-        out.alpha.resize(out.pixels.size());
-        std::transform(out.pixels.begin(), out.pixels.end(), out.alpha.begin(),
-                       [](std::uint32_t p) { return static_cast<std::uint8_t>(pixel::Alpha(p)); });
-    }
+    if (static_cast<long>(out.width) * rows.back() >= DropPixelsFrom)
+        out.alpha = Texture::KeptAlpha(out.pixels, out.width, out.height);
     out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
 }

@@ -23,14 +23,33 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) 
     ++version;
 }
 
+namespace {
+
+int KeptSide(int side) {
+    return (side + Texture::KeptAlphaStep - 1) / Texture::KeptAlphaStep;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Texture::KeptAlpha(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    const int w = KeptSide(width), h = KeptSide(height);
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h, 0);
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return alpha;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = alpha.data() + static_cast<std::size_t>(y / KeptAlphaStep) * w;
+        const std::uint32_t* in = pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            row[x / KeptAlphaStep] = std::max(row[x / KeptAlphaStep], static_cast<std::uint8_t>(pixel::Alpha(in[x])));
+    }
+    return alpha;
+}
+
 std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) {
     if (dropped_) return {};
-    if (alpha.size() == pixels_.size()) {
+    if (alpha.size() == static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_)) {
         alpha_ = std::move(alpha);
     } else {
-        alpha_.resize(pixels_.size());
-        std::transform(pixels_.begin(), pixels_.end(), alpha_.begin(),
-                       [](std::uint32_t p) { return static_cast<std::uint8_t>(pixel::Alpha(p)); });
+        alpha_ = KeptAlpha(pixels_, width_, height_);
     }
     std::vector<std::uint32_t> gone;
     gone.swap(pixels_);
@@ -42,7 +61,7 @@ bool Texture::RestorePixels() const {
     if (!dropped_) return true;
     if (!redraw) return false;
     std::vector<std::uint32_t> rgba = redraw();
-    if (rgba.size() != alpha_.size()) return false;
+    if (rgba.size() != static_cast<std::size_t>(width_) * height_) return false;
     pixels_ = std::move(rgba);
     std::vector<std::uint8_t>().swap(alpha_);
     dropped_ = false;
@@ -57,8 +76,11 @@ float Texture::AlphaAt(float u, float v) const {
     if (width_ == 0 || height_ == 0) return 0;
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
-    const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-    return static_cast<float>(dropped_ ? alpha_[i] : pixel::Alpha(pixels_[i])) / 255.0f;
+    if (dropped_) {
+        const std::size_t kept = static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width_) + x / KeptAlphaStep;
+        return static_cast<float>(alpha_[kept]) / 255.0f;
+    }
+    return static_cast<float>(pixel::Alpha(pixels_[static_cast<std::size_t>(y) * width_ + x])) / 255.0f;
 }
 
 }  // namespace engine

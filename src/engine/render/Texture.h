@@ -28,12 +28,16 @@ public:
     /// Replaces the pixels (same packing as FromPixels) and bumps `version`.
     void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
 
-    /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers): `alpha` when it is given (one
-    /// byte a pixel, made ahead), else taken from the pixels now. The image itself is unchanged, so `version`
+    /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers) as KeptAlpha makes it: `alpha`
+    /// when it is given (made ahead), else made from the pixels now. The image itself is unchanged, so `version`
     /// stays: only a renderer that already holds this version may draw it. Answers the pixels let go, for the
     /// caller to free where it suits.
     std::vector<std::uint32_t> DropPixels(std::vector<std::uint8_t> alpha = {});
     bool PixelsDropped() const { return dropped_; }
+    /// The alpha a texture keeps once its pixels go: the most opaque pixel of each square of KeptAlphaStep pixels
+    /// a side, which is a sixteenth of the pixels' size and still finds a thin line's edge for a hit test.
+    static std::vector<std::uint8_t> KeptAlpha(const std::vector<std::uint32_t>& pixels, int width, int height);
+    static constexpr int KeptAlphaStep = 2;
     /// Draws dropped pixels again through `redraw`; answers whether the pixels are there now. Const: the image
     /// stays the same, only whether it is kept here changes.
     bool RestorePixels() const;

@@ -17,4 +17,11 @@ std::string ComponentRegistry::NameOf(const Component& component) const {
     return it == names_.end() ? std::string() : it->second;
 }
 
+const ComponentRegistry::Factory* ComponentRegistry::FactoryOf(const Component& component) const {
+    auto name = names_.find(typeid(component));
+    if (name == names_.end()) return nullptr;
+    auto it = factories_.find(name->second);
+    return it == factories_.end() ? nullptr : &it->second;
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     std::unique_ptr<Component> Create(std::string_view name) const;
     /// The registered name of a component's type, or "" when it was never registered.
     std::string NameOf(const Component& component) const;
+    /// What makes a component of the same type as this one, or nullptr when its type was never registered. It
+    /// stays valid while the registry lives (a type registered again keeps its place).
+    const Factory* FactoryOf(const Component& component) const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;

@@ -136,6 +136,97 @@ private:
     std::size_t index_ = 0;
 };
 
+/// A template read once: its nodes in tree order, each with its place and its components' classes and field
+/// values as the template's first copy had them when it was built, before any hook ran. Later copies are made
+/// from this without the XML: the same nodes, components and values, at the cost of setting them.
+struct Ready {
+    /// A node reference inside the copy, by its node's place in tree order (-1: none).
+    struct NodeAt {
+        int index = -1;
+    };
+    using Value = std::variant<bool, int, float, std::string, vec2, vec3, Color, NodeAt>;
+    struct Part {
+        const ComponentRegistry::Factory* factory;
+        bool enabled;
+        std::size_t firstValue, values;
+    };
+    struct Item {
+        std::string name, tag;
+        bool active;
+        vec2 anchored, anchorMin, anchorMax, pivot, sizeDelta;
+        float z, rotation;
+        vec3 scale;
+        std::size_t firstPart, parts;
+        int children;
+    };
+    std::vector<Item> nodes;
+    std::vector<Part> parts;
+    std::vector<Value> values;
+};
+
+/// Reads a component's field values into a ready form; a node reference is kept as its place in the tree.
+class Record final : public FieldVisitor {
+public:
+    Record(std::vector<Ready::Value>& values, const std::map<const Node*, int>& places)
+        : values_(values), places_(places) {}
+    /// False when a node reference points outside the tree, which a copy could not keep.
+    bool ok = true;
+    void Visit(std::string_view, bool& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, int& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, float& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, std::string& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, vec2& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, vec3& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, Color& v) override { values_.emplace_back(v); }
+    void Visit(std::string_view, Ref<Node>& v) override {
+        Ready::NodeAt at;
+        if (const Node* n = v.Get()) {
+            auto it = places_.find(n);
+            if (it == places_.end())
+                ok = false;
+            else
+                at.index = it->second;
+        }
+        values_.emplace_back(at);
+    }
+
+private:
+    std::vector<Ready::Value>& values_;
+    const std::map<const Node*, int>& places_;
+};
+
+/// Sets a new component's fields from a ready form's values, in the order its Fields() visits them.
+class Restore final : public FieldVisitor {
+public:
+    Restore(const Ready::Value* values, std::size_t count, const std::vector<Node*>& nodes)
+        : values_(values), count_(count), nodes_(nodes) {}
+    void Visit(std::string_view, bool& v) override { Take(v); }
+    void Visit(std::string_view, int& v) override { Take(v); }
+    void Visit(std::string_view, float& v) override { Take(v); }
+    void Visit(std::string_view, std::string& v) override { Take(v); }
+    void Visit(std::string_view, vec2& v) override { Take(v); }
+    void Visit(std::string_view, vec3& v) override { Take(v); }
+    void Visit(std::string_view, Color& v) override { Take(v); }
+    void Visit(std::string_view, Ref<Node>& v) override {
+        if (index_ < count_)
+            if (auto* p = std::get_if<Ready::NodeAt>(&values_[index_]))
+                v = p->index >= 0 ? nodes_[static_cast<std::size_t>(p->index)] : nullptr;
+        ++index_;
+    }
+
+private:
+    template <class T>
+    void Take(T& v) {
+        if (index_ < count_)
+            if (auto* p = std::get_if<T>(&values_[index_])) v = *p;
+        ++index_;
+    }
+    const Ready::Value* values_;
+    std::size_t count_;
+    const std::vector<Node*>& nodes_;
+    std::size_t index_ = 0;
+};
+
 }  // namespace
 
 struct SceneBuilder::Impl {
@@ -162,6 +253,8 @@ struct SceneBuilder::Impl {
     App& app;
     const ComponentRegistry& registry;
     std::map<std::string, std::unique_ptr<Doc>, std::less<>> templates;
+    /// Templates whose first copy was built without a logged error, in the form later copies are made from.
+    std::map<std::string, std::unique_ptr<const Ready>, std::less<>> ready;
     int depth = 0;
     /// The component parameters of the template instances being built, innermost last.
     std::vector<std::map<std::string, std::string, std::less<>>> params;
@@ -435,6 +528,88 @@ struct SceneBuilder::Impl {
         return roots;
     }
 
+    /// The ready form of a freshly built tree, or nullptr when some part of it could not be copied from one.
+    std::unique_ptr<const Ready> Read(const Node& root) const {
+        auto form = std::make_unique<Ready>();
+        std::vector<const Node*> order;
+        std::map<const Node*, int> places;
+        const auto walk = [&](const auto& self, const Node& n) -> void {
+            places.emplace(&n, static_cast<int>(order.size()));
+            order.push_back(&n);
+            for (auto& child : n.Children())
+                self(self, *child);
+        };
+        walk(walk, root);
+        form->nodes.reserve(order.size());
+        for (const Node* n : order) {
+            Ready::Item item{n->Name(),
+                             n->Tag(),
+                             n->ActiveSelf(),
+                             n->AnchoredPosition(),
+                             n->AnchorMin(),
+                             n->AnchorMax(),
+                             n->Pivot(),
+                             n->SizeDelta(),
+                             n->Z(),
+                             n->LocalRotation(),
+                             n->LocalScale(),
+                             form->parts.size(),
+                             n->Components().size(),
+                             n->ChildCount()};
+            for (auto& c : n->Components()) {
+                const ComponentRegistry::Factory* factory = registry.FactoryOf(*c);
+                if (!factory) return nullptr;
+                const std::size_t first = form->values.size();
+                Record record(form->values, places);
+                c->Fields(record);
+                if (!record.ok) return nullptr;
+                form->parts.push_back({factory, c->Enabled(), first, form->values.size() - first});
+            }
+            form->nodes.push_back(std::move(item));
+        }
+        return form;
+    }
+
+    /// A new tree from a ready form: every node first, then the fields, which may refer to any node of it.
+    std::unique_ptr<Node> Make(const Ready& form) const {
+        std::vector<Node*> nodes;
+        nodes.reserve(form.nodes.size());
+        std::vector<std::pair<Component*, const Ready::Part*>> made;
+        made.reserve(form.parts.size());
+        auto root = std::make_unique<Node>();
+        std::size_t at = 0;
+        // Each node is adopted before its own children are made, so that adopting stays one step per node.
+        const auto fill = [&](const auto& self, Node& node) -> void {
+            const Ready::Item& item = form.nodes[at++];
+            nodes.push_back(&node);
+            node.SetName(item.name);
+            node.SetTag(item.tag);
+            node.SetActive(item.active);
+            node.SetAnchors(item.anchorMin, item.anchorMax);
+            node.SetPivot(item.pivot);
+            node.SetSizeDelta(item.sizeDelta);
+            node.SetAnchoredPosition(item.anchored);
+            node.SetZ(item.z);
+            node.SetLocalRotation(item.rotation);
+            node.SetLocalScale(item.scale);
+            for (std::size_t p = item.firstPart; p < item.firstPart + item.parts; ++p) {
+                const Ready::Part& part = form.parts[p];
+                std::unique_ptr<Component> c = (*part.factory)();
+                c->SetEnabled(part.enabled);
+                made.emplace_back(c.get(), &part);
+                node.Attach(std::move(c));
+            }
+            for (int i = 0; i < item.children; ++i)
+                self(self, node.Adopt(std::make_unique<Node>()));
+        };
+        fill(fill, *root);
+        for (auto& [component, part] : made) {
+            Restore restore(form.values.data() + part->firstValue, part->values, nodes);
+            component->Fields(restore);
+        }
+        return root;
+    }
+
     std::unique_ptr<Node> CloneNode(const Node& original, std::map<const Node*, Node*>& map,
                                     std::vector<std::pair<const Component*, Component*>>& components) {
         auto copy = std::make_unique<Node>(original.Name());
@@ -482,13 +657,20 @@ std::vector<std::unique_ptr<Node>> SceneBuilder::BuildScene(const std::string& n
 }
 
 std::unique_ptr<Node> SceneBuilder::Instantiate(const std::string& templateName) {
+    if (auto it = impl_->ready.find(templateName); it != impl_->ready.end()) return impl_->Make(*it->second);
     const auto* doc = impl_->Template(templateName);
     if (!doc) {
         Log::Error("Can not find the template {}", templateName);
         return nullptr;
     }
+    // The first copy is built from the XML; when nothing in it was wrong, later copies are made from what it
+    // was before any hook. A template with a mistake is built from the XML each time, and so reports it each time.
+    const int errors = CurrentLogger().ErrorCount();
     auto roots = impl_->BuildDoc(*doc);
-    return roots.empty() ? nullptr : std::move(roots.front());
+    if (roots.empty()) return nullptr;
+    if (CurrentLogger().ErrorCount() == errors)
+        if (auto form = impl_->Read(*roots.front())) impl_->ready.emplace(templateName, std::move(form));
+    return std::move(roots.front());
 }
 
 std::vector<std::unique_ptr<Node>> SceneBuilder::BuildFromText(const std::string& xml, const std::string& file) {

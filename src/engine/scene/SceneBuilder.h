@@ -35,7 +35,8 @@ public:
 
     /// The roots of the named scene; empty (with a logged error) when its file is missing or malformed.
     std::vector<std::unique_ptr<Node>> BuildScene(const std::string& name);
-    /// A new copy of the named template, or nullptr (with a logged error).
+    /// A new copy of the named template, or nullptr (with a logged error). The first copy is built from the XML;
+    /// later ones from what the first was before any hook, unless building it logged an error.
     std::unique_ptr<Node> Instantiate(const std::string& templateName);
     /// Builds nodes from XML text (for tests and tools); `file` names it in error messages.
     std::vector<std::unique_ptr<Node>> BuildFromText(const std::string& xml, const std::string& file);

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 using namespace engine;
 
@@ -236,24 +238,87 @@ TEST_F(AudioTest, LeavingASceneKeepsOnlyTheClipsInUse) {
     EXPECT_TRUE(click.IsPlaying());
 }
 
+/// Sets an environment variable for a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* previous = std::getenv(name)) saved_ = previous;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST_F(AudioTest, NoDeviceMeansSilenceWithOneNote) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "";
-    ::setenv("SDL_AUDIODRIVER", "nothing-here", 1);
     int infos = 0;
     app_->Log().AddListener([&](LogLevel level, const std::string&) { infos += level == LogLevel::Info; });
     {
+        const ScopedEnv driver("SDL_AUDIODRIVER", "nothing-here");
         Audio audio(true);
+        EXPECT_TRUE(audio.DevicePending()) << "the device waits for the first picture";
+        audio.OpenDevice();
+        audio.OpenDevice();
         EXPECT_FALSE(audio.HasDevice());
+        EXPECT_FALSE(audio.DevicePending());
         EXPECT_TRUE(audio.OpenDecoder()) << "lengths are still read";
-    }
-    if (previous) {
-        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    } else {
-        ::unsetenv("SDL_AUDIODRIVER");
     }
     EXPECT_EQ(infos, 1);
     EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AudioTest, ADeviceOpenedLatePlaysWhatStartedBefore) {
+    struct Case {
+        const char* driver;  // SDL's dummy driver stands for a sound device that opens
+        bool opens;
+    };
+    for (const Case& c : {Case{"dummy", true}, Case{"nothing-here", false}}) {
+        SCOPED_TRACE(c.driver);
+        const ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        app_.reset();
+        AppConfig config;
+        config.headless = true;
+        config.sound = true;
+        config.assetsDir = dir_;
+        app_ = std::make_unique<App>(config);
+        app_->Log().SetEcho(false);
+        node_ = &app_->Scenes().Current().CreateRoot("Sound");
+        Audio& audio = app_->GetAudio();
+        ASSERT_TRUE(audio.DevicePending());
+
+        AudioSource& music = MakeSource("sound/Tune", true);
+        music.Play();
+        ASSERT_TRUE(music.Clip()->Chunk()) << "a clip read before the device keeps its samples for it";
+        const float length = music.Clip()->Length();
+        EXPECT_NEAR(length, 0.75f, 0.01f);
+        Frames(3);
+
+        audio.OpenDevice();
+        ASSERT_EQ(audio.HasDevice(), c.opens);
+        EXPECT_FLOAT_EQ(music.Clip()->Length(), length) << "the device plays the format the clip was decoded in";
+        Ref<Clip> beep = Get("sound/Beep");
+        ASSERT_TRUE(beep);
+        EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
+        if (c.opens) {
+            EXPECT_TRUE(audio.ChannelPlaying(0)) << "the music is heard from the device's opening";
+            EXPECT_FLOAT_EQ(music.Time(), 0) << "from its start";
+            EXPECT_TRUE(beep->Chunk());
+        } else {
+            EXPECT_FALSE(music.Clip()->Chunk()) << "no device: the samples go";
+            EXPECT_FALSE(beep->Chunk());
+            EXPECT_TRUE(music.IsPlaying()) << "silently";
+        }
+    }
 }
 
 }  // namespace

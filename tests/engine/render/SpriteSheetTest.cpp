@@ -145,6 +145,29 @@ TEST(SvgSheet, ACellWithAFilterLooksAsInTheWholeSheet) {
 
 // A large sheet that the renderer holds whole lets its colours go but keeps their alpha; a variant made after
 // draws the sheet again (here or, for a frame, on another thread), and a new renderer gets the same pixels back.
+TEST(Texture, WhatItKeepsOfItsAlphaStillHitsAThinLine) {
+    // 7x5 (odd, so the last squares are cut): a line one pixel wide at x = 3, a half-clear pixel at (6, 4).
+    constexpr int W = 7, H = 5;
+    std::vector<std::uint32_t> pixels(W * H, pixel::Pack(10, 20, 30, 0));
+    for (int y = 0; y < H; ++y)
+        pixels[y * W + 3] = pixel::Pack(200, 100, 50, 255);
+    pixels[4 * W + 6] = pixel::Pack(1, 2, 3, 128);
+    std::unique_ptr<Texture> t = Texture::FromPixels(W, H, pixels);
+    t->redraw = [&] { return pixels; };
+    auto at = [&](int x, int y) { return t->AlphaAt((x + 0.5f) / W, (y + 0.5f) / H); };
+    t->DropPixels();
+    ASSERT_TRUE(t->PixelsDropped());
+    for (int y = 0; y < H; ++y) {
+        EXPECT_FLOAT_EQ(at(3, y), 1) << y;
+        EXPECT_FLOAT_EQ(at(0, y), 0) << y;
+    }
+    EXPECT_NEAR(at(6, 4), 128 / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(at(6, 0), 0);
+    ASSERT_TRUE(t->RestorePixels());
+    EXPECT_EQ(t->Pixels(), pixels);
+    EXPECT_FLOAT_EQ(at(2, 1), 0) << "whole pixels again";
+}
+
 TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     std::string error;
     auto sheet = SvgSheet::Parse(R"(<svg width="1500" height="1500" viewBox="0 0 1500 1500">

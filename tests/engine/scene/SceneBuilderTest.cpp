@@ -121,6 +121,76 @@ TEST(TemplatesAndCopies, InstancesOverrideAndForwardAndCopiesKeepInnerReferences
     EXPECT_EQ(app.Log().ErrorCount(), 0);
 }
 
+/// A tree as text: each node's name, tag, activity and place, and each component's class and fields (node
+/// references as paths), so that two trees can be compared whole.
+std::string Describe(App& app, const Node& node, int depth = 0) {
+    std::string out = fmt::format(
+        "{:{}}{} tag={} active={} at={},{} z={} size={},{} anchor={},{},{},{} pivot={},{} "
+        "rotation={} scale={},{}\n",
+        "", depth * 2, node.Name(), node.Tag(), node.ActiveSelf(), node.AnchoredPosition().x, node.AnchoredPosition().y,
+        node.Z(), node.SizeDelta().x, node.SizeDelta().y, node.AnchorMin().x, node.AnchorMin().y, node.AnchorMax().x,
+        node.AnchorMax().y, node.Pivot().x, node.Pivot().y, node.LocalRotation(), node.LocalScale().x,
+        node.LocalScale().y);
+    for (auto& c : node.Components()) {
+        out += fmt::format("{:{}}  [{} enabled={}]", "", depth * 2, app.Components().NameOf(*c), c->Enabled());
+        for (const auto& [field, text] : WriteFields(*c))
+            out += fmt::format(" {}={}", field, text);
+        out += "\n";
+    }
+    for (auto& child : node.Children())
+        out += Describe(app, *child, depth + 1);
+    return out;
+}
+
+// A template's first copy comes from its XML and later ones from what that copy was before any hook: they must
+// be the same tree, and each a tree of its own.
+TEST(TemplatesAndCopies, EveryCopyOfATemplateIsTheSameAndStandsAlone) {
+    App app(FixtureConfig());
+    app.Log().SetEcho(false);
+    app.Components().Register<Probe>("Probe");
+    app.Components().Register<Label>("Label");
+    auto first = app.Builder().Instantiate("Shelf");
+    ASSERT_TRUE(first);
+    const std::string pristine = Describe(app, *first);
+    EXPECT_NE(pristine.find("caption=front"), std::string::npos) << "forwarded through the inner instance";
+    EXPECT_NE(pristine.find("target=../Front/Icon"), std::string::npos) << pristine;
+
+    auto second = app.Builder().Instantiate("Shelf");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Describe(app, *second), pristine);
+    EXPECT_EQ(second->Find("Pointer")->Get<Probe>()->target.Get(), second->Find("Front/Icon"))
+        << "a reference points into its own copy";
+    EXPECT_FALSE(second->Find("Front/Icon")->ActiveSelf()) << "the override of the inner instance's child";
+    EXPECT_FALSE(second->Find("Pointer")->Get<Probe>()->IsCreated()) << "no hook before adoption";
+
+    // Changes to one copy, and the hooks of its adoption, reach no other copy made before or after it.
+    Probe* pointer = second->Find("Pointer")->Get<Probe>();
+    pointer->count = 9;
+    pointer->target = second->Find("Plain");
+    second->Find("Plain")->Get<Label>()->word = "pot";
+    second->Find("Front")->SetAnchoredPosition({5, 5});
+    second->Find("Front/Icon")->SetActive(true);
+    second->AddChild("Extra");
+    Node& adopted = app.Scenes().Current().AdoptRoot(std::move(second));
+    EXPECT_TRUE(adopted.Find("Pointer")->Get<Probe>()->createdWithFields) << "fields are set before OnCreate";
+    EXPECT_EQ(Describe(app, *first), pristine);
+    auto third = app.Builder().Instantiate("Shelf");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(Describe(app, *third), pristine);
+    auto card = app.Builder().Instantiate("Card");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Find("Icon")->AnchoredPosition(), vec2(-50, 0)) << "an inner instance's override stays its own";
+    EXPECT_TRUE(card->Find("Icon")->ActiveSelf());
+    EXPECT_EQ(app.Log().ErrorCount(), 0);
+
+    // A template with a mistake is read from its XML each time, and reports the mistake each time.
+    for (int i = 1; i <= 2; ++i) {
+        auto crooked = app.Builder().Instantiate("Crooked");
+        ASSERT_TRUE(crooked);
+        EXPECT_EQ(app.Log().ErrorCount(), i);
+    }
+}
+
 // One layout, two sets of classes: each instance names the component its template's parameter stands for.
 TEST(TemplatesAndCopies, InstancesNameTheComponentsOfTheirTemplatesParameters) {
     struct Other final : Component {
