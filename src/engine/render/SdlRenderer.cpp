@@ -109,6 +109,24 @@ void AddCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, doubl
     AddCut(ab, bc, ca, texels, out, depth + 1);
 }
 
+/// Whether any of a batch's triangles reaches into its clip (the canvas, or its own clip within): a batch wholly
+/// outside (a scrolled-away part of the map, a pooled object parked off screen) draws nothing, and its texture
+/// need not be made.
+bool Shows(const DrawList& list, const DrawList::Batch& batch, const Rect& viewport) {
+    const Rect clip = batch.clipped ? viewport.Intersect(batch.clip) : viewport;
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const int* indices = list.Indices().data() + batch.firstIndex;
+    for (int i = 0; i < batch.indexCount; ++i) {
+        const Vertex& v = list.Vertices()[static_cast<std::size_t>(indices[i])];
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 > clip.x && x0 < clip.x + clip.w && y1 > clip.y && y0 < clip.y + clip.h;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(App& app, Window* window) {
@@ -200,6 +218,12 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
     Uploaded& u = uploads_[&texture];
     if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
     if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
+        // Making a texture clears its memory (SDL's software renderer zeroes it), which costs about as much as
+        // uploading it: in play, a frame makes a few, and a large one's stripes start in the frame after.
+        const long pixels = static_cast<long>(texture.Width()) * texture.Height();
+        if (!whole && created_ > 0 && created_ + pixels > CreatePixels) return nullptr;
+        created_ += pixels;
+        if (!whole && pixels > StripePixels) stripeBudget_ = std::max(0L, stripeBudget_ - pixels);
         if (u.texture) SDL_DestroyTexture(u.texture);
         u = {};
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
@@ -262,8 +286,10 @@ void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     if (!renderer_) return;
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
     stripeBudget_ = StripePixels;
+    created_ = 0;
+    const Rect viewport = app_.GetScreen().Viewport();
     for (const DrawList::Batch& batch : list.Batches())
-        if (batch.texture && batch.indexCount > 0) Upload(*batch.texture, whole);
+        if (batch.texture && batch.indexCount > 0 && Shows(list, batch, viewport)) Upload(*batch.texture, whole);
 }
 
 void SdlRenderer::Submit(const DrawList& list, bool whole) {
@@ -293,6 +319,7 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_Texture* texture = nullptr;
         if (batch.texture) {
+            if (!Shows(list, batch, viewport)) continue;
             texture = Upload(*batch.texture, whole);
             if (!texture) continue;  // not all there yet
         }

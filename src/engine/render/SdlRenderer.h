@@ -41,10 +41,13 @@ public:
     /// Hands a draw list to SDL: the bars black, the canvas in the scene's clear colour, then one
     /// SDL_RenderGeometry a batch. Uploads textures that are new or changed (see UploadTextures).
     void Submit(const DrawList& list, bool whole = true);
-    /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing:
+    /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing (a
+    /// batch wholly outside its clip or the canvas draws nothing, and its texture is not made for it):
     /// the part of Submit that is the game's own work rather than the rasteriser's. Unless `whole` (a picture
     /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
-    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there.
+    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there. Such a frame
+    /// also makes new textures only up to CreatePixels (at least one), since making one clears its memory: the
+    /// rest are made in the frames after, and a large one's stripes go up from the frame after it is made.
     void UploadTextures(const DrawList& list, bool whole = true);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
@@ -52,6 +55,8 @@ public:
 
     /// Pixels uploaded a frame, at most, in the stripes of large textures.
     static constexpr long StripePixels = 1L << 19;
+    /// Pixels of new textures made a frame, at most, beyond the first (a sheet's page is about this large).
+    static constexpr long CreatePixels = 3L << 19;
 
 private:
     /// The texture's SDL texture, uploaded when new or changed; null while it is not all there yet.
@@ -74,6 +79,7 @@ private:
     DrawList list_;
     std::unordered_map<const Texture*, Uploaded> uploads_;
     long stripeBudget_ = StripePixels;  // of this frame
+    long created_ = 0;                  // pixels of the textures made this frame
     std::vector<SDL_Vertex> cut_;       // large turned triangles cut smaller, for the software rasteriser
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -81,8 +82,7 @@ void Assets::SpriteCache::ReleaseUnused(const std::vector<std::string_view>& nam
         // A Ref to a cell shares the cell's life token.
         for (const auto& cell : sheet.Cells())
             if (cell->LifeToken().use_count() > 1) return false;
-        Log::Debug("sprite sheet {} let go ({}x{})", entry.first, sheet.ColorTexture().Width(),
-                   sheet.ColorTexture().Height());
+        Log::Debug("sprite sheet {} let go ({}x{})", entry.first, sheet.RasterWidth(), sheet.RasterHeight());
         return true;
     });
 }
@@ -108,33 +108,37 @@ void Assets::SpriteCache::PrepareForDraw(bool wait) {
 }
 
 bool Assets::SpriteCache::FinishDrawn(const DrawList& list) {
-    std::vector<SvgSheet*> due, greys, whites;
+    std::vector<SvgSheet*> due;
+    std::vector<std::pair<SvgSheet*, int>> greys, whites;  // and the page
     for (auto& [name, sheet] : sheets_) {
-        bool colour = false, grey = false, white = false;
+        bool drawn = false;
         for (const DrawList::Batch& batch : list.Batches()) {
-            colour = colour || batch.texture == &sheet->ColorTexture();
-            grey = grey || sheet->IsGrey(batch.texture);
-            white = white || sheet->IsWhite(batch.texture);
+            const int page = sheet->PageOf(batch.texture);
+            if (page < 0) continue;
+            drawn = true;
+            auto add = [&](std::vector<std::pair<SvgSheet*, int>>& to) {
+                if (std::find(to.begin(), to.end(), std::pair{sheet.get(), page}) == to.end())
+                    to.emplace_back(sheet.get(), page);
+            };
+            if (sheet->IsGrey(batch.texture) && !sheet->GreyDone(page)) add(greys);
+            if (sheet->IsWhite(batch.texture) && !sheet->WhiteDone(page)) add(whites);
         }
-        if ((colour || grey || white) && !sheet->Rasterised()) due.push_back(sheet.get());
-        if (grey && !sheet->GreyDone()) greys.push_back(sheet.get());
-        if (white && !sheet->WhiteDone()) whites.push_back(sheet.get());
+        if (drawn && !sheet->Rasterised()) due.push_back(sheet.get());
     }
     if (due.empty() && greys.empty() && whites.empty()) return false;
     SvgSheet::EnsureRaster(due);
-    for (SvgSheet* sheet : greys)
-        sheet->GreyTexture(true);
-    for (SvgSheet* sheet : whites)
-        sheet->WhiteTexture(true);
+    for (auto [sheet, page] : greys)
+        sheet->GreyTexture(true, page);
+    for (auto [sheet, page] : whites)
+        sheet->WhiteTexture(true, page);
     return true;
 }
 
 std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const {
     std::vector<SheetStats> out;
     for (const auto& [name, sheet] : sheets_) {
-        const Texture& t = sheet->ColorTexture();
-        out.push_back(
-            {name, t.Width(), t.Height(), sheet->RasterScale(), sheet->RasterMilliseconds(), sheet->RasterCount()});
+        out.push_back({name, sheet->RasterWidth(), sheet->RasterHeight(), sheet->RasterScale(),
+                       sheet->RasterMilliseconds(), sheet->RasterCount(), sheet->PageCount()});
     }
     return out;
 }
@@ -148,11 +152,11 @@ float Sprite::AlphaAt(vec2 normalized) const {
 }
 
 const Texture* Sprite::GreyTexture(bool wait) const {
-    return sheet ? &sheet->GreyTexture(wait) : texture;
+    return sheet ? &sheet->GreyTexture(wait, page) : texture;
 }
 
 const Texture* Sprite::WhiteTexture(bool wait) const {
-    return sheet ? &sheet->WhiteTexture(wait) : texture;
+    return sheet ? &sheet->WhiteTexture(wait, page) : texture;
 }
 
 }  // namespace engine

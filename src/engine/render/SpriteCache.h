@@ -2,7 +2,7 @@
 // The sprite sheets that have been loaded, and their textures.
 //
 // A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, it then starts
-// drawing into its texture on another thread at once; without drawing (the test driver) only when something
+// drawing into its textures (its pages) on other threads at once; without drawing (the test driver) only when something
 // needs its pixels: a screenshot, or an alpha hit test. It is drawn at the screen's real scale rounded up to
 // a step, so that resizing the window re-draws a sheet only when the step changes.
 
@@ -77,6 +77,7 @@ struct Assets::SpriteCache {
         float scale = 0;
         double milliseconds = 0;  ///< the last drawing
         int drawings = 0;         ///< how often it has been drawn
+        int pages = 1;            ///< the textures it is cut into
     };
     std::vector<SheetStats> Stats() const;
 

@@ -9,11 +9,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -160,7 +162,7 @@ struct GObjectDeleter {
 }  // namespace
 
 std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, const std::filesystem::path& file,
-                                          std::string& error) {
+                                          std::string& error, long pagePixels) {
     error.clear();
     const std::string where = file.empty() ? name : file.string();
     pugi::xml_document doc;
@@ -188,12 +190,6 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
                             LineOf(svg, root.offset_debug()));
         return nullptr;
     }
-    sheet->color_ = Texture::FromPixels(0, 0, {});
-    sheet->color_->redraw = [raw = sheet.get()] {
-        Painting painting = raw->Paint(raw->raster_);
-        return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
-    };
-
     for (pugi::xml_node cell : root.children("svg")) {
         const char* id = cell.attribute("id").value();
         if (!*id) continue;
@@ -231,10 +227,7 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
             continue;
         }
         sprite->name = sheet->name_ + "/" + id;
-        sprite->texture = sheet->color_.get();
         sprite->sheet = sheet.get();
-        sprite->uv = {x / sheet->size_.x, y / sheet->size_.y, sprite->size.x / sheet->size_.x,
-                      sprite->size.y / sheet->size_.y};
         sheet->byId_.emplace(id, sprite.get());
         sheet->cellRects_.push_back({x, y, sprite->size.x, sprite->size.y});
         sheet->cells_.push_back(std::move(sprite));
@@ -250,9 +243,10 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         return std::move(text).str();
     };
     sheet->svg_ = mover.moved > 0 ? save() : std::move(svg);
+    sheet->CutIntoPages(pagePixels);
 
     // The SVG renderer gives a filter work surfaces as large as the document, so a blur in a cell of a large
-    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (SplitFiltered);
+    // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (DocumentsOf);
     // here it is only found, since a sheet is read in the frame that first asks for it. Most sheets have no
     // filter at all, and their cells are not searched.
     if (sheet->svg_.find("filter=") == std::string::npos) return sheet;
@@ -268,14 +262,82 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         const float left = std::max(0.0f, rect.x - FilterMargin), top = std::max(0.0f, rect.y - FilterMargin);
         const Rect drawn{left, top, std::min(sheet->size_.x, rect.x + rect.w + FilterMargin) - left,
                          std::min(sheet->size_.y, rect.y + rect.h + FilterMargin) - top};
-        sheet->filtered_.push_back({it->first, rect, drawn});
+        sheet->filtered_.push_back({it->first, rect, drawn, it->second->page});
     }
     return sheet;
 }
 
+void SvgSheet::CutIntoPages(long pagePixels) {
+    // The rows of cells: the cells' extents down the sheet, merged where they overlap or touch.
+    std::vector<std::pair<float, float>> extents;
+    for (const Rect& r : cellRects_)
+        extents.emplace_back(r.y, r.y + r.h);
+    std::sort(extents.begin(), extents.end());
+    std::vector<std::pair<float, float>> rows;
+    for (const auto& [top, bottom] : extents) {
+        if (!rows.empty() && top <= rows.back().second)
+            rows.back().second = std::max(rows.back().second, bottom);
+        else
+            rows.emplace_back(top, bottom);
+    }
+    // A page takes rows while it stays within the pixels, and at least one; it ends in the middle of a gap.
+    pages_.emplace_back();
+    if (static_cast<double>(size_.x) * size_.y > static_cast<double>(pagePixels)) {
+        float start = 0;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const float gapTop = rows[i - 1].second, gapBottom = rows[i].first;
+            if (static_cast<double>(rows[i].second - start) * size_.x <= static_cast<double>(pagePixels)) continue;
+            if (gapTop <= start || gapBottom >= size_.y) continue;  // a cell beyond the sheet's edge
+            const float cut = (gapTop + gapBottom) / 2;
+            pages_.back().bottom = cut;
+            Page& next = pages_.emplace_back();
+            next.top = cut;
+            next.gapTop = gapTop;
+            next.gapBottom = gapBottom;
+            start = cut;
+        }
+    }
+    pages_.back().bottom = size_.y;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        pages_[p].color = Texture::FromPixels(0, 0, {});
+        pages_[p].color->redraw = [this, page = static_cast<int>(p)] {
+            Painting painting = Paint(page, raster_);
+            return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
+        };
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        Sprite& sprite = *cells_[i];
+        const Rect& r = cellRects_[i];
+        const float middle = r.y + r.h / 2;
+        const auto page =
+            std::find_if(pages_.begin(), pages_.end() - 1, [&](const Page& p) { return middle < p.bottom; });
+        sprite.page = static_cast<int>(page - pages_.begin());
+        sprite.texture = page->color.get();
+        const float height = page->bottom - page->top;
+        sprite.uv = {r.x / size_.x, (r.y - page->top) / height, r.w / size_.x, r.h / height};
+    }
+}
+
+std::vector<int> SvgSheet::PageRows(float scale) const {
+    const int height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
+    std::vector<int> rows{0};
+    for (std::size_t p = 1; p < pages_.size(); ++p) {
+        const Page& page = pages_[p];
+        // Within the gap: at or after the last row that the cells above reach, at or before the first of those below.
+        const int low = static_cast<int>(std::ceil(page.gapTop * scale - 1e-3f));
+        const int high = std::max(low, static_cast<int>(std::floor(page.gapBottom * scale + 1e-3f)));
+        const int row = std::clamp(static_cast<int>(std::lround(page.top * scale)), low, high);
+        rows.push_back(std::clamp(row, rows.back(), height));
+    }
+    rows.push_back(height);
+    return rows;
+}
+
 SvgSheet::~SvgSheet() {
     // They read this sheet.
-    if (pending_.valid()) pending_.wait();
+    for (std::future<Painting>& page : pending_)
+        page.wait();
+    workers_.clear();
     FinishVariants();
 }
 
@@ -288,47 +350,103 @@ float SvgSheet::ScaleToDraw() const {
     return std::min(wanted_, static_cast<float>(MaxTextureSide) / std::max(size_.x, size_.y));
 }
 
-SvgSheet::FilteredDocuments SvgSheet::SplitFiltered() const {
-    // Each filtered cell becomes a document of the root's own attributes (the styles that it hands down among
-    // them) but for its size, the sheet's definitions and the cell, with a margin round it so that a blur still
-    // reaches in from what the cell cuts off. The sheet is drawn without those cells.
-    FilteredDocuments out;
+SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page, float top, float height) const {
+    PageDocuments out;
+    if (pages_.size() == 1 && filtered_.empty()) {
+        out.rest = svg_;
+        return out;
+    }
     pugi::xml_document doc;
-    if (!doc.load_buffer(svg_.data(), svg_.size())) return out;
-    const pugi::xml_node root = doc.document_element();
+    if (!doc.load_buffer(svg_.data(), svg_.size())) {
+        out.rest = svg_;  // drawing it reports what is wrong
+        return out;
+    }
+    pugi::xml_node root = doc.document_element();
     auto text = [](const pugi::xml_document& d) {
         std::ostringstream s;
         d.save(s, "", pugi::format_raw | pugi::format_no_declaration);
         return std::move(s).str();
     };
+    // Each filtered cell of the page becomes a document of the root's own attributes (the styles that it hands
+    // down among them) but for its size, the sheet's definitions and the cell, with a margin round it so that a
+    // blur still reaches in from what the cell cuts off. The page is drawn without those cells.
     for (const FilteredCell& filtered : filtered_) {
         pugi::xml_node cell = root.find_child_by_attribute("svg", "id", filtered.id.c_str());
         if (!cell) continue;
-        const Rect& drawn = filtered.drawn;
-        pugi::xml_document own;
-        pugi::xml_node page = own.append_child("svg");
-        for (pugi::xml_attribute a : root.attributes())
-            if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
-                page.append_attribute(a.name()) = a.value();
-        page.append_attribute("width") = drawn.w;
-        page.append_attribute("height") = drawn.h;
-        page.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
-        for (pugi::xml_node child : root.children())
-            if (std::string_view(child.name()) != "svg") page.append_copy(child);
-        page.append_copy(cell);
-        out.cells.push_back({text(own), &filtered});
+        if (filtered.page == page) {
+            const Rect& drawn = filtered.drawn;
+            pugi::xml_document own;
+            pugi::xml_node top = own.append_child("svg");
+            for (pugi::xml_attribute a : root.attributes())
+                if (const std::string_view name = a.name(); name != "width" && name != "height" && name != "viewBox")
+                    top.append_attribute(a.name()) = a.value();
+            top.append_attribute("width") = drawn.w;
+            top.append_attribute("height") = drawn.h;
+            top.append_attribute("viewBox") = fmt::format("{} {} {} {}", drawn.x, drawn.y, drawn.w, drawn.h).c_str();
+            for (pugi::xml_node child : root.children())
+                if (std::string_view(child.name()) != "svg") top.append_copy(child);
+            top.append_copy(cell);
+            out.cells.push_back({text(own), &filtered});
+        }
         cell.append_attribute("display") = "none";
+    }
+    // The cells of other pages are left out, but for those that something shows by reference (a cell drawn from
+    // another, a gradient kept in a cell): the SVG renderer would otherwise walk the whole sheet for each page.
+    if (pages_.size() > 1) {
+        std::set<std::string, std::less<>> referenced;
+        auto collect = [&](pugi::xml_node node, auto& self) -> void {
+            for (pugi::xml_attribute a : node.attributes()) {
+                const std::string_view name = a.name(), value = a.value();
+                if ((name == "href" || name == "xlink:href") && value.starts_with('#'))
+                    referenced.emplace(value.substr(1));
+                for (std::size_t at = value.find("url(#"); at != std::string_view::npos;
+                     at = value.find("url(#", at + 5)) {
+                    const std::size_t from = at + 5, to = value.find(')', from);
+                    if (to != std::string_view::npos) referenced.emplace(value.substr(from, to - from));
+                }
+            }
+            for (pugi::xml_node child : node.children())
+                if (child.type() == pugi::node_element) self(child, self);
+        };
+        collect(root, collect);
+        std::vector<pugi::xml_node> gone;
+        for (pugi::xml_node cell : root.children("svg")) {
+            const auto it = byId_.find(std::string_view(cell.attribute("id").value()));
+            if (it == byId_.end() || it->second->page == page) continue;
+            if (cell.find_node([&](pugi::xml_node n) {
+                    return referenced.contains(std::string_view(n.attribute("id").value()));
+                }) ||
+                referenced.contains(std::string_view(cell.attribute("id").value())))
+                continue;
+            gone.push_back(cell);
+        }
+        for (pugi::xml_node cell : gone)
+            root.remove_child(cell);
+        // The document is the page's band of the sheet: the SVG renderer makes its layers (an opacity, a mask)
+        // as large as the document's viewport, which would otherwise be the whole sheet for every page.
+        root.remove_attribute("width");
+        root.remove_attribute("height");
+        root.remove_attribute("viewBox");
+        root.append_attribute("width") = fmt::format("{:.9g}", size_.x).c_str();
+        root.append_attribute("height") = fmt::format("{:.9g}", height).c_str();
+        root.append_attribute("viewBox") = fmt::format("0 {:.9g} {:.9g} {:.9g}", top, size_.x, height).c_str();
     }
     out.rest = text(doc);
     return out;
 }
 
-SvgSheet::Painting SvgSheet::Paint(float scale) const {
+SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     const auto start = std::chrono::steady_clock::now();
     Painting out;
     out.scale = scale;
+    const std::vector<int> rows = PageRows(scale);
+    const int top = rows[static_cast<std::size_t>(page)];
     out.width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
-    out.height = std::max(1, static_cast<int>(std::ceil(size_.y * scale - 1e-3f)));
+    out.height = rows[static_cast<std::size_t>(page) + 1] - top;
+    if (out.height <= 0) {  // a page squeezed out at a tiny scale: it holds nothing that shows
+        out.ok = true;
+        return out;
+    }
 
     GError* gerror = nullptr;
     std::unique_ptr<GFile, GObjectDeleter> base(file_.empty() ? nullptr : g_file_new_for_path(file_.c_str()));
@@ -338,13 +456,16 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         return std::unique_ptr<RsvgHandle, GObjectDeleter>(
             rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
     };
-    const RsvgRectangle viewport{0, 0, size_.x * scale, size_.y * scale};
+    // A page's document shows the sheet from the page's top row on, at the same scale: its pixels are those of
+    // the whole sheet's drawing.
+    const RsvgRectangle viewport{0, 0, size_.x * scale, pages_.size() > 1 ? out.height : size_.y * scale};
     // Cairo draws straight into the texture's pixels (its rows of 32-bit pixels have no padding), so that a
-    // large sheet is never held twice while it is drawn.
+    // large page is never held twice while it is drawn.
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    const FilteredDocuments split = filtered_.empty() ? FilteredDocuments{} : SplitFiltered();
+    const PageDocuments split =
+        DocumentsOf(page, static_cast<float>(top) / scale, static_cast<float>(out.height) / scale);
     {
-        auto handle = open(filtered_.empty() ? svg_ : split.rest);
+        auto handle = open(split.rest);
         cairo_surface_t* surface =
             cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
                                                 CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
@@ -361,11 +482,13 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         if (!out.ok) break;
         const FilteredCell& cell = *filtered;
         const int x0 = std::clamp(static_cast<int>(std::floor(cell.rect.x * scale)), 0, out.width);
-        const int y0 = std::clamp(static_cast<int>(std::floor(cell.rect.y * scale)), 0, out.height);
+        // Rows of the whole sheet, within the page.
+        const int y0 = std::clamp(static_cast<int>(std::floor(cell.rect.y * scale)), top, top + out.height);
         const int x1 = std::clamp(static_cast<int>(std::ceil((cell.rect.x + cell.rect.w) * scale)), x0, out.width);
-        const int y1 = std::clamp(static_cast<int>(std::ceil((cell.rect.y + cell.rect.h) * scale)), y0, out.height);
+        const int y1 =
+            std::clamp(static_cast<int>(std::ceil((cell.rect.y + cell.rect.h) * scale)), y0, top + out.height);
         if (x1 == x0 || y1 == y0) continue;
-        // Drawn with its margin into a picture of its own, then laid over its place in the sheet.
+        // Drawn with its margin into a picture of its own, then laid over its place in the page.
         const int dx0 = static_cast<int>(std::floor(cell.drawn.x * scale));
         const int dy0 = static_cast<int>(std::floor(cell.drawn.y * scale));
         const int w = static_cast<int>(std::ceil((cell.drawn.x + cell.drawn.w) * scale)) - dx0;
@@ -387,7 +510,7 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
         for (int y = y0; out.ok && y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const std::uint32_t src = own[static_cast<std::size_t>(y - dy0) * w + (x - dx0)];
-                std::uint32_t& dst = out.pixels[static_cast<std::size_t>(y) * out.width + x];
+                std::uint32_t& dst = out.pixels[static_cast<std::size_t>(y - top) * out.width + x];
                 dst = Over(src, dst);
             }
     }
@@ -400,7 +523,7 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
     for (std::uint32_t& p : out.pixels)
         p = pixel::Straight(p);
     BleedEdges(out.pixels, out.width, out.height);
-    if (static_cast<long>(out.width) * out.height >= DropPixelsFrom)
+    if (static_cast<long>(out.width) * rows.back() >= DropPixelsFrom)
         out.alpha = Texture::KeptAlpha(out.pixels, out.width, out.height);
     out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
@@ -408,29 +531,38 @@ SvgSheet::Painting SvgSheet::Paint(float scale) const {
 
 namespace {
 
-/// The sheets painted at once on other threads: at most four, and together at most a budget of pixels, since
-/// each holds its pixels and its layers meanwhile; a sheet larger than the budget is painted alone.
+/// The pages painted at once on other threads: at most four, and together with the pages painted and not yet
+/// taken (a sheet's pages are taken together) at most a budget of pixels, since each holds its pixels and its
+/// layers meanwhile. When none is being painted, the next starts whatever is held, so that a sheet larger than
+/// the budget is painted a page at a time.
 class Painters {
 public:
     static constexpr int Most = 4;
     static constexpr long BudgetPixels = 8L << 20;
 
-    void Acquire(long pixels) {
-        std::unique_lock lock(mutex_);
-        free_.wait(lock, [&] { return running_ == 0 || (running_ < Most && used_ + pixels <= BudgetPixels); });
-        ++running_;
-        used_ += pixels;
+    /// Waits for room, and answers what holds it until the pixels painted are taken (their painting is gone).
+    std::shared_ptr<void> Acquire(long pixels) {
+        {
+            std::unique_lock lock(mutex_);
+            free_.wait(lock, [&] { return running_ == 0 || (running_ < Most && used_ + pixels <= BudgetPixels); });
+            ++running_;
+            used_ += pixels;
+        }
+        return {this, [this, pixels](void*) { Change(0, -pixels); }};
     }
-    void Release(long pixels) {
+    /// The painting is done; its pixels stay held.
+    void Finish() { Change(-1, 0); }
+
+private:
+    void Change(int running, long pixels) {
         {
             std::lock_guard lock(mutex_);
-            --running_;
-            used_ -= pixels;
+            running_ += running;
+            used_ += pixels;
         }
         free_.notify_all();
     }
 
-private:
     std::mutex mutex_;
     std::condition_variable free_;
     int running_ = 0;
@@ -443,50 +575,85 @@ Painters painters;
 
 void SvgSheet::StartPainting() {
     const float scale = ScaleToDraw();
-    if (raster_ == scale || failedAt_ == scale || pending_.valid()) return;
-    const long pixels = static_cast<long>(std::ceil(size_.x * scale)) * static_cast<long>(std::ceil(size_.y * scale));
-    pending_ = std::async(std::launch::async, [this, scale, pixels] {
-        painters.Acquire(pixels);
-        Painting painting = Paint(scale);
-        painters.Release(pixels);
-        return painting;
-    });
+    if (raster_ == scale || failedAt_ == scale || !pending_.empty()) return;
+    const std::vector<int> rows = PageRows(scale);
+    const long width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
+    // A few threads take the pages in turn: each page's drawing reads the sheet's document anew, and more of
+    // them at once hold more of the SVG renderer's memory than they save time.
+    auto pages = std::make_shared<std::vector<std::promise<Painting>>>(pages_.size());
+    auto next = std::make_shared<std::atomic<int>>(0);
+    for (std::promise<Painting>& page : *pages)
+        pending_.push_back(page.get_future());
+    for (int w = 0; w < std::min(PageCount(), PaintersASheet); ++w)
+        workers_.push_back(std::async(std::launch::async, [this, pages, next, rows, width, scale] {
+            for (int p = (*next)++; p < PageCount(); p = (*next)++) {
+                const auto at = static_cast<std::size_t>(p);
+                try {
+                    std::shared_ptr<void> held = painters.Acquire(width * (rows[at + 1] - rows[at]));
+                    Painting painting = Paint(p, scale);
+                    painters.Finish();
+                    painting.held = std::move(held);
+                    (*pages)[at].set_value(std::move(painting));
+                } catch (...) {
+                    (*pages)[at].set_exception(std::current_exception());
+                }
+            }
+        }));
 }
 
-bool SvgSheet::Apply(Painting painting) {
-    if (!painting.ok) {
+bool SvgSheet::Apply(std::vector<Painting> paintings) {
+    for (const Painting& painting : paintings) {
+        if (painting.ok) continue;
         Log::Error("{}: the sprite sheet could not be drawn: {}", file_.empty() ? name_ : file_.string(),
                    painting.error);
         failedAt_ = painting.scale;
         return false;
     }
-    const int width = painting.width, height = painting.height;
     FinishVariants();  // they read the pixels being replaced
-    color_->SetPixels(width, height, std::move(painting.pixels));
-    alphaAhead_ = std::move(painting.alpha);
-    UpdateUvs(width, height, painting.scale);
-    raster_ = painting.scale;
+    const float scale = paintings.front().scale;
+    double milliseconds = 0;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        Painting& painting = paintings[p];
+        pages_[p].color->SetPixels(painting.width, painting.height, std::move(painting.pixels));
+        pages_[p].alphaAhead = std::move(painting.alpha);
+        milliseconds += painting.milliseconds;
+    }
+    rasterWidth_ = paintings.front().width;
+    rasterHeight_ = PageRows(scale).back();
+    UpdateUvs(scale);
+    raster_ = scale;
     failedAt_ = 0;
-    rasterMs_ = painting.milliseconds;
+    rasterMs_ = milliseconds;
     ++rasterCount_;
-    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms", name_, raster_, width, height, rasterMs_);
+    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms{}", name_, raster_, rasterWidth_, rasterHeight_,
+               rasterMs_, pages_.size() > 1 ? fmt::format(", {} pages", pages_.size()) : "");
     return true;
 }
 
 bool SvgSheet::EnsureRaster() {
     const float scale = ScaleToDraw();
-    if (pending_.valid()) {
-        Painting painting = pending_.get();
-        if (painting.scale == scale) return Apply(std::move(painting));
+    if (!pending_.empty()) {
+        std::vector<Painting> paintings;
+        for (std::future<Painting>& page : pending_)
+            paintings.push_back(page.get());
+        pending_.clear();
+        workers_.clear();  // done with their last page
+        if (paintings.front().scale == scale) return Apply(std::move(paintings));
     }
     if (raster_ == scale) return true;
     if (failedAt_ == scale) return false;  // reported once
-    return Apply(Paint(scale));
+    std::vector<Painting> paintings;
+    for (int p = 0; p < PageCount() && (paintings.empty() || paintings.back().ok); ++p)
+        paintings.push_back(Paint(p, scale));
+    return Apply(std::move(paintings));
 }
 
 bool SvgSheet::TakePainting() {
-    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) EnsureRaster();
-    return !pending_.valid() && raster_ == ScaleToDraw();
+    if (!pending_.empty() && std::all_of(pending_.begin(), pending_.end(), [](const std::future<Painting>& page) {
+            return page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }))
+        EnsureRaster();
+    return pending_.empty() && raster_ == ScaleToDraw();
 }
 
 void SvgSheet::EnsureRaster(const std::vector<SvgSheet*>& sheets) {
@@ -496,22 +663,27 @@ void SvgSheet::EnsureRaster(const std::vector<SvgSheet*>& sheets) {
         sheet->EnsureRaster();
 }
 
-void SvgSheet::UpdateUvs(int width, int height, float scale) {
-    const float kx = scale / static_cast<float>(width), ky = scale / static_cast<float>(height);
+void SvgSheet::UpdateUvs(float scale) {
+    const std::vector<int> rows = PageRows(scale);
+    const float width = static_cast<float>(rasterWidth_);
+    const float kx = scale / width;
     // A cell's uv stops half a texel inside its edges: filtering at a sprite's border then never reaches the
     // transparent gap around the cell, which would show as a dark seam between the pieces of a background.
-    const float hx = 0.5f / static_cast<float>(width), hy = 0.5f / static_cast<float>(height);
+    const float hx = 0.5f / width;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const Rect& r = cellRects_[i];
+        const auto page = static_cast<std::size_t>(cells_[i]->page);
+        const float top = static_cast<float>(rows[page]);
+        const float height = static_cast<float>(std::max(1, rows[page + 1] - rows[page]));
+        const float ky = scale / height, hy = 0.5f / height;
         const float w = r.w * kx, h = r.h * ky;
         const float ix = w > 4 * hx ? hx : 0, iy = h > 4 * hy ? hy : 0;
-        cells_[i]->uv = {r.x * kx + ix, r.y * ky + iy, w - 2 * ix, h - 2 * iy};
+        cells_[i]->uv = {r.x * kx + ix, (r.y * scale - top) / height + iy, w - 2 * ix, h - 2 * iy};
     }
 }
 
 namespace {
 
-/// The colour pixels of a sheet's texture, drawn again when they were dropped.
 std::vector<std::uint32_t> Grey(std::vector<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels) {
         const std::uint32_t l = (pixel::Red(p) * 77 + pixel::Green(p) * 150 + pixel::Blue(p) * 29) >> 8;
@@ -526,26 +698,26 @@ std::vector<std::uint32_t> White(std::vector<std::uint32_t> pixels) {
     return pixels;
 }
 
-/// Whether the renderer holds the whole of a texture's pixels, and it is large enough for letting them go to
-/// matter.
+/// Whether the renderer holds the whole of a texture's pixels.
 bool Held(const Texture* texture) {
     return texture && !texture->PixelsDropped() && texture->uploadedVersion == texture->version &&
-           static_cast<long>(texture->Width()) * texture->Height() >= SvgSheet::DropPixelsFrom;
+           texture->Width() > 0 && texture->Height() > 0;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> SvgSheet::ColourPixels() const {
-    if (!color_->PixelsDropped()) return color_->Pixels();
-    Painting painting = Paint(raster_);
+std::vector<std::uint32_t> SvgSheet::ColourPixels(int page) const {
+    const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
+    if (!color.PixelsDropped()) return color.Pixels();
+    Painting painting = Paint(page, raster_);
     return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
 }
 
-const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
-                                     bool wait) {
+const Texture& SvgSheet::MakeVariant(int page, Variant& v,
+                                     std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait) {
     if (!v.texture) {
         v.texture = Texture::FromPixels(0, 0, {});
-        v.texture->redraw = [this, make] { return make(ColourPixels()); };
+        v.texture->redraw = [this, page, make] { return make(ColourPixels(page)); };
     }
     if (wait) {
         EnsureRaster();
@@ -553,60 +725,91 @@ const Texture& SvgSheet::MakeVariant(Variant& v, std::vector<std::uint32_t> (*ma
         StartPainting();
     }
     if (!Rasterised()) return *v.texture;  // nothing to make it from yet: it shows nothing meanwhile
+    const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
     if (v.job.valid() && (wait || v.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         std::vector<std::uint32_t> pixels = v.job.get();
-        if (v.jobOf == color_->version) {
-            v.texture->SetPixels(color_->Width(), color_->Height(), std::move(pixels));
+        if (v.jobOf == color.version) {
+            v.texture->SetPixels(color.Width(), color.Height(), std::move(pixels));
             v.of = v.jobOf;
         }
     }
-    if (v.of == color_->version || v.job.valid()) return *v.texture;
+    if (v.of == color.version || v.job.valid()) return *v.texture;
     if (wait) {
-        v.texture->SetPixels(color_->Width(), color_->Height(), make(ColourPixels()));
-        v.of = color_->version;
+        v.texture->SetPixels(color.Width(), color.Height(), make(ColourPixels(page)));
+        v.of = color.version;
         return *v.texture;
     }
     // Made on another thread, which touches nothing that this one changes meanwhile: the colour pixels stay as
     // they are until the job is taken (Apply and DropHeldPixels wait for it), and dropped ones are drawn again
     // there.
-    v.jobOf = color_->version;
-    if (color_->PixelsDropped()) {
-        v.job = std::async(std::launch::async, [this, make, scale = raster_] {
-            Painting painting = Paint(scale);
+    v.jobOf = color.version;
+    if (color.PixelsDropped()) {
+        v.job = std::async(std::launch::async, [this, make, page, scale = raster_] {
+            Painting painting = Paint(page, scale);
             return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
         });
     } else {
-        v.job = std::async(std::launch::async, [make, source = &color_->Pixels()] { return make(*source); });
+        v.job = std::async(std::launch::async, [make, source = &color.Pixels()] { return make(*source); });
     }
     return *v.texture;
 }
 
 void SvgSheet::DropHeldPixels() {
-    if (grey_.job.valid() || white_.job.valid()) return;  // they read the colour pixels
     std::erase_if(freeing_, [](const std::future<void>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    for (Texture* texture : {color_.get(), grey_.texture.get(), white_.texture.get()}) {
-        if (!Held(texture)) continue;
-        std::vector<std::uint32_t> gone =
-            texture->DropPixels(texture == color_.get() ? std::move(alphaAhead_) : std::vector<std::uint8_t>{});
-        // Unmapping tens of megabytes takes milliseconds: another thread does it.
-        freeing_.push_back(std::async(std::launch::async,
-                                      [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
+    if (static_cast<long>(rasterWidth_) * rasterHeight_ < DropPixelsFrom) return;
+    for (Page& page : pages_) {
+        if (page.grey.job.valid() || page.white.job.valid()) continue;  // they read the colour pixels
+        for (Texture* texture : {page.color.get(), page.grey.texture.get(), page.white.texture.get()}) {
+            if (!Held(texture)) continue;
+            std::vector<std::uint32_t> gone = texture->DropPixels(
+                texture == page.color.get() ? std::move(page.alphaAhead) : std::vector<std::uint8_t>{});
+            // Unmapping tens of megabytes takes milliseconds: another thread does it.
+            freeing_.push_back(std::async(
+                std::launch::async, [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
+        }
     }
 }
 
 void SvgSheet::FinishVariants() {
-    for (Variant* v : {&grey_, &white_})
-        if (v->job.valid()) v->job.wait();
+    for (Page& page : pages_)
+        for (Variant* v : {&page.grey, &page.white})
+            if (v->job.valid()) v->job.wait();
 }
 
-const Texture& SvgSheet::GreyTexture(bool wait) {
-    return MakeVariant(grey_, Grey, wait);
+const Texture& SvgSheet::GreyTexture(bool wait, int page) {
+    return MakeVariant(page, pages_[static_cast<std::size_t>(page)].grey, Grey, wait);
 }
 
-const Texture& SvgSheet::WhiteTexture(bool wait) {
-    return MakeVariant(white_, White, wait);
+const Texture& SvgSheet::WhiteTexture(bool wait, int page) {
+    return MakeVariant(page, pages_[static_cast<std::size_t>(page)].white, White, wait);
+}
+
+bool SvgSheet::IsGrey(const Texture* t) const {
+    return t && std::any_of(pages_.begin(), pages_.end(), [t](const Page& p) { return p.grey.texture.get() == t; });
+}
+
+bool SvgSheet::IsWhite(const Texture* t) const {
+    return t && std::any_of(pages_.begin(), pages_.end(), [t](const Page& p) { return p.white.texture.get() == t; });
+}
+
+bool SvgSheet::GreyDone(int page) const {
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return p.grey.of == p.color->version;
+}
+
+bool SvgSheet::WhiteDone(int page) const {
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    return p.white.of == p.color->version;
+}
+
+int SvgSheet::PageOf(const Texture* t) const {
+    if (!t) return -1;
+    for (std::size_t p = 0; p < pages_.size(); ++p)
+        if (pages_[p].color.get() == t || pages_[p].grey.texture.get() == t || pages_[p].white.texture.get() == t)
+            return static_cast<int>(p);
+    return -1;
 }
 
 }  // namespace engine

@@ -4,8 +4,15 @@
 // A sheet is `assets/art/<sheet>.svg` with root width, height and viewBox "0 0 W H" (one unit is one canvas
 // pixel). Each sprite is a direct child `<svg id="NAME" x y width height viewBox>`, optionally with
 // `data-border="L,T,R,B"` (nine-slice borders in canvas pixels, as read in the file: top before bottom) and
-// `data-pivot="px,py"` (fractions of the cell, y down as in the file). The whole sheet is drawn into one
-// texture, so cells may share the sheet's gradients and shapes.
+// `data-pivot="px,py"` (fractions of the cell, y down as in the file). Cells may share the sheet's gradients and
+// shapes wherever they lie.
+//
+// A sheet of up to PagePixels is drawn into one texture. A larger one is cut into pages: bands of the sheet's whole
+// width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row of cells taller
+// than a page is one page). Each page is a texture of its own, drawn on its own (the whole document, moved, into
+// a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
+// texture (`Sprite::texture`, `Sprite::page`), its uv within that page. The renderer then makes and holds only the
+// pages that a frame draws.
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -25,8 +32,12 @@ class SvgSheet final {
 public:
     /// Reads a sheet's cells from SVG text. Null with `error` ("file:line: reason") when the text is malformed.
     /// A cell with a malformed attribute is left out and reported in `error` too, but the sheet loads.
+    /// `pagePixels` (canvas pixels) is the largest sheet drawn as one page, and about the size of each page of a
+    /// larger one.
     static std::unique_ptr<SvgSheet> Parse(std::string svg, std::string name, const std::filesystem::path& file,
-                                           std::string& error);
+                                           std::string& error, long pagePixels = PagePixels);
+    /// Sheets larger than this, in canvas pixels, are cut into pages of about this size.
+    static constexpr long PagePixels = 3L << 19;
     ~SvgSheet();
     SvgSheet(const SvgSheet&) = delete;
     SvgSheet& operator=(const SvgSheet&) = delete;
@@ -40,44 +51,55 @@ public:
 
     /// The scale step the sheet should be drawn at; it is drawn again on next use when this changes.
     void SetWantedScale(float step) { wanted_ = step; }
-    /// Draws the sheet at the wanted scale unless it already is. Answers false (logged) when drawing failed.
-    /// A drawing started by StartPainting is waited for and taken.
+    /// Draws the sheet (its pages one after another) at the wanted scale unless it already is. Answers false
+    /// (logged) when drawing failed. A drawing started by StartPainting is waited for and taken.
     bool EnsureRaster();
-    /// Draws these sheets at once, each on a thread of its own (a few at a time), and takes their pixels.
+    /// Draws these sheets at once, each page on a thread of its own (a few at a time), and takes their pixels.
     static void EnsureRaster(const std::vector<SvgSheet*>& sheets);
-    /// Starts drawing the sheet at the wanted scale on another thread, unless it is drawn or being drawn; the
-    /// pixels are taken by the next EnsureRaster. The sheet's first picture then waits only for what is left.
+    /// Starts drawing the sheet at the wanted scale on other threads, a page each, unless it is drawn or being
+    /// drawn; the pixels are taken by the next EnsureRaster. The sheet's first picture then waits only for what
+    /// is left.
     void StartPainting();
-    /// Takes the pixels of a drawing started by StartPainting if it is done, without waiting; answers whether
-    /// the sheet is now drawn at the wanted scale.
+    /// Takes the pixels of a drawing started by StartPainting if all its pages are done, without waiting;
+    /// answers whether the sheet is now drawn at the wanted scale.
     bool TakePainting();
     bool Rasterised() const { return raster_ > 0; }
     /// A drawing is under way on another thread.
-    bool BeingPainted() const { return pending_.valid(); }
+    bool BeingPainted() const { return !pending_.empty(); }
     /// The scale the pixels were drawn at (0 before the first drawing).
     float RasterScale() const { return raster_; }
-    /// How long the last drawing took, in milliseconds.
+    /// How long the last drawing took, in milliseconds (its pages' times added up).
     double RasterMilliseconds() const { return rasterMs_; }
-    /// How many times the sheet has been drawn into its texture.
+    /// How many times the sheet has been drawn into its textures.
     int RasterCount() const { return rasterCount_; }
+    /// The size of the whole sheet's drawing in texture pixels, all pages together (0 before the first).
+    int RasterWidth() const { return rasterWidth_; }
+    int RasterHeight() const { return rasterHeight_; }
 
-    const Texture& ColorTexture() const { return *color_; }
-    /// The grey and the white variants, made from the colour pixels on first use.
+    /// The sheet's pages, at least one; each cell lies in one (`Sprite::page`).
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// The texture of a page's colour pixels.
+    const Texture& ColorTexture(int page = 0) const { return *pages_[static_cast<std::size_t>(page)].color; }
+    /// A page's grey and white variants, made from its colour pixels on first use.
     /// Without `wait` (drawing a frame) neither the sheet's drawing nor the variant's making holds the frame
     /// up: the variant is made on another thread and is empty (it shows nothing) until it is done.
-    const Texture& GreyTexture(bool wait = true);
-    const Texture& WhiteTexture(bool wait = true);
-    /// Whether `t` is the grey (or the white) variant and it is made from the current colour pixels.
-    bool IsGrey(const Texture* t) const { return t && t == grey_.texture.get(); }
-    bool IsWhite(const Texture* t) const { return t && t == white_.texture.get(); }
-    bool GreyDone() const { return grey_.of == color_->version; }
-    bool WhiteDone() const { return white_.of == color_->version; }
+    const Texture& GreyTexture(bool wait = true, int page = 0);
+    const Texture& WhiteTexture(bool wait = true, int page = 0);
+    /// Whether `t` is the grey (or the white) variant of one of the pages.
+    bool IsGrey(const Texture* t) const;
+    bool IsWhite(const Texture* t) const;
+    /// Whether a page's variant is made from its current colour pixels.
+    bool GreyDone(int page = 0) const;
+    bool WhiteDone(int page = 0) const;
+    /// The page whose texture (colour, grey or white) `t` is; -1 when it is none of this sheet's.
+    int PageOf(const Texture* t) const;
 
-    /// Once the renderer holds the whole of a large texture of this sheet (its colour, grey or white), lets its
+    /// Once the renderer holds the whole of a texture of a large sheet (a page's colour, grey or white), lets its
     /// pixels go but for their alpha: a large sheet is otherwise held twice, here and by the renderer. What
-    /// needs them again later (a new renderer, a grey variant made after) draws the sheet again.
+    /// needs them again later (a new renderer, a grey variant made after) draws that page again.
     void DropHeldPixels();
-    /// Textures of at least this many pixels (8 MB) let their pixels go once held by the renderer.
+    /// The pages of sheets drawn at least this large, in texture pixels (8 MB), let their pixels go once held by
+    /// the renderer.
     static constexpr long DropPixelsFrom = 2L << 20;
 
     /// Survives Assets::ReleaseSceneResources.
@@ -88,10 +110,15 @@ public:
 
 private:
     SvgSheet() = default;
-    void UpdateUvs(int width, int height, float scale);
+    /// Cuts the sheet into pages of about `pagePixels` between its rows of cells, and points the cells at them.
+    void CutIntoPages(long pagePixels);
+    /// The texture rows where each page starts at a scale, and the sheet's height in rows last: one more than
+    /// the pages.
+    std::vector<int> PageRows(float scale) const;
+    void UpdateUvs(float scale);
     float ScaleToDraw() const;
 
-    /// The pixels of one drawing, made without touching the sheet's state (so on any thread).
+    /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).
     struct Painting {
         std::vector<std::uint32_t> pixels;
         int width = 0, height = 0;
@@ -100,9 +127,11 @@ private:
         std::string error;
         double milliseconds = 0;
         std::vector<std::uint8_t> alpha;  // made ahead for a sheet large enough to let its pixels go
+        std::shared_ptr<void> held;       // the painters' budget that its pixels take, until they are taken
     };
-    Painting Paint(float scale) const;
-    bool Apply(Painting painting);
+    Painting Paint(int page, float scale) const;
+    /// Takes the drawings of all pages, in order.
+    bool Apply(std::vector<Painting> paintings);
 
     std::string name_;
     std::string svg_;
@@ -111,16 +140,18 @@ private:
         std::string id;
         Rect rect;   // canvas pixels, y down
         Rect drawn;  // its document's: the cell with its margin, within the sheet
+        int page = 0;
     };
     std::vector<FilteredCell> filtered_;
     static constexpr float FilterMargin = 32;  // canvas pixels round a filtered cell, for what a blur reaches
-    /// The documents that Paint draws when the sheet has filtered cells: each cell's, and the rest of the sheet.
-    /// Made on the painting's thread, from `svg_`.
-    struct FilteredDocuments {
+    /// The documents that Paint draws for a page: each filtered cell's of the page, and the rest (the sheet
+    /// without any filtered cell, nor the cells of other pages; for a sheet of several pages, only the band of
+    /// `height` canvas pixels from `top` down). Made on the painting's thread, from `svg_`.
+    struct PageDocuments {
         std::vector<std::pair<std::string, const FilteredCell*>> cells;
         std::string rest;
     };
-    FilteredDocuments SplitFiltered() const;
+    PageDocuments DocumentsOf(int page, float top, float height) const;
     std::filesystem::path file_;
     vec2 size_{0, 0};
     std::vector<std::unique_ptr<Sprite>> cells_;
@@ -132,20 +163,29 @@ private:
         std::future<std::vector<std::uint32_t>> job;
         int jobOf = -1;
     };
-    const Texture& MakeVariant(Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait);
-    /// The colour pixels, drawn again when they were dropped (this thread only).
-    std::vector<std::uint32_t> ColourPixels() const;
+    struct Page {
+        float top = 0, bottom = 0;  // canvas rows, y down: from the middle of the gap above to that below
+        float gapTop = 0;           // the gap that the page's top edge lies in (0, 0 for the first page)
+        float gapBottom = 0;
+        std::unique_ptr<Texture> color;
+        std::vector<std::uint8_t> alphaAhead;  // the colour's alpha, made with its drawing, until its pixels go
+        Variant grey, white;
+    };
+    const Texture& MakeVariant(int page, Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
+                               bool wait);
+    /// A page's colour pixels, drawn again when they were dropped (this thread only).
+    std::vector<std::uint32_t> ColourPixels(int page) const;
     void FinishVariants();
 
-    std::unique_ptr<Texture> color_;
-    std::vector<std::uint8_t> alphaAhead_;    // the colour's alpha, made with its drawing, until its pixels go
+    std::vector<Page> pages_;                 // made once, when the sheet is read
     std::vector<std::future<void>> freeing_;  // pixels let go, being given back on other threads
-    Variant grey_, white_;
     float wanted_ = 1, raster_ = 0;
     double rasterMs_ = 0;
-    int rasterCount_ = 0;
+    int rasterCount_ = 0, rasterWidth_ = 0, rasterHeight_ = 0;
     float failedAt_ = 0;
-    std::future<Painting> pending_;  // a drawing under way on another thread
+    std::vector<std::future<Painting>> pending_;  // a drawing under way on other threads, a page each
+    std::vector<std::future<void>> workers_;      // the threads drawing those pages
+    static constexpr int PaintersASheet = 2;
 };
 
 }  // namespace engine

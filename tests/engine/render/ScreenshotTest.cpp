@@ -153,9 +153,9 @@ TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
     }
 }
 
-// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play goes up a
-// stripe a frame and draws once it is all there, so that no frame spends long on it. Once held, its pixels are let
-// go, and a new renderer (the window resized) gets them drawn again.
+// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play is made
+// in one frame and goes up a stripe a frame after that, and draws once it is all there, so that no frame spends long on
+// it. Once held, its pixels are let go, and a new renderer (the window resized) gets them drawn again.
 TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
@@ -182,7 +182,7 @@ TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
         app->Draw();
         ++frames;
     }
-    EXPECT_EQ(frames, stripes);
+    EXPECT_EQ(frames, 1 + stripes) << "the frame that makes it, then a stripe a frame";
     Step();
     app->Draw();
     EXPECT_TRUE(texture.PixelsDropped());
@@ -196,4 +196,40 @@ TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
     EXPECT_FALSE(texture.PixelsDropped());
     EXPECT_EQ(texture.Width(), 8000);
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
+}
+
+// A large sheet is cut into pages, and only the pages that a frame shows go to the renderer (not those of what
+// lies off the canvas), so that one never shown costs it nothing. Pages new in play are made a few a frame, since
+// making a texture clears its memory.
+TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
+    Start(1600, 720);
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& middle = Box(*canvas, "Middle", {0, 0}, {400, 400}, "pages/Middle");
+    Box(*canvas, "Away", {3000, 0}, {200, 200}, "pages/Bottom");  // in the draw list, off the canvas
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
+    const SvgSheet& sheet = *middle.GetSprite()->sheet;
+    ASSERT_EQ(sheet.PageCount(), 3);
+    EXPECT_EQ(sheet.ColorTexture(1).uploadedVersion, sheet.ColorTexture(1).version);
+    for (const int page : {0, 2})
+        EXPECT_EQ(sheet.ColorTexture(page).handle, nullptr) << page;
+
+    Box(*canvas, "Top", {-500, 0}, {200, 200}, "pages/Top");
+    Box(*canvas, "Bottom", {500, 0}, {200, 200}, "pages/Bottom");
+    Step();
+    app->Draw();
+    const Texture &top = sheet.ColorTexture(0), &bottom = sheet.ColorTexture(2);
+    EXPECT_EQ((top.handle != nullptr) + (bottom.handle != nullptr), 1) << "one page made in the frame";
+    int frames = 1;
+    for (; frames < 20 && (top.uploadedVersion != top.version || bottom.uploadedVersion != bottom.version); ++frames) {
+        Step();
+        app->Draw();
+    }
+    EXPECT_LT(frames, 20);
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_TRUE(Looks(At({-500, 0}), Color::Hex("#2f97dd")));
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
+    EXPECT_TRUE(Looks(At({500, 0}), Color::Hex("#e0413a")));
 }

@@ -209,6 +209,111 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     EXPECT_TRUE(t.Pixels() == drawn);
 }
 
+// A sheet over its page size is cut between its rows of cells into pages, each drawn on its own; stitched
+// together they are the sheet drawn whole, at any scale. The fixture has a blurred cell at the top of the second
+// page (its blur's margin reaches into the first), a cell there drawn from a cell of the first page by
+// reference, a gradient from the definitions, and a last row taller than a page, which stays one page.
+TEST(SvgSheet, APagedSheetLooksAsTheSheetDrawnWhole) {
+    const std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="300" viewBox="0 0 240 300">
+        <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="3"/></filter>
+        <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2f97dd"/><stop offset="1" stop-color="#fff8e7"/></linearGradient></defs>
+        <svg id="Plain" x="0" y="0" width="80" height="80"><rect x="10" y="10" width="60" height="60" fill="#2f97dd" opacity=".6"/></svg>
+        <svg id="Disc" x="120" y="4" width="76" height="76"><circle cx="38" cy="38" r="30" fill="#f7a916" stroke="#5a2d1a" stroke-width="3"/></svg>
+        <svg id="Glow" x="100" y="90" width="80" height="80"><rect x="10" y="-10" width="60" height="50" fill="#e0413a" filter="url(#soft)"/></svg>
+        <svg id="Drawn" x="0" y="90" width="80" height="80"><use href="#Disc" transform="translate(-120,-4)"/></svg>
+        <svg id="Tall" x="0" y="180" width="240" height="120"><rect width="240" height="120" fill="url(#sky)"/><circle cx="200" cy="60" r="40" fill="#4fb327" opacity=".5"/></svg>
+        </svg>)svg";
+    const std::pair<const char*, int> pageOf[] = {{"Plain", 0}, {"Disc", 0}, {"Glow", 1}, {"Drawn", 1}, {"Tall", 2}};
+    for (const float scale : {1.0f, 1.25f, 2.0f, 0.75f}) {
+        SCOPED_TRACE(scale);
+        std::string error;
+        auto whole = SvgSheet::Parse(svg, "t", {}, error);
+        ASSERT_TRUE(whole) << error;
+        auto paged = SvgSheet::Parse(svg, "t", {}, error, 240 * 100);
+        ASSERT_TRUE(paged) << error;
+        ASSERT_EQ(whole->PageCount(), 1);
+        ASSERT_EQ(paged->PageCount(), 3);
+        for (SvgSheet* sheet : {whole.get(), paged.get()}) {
+            sheet->SetWantedScale(scale);
+            ASSERT_TRUE(sheet->EnsureRaster());
+        }
+        const Texture& all = whole->ColorTexture();
+        ASSERT_EQ(paged->RasterWidth(), all.Width());
+        ASSERT_EQ(paged->RasterHeight(), all.Height());
+
+        int top = 0;
+        for (int page = 0; page < paged->PageCount(); ++page) {
+            const Texture& t = paged->ColorTexture(page);
+            ASSERT_EQ(t.Width(), all.Width());
+            for (int y = 0; y < t.Height(); ++y)
+                for (int x = 0; x < t.Width(); ++x) {
+                    const std::uint32_t got = t.Pixels()[static_cast<std::size_t>(y) * t.Width() + x];
+                    const std::uint32_t want = all.Pixels()[static_cast<std::size_t>(top + y) * all.Width() + x];
+                    for (int shift = 0; shift < 32; shift += 8)
+                        ASSERT_NEAR(static_cast<int>(got >> shift & 0xff), static_cast<int>(want >> shift & 0xff), 1)
+                            << "page " << page << " at " << x << "," << top + y;
+                }
+            top += t.Height();
+        }
+        EXPECT_EQ(top, all.Height());
+
+        // Each cell lies wholly in its page, and its uv there finds the same pixels as in the whole sheet.
+        for (const auto& [id, page] : pageOf) {
+            const Sprite& cell = *paged->Cell(id);
+            const Sprite& same = *whole->Cell(id);
+            EXPECT_EQ(cell.page, page) << id;
+            EXPECT_EQ(cell.texture, &paged->ColorTexture(cell.page)) << id;
+            EXPECT_GE(cell.uv.y, 0) << id;
+            EXPECT_LE(cell.uv.y + cell.uv.h, 1) << id;
+            for (const vec2 at : {vec2(0.02f, 0.02f), vec2(0.5f, 0.5f), vec2(0.3f, 0.9f), vec2(0.97f, 0.97f)}) {
+                const std::uint32_t got =
+                    PixelAt(*cell.texture, cell.uv.x + at.x * cell.uv.w, cell.uv.y + at.y * cell.uv.h);
+                const std::uint32_t want = PixelAt(all, same.uv.x + at.x * same.uv.w, same.uv.y + at.y * same.uv.h);
+                EXPECT_NEAR(static_cast<int>(pixel::Alpha(got)), static_cast<int>(pixel::Alpha(want)), 1) << id;
+                EXPECT_NEAR(static_cast<int>(pixel::Red(got)), static_cast<int>(pixel::Red(want)), 1) << id;
+                EXPECT_NEAR(cell.AlphaAt({at.x, 1 - at.y}), same.AlphaAt({at.x, 1 - at.y}), 1.5f / 255) << id;
+            }
+        }
+    }
+}
+
+// The pages of a large sheet go to the renderer, and are let go, each on its own: a page that the renderer holds
+// drops its colours even though it is under the size that lets a texture go, and what needs them again (a grey
+// variant, a new renderer) draws that page, not another.
+TEST(SvgSheet, EachPageOfALargeSheetLetsItsPixelsGoOnItsOwn) {
+    std::string error;
+    auto sheet = SvgSheet::Parse(R"(<svg width="1500" height="1500" viewBox="0 0 1500 1500">
+        <svg id="Top" x="0" y="0" width="1500" height="700"><rect width="1500" height="700" fill="#e0413a"/></svg>
+        <svg id="Bottom" x="0" y="800" width="1500" height="700"><rect width="750" height="700" fill="#2f97dd"/></svg>
+        </svg>)",
+                                 "t", {}, error);
+    ASSERT_TRUE(sheet) << error;
+    ASSERT_TRUE(sheet->EnsureRaster());
+    ASSERT_EQ(sheet->PageCount(), 2);
+    const Texture &top = sheet->ColorTexture(0), &bottom = sheet->ColorTexture(1);
+    ASSERT_LT(static_cast<long>(bottom.Width()) * bottom.Height(), SvgSheet::DropPixelsFrom);
+    const std::vector<std::uint32_t> drawn = bottom.Pixels();
+
+    bottom.uploadedVersion = bottom.version;
+    sheet->DropHeldPixels();
+    EXPECT_FALSE(top.PixelsDropped()) << "not held by the renderer";
+    ASSERT_TRUE(bottom.PixelsDropped());
+    const Sprite& cell = *sheet->Cell("Bottom");
+    EXPECT_FLOAT_EQ(cell.AlphaAt({0.25f, 0.5f}), 1);
+    EXPECT_FLOAT_EQ(cell.AlphaAt({0.75f, 0.5f}), 0);
+
+    const Texture* grey = cell.GreyTexture();
+    ASSERT_EQ(grey, &sheet->GreyTexture(true, 1));
+    const std::uint32_t g = PixelAt(*grey, cell.uv.x + cell.uv.w / 4, cell.uv.y + cell.uv.h / 2);
+    EXPECT_EQ(pixel::Red(g), (0x2fu * 77 + 0x97u * 150 + 0xddu * 29) >> 8);
+    EXPECT_EQ(pixel::Alpha(g), 0xffu);
+    EXPECT_TRUE(bottom.PixelsDropped());
+
+    ASSERT_TRUE(bottom.RestorePixels());
+    EXPECT_TRUE(bottom.Pixels() == drawn);
+}
+
 TEST(SvgSheet, MalformedTextIsReportedWithItsLine) {
     struct Case {
         const char* svg;
