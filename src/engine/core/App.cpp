@@ -150,6 +150,7 @@ App::App(AppConfig config)
     texts_ = std::make_unique<TextRaster>();
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
+    if (config_.readSheetsAhead) assets_->Sprites().ReadAhead(*assets_);
     if (!config_.headless) {
         assets_->Sprites().SetScreenScale(screen_->Scale());
         for (const std::string& sheet : config_.firstSheets)

@@ -53,6 +53,8 @@ struct AppConfig {
     /// Sprite sheets ("title") that the first scene shows: with a window they start drawing on other threads
     /// before it opens, so that the window and the first scene are made meanwhile.
     std::vector<std::string> firstSheets;
+    /// Every sprite sheet's cells are read on another thread from the start (see SpriteCache::ReadAhead).
+    bool readSheetsAhead = false;
 };
 
 class App {

@@ -34,23 +34,84 @@ void Assets::SpriteCache::PaintAhead(const Assets& assets, std::string_view shee
     if (SvgSheet* loaded = Sheet(sheet) ? Sheet(sheet) : Load(assets, sheet)) loaded->StartPainting();
 }
 
-SvgSheet* Assets::SpriteCache::Load(const Assets& assets, std::string_view sheetName) {
-    if (missing_.contains(sheetName)) return nullptr;
+namespace {
 
-    const auto file = assets.Resolve("art/" + std::string(sheetName), {".svg"});
-    if (!file) {
-        missing_.emplace(sheetName);
-        return nullptr;
-    }
-    std::ifstream in(*file, std::ios::binary);
+/// A sheet's cells from its file; null, with `error`, when it is malformed.
+std::unique_ptr<SvgSheet> ReadSheet(const std::filesystem::path& file, std::string_view name, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    std::string error;
-    auto sheet = SvgSheet::Parse(text.str(), std::string(sheetName), *file, error);
-    if (!error.empty()) Log::Error("{}", error);
+    return SvgSheet::Parse(text.str(), std::string(name), file, error);
+}
+
+}  // namespace
+
+void Assets::SpriteCache::ReadAhead(const Assets& assets) {
+    if (ahead_) return;
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    for (const std::filesystem::path& root : assets.Roots()) {
+        std::error_code error;
+        const std::filesystem::path art = root / "art";
+        for (auto it = std::filesystem::recursive_directory_iterator(art, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (it->path().extension() != ".svg") continue;
+            std::string name = it->path().lexically_relative(art).replace_extension().generic_string();
+            // The first root holding a sheet is the one Resolve finds.
+            if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.first == name; }))
+                files.emplace_back(std::move(name), it->path());
+        }
+    }
+    ahead_ = std::make_shared<Ahead>();
+    aheadJob_ = std::async(std::launch::async, [ahead = ahead_, files = std::move(files)] {
+        for (const auto& [name, file] : files) {
+            {
+                const std::lock_guard lock(ahead->mutex);
+                if (ahead->stop) return;
+                if (ahead->taken.contains(name)) continue;
+            }
+            std::string error;
+            std::unique_ptr<SvgSheet> sheet = ReadSheet(file, name, error);
+            // A sheet with a mistake is left to its first use, which reports it.
+            if (!sheet || !error.empty()) continue;
+            const std::lock_guard lock(ahead->mutex);
+            if (!ahead->taken.contains(name)) ahead->read.emplace(name, std::move(sheet));
+        }
+    });
+}
+
+Assets::SpriteCache::~SpriteCache() {
+    if (!ahead_) return;
+    {
+        const std::lock_guard lock(ahead_->mutex);
+        ahead_->stop = true;
+    }
+    aheadJob_.wait();
+}
+
+SvgSheet* Assets::SpriteCache::Load(const Assets& assets, std::string_view sheetName) {
+    if (missing_.contains(sheetName)) return nullptr;
+    std::unique_ptr<SvgSheet> sheet;
+    if (ahead_) {
+        const std::lock_guard lock(ahead_->mutex);
+        if (auto it = ahead_->read.find(sheetName); it != ahead_->read.end()) {
+            sheet = std::move(it->second);
+            ahead_->read.erase(it);
+        }
+        ahead_->taken.emplace(sheetName);
+    }
     if (!sheet) {
-        missing_.emplace(sheetName);
-        return nullptr;
+        const auto file = assets.Resolve("art/" + std::string(sheetName), {".svg"});
+        if (!file) {
+            missing_.emplace(sheetName);
+            return nullptr;
+        }
+        std::string error;
+        sheet = ReadSheet(*file, sheetName, error);
+        if (!error.empty()) Log::Error("{}", error);
+        if (!sheet) {
+            missing_.emplace(sheetName);
+            return nullptr;
+        }
     }
     sheet->SetWantedScale(step_);
     sheet->persistent = kept_.contains(sheetName);

@@ -9,9 +9,12 @@
 #include "engine/io/Assets.h"
 #include "engine/render/SvgSheet.h"
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +37,16 @@ struct Assets::SpriteCache {
     /// Loads a sheet ("title") and starts drawing it on another thread at the current scale, whether or not
     /// frames are drawn yet: for the first scene's sheets, drawn while the window and the scene are made.
     void PaintAhead(const Assets& assets, std::string_view sheet);
+
+    /// Reads every sheet's cells on another thread from now on, so that a sheet's first use (a panel's first
+    /// opening) finds them read rather than reading them in its frame. A sheet first used before its turn is
+    /// read there, as without this.
+    void ReadAhead(const Assets& assets);
+    /// ReadAhead's thread has been through every sheet.
+    bool ReadAheadDone() const {
+        return aheadJob_.valid() && aheadJob_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    ~SpriteCache();
 
     /// Keeps a sheet ("ui") across Release, loaded or not yet.
     void KeepAcrossScenes(std::string_view sheet);
@@ -91,6 +104,16 @@ private:
     float step_ = 1;
     std::int64_t drawnScene_ = -1;
     bool paintAhead_ = false;
+
+    /// What ReadAhead has read and no first use has taken yet, shared with its thread.
+    struct Ahead {
+        std::mutex mutex;
+        std::map<std::string, std::unique_ptr<SvgSheet>, std::less<>> read;
+        std::set<std::string, std::less<>> taken;  // first used here: the thread skips them
+        bool stop = false;
+    };
+    std::shared_ptr<Ahead> ahead_;
+    std::future<void> aheadJob_;
 };
 
 }  // namespace engine

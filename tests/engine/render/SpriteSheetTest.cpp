@@ -363,6 +363,24 @@ TEST_F(SpriteCacheTest, AMalformedSheetIsReportedOnceAndAMalformedCellAlone) {
     expectedErrors = 2;
 }
 
+TEST_F(SpriteCacheTest, SheetsReadAheadServeTheirFirstUseAndMistakesAreStillReported) {
+    Assets& assets = app->GetAssets();
+    assets.Sprites().ReadAhead(assets);
+    for (int tries = 0; tries < 500 && !assets.Sprites().ReadAheadDone(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(assets.Sprites().ReadAheadDone());
+    EXPECT_EQ(app->Log().ErrorCount(), 0) << "a mistake is reported by the sheet's first use";
+    Ref<Sprite> red = assets.GetSprite("test/Red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->size, vec2(40, 40));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(assets.GetSprite("broken/A"));
+    EXPECT_TRUE(assets.GetSprite("badcell/Good"));
+    EXPECT_FALSE(assets.GetSprite("badcell/Bad"));
+    EXPECT_EQ(app->Log().ErrorCount(), 2);
+    expectedErrors = 2;
+}
+
 TEST_F(SpriteCacheTest, SheetsAreDrawnOnlyWhenPixelsAreNeeded) {
     Ref<Sprite> red = app->GetAssets().GetSprite("test/Red");
     ASSERT_TRUE(red);
