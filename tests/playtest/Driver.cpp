@@ -137,8 +137,10 @@ Driver::Driver(ladle::Options options, std::filesystem::path dataDir)
     : options_(std::move(options)), dataDir_(std::move(dataDir)) {
     clock_ = options_.app.now ? *options_.app.now : engine::CivilTime::FromFields(2027, 1, 4, 10, 0, 0);
     monkeySeed_ = options_.app.seed;
-    if (const char* file = std::getenv("PLAYTEST_FRAME_TIMES"); file && *file)
-        times_ = std::make_unique<FrameTimes>(file);
+    if (const char* file = std::getenv("PLAYTEST_FRAME_TIMES"); file && *file) {
+        const char* over = std::getenv("PLAYTEST_PRINT_FRAMES_OVER_MS");
+        times_ = std::make_unique<FrameTimes>(file, over ? std::atof(over) : 0.0);
+    }
 }
 
 Driver::~Driver() {

@@ -73,6 +73,17 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
         Keep(loading_, std::move(sample));
         return;
     }
+    if (printOverMs_ > 0 && sample.cpu > printOverMs_) {
+        // Its start and end on the monotonic clock, which `perf record -k mono` stamps its samples with.
+        const auto since = [](Clock::time_point t) {
+            return std::chrono::duration<double>(t.time_since_epoch()).count();
+        };
+        std::printf(
+            "slow frame: %.3f ms of CPU (update %.3f, gather %.3f, upload %.3f), %d texts, %d sheets, %s, "
+            "from %.6f to %.6f s\n",
+            sample.cpu, sample.update, sample.gather, sample.upload, sample.texts, sample.sheets, sample.where.c_str(),
+            since(start), since(uploaded));
+    }
     ++frames_;
     sum_ += sample.Total();
     over4_ += sample.Total() > 4;

@@ -21,8 +21,10 @@ namespace playtest {
 
 class FrameTimes final {
 public:
-    /// The slowest frames go to `file`, appended, when Write is called.
-    explicit FrameTimes(std::filesystem::path file) : file_(std::move(file)) {}
+    /// The slowest frames go to `file`, appended, when Write is called. A frame of play with more CPU time than
+    /// `printOverMs` (when above zero) is also printed as it happens, among what the driver prints.
+    explicit FrameTimes(std::filesystem::path file, double printOverMs = 0)
+        : file_(std::move(file)), printOverMs_(printOverMs) {}
 
     /// Runs and times one frame of the app; `where` names the script line that asked for it.
     void Frame(engine::App& app, float seconds, const std::string& where);
@@ -43,6 +45,7 @@ private:
     static void Keep(std::vector<Sample>& kept, Sample sample);
 
     std::filesystem::path file_;
+    double printOverMs_ = 0;
     engine::DrawList list_;
     std::vector<Sample> play_, loading_;
     long frames_ = 0, over4_ = 0, over8_ = 0, cpuOver4_ = 0, cpuOver8_ = 0;

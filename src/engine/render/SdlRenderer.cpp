@@ -48,10 +48,6 @@ bool HasGraphicsDevice() {
 /// The choice is made once, when the window opens: changing renderer later has SDL make the window again.
 constexpr long SoftwareUpTo = 1'000'000;
 
-void FreeTexture(void* handle) {
-    SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
-}
-
 int DriverIndex(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -129,6 +125,20 @@ bool Shows(const DrawList& list, const DrawList::Batch& batch, const Rect& viewp
 
 }  // namespace
 
+/// What the renderer made of one texture: its bands, and an SDL texture for each made so far. A texture's handle;
+/// freed with the texture, or when the renderer goes.
+struct SdlRenderer::Held {
+    int width = 0;
+    std::vector<TextureBand> bands;
+    std::vector<SDL_Texture*> textures;  // one a band, null until made
+
+    static void Free(void* handle) {
+        const std::unique_ptr<Held> held(static_cast<Held*>(handle));
+        for (SDL_Texture* t : held->textures)
+            if (t) SDL_DestroyTexture(t);
+    }
+};
+
 std::unique_ptr<Renderer> Renderer::Create(App& app, Window* window) {
     return std::make_unique<SdlRenderer>(app, window);
 }
@@ -172,17 +182,27 @@ const char* SdlRenderer::DriverName() const {
     return info.name;
 }
 
-void SdlRenderer::DropRenderer() {
-    // Textures that outlive this renderer must not free their handles into it.
+void SdlRenderer::SetBandPixels(long pixels) {
+    bandPixels_ = pixels;
+    ForgetTextures();
+}
+
+void SdlRenderer::ForgetTextures() {
+    // Textures that outlive what this renderer made of them must not free their handles into it.
     for (auto& [texture, upload] : uploads_) {
         if (auto life = upload.life.lock(); life && life->alive && life == texture->LifeToken()) {
+            Held::Free(upload.held);
             texture->handle = nullptr;
             texture->freeHandle = nullptr;
             texture->uploadedVersion = -1;
         }
     }
     uploads_.clear();
-    if (renderer_) SDL_DestroyRenderer(renderer_);  // frees the SDL textures
+}
+
+void SdlRenderer::DropRenderer() {
+    ForgetTextures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
@@ -213,73 +233,105 @@ void SdlRenderer::Draw() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture, bool whole) {
-    if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
-    Uploaded& u = uploads_[&texture];
-    if (u.texture && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
-    if (!u.texture || u.width != texture.Width() || u.height != texture.Height()) {
-        // Making a texture clears its memory (SDL's software renderer zeroes it), which costs about as much as
-        // uploading it: in play, a frame makes a few, and a large one's stripes start in the frame after.
-        const long pixels = static_cast<long>(texture.Width()) * texture.Height();
-        if (!whole && created_ > 0 && created_ + pixels > CreatePixels) return nullptr;
-        created_ += pixels;
-        if (!whole && pixels > StripePixels) stripeBudget_ = std::max(0L, stripeBudget_ - pixels);
-        if (u.texture) SDL_DestroyTexture(u.texture);
-        u = {};
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                      texture.Height());
-        if (!u.texture) {
-            Log::Error("a texture of {}x{} cannot be made: {}", texture.Width(), texture.Height(), SDL_GetError());
-            uploads_.erase(&texture);
-            return nullptr;
+int SdlRenderer::BandsMade(const Texture& texture) const {
+    const auto it = uploads_.find(&texture);
+    if (it == uploads_.end() || it->second.life.lock() != texture.LifeToken()) return 0;
+    return static_cast<int>(std::ranges::count_if(it->second.held->textures, [](SDL_Texture* t) { return t; }));
+}
+
+int SdlRenderer::MakeBands(Held& held, bool whole) {
+    int made = 0;
+    for (std::size_t b = 0; b < held.bands.size(); ++b, ++made) {
+        if (held.textures[b]) continue;
+        const TextureBand& band = held.bands[b];
+        const long pixels = static_cast<long>(held.width) * band.rows;
+        if (!whole && created_ > 0 && created_ + pixels > CreatePixels) break;
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, held.width, band.rows);
+        if (!t) {
+            Log::Error("a texture of {}x{} cannot be made: {}", held.width, band.rows, SDL_GetError());
+            break;
         }
-        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+        created_ += pixels;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        held.textures[b] = t;
+    }
+    return made;
+}
+
+const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole) {
+    const int width = texture.Width(), height = texture.Height();
+    if (width == 0 || height == 0) return nullptr;
+    Uploaded& u = uploads_[&texture];
+    if (u.held && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
+    if (!u.held || u.width != width || u.height != height) {
+        std::vector<TextureBand> bands = CutIntoBands(width, height, bandPixels_, texture.cutRows);
+        const long first = static_cast<long>(width) * bands.front().rows;
+        if (!whole && created_ > 0 && created_ + first > CreatePixels) {
+            if (!u.held) uploads_.erase(&texture);
+            return nullptr;  // made in a later frame
+        }
+        if (u.held) Held::Free(u.held);
+        u = {};
+        auto held = std::make_unique<Held>();
+        held->width = width;
+        held->textures.assign(bands.size(), nullptr);
+        held->bands = std::move(bands);
+        u.held = held.release();
         u.life = texture.LifeToken();
-        u.width = texture.Width();
-        u.height = texture.Height();
-        texture.handle = u.texture;
-        texture.freeHandle = FreeTexture;
+        u.width = width;
+        u.height = height;
+        texture.handle = u.held;
+        texture.freeHandle = Held::Free;
         texture.uploadedVersion = -1;
     }
-    if (u.version == texture.version) return u.texture;
+    Held& held = *u.held;
+    const int made = MakeBands(held, whole);
+    if (made == 0) return nullptr;
+    if (u.version == texture.version && made == static_cast<int>(held.bands.size())) return u.held;
 
     if (texture.PixelsDropped()) {
         // Held by an earlier renderer only: the owner draws them again.
-        Log::Debug("a texture of {}x{} is drawn again to be uploaded", texture.Width(), texture.Height());
+        Log::Debug("a texture of {}x{} is drawn again to be uploaded", width, height);
         if (!texture.RestorePixels()) {
-            Log::Error("a texture of {}x{} has no pixels to upload", texture.Width(), texture.Height());
+            Log::Error("a texture of {}x{} has no pixels to upload", width, height);
             return nullptr;
         }
     }
-    // A large texture that has not shown yet goes up a stripe a frame; one that has shown goes up whole, as
-    // its old image would otherwise blink out meanwhile.
-    const long pixels = static_cast<long>(texture.Width()) * texture.Height();
+    // A large texture that has not shown yet goes up a stripe a frame, into the bands made so far; one that has
+    // shown goes up whole, as its old image would otherwise blink out meanwhile.
+    const long pixels = static_cast<long>(width) * height;
     const bool striped = !whole && u.version < 0 && pixels > StripePixels;
     if (u.stripeOf != texture.version) {
         u.stripeOf = texture.version;
         u.rows = 0;
     }
-    // Each call takes one stripe at most even when all go up now: SDL converts the pixels to the renderer's
-    // own format through a buffer the size of what is updated.
-    const int stripeRows = static_cast<int>(std::max(1L, StripePixels / texture.Width()));
-    while (u.rows < texture.Height()) {
-        int rows = std::min(stripeRows, texture.Height() - u.rows);
+    const int reach =
+        made == static_cast<int>(held.bands.size()) ? height : held.bands[static_cast<std::size_t>(made)].top;
+    // A stripe at a time even when all go up now; each goes into every band made that holds some of its rows.
+    const int stripeRows = static_cast<int>(std::max(1L, StripePixels / width));
+    while (u.rows < reach) {
+        int rows = std::min(stripeRows, reach - u.rows);
         if (striped) {
-            rows = static_cast<int>(std::min<long>(rows, stripeBudget_ / texture.Width()));
+            rows = static_cast<int>(std::min<long>(rows, stripeBudget_ / width));
             if (rows <= 0) break;
-            stripeBudget_ -= static_cast<long>(rows) * texture.Width();
+            stripeBudget_ -= static_cast<long>(rows) * width;
         }
-        const SDL_Rect stripe{0, u.rows, texture.Width(), rows};
-        SDL_UpdateTexture(u.texture, &stripe,
-                          texture.Pixels().data() + static_cast<std::size_t>(u.rows) * texture.Width(),
-                          texture.Width() * 4);
+        for (std::size_t b = 0; b < held.bands.size() && held.textures[b]; ++b) {
+            const TextureBand& band = held.bands[b];
+            const int from = std::max(u.rows, band.top), to = std::min(u.rows + rows, band.top + band.rows);
+            if (from >= to) continue;
+            const SDL_Rect stripe{0, from - band.top, width, to - from};
+            SDL_UpdateTexture(held.textures[b], &stripe,
+                              texture.Pixels().data() + static_cast<std::size_t>(from) * width, width * 4);
+        }
         u.rows += rows;
     }
-    if (u.rows < texture.Height()) return nullptr;
+    if (u.rows < height) return nullptr;
     u.version = texture.version;
     texture.uploadedVersion = texture.version;
-    return u.texture;
+    return u.held;
 }
 
 void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
@@ -308,7 +360,7 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
     SDL_RenderFillRect(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
 
-    const bool software = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -317,43 +369,56 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
         const SDL_Rect clip = ToSdl(batch.clipped ? viewport.Intersect(batch.clip) : viewport);
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_Texture* texture = nullptr;
-        if (batch.texture) {
-            if (!Shows(list, batch, viewport)) continue;
-            texture = Upload(*batch.texture, whole);
-            if (!texture) continue;  // not all there yet
-        }
         const int* indices = list.Indices().data() + batch.firstIndex;
-        if (texture && software) {
-            // Only a batch with a large turned triangle is drawn from a cut copy.
-            const auto& t = uploads_.at(batch.texture);
-            const double texels = std::max(t.width, t.height);
-            bool large = false;
-            for (int i = 0; i + 2 < batch.indexCount && !large; i += 3) {
-                const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
-                                 &c = vertices[indices[i + 2]];
-                const double area2 =
-                    std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                             static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
-                large = area2 * texels >= SafeWeight && !AxisAligned(a, b, c);
-            }
-            if (large) {
-                cut_.clear();
-                for (int i = 0; i + 2 < batch.indexCount; i += 3) {
-                    const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
-                                     &c = vertices[indices[i + 2]];
-                    if (AxisAligned(a, b, c))
-                        cut_.insert(cut_.end(), {a, b, c});
-                    else
-                        AddCut(a, b, c, texels, cut_);
-                }
-                SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0);
-                continue;
-            }
+        if (!batch.texture) {
+            SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices, batch.indexCount);
+            continue;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, batch.indexCount);
+        if (!Shows(list, batch, viewport)) continue;
+        const Held* held = Upload(*batch.texture, whole);
+        if (!held) continue;  // not all there yet
+        if (held->bands.size() == 1) {
+            DrawTriangles(held->textures[0], held->width, held->bands[0].rows, vertices, vertexCount, indices,
+                          batch.indexCount);
+            continue;
+        }
+        banded_.Cut(list.Vertices(), {indices, static_cast<std::size_t>(batch.indexCount)}, held->bands,
+                    batch.texture->Height(), software_);
+        for (const BandedGeometry::Piece& piece : banded_.Pieces()) {
+            const auto b = static_cast<std::size_t>(piece.band);
+            DrawTriangles(held->textures[b], held->width, held->bands[b].rows,
+                          reinterpret_cast<const SDL_Vertex*>(banded_.Vertices().data()),
+                          static_cast<int>(banded_.Vertices().size()), banded_.Indices().data() + piece.firstIndex,
+                          piece.indexCount);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    // With the software rasteriser, only triangles from a large turned triangle are drawn from a cut copy.
+    const double texels = std::max(width, rows);
+    bool large = false;
+    for (int i = 0; software_ && i + 2 < indexCount && !large; i += 3) {
+        const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const double area2 = std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                      static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+        large = area2 * texels >= SafeWeight && !AxisAligned(a, b, c);
+    }
+    if (!large) {
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    cut_.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        if (AxisAligned(a, b, c))
+            cut_.insert(cut_.end(), {a, b, c});
+        else
+            AddCut(a, b, c, texels, cut_);
+    }
+    SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0);
 }
 
 bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {

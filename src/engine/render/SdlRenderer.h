@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureBands.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,11 +44,12 @@ public:
     void Submit(const DrawList& list, bool whole = true);
     /// Uploads the textures of a draw list that are new or changed, and forgets those gone, without drawing (a
     /// batch wholly outside its clip or the canvas draws nothing, and its texture is not made for it):
-    /// the part of Submit that is the game's own work rather than the rasteriser's. Unless `whole` (a picture
-    /// that waits for everything it shows: a scene's first, a screenshot), a large texture new to the renderer
-    /// goes up in stripes of rows over several frames, and what it draws shows once it is all there. Such a frame
-    /// also makes new textures only up to CreatePixels (at least one), since making one clears its memory: the
-    /// rest are made in the frames after, and a large one's stripes go up from the frame after it is made.
+    /// the part of Submit that is the game's own work rather than the rasteriser's. A texture larger than
+    /// BandPixels is held as bands of its rows (see TextureBands.h). Unless `whole` (a picture that waits for
+    /// everything it shows: a scene's first, a screenshot), a frame makes new textures and bands only up to
+    /// CreatePixels (at least one), since making one costs most in the first touch of its memory, and a large
+    /// texture new to the renderer goes up in stripes of rows over several frames, into the bands made so far;
+    /// what it draws shows once it is all there.
     void UploadTextures(const DrawList& list, bool whole = true);
     SDL_Renderer* Native() const { return renderer_; }
     /// "opengl", "software"...
@@ -55,19 +57,35 @@ public:
 
     /// Pixels uploaded a frame, at most, in the stripes of large textures.
     static constexpr long StripePixels = 1L << 19;
-    /// Pixels of new textures made a frame, at most, beyond the first (a sheet's page is about this large).
-    static constexpr long CreatePixels = 3L << 19;
+    /// Pixels of new textures and bands made a frame, at most, beyond the first.
+    static constexpr long CreatePixels = 1L << 19;
+    /// The largest texture held whole, and about the size of each band of a larger one.
+    static constexpr long BandPixels = 1L << 19;
+
+    /// How many SDL textures hold `texture` (its bands made so far); 0 when it has none here.
+    int BandsMade(const Texture& texture) const;
+    /// The largest texture held whole (BandPixels unless set), for a test that draws a frame both ways: the
+    /// textures are made again.
+    void SetBandPixels(long pixels);
 
 private:
-    /// The texture's SDL texture, uploaded when new or changed; null while it is not all there yet.
-    SDL_Texture* Upload(const Texture& texture, bool whole);
+    struct Held;
+    /// What holds the texture, uploaded when new or changed; null while it is not all there yet.
+    const Held* Upload(const Texture& texture, bool whole);
+    /// Makes the bands of `held` that this frame's budget allows, in order; answers how many are made.
+    int MakeBands(Held& held, bool whole);
+    /// Draws triangles from one SDL texture of `width` x `rows` texels.
+    void DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount);
     /// Lets go of the SDL renderer and every texture uploaded to it.
     void DropRenderer();
+    /// Lets go of every texture uploaded, keeping the renderer.
+    void ForgetTextures();
     SDL_RendererInfo Info() const;
 
     struct Uploaded {
         std::weak_ptr<detail::Life> life;
-        SDL_Texture* texture = nullptr;
+        Held* held = nullptr;  // owned by the texture (its handle), which frees it
         int version = -1, width = 0, height = 0;
         int stripeOf = -1, rows = 0;  // the version going up in stripes, and its rows up so far
     };
@@ -80,7 +98,10 @@ private:
     std::unordered_map<const Texture*, Uploaded> uploads_;
     long stripeBudget_ = StripePixels;  // of this frame
     long created_ = 0;                  // pixels of the textures made this frame
-    std::vector<SDL_Vertex> cut_;       // large turned triangles cut smaller, for the software rasteriser
+    long bandPixels_ = BandPixels;
+    std::vector<SDL_Vertex> cut_;  // large turned triangles cut smaller, for the software rasteriser
+    BandedGeometry banded_;        // a batch of a banded texture, cut into its bands
+    bool software_ = false;        // the renderer being drawn with is SDL's software one
 };
 
 }  // namespace engine

@@ -680,6 +680,29 @@ void SvgSheet::UpdateUvs(float scale) {
         const float ix = w > 4 * hx ? hx : 0, iy = h > 4 * hy ? hy : 0;
         cells_[i]->uv = {r.x * kx + ix, (r.y * scale - top) / height + iy, w - 2 * ix, h - 2 * iy};
     }
+    for (std::size_t p = 0; p < pages_.size(); ++p)
+        pages_[p].color->cutRows = GapRows(static_cast<int>(p), scale, rows[p], rows[p + 1] - rows[p]);
+}
+
+std::vector<std::pair<int, int>> SvgSheet::GapRows(int page, float scale, int top, int height) const {
+    // The page's rows of cells in texture rows, merged where they overlap or touch, as the pages are cut.
+    std::vector<std::pair<float, float>> extents;
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i]->page == page)
+            extents.emplace_back(cellRects_[i].y * scale - static_cast<float>(top),
+                                 (cellRects_[i].y + cellRects_[i].h) * scale - static_cast<float>(top));
+    std::sort(extents.begin(), extents.end());
+    std::vector<std::pair<int, int>> gaps;
+    float above = 0;
+    for (const auto& [from, to] : extents) {
+        if (from > above) {
+            const int first = static_cast<int>(std::ceil(above)), last = static_cast<int>(std::floor(from));
+            if (first <= last) gaps.emplace_back(first, last);
+        }
+        above = std::max(above, to);
+    }
+    if (const int first = static_cast<int>(std::ceil(above)); first <= height) gaps.emplace_back(first, height);
+    return gaps;
 }
 
 namespace {
@@ -730,12 +753,14 @@ const Texture& SvgSheet::MakeVariant(int page, Variant& v,
         std::vector<std::uint32_t> pixels = v.job.get();
         if (v.jobOf == color.version) {
             v.texture->SetPixels(color.Width(), color.Height(), std::move(pixels));
+            v.texture->cutRows = color.cutRows;
             v.of = v.jobOf;
         }
     }
     if (v.of == color.version || v.job.valid()) return *v.texture;
     if (wait) {
         v.texture->SetPixels(color.Width(), color.Height(), make(ColourPixels(page)));
+        v.texture->cutRows = color.cutRows;
         v.of = color.version;
         return *v.texture;
     }

@@ -116,6 +116,9 @@ private:
     /// the pages.
     std::vector<int> PageRows(float scale) const;
     void UpdateUvs(float scale);
+    /// The rows of a page's texture of `height` rows (from texture row `top` of the sheet, at `scale`) that lie
+    /// between its rows of cells, where the renderer may cut it (Texture::cutRows).
+    std::vector<std::pair<int, int>> GapRows(int page, float scale, int top, int height) const;
     float ScaleToDraw() const;
 
     /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).

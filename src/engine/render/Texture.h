@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     /// Draws this texture's image again (the same size), for RestorePixels; set by the owner of a texture whose
     /// pixels may be dropped.
     std::function<std::vector<std::uint32_t>()> redraw;
+
+    /// Rows where a renderer may cut the texture into bands without cutting through anything drawn from it:
+    /// ranges [first, last] of rows in the gaps between a sheet's rows of cells. Empty: none known.
+    std::vector<std::pair<int, int>> cutRows;
 
     /// The back end's handle (created on first draw by the renderer); opaque to game code.
     mutable void* handle = nullptr;

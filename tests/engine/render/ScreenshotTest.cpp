@@ -138,7 +138,8 @@ TEST_F(Screenshot, AnUnwritablePathIsReportedNotThrown) {
 }
 
 // The software rasteriser overflows on a large turned triangle of a large sheet and draws some other part of it;
-// such triangles are drawn cut smaller.
+// such triangles are drawn cut smaller. The sheet is held in bands too, and the sprite shows no seam where they
+// meet, turned or not.
 TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
@@ -148,15 +149,20 @@ TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
         Step();
         auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
-        for (vec2 p : {vec2(0, 0), vec2(200, 0), vec2(0, -200), vec2(-150, 150)})
-            EXPECT_TRUE(Looks(At(p), Color::Hex("#4fb327"))) << turn << " at " << p.x << "," << p.y;
+        EXPECT_GT(renderer->BandsMade(*big.GetSprite()->texture), 1);
+        int wrong = 0;
+        for (float x = -300; x <= 300; x += 2)
+            for (float y = -300; y <= 300; y += 2)
+                if (x * x + y * y < 300 * 300 && !Looks(At({x, y}), Color::Hex("#4fb327"))) ++wrong;
+        EXPECT_EQ(wrong, 0) << turn;
     }
 }
 
-// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play is made
-// in one frame and goes up a stripe a frame after that, and draws once it is all there, so that no frame spends long on
-// it. Once held, its pixels are let go, and a new renderer (the window resized) gets them drawn again.
-TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
+// A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play is made a
+// band of rows a frame, and goes up a stripe a frame into the bands made, and draws once it is all there, so that
+// no frame spends long on it. Once held, its pixels are let go, and a new renderer (the window resized) gets them
+// drawn again.
+TEST_F(Screenshot, ALargeSheetGoesUpInBandsInPlayAndWholeForAPicture) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
     Image& big = Box(*canvas, "Big", {0, 0}, {640, 640}, "wide/Green");
@@ -174,20 +180,24 @@ TEST_F(Screenshot, ALargeSheetGoesUpInStripesInPlayAndWholeForAPicture) {
     app->Draw();
     ASSERT_TRUE(sprite->sheet->EnsureRaster());
     ASSERT_EQ(texture.Width(), 8000);
-    const int rowsAFrame = static_cast<int>(SdlRenderer::StripePixels / texture.Width());
-    const int stripes = (texture.Height() + rowsAFrame - 1) / rowsAFrame;
     int frames = 0;
-    while (frames < 3 * stripes && texture.uploadedVersion != texture.version) {
+    while (frames < 40 && texture.uploadedVersion != texture.version) {
         Step();
         app->Draw();
         ++frames;
+        EXPECT_EQ(renderer->BandsMade(texture), frames) << "a band a frame";
     }
-    EXPECT_EQ(frames, 1 + stripes) << "the frame that makes it, then a stripe a frame";
+    EXPECT_EQ(frames, renderer->BandsMade(texture)) << "its stripes go up with its bands";
+    EXPECT_GE(frames, 8000L * 800 / SdlRenderer::BandPixels);
     Step();
     app->Draw();
     EXPECT_TRUE(texture.PixelsDropped());
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
-    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327"))) << "drawn from the renderer's own copy";
+    // Down the middle of the sprite, across every band's edge.
+    int wrong = 0;
+    for (float y = -310; y <= 310; y += 0.5f)
+        wrong += !Looks(At({0, y}), Color::Hex("#4fb327"));
+    EXPECT_EQ(wrong, 0) << "drawn from the renderer's own copy, in bands";
 
     // The same scale in a new offscreen image: the dropped pixels are drawn again to go up.
     app->GetScreen().SetWindowPixels(3204, 1440);
@@ -221,7 +231,7 @@ TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
     Step();
     app->Draw();
     const Texture &top = sheet.ColorTexture(0), &bottom = sheet.ColorTexture(2);
-    EXPECT_EQ((top.handle != nullptr) + (bottom.handle != nullptr), 1) << "one page made in the frame";
+    EXPECT_EQ((renderer->BandsMade(top) > 0) + (renderer->BandsMade(bottom) > 0), 1) << "one page begun in the frame";
     int frames = 1;
     for (; frames < 20 && (top.uploadedVersion != top.version || bottom.uploadedVersion != bottom.version); ++frames) {
         Step();
@@ -232,4 +242,50 @@ TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
     EXPECT_TRUE(Looks(At({-500, 0}), Color::Hex("#2f97dd")));
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
     EXPECT_TRUE(Looks(At({500, 0}), Color::Hex("#e0413a")));
+}
+
+// Drawn from bands, a frame looks as drawn from whole textures: sprites from a sheet's rows of cells (cut in the
+// gaps between them) and sprites taller than a band (cut through), upright, turned, stretched and sliced.
+TEST_F(Screenshot, AFrameDrawnFromBandsLooksAsDrawnWhole) {
+    Start(2400, 1080);
+    app->Scenes().Current().SetClearColor(Cream);
+    Box(*canvas, "Top", {-500, 150}, {300, 220}, "pages/Top");
+    Box(*canvas, "Middle", {-120, 150}, {250, 333}, "pages/Middle").GetNode().SetLocalRotation(17);
+    Box(*canvas, "Bottom", {300, 200}, {420, 300}, "pages/Bottom");
+    Box(*canvas, "Wide", {-300, -180}, {900, 180}, "wide/Blue");
+    Box(*canvas, "Turned", {450, -150}, {260, 260}, "wide/Green").GetNode().SetLocalRotation(-40);
+    Image& frame = Box(*canvas, "Frame", {0, 0}, {500, 140}, "test/Frame");
+    frame.SetType(Image::Type::Sliced);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    const Texture& wide = *canvas->Find("Wide")->Get<Image>()->GetSprite()->texture;
+    ASSERT_GT(renderer->BandsMade(wide), 1);
+    const std::vector<std::uint32_t> banded = pixels;
+
+    renderer->SetBandPixels(1L << 40);
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_EQ(renderer->BandsMade(wide), 1);
+    // A piece of a sprite cut through is stretched on its own, so its texels may land a pixel off: a pixel
+    // must match one of its neighbours drawn whole.
+    const auto channel = [](std::uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xff); };
+    int moved = 0, off = 0;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x) {
+            const std::uint32_t b = banded[static_cast<std::size_t>(y) * width + x];
+            auto near = [&](std::uint32_t w) {
+                for (const int shift : {0, 8, 16})
+                    if (std::abs(channel(b, shift) - channel(w, shift)) > 16) return false;
+                return true;
+            };
+            if (near(pixels[static_cast<std::size_t>(y) * width + x])) continue;
+            ++moved;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = near(pixels[static_cast<std::size_t>(y + dy) * width + x + dx]);
+            off += !found;
+        }
+    EXPECT_EQ(off, 0) << moved << " pixels a pixel away";
+    EXPECT_LT(moved, width * height / 1000);
 }
