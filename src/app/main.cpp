@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     // What the title shows: its own sheet and the interface kit's start button.
     options->app.firstSheets = {"title", "ui"};
     options->app.readSheetsAhead = true;
+    options->app.prepareTemplatesAhead = true;
     if (!std::filesystem::is_directory(options->app.assetsDir)) {
         std::fprintf(stderr, "ladle-lane: the asset folder is missing: %s\n", options->app.assetsDir.c_str());
         return 3;

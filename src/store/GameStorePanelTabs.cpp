@@ -29,6 +29,9 @@ namespace {
 constexpr const char* RowTemplate = "StoreRow";
 constexpr float RowSpacing = 12;
 constexpr float RowPadding = 8;
+/// Products whose rows are built in a frame, at most (a column of the Gem tab is built whole): each row is a copy
+/// of a large template, and a tab's list fills over a few frames rather than holding one up.
+constexpr int ProductsAFrame = 3;
 /// The reward pop-up's index and type for the member's reward.
 constexpr int VipRewardIndex = 1;
 constexpr int VipRewardType = -1;
@@ -159,10 +162,17 @@ void GameStorePanel::Rebuild(const engine::Ref<engine::Node>& list, engine::Rout
 engine::Routine GameStorePanel::BuildRows(engine::Ref<engine::Node> list,
                                           std::vector<std::vector<const InAppPurchase*>> rows, bool columns) {
     co_await engine::EndOfFrame{};
-    engine::Node* content = list.Get();
-    if (!content) co_return;
     ResourcesManager& res = ResourcesManager::Instance();
+    int built = 0;
     for (const auto& group : rows) {
+        if (built >= ProductsAFrame) {
+            if (engine::Node* content = list.Get()) LayOutRow(*content);
+            built = 0;
+            co_await engine::NextFrame{};
+            co_await engine::EndOfFrame{};
+        }
+        engine::Node* content = list.Get();
+        if (!content) co_return;
         engine::Node* parent = content;
         if (columns) {
             engine::Node& column = content->AddChild("Column");
@@ -184,9 +194,10 @@ engine::Routine GameStorePanel::BuildRows(engine::Ref<engine::Node> list,
             row->SetLocalScale(1);
             StoreItem& item = row->GetOrAdd<StoreItem>();
             item.InitStoreItem(product, 0);
+            ++built;
         }
     }
-    LayOutRow(*content);
+    if (engine::Node* content = list.Get()) LayOutRow(*content);
 }
 
 // ---------------------------------------------------------------------------------------------------- member page

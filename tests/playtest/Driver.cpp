@@ -187,6 +187,7 @@ void Driver::Start() {
     config.generatedAssetsDir = LADLE_BUILD_ASSETS;
     config.settingsFile = options_.settingsFile;
     config.readSheetsAhead = true;  // as the game does
+    config.prepareTemplatesAhead = true;
     app_ = std::make_unique<engine::App>(config);
     app_->Log().SetEcho(std::getenv("PLAYTEST_VERBOSE") != nullptr);
     app_->Log().AddListener([this](engine::LogLevel level, const std::string& text) {

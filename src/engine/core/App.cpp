@@ -198,6 +198,7 @@ bool App::OpenStore() {
 }
 
 void App::Frame(float realSeconds) {
+    const auto start = std::chrono::steady_clock::now();
     time_.unscaledDelta = std::min(std::max(realSeconds, 0.0f), Time::MaxFrame);
     time_.delta = time_.unscaledDelta * time_.timeScale;
     time_.time += time_.delta;
@@ -237,6 +238,25 @@ void App::Frame(float realSeconds) {
     if (pictureShown_ && !clipsToDecode_.empty()) {
         assets_->GetClip(clipsToDecode_.front());
         clipsToDecode_.pop_front();
+    } else if (config_.prepareTemplatesAhead && time_.frame > 1) {
+        PrepareTemplateIfQuiet(start);
+    }
+}
+
+void App::PrepareTemplateIfQuiet(std::chrono::steady_clock::time_point start) {
+    // The largest template takes about 2 ms to build: a frame that has taken less than this so far stays well
+    // within its time with it.
+    constexpr auto Quiet = std::chrono::milliseconds(2);
+    if (std::chrono::steady_clock::now() - start > Quiet) return;
+    if (!templatesToPrepare_) {
+        const std::vector<std::string> names = builder_->TemplateNames();
+        templatesToPrepare_.emplace(names.begin(), names.end());
+    }
+    // Those already made (the scene's own) are passed over at once.
+    while (!templatesToPrepare_->empty()) {
+        const std::string name = std::move(templatesToPrepare_->front());
+        templatesToPrepare_->pop_front();
+        if (builder_->Prepare(name)) return;
     }
 }
 

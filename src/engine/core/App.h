@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,9 @@ struct AppConfig {
     std::vector<std::string> firstSheets;
     /// Every sprite sheet's cells are read on another thread from the start (see SpriteCache::ReadAhead).
     bool readSheetsAhead = false;
+    /// From the second frame on, a quiet frame builds one template's first copy ahead (SceneBuilder::Prepare),
+    /// until every template is ready.
+    bool prepareTemplatesAhead = false;
 };
 
 class App {
@@ -142,6 +146,8 @@ private:
     void LoadSettings();
     void RunFixedSteps(float dt);
     void RunFrameHooks(float dt);
+    /// Builds the next template ahead if this frame, begun at `start`, has been quiet so far.
+    void PrepareTemplateIfQuiet(std::chrono::steady_clock::time_point start);
 
     AppConfig config_;
     App* previous_ = nullptr;
@@ -156,6 +162,7 @@ private:
     bool quitRequested_ = false;
     bool pictureShown_ = false;
     std::deque<std::string> clipsToDecode_;
+    std::optional<std::deque<std::string>> templatesToPrepare_;  // listed at the first quiet frame
     bool quitHooksRan_ = false;
     bool paused_ = false;
     bool killed_ = false;

@@ -4,6 +4,7 @@
 #include "engine/audio/ClipCache.h"
 #include "engine/render/SpriteCache.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +31,25 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>> Assets::Files(std::string_view folder,
+                                                                         std::string_view extension) const {
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    for (const std::filesystem::path& root : roots_) {
+        if (root.empty()) continue;
+        std::error_code error;
+        const std::filesystem::path base = root / folder;
+        for (auto it = std::filesystem::recursive_directory_iterator(base, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (it->path().extension() != extension) continue;
+            std::string name = it->path().lexically_relative(base).replace_extension().generic_string();
+            // The first root holding a file is the one Resolve finds.
+            if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.first == name; }))
+                files.emplace_back(std::move(name), it->path());
+        }
+    }
+    return files;
 }
 
 std::optional<std::string> Assets::ReadText(std::string_view path) const {

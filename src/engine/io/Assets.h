@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
                                                  std::initializer_list<std::string_view> extensions) const;
     /// A text asset: "Table/ShopData" reads Table/ShopData.json (or .txt, .xml).
     std::optional<std::string> ReadText(std::string_view path) const;
+    /// Every file with `extension` (".svg") under a folder of the roots ("art"), by its name within that folder
+    /// without the extension ("ui", "Effect/effect_jinbi_fei"), each with the file that Resolve finds for it.
+    std::vector<std::pair<std::string, std::filesystem::path>> Files(std::string_view folder,
+                                                                     std::string_view extension) const;
 
     /// The sprite "sheet/Cell", or null when there is none (nothing is logged).
     Ref<Sprite> GetSprite(std::string_view path);

@@ -48,19 +48,7 @@ std::unique_ptr<SvgSheet> ReadSheet(const std::filesystem::path& file, std::stri
 
 void Assets::SpriteCache::ReadAhead(const Assets& assets) {
     if (ahead_) return;
-    std::vector<std::pair<std::string, std::filesystem::path>> files;
-    for (const std::filesystem::path& root : assets.Roots()) {
-        std::error_code error;
-        const std::filesystem::path art = root / "art";
-        for (auto it = std::filesystem::recursive_directory_iterator(art, error);
-             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            if (it->path().extension() != ".svg") continue;
-            std::string name = it->path().lexically_relative(art).replace_extension().generic_string();
-            // The first root holding a sheet is the one Resolve finds.
-            if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.first == name; }))
-                files.emplace_back(std::move(name), it->path());
-        }
-    }
+    std::vector<std::pair<std::string, std::filesystem::path>> files = assets.Files("art", ".svg");
     ahead_ = std::make_shared<Ahead>();
     aheadJob_ = std::async(std::launch::async, [ahead = ahead_, files = std::move(files)] {
         for (const auto& [name, file] : files) {

@@ -529,6 +529,23 @@ struct SceneBuilder::Impl {
     }
 
     /// The ready form of a freshly built tree, or nullptr when some part of it could not be copied from one.
+    /// A template's first copy, built from its XML; when nothing in it was wrong, later copies are made from what
+    /// it was before any hook. A template with a mistake is built from the XML each time, and so reports it each
+    /// time.
+    std::unique_ptr<Node> BuildFirst(const std::string& name) {
+        const Doc* doc = Template(name);
+        if (!doc) {
+            Log::Error("Can not find the template {}", name);
+            return nullptr;
+        }
+        const int errors = CurrentLogger().ErrorCount();
+        auto roots = BuildDoc(*doc);
+        if (roots.empty()) return nullptr;
+        if (CurrentLogger().ErrorCount() == errors)
+            if (auto form = Read(*roots.front())) ready.emplace(name, std::move(form));
+        return std::move(roots.front());
+    }
+
     std::unique_ptr<const Ready> Read(const Node& root) const {
         auto form = std::make_unique<Ready>();
         std::vector<const Node*> order;
@@ -658,19 +675,23 @@ std::vector<std::unique_ptr<Node>> SceneBuilder::BuildScene(const std::string& n
 
 std::unique_ptr<Node> SceneBuilder::Instantiate(const std::string& templateName) {
     if (auto it = impl_->ready.find(templateName); it != impl_->ready.end()) return impl_->Make(*it->second);
+    return impl_->BuildFirst(templateName);
+}
+
+bool SceneBuilder::Prepare(const std::string& templateName) {
+    if (impl_->ready.contains(templateName)) return false;
     const auto* doc = impl_->Template(templateName);
-    if (!doc) {
-        Log::Error("Can not find the template {}", templateName);
-        return nullptr;
-    }
-    // The first copy is built from the XML; when nothing in it was wrong, later copies are made from what it
-    // was before any hook. A template with a mistake is built from the XML each time, and so reports it each time.
-    const int errors = CurrentLogger().ErrorCount();
-    auto roots = impl_->BuildDoc(*doc);
-    if (roots.empty()) return nullptr;
-    if (CurrentLogger().ErrorCount() == errors)
-        if (auto form = impl_->Read(*roots.front())) impl_->ready.emplace(templateName, std::move(form));
-    return std::move(roots.front());
+    // A layout whose classes each instance names is built only as an instance.
+    if (!doc || doc->xml.document_element().attribute("params")) return false;
+    impl_->BuildFirst(templateName);
+    return true;
+}
+
+std::vector<std::string> SceneBuilder::TemplateNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, file] : impl_->app.GetAssets().Files("templates", ".xml"))
+        names.push_back(std::move(name));
+    return names;
 }
 
 std::vector<std::unique_ptr<Node>> SceneBuilder::BuildFromText(const std::string& xml, const std::string& file) {

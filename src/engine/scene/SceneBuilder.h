@@ -44,6 +44,13 @@ public:
     /// starts fresh. Node references inside the copied tree point into the copy.
     std::unique_ptr<Node> Clone(const Node& original);
     bool HasTemplate(const std::string& name) const;
+    /// Builds the named template's first copy now unless one was made, keeping the form later copies are made
+    /// from, and lets the copy go: in a quiet frame, so that a panel's first opening finds its template ready.
+    /// Answers whether it built anything (not when it was ready, its file unreadable or malformed, or it is a
+    /// layout with params, built only as an instance). A template with a mistake reports it here.
+    bool Prepare(const std::string& templateName);
+    /// The names of every template in the assets ("StoreRow", "Effect/effect_jinbi_fei").
+    std::vector<std::string> TemplateNames() const;
 
 private:
     struct Impl;

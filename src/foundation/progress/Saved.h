@@ -22,6 +22,9 @@ public:
     Saved& operator=(const Saved&) = delete;
 
     T Get() const {
+        // A default read from a table or the clock is worked out only when the stored value does not serve.
+        if (defaultFn_ && HasSavedKey(key_))
+            if (auto stored = SavedCodec<T>::Parse(LoadSavedText(key_, {}))) return std::move(*stored);
         T def = Default();
         auto parsed = SavedCodec<T>::Parse(LoadSavedText(key_, SavedCodec<T>::Format(def)));
         return parsed ? std::move(*parsed) : std::move(def);

@@ -3,6 +3,10 @@
 #include "engine/scene/SceneBuilder.h"
 #include "tests/engine/core/Fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -189,6 +193,43 @@ TEST(TemplatesAndCopies, EveryCopyOfATemplateIsTheSameAndStandsAlone) {
         ASSERT_TRUE(crooked);
         EXPECT_EQ(app.Log().ErrorCount(), i);
     }
+}
+
+// A template prepared ahead (in a quiet frame) gives the same copies as one built at its first use; a layout with
+// params waits for its instances, and a template with a mistake still reports it at each use.
+TEST(TemplatesAndCopies, ATemplatePreparedAheadGivesTheSameCopies) {
+    std::string built;
+    {
+        App app(FixtureConfig());
+        app.Log().SetEcho(false);
+        app.Components().Register<Probe>("Probe");
+        app.Components().Register<Label>("Label");
+        built = Describe(app, *app.Builder().Instantiate("Shelf"));
+    }
+    AppConfig config = FixtureConfig();
+    config.prepareTemplatesAhead = true;
+    App app(config);
+    app.Log().SetEcho(false);
+    app.Components().Register<Probe>("Probe");
+    app.Components().Register<Label>("Label");
+    auto names = app.Builder().TemplateNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Card", "Crooked", "Shelf", "Stall"}));
+    EXPECT_FALSE(app.Builder().Prepare("Stall")) << "a layout with params";
+    EXPECT_EQ(app.Log().ErrorCount(), 0);
+
+    // The app prepares one a quiet frame from its second on: Card (and the Card inside Shelf), Crooked, Shelf.
+    for (int frame = 0; frame < 6; ++frame)
+        app.Frame(1.0f / 60);
+    EXPECT_EQ(app.Log().ErrorCount(), 1) << "the crooked one, prepared";
+    EXPECT_FALSE(app.Builder().Prepare("Shelf")) << "ready";
+    EXPECT_FALSE(app.Builder().Prepare("Card"));
+    auto shelf = app.Builder().Instantiate("Shelf");
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(Describe(app, *shelf), built);
+    EXPECT_FALSE(shelf->Find("Pointer")->Get<Probe>()->IsCreated()) << "no hook before adoption";
+    ASSERT_TRUE(app.Builder().Instantiate("Crooked"));
+    EXPECT_EQ(app.Log().ErrorCount(), 2) << "built from its XML again, and reported again";
 }
 
 // One layout, two sets of classes: each instance names the component its template's parameter stands for.
