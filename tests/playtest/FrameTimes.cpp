@@ -47,7 +47,7 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     if (renderer) renderer->EnsureOffscreen();
     const std::int64_t changes = app.Scenes().SceneChanges();
     const int texts = app.Texts().RasterCount() - app.Texts().AheadCount();
-    const std::size_t sheets = app.GetAssets().Sprites().Stats().size();
+    const int sheets = app.GetAssets().Sprites().ReadInUse();
     const double cpuStart = ThreadMilliseconds();
     const auto start = Clock::now();
     app.Frame(seconds);
@@ -64,7 +64,7 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
                   Milliseconds(gathered, uploaded),
                   cpu,
                   app.Texts().RasterCount() - app.Texts().AheadCount() - texts,
-                  std::max(0, static_cast<int>(app.GetAssets().Sprites().Stats().size()) - static_cast<int>(sheets)),
+                  app.GetAssets().Sprites().ReadInUse() - sheets,
                   where,
                   app.Scenes().Current().Name()};
     const bool loading = loadingFrames_ > 0 || sample.scene == ladle::SceneName::GameLoading;

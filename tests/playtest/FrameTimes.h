@@ -37,7 +37,7 @@ private:
     struct Sample {
         double update = 0, gather = 0, upload = 0;  // milliseconds
         double cpu = 0;                             // milliseconds of the thread's CPU time, the three together
-        int texts = 0, sheets = 0;                  // texts rasterised on the game's thread, sheets read
+        int texts = 0, sheets = 0;                  // texts rasterised, sheets read, on the game's thread
         double Total() const { return update + gather + upload; }
         std::string where, scene;
     };

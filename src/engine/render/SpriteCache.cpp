@@ -48,9 +48,12 @@ std::unique_ptr<SvgSheet> ReadSheet(const std::filesystem::path& file, std::stri
 
 void Assets::SpriteCache::ReadAhead(const Assets& assets) {
     if (ahead_) return;
-    std::vector<std::pair<std::string, std::filesystem::path>> files = assets.Files("art", ".svg");
     ahead_ = std::make_shared<Ahead>();
-    aheadJob_ = std::async(std::launch::async, [ahead = ahead_, files = std::move(files)] {
+    jobs_.push_back(ReadOn(assets.Files("art", ".svg")));
+}
+
+std::future<void> Assets::SpriteCache::ReadOn(std::vector<std::pair<std::string, std::filesystem::path>> files) {
+    return std::async(std::launch::async, [ahead = ahead_, files = std::move(files)] {
         for (const auto& [name, file] : files) {
             {
                 const std::lock_guard lock(ahead->mutex);
@@ -59,11 +62,17 @@ void Assets::SpriteCache::ReadAhead(const Assets& assets) {
             }
             std::string error;
             std::unique_ptr<SvgSheet> sheet = ReadSheet(file, name, error);
-            // A sheet with a mistake is left to its first use, which reports it.
+            // A sheet with a mistake is left to its use, which reports it.
             if (!sheet || !error.empty()) continue;
             const std::lock_guard lock(ahead->mutex);
             if (!ahead->taken.contains(name)) ahead->read.emplace(name, std::move(sheet));
         }
+    });
+}
+
+bool Assets::SpriteCache::ReadAheadDone() const {
+    return !jobs_.empty() && std::all_of(jobs_.begin(), jobs_.end(), [](const std::future<void>& job) {
+        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
 
@@ -73,7 +82,8 @@ Assets::SpriteCache::~SpriteCache() {
         const std::lock_guard lock(ahead_->mutex);
         ahead_->stop = true;
     }
-    aheadJob_.wait();
+    for (std::future<void>& job : jobs_)
+        job.wait();
 }
 
 SvgSheet* Assets::SpriteCache::Load(const Assets& assets, std::string_view sheetName) {
@@ -95,6 +105,7 @@ SvgSheet* Assets::SpriteCache::Load(const Assets& assets, std::string_view sheet
         }
         std::string error;
         sheet = ReadSheet(*file, sheetName, error);
+        ++readInUse_;
         if (!error.empty()) Log::Error("{}", error);
         if (!sheet) {
             missing_.emplace(sheetName);
@@ -125,6 +136,7 @@ void Assets::SpriteCache::ReleaseUnused(const std::vector<std::string_view>& nam
     for (std::string_view path : named)
         if (const std::size_t slash = path.rfind('/'); slash != std::string_view::npos)
             wanted.insert(path.substr(0, slash));
+    std::vector<std::pair<std::string, std::filesystem::path>> released;
     std::erase_if(sheets_, [&](const auto& entry) {
         const SvgSheet& sheet = *entry.second;
         if (sheet.persistent || wanted.contains(entry.first)) return false;
@@ -132,8 +144,21 @@ void Assets::SpriteCache::ReleaseUnused(const std::vector<std::string_view>& nam
         for (const auto& cell : sheet.Cells())
             if (cell->LifeToken().use_count() > 1) return false;
         Log::Debug("sprite sheet {} let go ({}x{})", entry.first, sheet.RasterWidth(), sheet.RasterHeight());
+        if (!sheet.File().empty()) released.emplace_back(entry.first, sheet.File());
         return true;
     });
+    if (!ahead_ || released.empty()) return;
+    // Read again on another thread, so that a later scene's use of a sheet let go finds its cells read, as its
+    // first use did. Without its pixels a sheet is the size of its file.
+    {
+        const std::lock_guard lock(ahead_->mutex);
+        for (const auto& [name, file] : released)
+            ahead_->taken.erase(name);
+    }
+    std::erase_if(jobs_, [](const std::future<void>& job) {
+        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    jobs_.push_back(ReadOn(std::move(released)));
 }
 
 void Assets::SpriteCache::SetScreenScale(float screenScale) {

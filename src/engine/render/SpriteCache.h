@@ -42,10 +42,10 @@ struct Assets::SpriteCache {
     /// opening) finds them read rather than reading them in its frame. A sheet first used before its turn is
     /// read there, as without this.
     void ReadAhead(const Assets& assets);
-    /// ReadAhead's thread has been through every sheet.
-    bool ReadAheadDone() const {
-        return aheadJob_.valid() && aheadJob_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    /// ReadAhead's thread has been through every sheet, and through those let go since (ReleaseUnused).
+    bool ReadAheadDone() const;
+    /// How many sheets have been read at their use, on the game's thread, rather than ahead.
+    int ReadInUse() const { return readInUse_; }
     ~SpriteCache();
 
     /// Keeps a sheet ("ui") across Release, loaded or not yet.
@@ -57,7 +57,8 @@ struct Assets::SpriteCache {
 
     /// After a scene change: drops the sheets, with their pixels, that nothing holds a sprite of any more (the
     /// last scene's) and that no image of the live scenes names (`named`, sprite paths "sheet/Cell"), so that
-    /// the sheets of the scenes played before do not add up.
+    /// the sheets of the scenes played before do not add up. With ReadAhead on, those let go are read again
+    /// there, without their pixels.
     void ReleaseUnused(const std::vector<std::string_view>& named);
 
     /// Sets the screen's scale; loaded sheets are drawn again on next use when its step changes.
@@ -105,15 +106,19 @@ private:
     std::int64_t drawnScene_ = -1;
     bool paintAhead_ = false;
 
-    /// What ReadAhead has read and no first use has taken yet, shared with its thread.
+    /// What ReadAhead has read and no use has taken yet, shared with its threads.
     struct Ahead {
         std::mutex mutex;
         std::map<std::string, std::unique_ptr<SvgSheet>, std::less<>> read;
-        std::set<std::string, std::less<>> taken;  // first used here: the thread skips them
+        std::set<std::string, std::less<>> taken;  // used here since: the threads skip them
         bool stop = false;
     };
+    /// Reads the sheets of `files` into `ahead_` on another thread, but for those used here meanwhile.
+    std::future<void> ReadOn(std::vector<std::pair<std::string, std::filesystem::path>> files);
+
     std::shared_ptr<Ahead> ahead_;
-    std::future<void> aheadJob_;
+    std::vector<std::future<void>> jobs_;  // reading ahead: all sheets, then those let go
+    int readInUse_ = 0;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     SvgSheet& operator=(const SvgSheet&) = delete;
 
     const std::string& Name() const { return name_; }
+    /// The file it was read from (empty for a sheet read from text).
+    const std::filesystem::path& File() const { return file_; }
     /// The sheet's size in canvas pixels.
     vec2 Size() const { return size_; }
     /// The sprite named `id` ("BtnGreen"), or null.

@@ -363,22 +363,40 @@ TEST_F(SpriteCacheTest, AMalformedSheetIsReportedOnceAndAMalformedCellAlone) {
     expectedErrors = 2;
 }
 
+// Sheets read ahead serve their first use, and those let go at a scene change are read ahead again for their next.
 TEST_F(SpriteCacheTest, SheetsReadAheadServeTheirFirstUseAndMistakesAreStillReported) {
     Assets& assets = app->GetAssets();
-    assets.Sprites().ReadAhead(assets);
-    for (int tries = 0; tries < 500 && !assets.Sprites().ReadAheadDone(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(assets.Sprites().ReadAheadDone());
+    auto& sprites = assets.Sprites();
+    const auto waitForReading = [&] {
+        for (int tries = 0; tries < 500 && !sprites.ReadAheadDone(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(sprites.ReadAheadDone());
+    };
+    sprites.ReadAhead(assets);
+    waitForReading();
     EXPECT_EQ(app->Log().ErrorCount(), 0) << "a mistake is reported by the sheet's first use";
-    Ref<Sprite> red = assets.GetSprite("test/Red");
-    ASSERT_TRUE(red);
-    EXPECT_EQ(red->size, vec2(40, 40));
+    {
+        Ref<Sprite> red = assets.GetSprite("test/Red");
+        ASSERT_TRUE(red);
+        EXPECT_EQ(red->size, vec2(40, 40));
+    }
+    EXPECT_EQ(sprites.ReadInUse(), 0);
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(assets.GetSprite("broken/A"));
     EXPECT_TRUE(assets.GetSprite("badcell/Good"));
     EXPECT_FALSE(assets.GetSprite("badcell/Bad"));
     EXPECT_EQ(app->Log().ErrorCount(), 2);
     expectedErrors = 2;
+    EXPECT_EQ(sprites.ReadInUse(), 2) << "the two sheets with mistakes, read at their use";
+
+    sprites.ReleaseUnused({});
+    EXPECT_EQ(sprites.Sheet("test"), nullptr);
+    waitForReading();
+    Ref<Sprite> again = assets.GetSprite("test/Red");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size, vec2(40, 40));
+    EXPECT_EQ(sprites.ReadInUse(), 2) << "let go, it was read ahead again";
+    EXPECT_EQ(app->Log().ErrorCount(), 2);
 }
 
 TEST_F(SpriteCacheTest, SheetsAreDrawnOnlyWhenPixelsAreNeeded) {
