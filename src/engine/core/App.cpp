@@ -248,6 +248,7 @@ void App::PrepareTemplateIfQuiet(std::chrono::steady_clock::time_point start) {
     // within its time with it.
     constexpr auto Quiet = std::chrono::milliseconds(2);
     if (std::chrono::steady_clock::now() - start > Quiet) return;
+    if (renderer_ && renderer_->MakingTextures()) return;  // its drawing will take time of its own
     if (!templatesToPrepare_) {
         const std::vector<std::string> names = builder_->TemplateNames();
         templatesToPrepare_.emplace(names.begin(), names.end());

@@ -22,6 +22,9 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;
     /// What the last frame drawn handed to the back end.
     virtual const DrawList& LastFrame() const = 0;
+    /// The last frame drawn made or uploaded textures of some size, and may leave more for the next: the next
+    /// frame is not a quiet one.
+    virtual bool MakingTextures() const { return false; }
 };
 
 }  // namespace engine

@@ -342,6 +342,9 @@ void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     const Rect viewport = app_.GetScreen().Viewport();
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture && batch.indexCount > 0 && Shows(list, batch, viewport)) Upload(*batch.texture, whole);
+    // A text's texture or two are no work to speak of.
+    constexpr long Small = 1L << 16;
+    making_ = created_ > Small || stripeBudget_ < StripePixels;
 }
 
 void SdlRenderer::Submit(const DrawList& list, bool whole) {

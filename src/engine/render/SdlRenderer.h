@@ -33,6 +33,7 @@ public:
     void Draw() override;
     bool SaveScreenshot(const std::filesystem::path& png) override;
     const DrawList& LastFrame() const override { return list_; }
+    bool MakingTextures() const override { return making_; }
 
     /// Draws the current frame and reads it back: opaque pixels packed as 0xAARRGGBB, top row first.
     bool Capture(std::vector<std::uint32_t>& argb, int& width, int& height);
@@ -99,6 +100,7 @@ private:
     long stripeBudget_ = StripePixels;  // of this frame
     long created_ = 0;                  // pixels of the textures made this frame
     long bandPixels_ = BandPixels;
+    bool making_ = false;          // the last UploadTextures made or uploaded any
     std::vector<SDL_Vertex> cut_;  // large turned triangles cut smaller, for the software rasteriser
     BandedGeometry banded_;        // a batch of a banded texture, cut into its bands
     bool software_ = false;        // the renderer being drawn with is SDL's software one
