@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/io/PrefStore.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/TextStyle.h"
 #include "event_kitchen/Activity3Kitchen.h"
 #include "event_kitchen/Activity3Manager.h"
 #include "event_kitchen/Activity4Kitchen.h"
@@ -207,6 +208,7 @@ bool ParseWhole(const std::string& text, T& out) {
 void SetUpGame(engine::App& app, const Options& options) {
     GameManager::SetHostPlatform(ToPlatform(options.platform));
     RegisterGameComponents(app.Components());
+    engine::TextStyle::FindFaces(app.Texts());
     // Android runs against the local stand-in; iOS has no host, so its commands answer the empty text.
     if (options.platform == PlatformChoice::Android)
         NimSDK::Instance().ConnectPlatform(std::make_unique<AndroidStandIn>());

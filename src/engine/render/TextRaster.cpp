@@ -440,18 +440,66 @@ bool TextRaster::FinishAhead() {
     return true;
 }
 
-float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) {
-    if (text.empty()) return 0;
-    std::string key = CacheKey(text, format, {0, 0}, 1) + "\x1fw";
-    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second;
+namespace {
+
+/// Widths grow with the size in proportion (glyphs are neither hinted nor placed on whole pixels), and each new
+/// size costs the font machinery a fresh search for its fonts, several milliseconds with the fallbacks for Chinese:
+/// a text without tags is measured at this size, and its width scaled.
+constexpr float MeasureSize = 32;
+
+/// The format a text is measured in, and the factor its width is scaled by.
+std::pair<TextFormat, float> MeasuredIn(std::string_view text, const TextFormat& format) {
     TextFormat single = format;
     single.bestFit = false;
+    if (format.rich && text.find('<') != std::string_view::npos) return {single, 1.0f};  // a tag may set a size
+    single.size = MeasureSize;
+    return {single, format.size / MeasureSize};
+}
+
+}  // namespace
+
+float TextRaster::MeasureWidth(std::string_view text, const TextFormat& format) {
+    if (text.empty()) return 0;
+    const auto [single, factor] = MeasuredIn(text, format);
+    std::string key = CacheKey(text, single, {0, 0}, 1) + "\x1fw";
+    if (auto it = impl_->measures.find(key); it != impl_->measures.end()) return it->second * factor;
     Notes notes;
-    LayoutPtr layout = impl_->setter.Build(Sanitized(text), single, format.size, 0, 1, notes);
+    LayoutPtr layout = impl_->setter.Build(Sanitized(text), single, single.size, 0, 1, notes);
     LogNotes(notes);
     const float width = Typesetter::Logical(layout.get()).w;
     impl_->Measured(std::move(key), width);
-    return width;
+    return width * factor;
+}
+
+void TextRaster::MeasureWidths(std::span<const std::string> texts, const TextFormat& format) {
+    std::vector<std::string> keys;
+    std::string joined;
+    for (const std::string& text : texts) {
+        // Alone on a line as it would be alone in a layout: no break or separator of its own, nothing a tag reads.
+        if (text.empty() || text.find_first_of("\n\r\v\f<>&") != std::string::npos ||
+            text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos ||
+            text.find("\u0085") != std::string::npos ||
+            !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+            continue;
+        std::string key = CacheKey(text, MeasuredIn(text, format).first, {0, 0}, 1) + "\x1fw";
+        if (impl_->measures.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        if (!keys.empty()) joined += '\n';
+        joined += text;
+        keys.push_back(std::move(key));
+    }
+    if (keys.size() < 2) return;  // one is measured by its own call
+    const TextFormat single = MeasuredIn(joined, format).first;
+    Notes notes;
+    LayoutPtr layout = impl_->setter.Build(joined, single, single.size, 0, 1, notes);
+    LogNotes(notes);
+    // A line more or less than the texts: something was set otherwise than alone, and each is left to its call.
+    if (pango_layout_get_line_count(layout.get()) != static_cast<int>(keys.size())) return;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout.get(), static_cast<int>(i)), nullptr,
+                                      &logical);
+        impl_->Measured(std::move(keys[i]), FromPango(logical).w);
+    }
 }
 
 float TextRaster::MeasureHeight(std::string_view text, const TextFormat& format, float width) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,11 @@ public:
     bool FinishAhead();
     /// The width of the text set on one line (no wrapping; explicit line breaks still count), canvas pixels.
     float MeasureWidth(std::string_view text, const TextFormat& format);
+    /// Measures several short texts ahead, each as MeasureWidth would alone, for the calls that follow: those not
+    /// measured yet are set in one layout, a line each (a text with a line break or a tag's character is left to
+    /// its own call). Laying out is what costs, most of all finding the fonts: a message measured character by
+    /// character takes one layout instead of one a character.
+    void MeasureWidths(std::span<const std::string> texts, const TextFormat& format);
     /// The height of the text's lines when wrapped at `width` (no wrapping for width <= 0 or format.wrap off).
     float MeasureHeight(std::string_view text, const TextFormat& format, float width);
     /// The text's lines as they break at `width` (one line a paragraph for width <= 0 or format.wrap off).

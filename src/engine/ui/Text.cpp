@@ -130,6 +130,10 @@ float Text::MeasureWidth(std::string_view message) const {
     return app().Texts().MeasureWidth(message, Measured());
 }
 
+void Text::MeasureWidths(std::span<const std::string> messages) const {
+    app().Texts().MeasureWidths(messages, Measured());
+}
+
 float Text::MinSize(int) const {
     return 0;
 }

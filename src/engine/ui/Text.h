@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutSource.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,8 @@ public:
     float PreferredHeight() const;
     /// The width another message would take on one line in this text's font, size and style.
     float MeasureWidth(std::string_view message) const;
+    /// Measures several messages ahead, for the MeasureWidth calls that follow (TextRaster::MeasureWidths).
+    void MeasureWidths(std::span<const std::string> messages) const;
 
     /// Shows a caret after the last character, in the text's colour (input fields blink it).
     void SetCaretVisible(bool on) { caretVisible_ = on; }

@@ -1,5 +1,7 @@
 #include "engine/ui/TextStyle.h"
 
+#include "engine/render/TextRaster.h"
+
 #include <array>
 
 namespace engine {
@@ -30,6 +32,16 @@ const TextStyle* TextStyle::Find(std::string_view name) {
 
 const TextStyle& TextStyle::Default() {
     return Styles[0];
+}
+
+void TextStyle::FindFaces(TextRaster& texts) {
+    for (const TextStyle& s : Styles) {
+        TextFormat format;
+        format.fontFamilies = std::string(s.fonts);
+        format.fontWeight = s.weight;
+        format.size = s.size;
+        texts.MeasureWidth("Ag 0 中文", format);
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class TextRaster;
+
 struct TextStyle {
     /// Dosis ExtraBold, with Chinese from Noto Sans CJK SC Bold.
     static constexpr std::string_view BodyFonts = "Dosis,Noto Sans CJK SC";
@@ -28,6 +30,9 @@ struct TextStyle {
     static const TextStyle* Find(std::string_view name);
     /// "body": what a text is when nothing is said.
     static const TextStyle& Default();
+    /// Measures a little Latin and Chinese in the fonts of every style, so that the game's thread has found their
+    /// faces before a text is first measured in play (the first measure of a font took 14 ms here). For the start.
+    static void FindFaces(TextRaster& texts);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace ladle {
 
@@ -34,10 +35,20 @@ float TextAdvance(const engine::Graphic& graphic, char32_t character) {
     return text ? text->MeasureWidth(Utf8(character)) : 0;
 }
 
+/// Measures the characters of a message at once: each alone, as TextAdvance then asks for them.
+void PrepareAdvances(const engine::Graphic& graphic, std::u32string_view characters) {
+    const auto* text = dynamic_cast<const engine::Text*>(&graphic);
+    if (!text) return;
+    std::vector<std::string> pieces;
+    for (char32_t c : characters)
+        pieces.push_back(Utf8(c));
+    text->MeasureWidths(pieces);
+}
+
 }  // namespace
 
 TextMeasure& CurrentTextMeasure() {
-    static TextMeasure measure{TextAdvance};
+    static TextMeasure measure{TextAdvance, PrepareAdvances};
     return measure;
 }
 

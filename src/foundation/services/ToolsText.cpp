@@ -76,8 +76,10 @@ int Tools::CalculateLengthOfText(std::string_view message, const engine::Graphic
         engine::Log::Error("Text width asked before the text module set its measure");
         return 0;
     }
+    const auto characters = CodePoints(message);
+    if (measure.prepare) measure.prepare(text, {characters.data(), characters.size()});
     float width = 0;
-    for (char32_t character : CodePoints(message))
+    for (char32_t character : characters)
         width += measure.advance(text, character);
     return static_cast<int>(std::lround(width));
 }

@@ -137,6 +137,24 @@ TEST(TextRasterMeasure, WidthGrowsWithTheTextAndTheSize) {
     EXPECT_NEAR(raster.MeasureWidth("Level 4", big), 2 * raster.MeasureWidth("Level 4", f), 0.01f);
 }
 
+// Measured together ahead, each character or word is as wide as measured alone, plain or rich; a piece with a line
+// break or a tag's character is left to its own call.
+TEST(TextRasterMeasure, TextsMeasuredTogetherAreAsWideAsEachAlone) {
+    const std::vector<std::string> pieces{"W", "i", " ", "兑", "换", "南", "瓜", "×", "3", "Level 4", "<", "a\nb", "W"};
+    for (const bool rich : {false, true}) {
+        TextFormat f = Body();
+        f.rich = rich;
+        TextRaster alone;
+        std::vector<float> widths;
+        for (const std::string& piece : pieces)
+            widths.push_back(alone.MeasureWidth(piece, f));
+        TextRaster together;
+        together.MeasureWidths(pieces, f);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_NEAR(together.MeasureWidth(pieces[i], f), widths[i], 1e-3f) << pieces[i] << " rich " << rich;
+    }
+}
+
 TEST(TextRasterMeasure, ChineseFallsBackToTheChineseFont) {
     TextRaster raster;
     const TextFormat f = Body();
