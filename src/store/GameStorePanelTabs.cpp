@@ -31,7 +31,7 @@ constexpr float RowSpacing = 12;
 constexpr float RowPadding = 8;
 /// Products whose rows are built in a frame, at most (a column of the Gem tab is built whole): each row is a copy
 /// of a large template, and a tab's list fills over a few frames rather than holding one up.
-constexpr int ProductsAFrame = 3;
+constexpr int ProductsAFrame = 2;
 /// The reward pop-up's index and type for the member's reward.
 constexpr int VipRewardIndex = 1;
 constexpr int VipRewardType = -1;

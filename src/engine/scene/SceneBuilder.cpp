@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <variant>
@@ -689,16 +688,8 @@ bool SceneBuilder::Prepare(const std::string& templateName) {
 }
 
 std::vector<std::string> SceneBuilder::TemplateNames() const {
-    auto files = impl_->app.GetAssets().Files("templates", ".xml");
-    std::vector<std::pair<std::uintmax_t, std::string>> sized;
-    for (auto& [name, file] : files) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        sized.emplace_back(error ? 0 : size, std::move(name));
-    }
-    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> names;
-    for (auto& [size, name] : sized)
+    for (auto& [name, file] : impl_->app.GetAssets().Files("templates", ".xml"))
         names.push_back(std::move(name));
     return names;
 }

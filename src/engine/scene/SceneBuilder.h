@@ -49,8 +49,7 @@ public:
     /// Answers whether it built anything (not when it was ready, its file unreadable or malformed, or it is a
     /// layout with params, built only as an instance). A template with a mistake reports it here.
     bool Prepare(const std::string& templateName);
-    /// The names of every template in the assets ("StoreRow", "Effect/effect_jinbi_fei"), the largest file first:
-    /// the costliest to build at a first opening.
+    /// The names of every template in the assets ("StoreRow", "Effect/effect_jinbi_fei").
     std::vector<std::string> TemplateNames() const;
 
 private:
