@@ -22,6 +22,10 @@ xvfb_pid=$!
 read -r -t 10 display <&"$fd"
 export DISPLAY=":$display"
 
+# There is no session bus beside this display: SDL's video start would look for one and, with several games
+# starting at once, could wait on it for ever. An address that does not exist fails at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+
 # The display's GL driver keeps allocations for the life of the process; leaks are checked by the other tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
