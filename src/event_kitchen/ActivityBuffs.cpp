@@ -17,7 +17,6 @@ namespace ladle {
 
 namespace {
 
-constexpr int Automatic = 117;
 constexpr int ProductionTime = 201;
 
 }  // namespace
@@ -58,9 +57,9 @@ void ActivityManager::ShowSkillTip(int buffType) const {
 }
 
 void ActivityManager::SetUpAutomatic() {
-    const BuffData* buff = GetActivityBuff(Automatic);
+    const BuffData* buff = GetActivityBuff(AutomaticSkill);
     if (!buff) return;
-    const SkillData* skill = GameData::Instance().GetSkillData(Automatic);
+    const SkillData* skill = GameData::Instance().GetSkillData(AutomaticSkill);
     delayTime = skill ? skill->SkillCD : 0;
     automaticTime = ParseInt(buff->buffAbility).value_or(0);
     isAutomatic = true;
@@ -81,7 +80,7 @@ void ActivityManager::AutomaticStep(float dt) {
     if (game.automaticCDTimer >= static_cast<float>(delayTime)) {
         game.automaticCDTimer = 0;
         game.skillStartDownTimer = true;
-        ShowSkillTip(Automatic);
+        ShowSkillTip(AutomaticSkill);
         PropAutomaticService(true);
     }
     if (game.skillStartDownTimer) {
@@ -89,7 +88,7 @@ void ActivityManager::AutomaticStep(float dt) {
         if (game.automaticSkillTimer >= static_cast<float>(automaticTime)) {
             game.automaticSkillTimer = 0;
             game.skillStartDownTimer = false;
-            if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->DestroyActivitySkill(Automatic);
+            if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->DestroyActivitySkill(AutomaticSkill);
             automaticService = false;
         }
     }

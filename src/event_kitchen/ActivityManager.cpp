@@ -37,7 +37,6 @@ namespace {
 constexpr int MoreTime = 103;
 constexpr int LongerWait = 106;
 constexpr int FreeDiscard = 116;
-constexpr int Automatic = 117;
 constexpr int SecondChance = 118;
 constexpr int NoBurntFood = 101;
 constexpr int NoDiscard = 102;
@@ -326,7 +325,7 @@ engine::Routine ActivityManager::WaitTimeCheckWin(float timer) {
     }
     if (isAutomatic) {
         StartAutomatic = false;
-        if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->DestroyActivitySkill(Automatic);
+        if (ActivityUIManager* hud = ActivityUIManager::Instance()) hud->DestroyActivitySkill(AutomaticSkill);
     }
     co_await engine::Seconds{timer};
     if (ActivityGameSettlement && !ActivityGamePause) CheckGameWin();

@@ -48,6 +48,9 @@ struct ActivityRunStart {
 
 class ActivityManager : public engine::Component, public KitchenLevel {
 public:
+    /// The chef skill that serves customers on its own, and whose tip stays until it is removed.
+    static constexpr int AutomaticSkill = 117;
+
     using ActivityGamePauseDelegate = std::function<void(bool isGamePaused)>;
 
     /// The driver of the open scene, or null (logged) outside an event level.

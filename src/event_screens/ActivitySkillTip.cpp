@@ -35,7 +35,7 @@ void ActivitySkillTip::SetData(engine::Node* slot, const SkillData& row) {
         // Fourteen legs of 0.1 s there and back: a blink of 1.4 s that ends on the name's own colour.
         tween_Tips = engine::Tw::Color(*name, color_target, 0.1f).SetLoops(14, engine::LoopType::Yoyo);
     }
-    isAutoDestory = BuffId != StayingSkill;
+    isAutoDestory = BuffId != ActivityManager::AutomaticSkill;
     Timer = 0;
 }
 

@@ -19,8 +19,6 @@ struct SkillData;
 
 class ActivitySkillTip final : public engine::Component {
 public:
-    /// The skill that stays until it is removed.
-    static constexpr int StayingSkill = 117;
     static constexpr const char* BlinkColor = "#8C7F0D";
 
     /// Shows the tip of `row` in `slot`; without a slot only the id is kept.
