@@ -21,10 +21,6 @@ void Activity3Manager::SetUp() {
     shopflows::SetTrashAndMusic(*this, "Shop3_Trash_Open", "Shop3_Trash_Close", "Shop3_Bg");
 }
 
-void Activity3Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 void Activity3Manager::GetAutomaticPoints() {
     ActivityManager::GetAutomaticPoints();
     automaticPoints = shop3::AutomaticPoints(GetNode());

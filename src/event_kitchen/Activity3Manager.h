@@ -11,7 +11,6 @@ class Activity3Manager : public ActivityManager {
 public:
     void InitMachineTools() override;
     void SetUp() override;
-    void CreateFood() override;
     void GetAutomaticPoints() override;
     /// The servable plates, then the plates on the spots; the fryer is listed for the burn reset.
     void GetAllFoodDatas() override;

@@ -21,10 +21,6 @@ void Activity4Manager::SetUp() {
     shopflows::SetTrashAndMusic(*this, "Shop4_Trash_Open", "Shop4_Trash_Close", "Shop4_Bg");
 }
 
-void Activity4Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 void Activity4Manager::GetAutomaticPoints() {
     ActivityManager::GetAutomaticPoints();
     automaticPoints = shop4::AutomaticPoints(GetNode());

@@ -11,7 +11,6 @@ class Activity4Manager : public ActivityManager {
 public:
     void InitMachineTools() override;
     void SetUp() override;
-    void CreateFood() override;
     void GetAutomaticPoints() override;
     /// The servable plates, then the plates in the bowls and pans; the oven is listed for the burn reset.
     void GetAllFoodDatas() override;

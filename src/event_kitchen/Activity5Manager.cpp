@@ -35,10 +35,6 @@ void Activity5Manager::SetUp() {
     SoundManager::Instance().PlayBackSound(shop5::Dressing::Music);
 }
 
-void Activity5Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 void Activity5Manager::GetAutomaticPoints() {
     automaticPoints =
         shopflows::NodesAt(GetNode(), {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});

@@ -16,7 +16,6 @@ class Activity5Manager : public ActivityManager {
 public:
     void InitMachineTools() override;
     void SetUp() override;
-    void CreateFood() override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
     /// The burn reset of the second chance clears the burnt food in the three stoves' pots too.

@@ -109,8 +109,4 @@ void ActivityManager::MatchingFood(const std::vector<int>& wantFoods) {
                                 [](BaseFoodPlate& plate) { return Tools::IsActivityFoodProducts(plate.groupList); });
 }
 
-void ActivityManager::AutomaticServiceAnim(engine::Node& point) {
-    level_routines::ShowAutomaticMark(point);
-}
-
 }  // namespace ladle

@@ -250,11 +250,7 @@ void ActivityManager::OnFrame(float dt) {
             StartRoutine(WaitTimeCheckWin(EndWait));
         }
     }
-    if (Timer >= 0) {
-        Timer -= dt;
-        if (Timer <= 0)
-            if (engine::Image* lid = trash.Get()) lid->SetSprite(trashSprites[1]);
-    }
+    CloseTrashWhenDue(dt);
     AutomaticStep(dt);
 }
 
@@ -313,11 +309,6 @@ void ActivityManager::ReduceGold(int value) {
     level_routines::ShowDiscard(trash.Get(), trashSprites[0], Timer, value);
 }
 
-engine::vec3 ActivityManager::GetTrashPoint() const {
-    engine::Image* lid = trash.Get();
-    return lid ? lid->GetNode().Position() : engine::vec3{0, 0, 0};
-}
-
 engine::Routine ActivityManager::WaitTimeCheckWin(float timer) {
     if (GetActivityBuff(LongerWait)) {
         timer = LongEndWait;
@@ -365,11 +356,6 @@ void ActivityManager::OfferContinue(int failurePercessId) {
 void ActivityManager::ShowWin() {
     if (!ActivityUIManager::Instance()) return;
     if (ActivityShopWin* win = ActivityShopWin::Instance()) win->InitGameWin();
-}
-
-void ActivityManager::CheckNext() {
-    if (!chapter || targetNum >= chapter->Target_1_Num) return;
-    if (level_routines::NothingLeftToPlay(*chapter, gameRestTime)) CheckGameWin();
 }
 
 void ActivityManager::AddGameRestTime(float timer) {

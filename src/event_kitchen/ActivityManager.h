@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "kitchen/KitchenLevel.h"
+#include "kitchen/KitchenDriver.h"
 #include "kitchen/LevelRoutines.h"
 
 #include <array>
@@ -46,7 +46,7 @@ struct ActivityRunStart {
     std::vector<int> skills;
 };
 
-class ActivityManager : public engine::Component, public KitchenLevel {
+class ActivityManager : public KitchenDriver {
 public:
     /// The chef skill that serves customers on its own, and whose tip stays until it is removed.
     static constexpr int AutomaticSkill = 117;
@@ -60,20 +60,12 @@ public:
     bool IsPaused() const override { return ActivityGamePause; }
     bool IsSettled() const override { return ActivityGameSettlement; }
     engine::Event<bool>& PauseEvent() override { return ActivityGamePauseEvent; }
-    const GameData::List<FoodData>& Foods() const override { return FoodDatas; }
-    const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
     const ShopUpgradeData* UpgradeRow(int groupId, int level) const override;
     int IngredientLevel(int groupId, int addedLevel) const override;
     float MachineTime(const ShopUpgradeData& row) const override;
     float CookingTime(const ShopUpgradeData& makerRow) const override;
     float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;
-    bool QuickCooker() const override { return quickCooker; }
-    bool Thermostat() const override { return thermostat; }
-    bool AutomaticService() const override { return automaticService; }
-    bool DoubleScore() const override { return doubleIntegral; }
-    bool TutorialRunning() const override;
     bool IsNewGoods(int groupId) const override;
-    bool CanDiscard(int groupId) const override;
     void FoodBurnt(engine::Node& where) override;
     void MarkDiscarded() override {}
     void FoodDiscarded(int cost, engine::vec3 position) override;
@@ -85,8 +77,6 @@ public:
     int GroupLevel(int group) const override;
     void ReportProgress(int type, int num) override { AchievingSchedule(type, num); }
     // (what the customers ask)
-    const Chapter* LevelChapter() const override { return chapter; }
-    const ladle::ShopBgData* PictureRow() const override { return shopBgData_; }
     bool HolidayLook() const override { return CurHolidaData != nullptr; }
     bool ConstraintInForce(int id) override { return CheckChapter_Target(id); }
     void ConstraintBroken(int failureId, engine::vec3 point1, engine::vec3 point2) override {
@@ -95,7 +85,6 @@ public:
     void ShowCustomersLeft(int left, bool init) override;
     engine::Node* HudNode() override;
     int ComboTo() override;
-    void RefillFood() override { CreateFood(); }
     bool CountsTasks() const override { return false; }
     void CustomerWaiting() override { StartAutomatic = true; }
     void MatchWaitingFood(const std::vector<int>& wantFoods) override { MatchingFood(wantFoods); }
@@ -110,25 +99,15 @@ public:
     virtual void SetUp();
 
     // --- restaurant-specific operations (each event restaurant overrides them and runs the base body)
-    /// Finds the machine groups and machines under "Content" and puts them in the slots.
-    virtual void InitMachineTools() {}
-    /// Fills `automaticPoints` with the points where the automatic service's mark shows.
-    virtual void GetAutomaticPoints() {}
     /// Lists every plate in the kitchen in `allFoodDatas` (the base empties both lists).
     virtual void GetAllFoodDatas();
-    /// An empty hook kept for the restaurants.
-    virtual void GetHasTimeBackShow() {}
-    /// Makes a new plate at `machineTools1` after a dish was served.
-    virtual void CreateFood() {}
 
     // --- clock and end of the level
     /// Runs the end check after `timer` seconds (7.5 with the longer-wait buff) unless a continue took over.
     engine::Routine WaitTimeCheckWin(float timer);
     /// The end check: a missed goal gets the second-chance buff or the continue offer, a reached one the win
     /// panel. The level stays paused.
-    void CheckGameWin();
-    /// After a continue that left nothing to play, the end check; otherwise nothing.
-    void CheckNext();
+    void CheckGameWin() override;
     /// The clock gets `timer` more seconds; the level is no longer settled and resumes.
     void AddGameRestTime(float timer);
     /// Counts progress toward the goal: 1 coins, 2 dishes served, 3 thumbs-up.
@@ -141,7 +120,6 @@ public:
     void ChapterTargetHint(int failurePercessId, engine::vec3 point1, engine::vec3 point2);
     /// Food thrown into the trash: charges `value` coins (nothing with the free-discard buff) and opens the lid.
     void ReduceGold(int value);
-    engine::vec3 GetTrashPoint() const;
     /// The burn reset of the second-chance continue: burning food starts over, burnt food is cleared. A
     /// restaurant whose pots hold food the plate lists leave out adds them.
     virtual void RetryBurnUp();
@@ -167,8 +145,6 @@ public:
     void ChangeAutomaticService() { PropAutomaticService(!automaticService); }
     /// Serves ready plates of these dishes to the waiting customers who want them.
     void MatchingFood(const std::vector<int>& wantFoods);
-    /// The automatic service's mark popping up at a point.
-    void AutomaticServiceAnim(engine::Node& point);
     /// Shows the HUD's tip of a buff type.
     void ShowSkillTip(int buffType) const;
 
@@ -189,25 +165,6 @@ public:
     engine::Event<bool> ActivityGamePauseEvent;
     bool ActivityGameSettlement = false;
     bool ActivityGamePause = false;
-    GameData::List<FoodData> FoodDatas;
-    std::array<engine::Ref<engine::Sprite>, 2> trashSprites;
-    engine::Ref<engine::Image> trash;
-    float Timer = 0;
-    const Chapter* chapter = nullptr;
-    float gameRestTime = 0;
-    int targetNum = 0;
-    int allComboEarn = 0;
-    bool doubleIntegral = false;
-    bool quickCooker = false;
-    bool thermostat = false;
-    bool automaticService = false;
-    std::vector<engine::Ref<engine::Node>> automaticPoints;
-    std::vector<engine::Ref<BaseFoodPlate>> allFoodDatas;
-    std::vector<engine::Ref<BaseMachineTools>> allMachineTools;
-    engine::Ref<BaseMachineController> machineController1, machineController2;
-    engine::Ref<BaseMachineTools> machineTools1, machineTools2, machineTools3, machineTools4, machineTools5,
-        machineTools6, machineTools7, machineTools8, machineTools9;
-    GameData::List<ShopUpgradeData> shopUpgradeDatas;
     const LevelActivityData* LevelActivity = nullptr;
     /// Event player level-ups still to be chosen as skills after the level.
     int IsNextLevel = 0;
@@ -217,15 +174,10 @@ public:
     int automaticTime = 0;
     bool isAutomatic = false;
     bool StartAutomatic = false;
-    const Chapter_target* Chapter_Target = nullptr;
     std::vector<int> Chapter_TargetIdList;
     int ShopEnterExp = 0;
     int ShopEnterPlayerLevel = 1;
-    engine::Ref<engine::Image> rawimg_Bg, rawimg_Desk;
-    const ladle::ShopBgData* ShopBgData() const { return shopBgData_; }
     const HolidayData* CurHolidaData = nullptr;
-    /// Upgrade groups whose plates a double tap may throw away.
-    std::vector<int> CanDropLitterUpgradeIds{2, 4, 22, 32, 37, 48, 57, 65, 72, 78, 85, 87, 95, 99, 103};
 
 protected:
     void OnCreate() override;
@@ -250,7 +202,6 @@ private:
     void ShowWin();
 
     static inline engine::Ref<ActivityManager> _instance;
-    const ladle::ShopBgData* shopBgData_ = nullptr;
     bool setUp_ = false;
 };
 

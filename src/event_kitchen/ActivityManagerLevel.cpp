@@ -57,17 +57,8 @@ float ActivityManager::BurnTime(const ShopUpgradeData&, const BaseMachineTools*)
     return seconds;
 }
 
-bool ActivityManager::TutorialRunning() const {
-    return GuideManager::Instance().CheckGuideNode();
-}
-
 bool ActivityManager::IsNewGoods(int) const {
     return false;
-}
-
-bool ActivityManager::CanDiscard(int groupId) const {
-    return std::find(CanDropLitterUpgradeIds.begin(), CanDropLitterUpgradeIds.end(), groupId) !=
-           CanDropLitterUpgradeIds.end();
 }
 
 void ActivityManager::FoodBurnt(engine::Node& where) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the level drivers of the event restaurants do alike, over the dressing of the restaurant whose kitchen
 // they play (its machine paths, trash lid, music, automatic-service points and servable plates; see
-// restaurants/Shop1Kitchen.h): bind the machines, dress the level after the start-up, refill the drinks after a
-// serving, and list the plates the automatic service and the burn reset see.
+// restaurants/Shop1Kitchen.h): bind the machines, dress the level after the start-up, and list the plates the
+// automatic service and the burn reset see. The drinks are refilled by the base driver.
 
 #include "engine/scene/Node.h"
 #include "event_kitchen/ActivityManager.h"
@@ -22,10 +22,6 @@ public:
     void InitMachineTools() override {
         ActivityManager::InitMachineTools();
         shopflows::BindMachines(*this, this->Find("Content"), Dressing::MachinePaths());
-    }
-    /// The drink machine fills its empty cups.
-    void CreateFood() override {
-        if (machineTools1) machineTools1->CreateFoodPlate();
     }
     void GetAutomaticPoints() override { automaticPoints = shopflows::NodesAt(GetNode(), Dressing::AutomaticPoints); }
     /// The servable plates of the stations, then those in the pots of both groups.

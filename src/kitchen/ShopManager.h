@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "kitchen/KitchenLevel.h"
+#include "kitchen/KitchenDriver.h"
 #include "kitchen/LevelRoutines.h"
 
 #include <array>
@@ -44,7 +44,7 @@ struct GenerateFoodData {
     float patienceRate = 0;
 };
 
-class ShopManager : public engine::Component, public KitchenLevel {
+class ShopManager : public KitchenDriver {
 public:
     using GamePauseDelegate = std::function<void(bool isGamePaused)>;
 
@@ -55,21 +55,13 @@ public:
     bool IsPaused() const override { return GamePause; }
     bool IsSettled() const override { return GameSettlement; }
     engine::Event<bool>& PauseEvent() override { return GamePauseEvent; }
-    const GameData::List<FoodData>& Foods() const override { return FoodDatas; }
-    const GameData::List<ShopUpgradeData>& UpgradeRows() const override { return shopUpgradeDatas; }
     // (machines and plates: ShopManagerLevel.cpp)
     const ShopUpgradeData* UpgradeRow(int groupId, int level) const override;
     int IngredientLevel(int groupId, int addedLevel) const override;
     float MachineTime(const ShopUpgradeData& row) const override;
     float CookingTime(const ShopUpgradeData& makerRow) const override;
     float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;
-    bool QuickCooker() const override { return quickCooker; }
-    bool Thermostat() const override { return thermostat; }
-    bool AutomaticService() const override { return automaticService; }
-    bool DoubleScore() const override { return doubleIntegral; }
-    bool TutorialRunning() const override;
     bool IsNewGoods(int groupId) const override;
-    bool CanDiscard(int groupId) const override;
     void FoodBurnt(engine::Node& where) override;
     void MarkDiscarded() override { gameNotDiscard = true; }
     void FoodDiscarded(int cost, engine::vec3 position) override;
@@ -81,8 +73,6 @@ public:
     const FoodData* FoodById(int id) const override;
     int GroupLevel(int group) const override;
     void ReportProgress(int type, int num) override;
-    const Chapter* LevelChapter() const override { return chapter; }
-    const ladle::ShopBgData* PictureRow() const override { return shopBgData_; }
     bool HolidayLook() const override { return CurHolidayData != nullptr; }
     bool ConstraintInForce(int id) override { return CheckChapter_Target(id); }
     void ConstraintBroken(int failureId, engine::vec3 point1, engine::vec3 point2) override {
@@ -91,7 +81,6 @@ public:
     void ShowCustomersLeft(int left, bool init) override;
     engine::Node* HudNode() override;
     int ComboTo() override;
-    void RefillFood() override { CreateFood(); }
     void MatchWaitingFood(const std::vector<int>& wantFoods) override { MatchingFood(wantFoods); }
 
     // --- pause and settlement
@@ -106,19 +95,14 @@ public:
     void ShopStart();
 
     // --- restaurant-specific operations (each restaurant overrides them and runs the base body)
-    virtual void InitMachineTools() {}
     virtual void PropDoubleIntegral(bool doubleIntegral);
     virtual void PropThermostat(bool thermostat);
     virtual void BuffThermostat(const std::string& /*skillIcon*/, int /*targetCount*/, float /*totalTime*/) {}
     virtual void CheckThermostat() {}
     virtual void BuffImmediateCompletion(const std::string& /*skillIcon*/, int /*targetCount*/) {}
     virtual void CheckImmediateCompletion() {}
-    virtual void GetAutomaticPoints() {}
     virtual void GetAllFoodDatas() { allFoodDatas.clear(); }
     virtual void GetMachineToolsPointIsFull() {}
-    virtual void GetHasTimeBackShow() {}
-    /// Refills the drink machine after a serving, and when a level tutorial ends.
-    virtual void CreateFood() {}
     virtual void GetFoodMatureDatas() {
         allFoodDatas.clear();
         allMachineTools.clear();
@@ -142,7 +126,7 @@ public:
     // --- clock, energy and settlement
     void RefreshEnergy(int energy);
     engine::Routine WaitTimeCheckWin(float timer);
-    void CheckGameWin();
+    void CheckGameWin() override;
     /// Counts progress: 1 coins, 2 dishes served, 3 thumbs-up.
     void AchievingSchedule(int type, int num);
     int GetEarn() const { return mEarn; }
@@ -150,7 +134,6 @@ public:
     void CheckAchievementData(int type, bool isClear);
     /// Food thrown into the trash: charges its value and opens the lid.
     void ReduceGold(int value);
-    engine::vec3 GetTrashPoint() const;
     void LoadHandTips();
     void UnloadHandTips();
     engine::Node* GetHandTagretPoint();
@@ -164,7 +147,6 @@ public:
     /// points (the second only when it is not the origin).
     void ChapterTargetHint(int failureId, engine::vec3 point1, engine::vec3 point2);
     void RetryBurnUp();
-    void CheckNext();
     /// A time continue: the clock gets `timer` more seconds and play goes on.
     void AddGameRestTime(float timer);
     /// Hands ready plates to the waiting customers who want these dishes.
@@ -173,8 +155,6 @@ public:
     engine::Node* DoubleIntegralAnim(engine::Node& point, engine::vec3 targetPos, BaseFoodPlate* foodPlate);
     /// The thermostat mark landing on a pot; null when the pot already carries one.
     engine::Node* ThermostatAnim(engine::Node& point, const std::string& skinName);
-    /// The waiter that pops up at a point when automatic service starts.
-    void AutomaticServiceAnim(engine::Node& point);
 
     // --- food made by buffs and by the tutorial
     bool CheckSpawnFood();
@@ -199,29 +179,10 @@ public:
     engine::Event<bool> GamePauseEvent;
     bool GameSettlement = false;
     bool GamePause = false;
-    GameData::List<FoodData> FoodDatas;
-    std::array<engine::Ref<engine::Sprite>, 2> trashSprites;
-    engine::Ref<engine::Image> trash;
-    float Timer = 0;
-    const Chapter* chapter = nullptr;
-    float gameRestTime = 0;
-    int targetNum = 0;
     int mEarn = 0;
-    int allComboEarn = 0;
-    bool doubleIntegral = false;
-    bool quickCooker = false;
-    bool thermostat = false;
     bool gameRunGuest = false;
     bool gameNotBurnFood = false;
     bool gameNotDiscard = false;
-    bool automaticService = false;
-    std::vector<engine::Ref<engine::Node>> automaticPoints;
-    std::vector<engine::Ref<BaseFoodPlate>> allFoodDatas;
-    std::vector<engine::Ref<BaseMachineTools>> allMachineTools;
-    engine::Ref<BaseMachineController> machineController1, machineController2;
-    engine::Ref<BaseMachineTools> machineTools1, machineTools2, machineTools3, machineTools4, machineTools5,
-        machineTools6, machineTools7, machineTools8, machineTools9;
-    GameData::List<ShopUpgradeData> shopUpgradeDatas;
     int allEnergy = 0;
     bool isCheckThermostat = false;
     bool isCheckImmediateCompletion = false;
@@ -231,16 +192,11 @@ public:
     float HandHitLimitTimer = 5;
     float HandHitCurrentTimer = 0;
     engine::Ref<engine::Rig> HandTips;
-    const Chapter_target* Chapter_Target = nullptr;
     std::vector<int> ChepterTargetIdList;
     bool MachineToolsPointIsFull = false;
     bool IsRestTime = false;
     bool IsUsedAdChanse = false;
-    engine::Ref<engine::Image> rawimg_Bg, rawimg_Desk;
-    const ladle::ShopBgData* ShopBgData() const { return shopBgData_; }
     const HolidayData* CurHolidayData = nullptr;
-    /// Upgrade groups whose plates a double tap may throw away.
-    std::vector<int> CanDropLitterUpgradeIds{2, 4, 22, 32, 37, 48, 57, 65, 72, 78, 85, 87, 95, 99, 103};
     engine::Ref<engine::Node> guideTarget;
     float checkTimer = 0;
     int triggerEnergy = 0;
@@ -269,7 +225,6 @@ private:
     bool timeBackIsShow = false;
     engine::Routine WaitGuideOver();
     engine::Routine ChapterTarget(int failureId, engine::vec3 point1, engine::vec3 point2);
-    const ladle::ShopBgData* shopBgData_ = nullptr;
     void SetShopBg();
     void WarmEffects();
 };

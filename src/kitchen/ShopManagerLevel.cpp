@@ -67,17 +67,8 @@ float ShopManager::BurnTime(const ShopUpgradeData&, const BaseMachineTools* make
     return game.gameBurnUpDur + (game.CheckShop1() ? Shop1ExtraBurn : 0);
 }
 
-bool ShopManager::TutorialRunning() const {
-    return GuideManager::Instance().CheckGuideNode();
-}
-
 bool ShopManager::IsNewGoods(int groupId) const {
     return Tools::CurIsUnlock(groupId, 2);
-}
-
-bool ShopManager::CanDiscard(int groupId) const {
-    return std::find(CanDropLitterUpgradeIds.begin(), CanDropLitterUpgradeIds.end(), groupId) !=
-           CanDropLitterUpgradeIds.end();
 }
 
 void ShopManager::FoodBurnt(engine::Node& where) {

@@ -82,11 +82,7 @@ void ShopManager::OnFrame(float dt) {
         }
     }
 
-    if (Timer >= 0) {
-        Timer -= dt;
-        if (Timer <= 0)
-            if (engine::Image* lid = trash.Get()) lid->SetSprite(trashSprites[1]);
-    }
+    CloseTrashWhenDue(dt);
 }
 
 void ShopManager::RefreshEnergy(int energy) {
@@ -178,11 +174,6 @@ void ShopManager::CheckAchievementData(int type, bool isClear) {
 void ShopManager::ReduceGold(int value) {
     AchievingSchedule(1, -value);
     level_routines::ShowDiscard(trash.Get(), trashSprites[0], Timer, value);
-}
-
-engine::vec3 ShopManager::GetTrashPoint() const {
-    engine::Image* lid = trash.Get();
-    return lid ? lid->GetNode().Position() : engine::vec3{0, 0, 0};
 }
 
 void ShopManager::LoadHandTips() {

@@ -109,10 +109,6 @@ engine::Node* ShopManager::ThermostatAnim(engine::Node& point, const std::string
     return mark;
 }
 
-void ShopManager::AutomaticServiceAnim(engine::Node& point) {
-    level_routines::ShowAutomaticMark(point);
-}
-
 void ShopManager::AddGameRestTime(float timer) {
     IsRestTime = true;
     gameRestTime += timer;
@@ -123,11 +119,6 @@ void ShopManager::AddGameRestTime(float timer) {
 void ShopManager::RetryBurnUp() {
     GetFoodMatureDatas();
     level_routines::ResetBurnt(allFoodDatas, allMachineTools);
-}
-
-void ShopManager::CheckNext() {
-    if (!chapter || targetNum >= chapter->Target_1_Num) return;
-    if (level_routines::NothingLeftToPlay(*chapter, gameRestTime)) CheckGameWin();
 }
 
 bool ShopManager::CheckChapter_Target(int id) const {

@@ -35,10 +35,6 @@ void Shop1Manager::OnCreate() {
                                 shop1::Dressing::Music);
 }
 
-void Shop1Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop1Manager::PropDoubleIntegral(bool on) {

@@ -9,7 +9,6 @@ namespace ladle {
 class Shop1Manager final : public ShopManager {
 public:
     void InitMachineTools() override;
-    void CreateFood() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;

@@ -30,10 +30,6 @@ void Shop2Manager::OnCreate() {
                                 shop2::Dressing::Music);
 }
 
-void Shop2Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop2Manager::PropDoubleIntegral(bool on) {

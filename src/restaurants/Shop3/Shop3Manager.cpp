@@ -35,10 +35,6 @@ void Shop3Manager::OnCreate() {
     shopflows::SetTrashAndMusic(*this, "Shop3_Trash_Open", "Shop3_Trash_Close", "Shop3_Bg");
 }
 
-void Shop3Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop3Manager::PropDoubleIntegral(bool on) {

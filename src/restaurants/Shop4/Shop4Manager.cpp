@@ -36,10 +36,6 @@ void Shop4Manager::OnCreate() {
     shopflows::SetTrashAndMusic(*this, "Shop4_Trash_Open", "Shop4_Trash_Close", "Shop4_Bg");
 }
 
-void Shop4Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop4Manager::PropDoubleIntegral(bool on) {

@@ -10,7 +10,6 @@ namespace ladle {
 class Shop4Manager final : public RestaurantDriver {
 public:
     void InitMachineTools() override;
-    void CreateFood() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;

@@ -47,10 +47,6 @@ void Shop5Manager::SetUp() {
     SoundManager::Instance().PlayBackSound(shop5::Dressing::Music);
 }
 
-void Shop5Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop5Manager::MarkServing(bool missingOnly) {

@@ -69,10 +69,6 @@ void Shop6Manager::CatchUpBoosters() {
     if (thermostat) CoverAll();
 }
 
-void Shop6Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 void Shop6Manager::PropDoubleIntegral(bool on) {

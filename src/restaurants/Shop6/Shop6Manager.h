@@ -13,7 +13,6 @@ class Shop6Manager final : public RestaurantDriver {
 public:
     void SetUp() override;
     void InitMachineTools() override;
-    void CreateFood() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;

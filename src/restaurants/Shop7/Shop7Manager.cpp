@@ -54,10 +54,6 @@ void Shop7Manager::SetUp() {
     if (thermostat) CoverMachines();
 }
 
-void Shop7Manager::CreateFood() {
-    if (machineTools1) machineTools1->CreateFoodPlate();
-}
-
 // --- boosters and chef skills
 
 bool Shop7Manager::OvenOpen() const {
