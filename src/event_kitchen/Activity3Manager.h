@@ -1,18 +1,14 @@
 #pragma once
-// The level driver of event restaurant 103, the charcoal grill: binds its grill, sausage roller, lemonade
-// dispenser, crocks, oyster oven, fryer, boards and trays, refills the glasses after a serving and answers the
-// event kitchen's food queries.
+// The level driver of event restaurant 103, which plays restaurant 3's charcoal grill.
 
-#include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventRestaurantDriver.h"
+#include "restaurants/Shop3/Shop3Station.h"
 
 namespace ladle {
 
-class Activity3Manager : public ActivityManager {
+class Activity3Manager : public EventRestaurantDriver<shop3::Dressing> {
 public:
-    void InitMachineTools() override;
-    void SetUp() override;
-    void GetAutomaticPoints() override;
-    /// The servable plates, then the plates on the spots; the fryer is listed for the burn reset.
+    /// The servable plates and those on the spots; the fryer is listed for the burn reset.
     void GetAllFoodDatas() override;
 };
 

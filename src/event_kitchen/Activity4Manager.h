@@ -1,18 +1,14 @@
 #pragma once
-// The level driver of event restaurant 104, the dessert parlour: binds its ice-cream counter, pancake griddle,
-// milkshake dispensers, boards, topping stations and oven, refills the glasses after a serving and answers the
-// event kitchen's food queries.
+// The level driver of event restaurant 104, which plays restaurant 4's dessert parlour.
 
-#include "event_kitchen/ActivityManager.h"
+#include "event_kitchen/EventRestaurantDriver.h"
+#include "restaurants/Shop4/Shop4Station.h"
 
 namespace ladle {
 
-class Activity4Manager : public ActivityManager {
+class Activity4Manager : public EventRestaurantDriver<shop4::Dressing> {
 public:
-    void InitMachineTools() override;
-    void SetUp() override;
-    void GetAutomaticPoints() override;
-    /// The servable plates, then the plates in the bowls and pans; the oven is listed for the burn reset.
+    /// The servable plates and those in the bowls and pans; the oven is listed for the burn reset.
     void GetAllFoodDatas() override;
 };
 

@@ -7,6 +7,15 @@ namespace ladle {
 template class Shop3Plate<RestaurantPlate>;
 template class Shop3Station<RestaurantStation, Shop3FoodPlate>;
 
+const shopflows::MachinePaths& shop3::Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{
+        "Barbecue/BarbecueObj",
+        "Sausage/SausageObj",
+        {"Drinks/DrinksObj", "Onion", "Rosemary", "Pepper", "MeatPaste", "Oysters/OystersMachine",
+         "FrenchFries/FrenchFriesMachine", "BarbecueCompose", "SausageCompose"}};
+    return paths;
+}
+
 // --- stations
 
 float Shop3MachineTools::BatchTime() const {

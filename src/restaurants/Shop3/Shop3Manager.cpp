@@ -21,18 +21,13 @@ constexpr engine::vec3 MarkTarget{-39.73f, 10.13001f, 0};
 }  // namespace
 
 void Shop3Manager::InitMachineTools() {
-    engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{
-        "Barbecue/BarbecueObj",
-        "Sausage/SausageObj",
-        {"Drinks/DrinksObj", "Onion", "Rosemary", "Pepper", "MeatPaste", "Oysters/OystersMachine",
-         "FrenchFries/FrenchFriesMachine", "BarbecueCompose", "SausageCompose"}};
-    shopflows::BindMachines(*this, content, paths);
+    shopflows::BindMachines(*this, Find("Content"), shop3::Dressing::MachinePaths());
 }
 
 void Shop3Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "Shop3_Trash_Open", "Shop3_Trash_Close", "Shop3_Bg");
+    shopflows::SetTrashAndMusic(*this, shop3::Dressing::TrashOpen, shop3::Dressing::TrashClosed,
+                                shop3::Dressing::Music);
 }
 
 // --- boosters and chef skills
@@ -113,12 +108,12 @@ void Shop3Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop3Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints = shop3::AutomaticPoints(GetNode());
+    automaticPoints = shopflows::NodesAt(GetNode(), shop3::Dressing::AutomaticPoints);
 }
 
 void Shop3Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shop3::CollectServable(*this);
+    shop3::Dressing::ListServable(*this);
 }
 
 void Shop3Manager::GetMachineToolsPointIsFull() {

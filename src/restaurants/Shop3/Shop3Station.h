@@ -28,20 +28,28 @@ constexpr int FreeComposePoint = 2;
 /// Children of a free grill spot or roller place (its "Prop").
 constexpr int FreePot = 1;
 
-/// Appends the plates a driver of this kitchen may serve (the glasses, the boards and trays holding a dish, and the
-/// fries and oysters waiting).
-template <class Driver>
-void CollectServable(Driver& driver) {
-    shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
-                                                     {driver.machineTools8.Get(), FreeComposePoint + 1},
-                                                     {driver.machineTools9.Get(), FreeComposePoint + 1},
-                                                     {driver.machineTools7.Get(), 1},
-                                                     {driver.machineTools6.Get(), 1}});
-}
-/// Where the automatic service's marks show, under the driver's root.
-inline std::vector<engine::Ref<engine::Node>> AutomaticPoints(engine::Node& root) {
-    return shopflows::NodesAt(root, {"Automatic/point1", "Automatic/point2", "Automatic/point3", "Automatic/point4"});
-}
+/// What a level driver of the grill (the restaurant's or the event restaurant's) dresses and lists.
+struct Dressing {
+    /// The grill's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "Shop3_Trash_Open";
+    static constexpr const char* TrashClosed = "Shop3_Trash_Close";
+    static constexpr const char* Music = "Shop3_Bg";
+    /// Where the grill, the roller and the stations sit under the kitchen, in the driver's station order.
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the automatic service's marks show, under the driver's root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point1", "Automatic/point2",
+                                                                        "Automatic/point3", "Automatic/point4"};
+    /// Appends the plates a driver of this kitchen may serve (the glasses, the boards and trays holding a dish,
+    /// and the fries and oysters waiting).
+    template <class Driver>
+    static void ListServable(Driver& driver) {
+        shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
+                                                         {driver.machineTools8.Get(), FreeComposePoint + 1},
+                                                         {driver.machineTools9.Get(), FreeComposePoint + 1},
+                                                         {driver.machineTools7.Get(), 1},
+                                                         {driver.machineTools6.Get(), 1}});
+    }
+};
 }  // namespace shop3
 
 /// A station of the grill: the dispenser, a grill spot or roller place, a board or tray row, a crock, the fryer

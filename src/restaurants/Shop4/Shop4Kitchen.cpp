@@ -8,6 +8,15 @@ namespace ladle {
 template class Shop4Plate<RestaurantPlate>;
 template class Shop4Station<RestaurantStation, Shop4FoodPlate>;
 
+const shopflows::MachinePaths& shop4::Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{
+        "IceCream/IceCreamObj",
+        "Pancake/PancakeObj",
+        {"Drinks/DrinksObj", "IceCreamCompose", "Cream", "Chocolate", "Oven/OvenMachine", "Strawberry_4", "Eggroll",
+         "Blueberry", "PancakeCompose"}};
+    return paths;
+}
+
 // --- stations
 
 float Shop4MachineTools::BatchTime() const {

@@ -22,18 +22,13 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 }  // namespace
 
 void Shop4Manager::InitMachineTools() {
-    engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{
-        "IceCream/IceCreamObj",
-        "Pancake/PancakeObj",
-        {"Drinks/DrinksObj", "IceCreamCompose", "Cream", "Chocolate", "Oven/OvenMachine", "Strawberry_4", "Eggroll",
-         "Blueberry", "PancakeCompose"}};
-    shopflows::BindMachines(*this, content, paths);
+    shopflows::BindMachines(*this, Find("Content"), shop4::Dressing::MachinePaths());
 }
 
 void Shop4Manager::OnCreate() {
     ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "Shop4_Trash_Open", "Shop4_Trash_Close", "Shop4_Bg");
+    shopflows::SetTrashAndMusic(*this, shop4::Dressing::TrashOpen, shop4::Dressing::TrashClosed,
+                                shop4::Dressing::Music);
 }
 
 // --- boosters and chef skills
@@ -109,12 +104,12 @@ void Shop4Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 
 void Shop4Manager::GetAutomaticPoints() {
     ShopManager::GetAutomaticPoints();
-    automaticPoints = shop4::AutomaticPoints(GetNode());
+    automaticPoints = shopflows::NodesAt(GetNode(), shop4::Dressing::AutomaticPoints);
 }
 
 void Shop4Manager::GetAllFoodDatas() {
     ShopManager::GetAllFoodDatas();
-    shop4::CollectServable(*this);
+    shop4::Dressing::ListServable(*this);
 }
 
 void Shop4Manager::GetMachineToolsPointIsFull() {

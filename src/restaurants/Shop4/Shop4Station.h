@@ -30,19 +30,28 @@ constexpr int FreePot = 1;
 /// Where an ice cream sits in its bowl.
 constexpr engine::vec3 IceCreamOffset{-11, 0, 0};
 
-/// Appends the plates a driver of this kitchen may serve (the glasses, the sundae and pancake boards holding a dish,
-/// and the tiramisu waiting).
-template <class Driver>
-void CollectServable(Driver& driver) {
-    shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
-                                                     {driver.machineTools2.Get(), FreeComposePoint + 1},
-                                                     {driver.machineTools9.Get(), FreeComposePoint + 1},
-                                                     {driver.machineTools5.Get(), 1}});
-}
-/// Where the automatic service's marks show, under the driver's root.
-inline std::vector<engine::Ref<engine::Node>> AutomaticPoints(engine::Node& root) {
-    return shopflows::NodesAt(root, {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
-}
+/// What a level driver of the parlour (the restaurant's or the event restaurant's) dresses and lists.
+struct Dressing {
+    /// The parlour's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "Shop4_Trash_Open";
+    static constexpr const char* TrashClosed = "Shop4_Trash_Close";
+    static constexpr const char* Music = "Shop4_Bg";
+    /// Where the ice-cream counter, the griddle and the stations sit under the kitchen, in the driver's station
+    /// order.
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the automatic service's marks show, under the driver's root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point0", "Automatic/point1",
+                                                                        "Automatic/point2", "Automatic/point3"};
+    /// Appends the plates a driver of this kitchen may serve (the glasses, the sundae and pancake boards holding a
+    /// dish, and the tiramisu waiting).
+    template <class Driver>
+    static void ListServable(Driver& driver) {
+        shopflows::CollectServable(driver.allFoodDatas, {{driver.machineTools1.Get(), 1},
+                                                         {driver.machineTools2.Get(), FreeComposePoint + 1},
+                                                         {driver.machineTools9.Get(), FreeComposePoint + 1},
+                                                         {driver.machineTools5.Get(), 1}});
+    }
+};
 }  // namespace shop4
 
 /// A station of the parlour: a dispenser, a bowl or pan, a board, a topping station or the oven. Plate is the
