@@ -94,22 +94,6 @@ void Shop1Manager::GetAllFoodDatas() {
     shop1::Dressing::ListServable(*this);
 }
 
-void Shop1Manager::GetMachineToolsPointIsFull() {
-    ShopManager::GetMachineToolsPointIsFull();
-    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
-}
-
-void Shop1Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
-                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
-                                                  machineTools8.Get(), machineTools9.Get()}));
-}
-
-void Shop1Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
-}
-
 void Shop1Manager::GetFoodContainer(const FoodData* dish) {
     ShopManager::GetFoodContainer(dish);
     const std::optional<int> key = shopflows::DishKey(dish);

@@ -2,11 +2,11 @@
 // The level driver of restaurant 1: binds the café's machines, refills the drinks after a serving, answers the
 // kitchen's food queries and puts the boosters and chef skills on its roaster, bread box and drink machine.
 
-#include "kitchen/ShopManager.h"
+#include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop1Manager final : public ShopManager {
+class Shop1Manager final : public RestaurantDriver {
 public:
     void InitMachineTools() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
@@ -17,9 +17,6 @@ public:
     void CheckImmediateCompletion() override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
-    void GetMachineToolsPointIsFull() override;
-    void GetHasTimeBackShow() override;
-    void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
     /// One anti-burn buff: the skill's figure flies to the pot and keeps it from burning for totalTime.

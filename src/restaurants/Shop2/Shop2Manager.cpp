@@ -119,17 +119,6 @@ void Shop2Manager::GetMachineToolsPointIsFull() {
     if (machineController2) MachineToolsPointIsFull = machineController2->GetMachineToolsPointIsFull();
 }
 
-void Shop2Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
-                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
-                                                  machineTools8.Get(), machineTools9.Get()}));
-}
-
-void Shop2Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
-}
-
 void Shop2Manager::GetFoodContainer(const FoodData* dish) {
     ShopManager::GetFoodContainer(dish);
     const std::optional<int> key = shopflows::DishKey(dish);

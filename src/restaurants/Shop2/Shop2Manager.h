@@ -19,8 +19,6 @@ public:
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
     void GetMachineToolsPointIsFull() override;
-    void GetHasTimeBackShow() override;
-    void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
     /// The cover of a pan: the grill's, or the stove's by its level.

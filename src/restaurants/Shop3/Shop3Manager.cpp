@@ -116,20 +116,8 @@ void Shop3Manager::GetAllFoodDatas() {
     shop3::Dressing::ListServable(*this);
 }
 
-void Shop3Manager::GetMachineToolsPointIsFull() {
-    ShopManager::GetMachineToolsPointIsFull();
-    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
-}
-
-void Shop3Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
-                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
-                                                  machineTools8.Get(), machineTools9.Get()}));
-}
-
 void Shop3Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+    RestaurantDriver::GetFoodMatureDatas();
     if (machineTools7) allMachineTools.emplace_back(machineTools7.Get());
 }
 

@@ -112,20 +112,8 @@ void Shop4Manager::GetAllFoodDatas() {
     shop4::Dressing::ListServable(*this);
 }
 
-void Shop4Manager::GetMachineToolsPointIsFull() {
-    ShopManager::GetMachineToolsPointIsFull();
-    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
-}
-
-void Shop4Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
-                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
-                                                  machineTools8.Get(), machineTools9.Get()}));
-}
-
 void Shop4Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+    RestaurantDriver::GetFoodMatureDatas();
     if (machineTools5) allMachineTools.emplace_back(machineTools5.Get());
 }
 

@@ -18,8 +18,6 @@ public:
     void CheckImmediateCompletion() override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
-    void GetMachineToolsPointIsFull() override;
-    void GetHasTimeBackShow() override;
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 

@@ -163,18 +163,15 @@ void Shop5Manager::GetMachineToolsPointIsFull() {
 }
 
 void Shop5Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing(
-        {machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(), machineTools6.Get(),
-         machineTools7.Get(), machineTools8.Get(), machineTools9.Get(), shop5MachineTools1.Get(),
-         shop5MachineTools2.Get(), shop5MachineTools3.Get(), shop5MachineTools4.Get(), shop5MachineTools5.Get(),
-         shop5MachineTools6.Get(), shop5MachineTools7.Get(), shop5MachineTools8.Get(), shop5MachineTools9.Get()}));
+    ShowTimeBackOf({shop5MachineTools1.Get(), shop5MachineTools2.Get(), shop5MachineTools3.Get(),
+                    shop5MachineTools4.Get(), shop5MachineTools5.Get(), shop5MachineTools6.Get(),
+                    shop5MachineTools7.Get(), shop5MachineTools8.Get(), shop5MachineTools9.Get()});
 }
 
 void Shop5Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
+    RestaurantDriver::GetFoodMatureDatas();
     // The duck oven's pots count too: a burnt duck goes and the others stop their burn clocks.
-    shopflows::CollectPotPlates(allFoodDatas,
-                                {machineController1.Get(), machineController2.Get(), machineControllerDuck.Get()});
+    shopflows::CollectPotPlates(allFoodDatas, {machineControllerDuck.Get()});
 }
 
 void Shop5Manager::GetFoodContainer(const FoodData* dish) {

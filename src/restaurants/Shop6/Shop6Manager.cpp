@@ -152,21 +152,9 @@ void Shop6Manager::GetAllFoodDatas() {
                                               {shop6MachineTools.Get(), shop6::FreeBoardPoint + 1}});
 }
 
-void Shop6Manager::GetMachineToolsPointIsFull() {
-    ShopManager::GetMachineToolsPointIsFull();
-    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
-}
-
-void Shop6Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(),
-                                                  machineTools5.Get(), machineTools6.Get(), machineTools7.Get(),
-                                                  machineTools8.Get(), machineTools9.Get()}));
-}
-
 void Shop6Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas,
-                                {machineController1.Get(), machineController2.Get(), shop6MachineController.Get()});
+    RestaurantDriver::GetFoodMatureDatas();
+    shopflows::CollectPotPlates(allFoodDatas, {shop6MachineController.Get()});
 }
 
 void Shop6Manager::GetFoodContainer(const FoodData* dish) {

@@ -145,21 +145,12 @@ void Shop7Manager::GetAllFoodDatas() {
                                               {machineTools7.Get(), shop7::FreePlace + 1}});
 }
 
-void Shop7Manager::GetMachineToolsPointIsFull() {
-    ShopManager::GetMachineToolsPointIsFull();
-    if (machineController1) MachineToolsPointIsFull = machineController1->GetMachineToolsPointIsFull();
-}
-
 void Shop7Manager::GetHasTimeBackShow() {
-    SetTimeBackIsShow(
-        shopflows::AnyTimerShowing({machineTools2.Get(), machineTools3.Get(), machineTools4.Get(), machineTools5.Get(),
-                                    machineTools6.Get(), machineTools7.Get(), machineTools8.Get(), machineTools9.Get(),
-                                    OvenMachineTools.Get(), LemonMachineTools.Get()}));
+    ShowTimeBackOf({OvenMachineTools.Get(), LemonMachineTools.Get()});
 }
 
 void Shop7Manager::GetFoodMatureDatas() {
-    ShopManager::GetFoodMatureDatas();
-    shopflows::CollectPotPlates(allFoodDatas, {machineController1.Get(), machineController2.Get()});
+    RestaurantDriver::GetFoodMatureDatas();
     for (BaseMachineTools* machine : {OvenMachineTools.Get(), LemonMachineTools.Get()})
         if (machine) allMachineTools.emplace_back(machine);
 }

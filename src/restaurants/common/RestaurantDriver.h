@@ -1,11 +1,14 @@
 #pragma once
-// The level driver that restaurants 2 to 7 derive from: what their drivers do alike. Each restaurant's driver still
-// overrides every one of the kitchen driver's restaurant hooks itself (binding, refills, boosters, skills, food
-// queries), since what they do differs from restaurant to restaurant.
+// The level driver that the seven restaurants derive from: what their drivers do alike. The food queries that read
+// the same in most kitchens are answered here (the timers of stations 2 to 9, the first pot group's fullness, the
+// plates in both pot groups); each restaurant's driver overrides the rest of the kitchen driver's restaurant
+// hooks itself (binding, boosters, skills, the other food queries), since what they do differs from restaurant
+// to restaurant.
 
 #include "kitchen/ShopManager.h"
 #include "restaurants/common/ShopRoutines.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,17 @@ public:
         shopflows::ThermostatSingle(machineTools, skinName, skillIcon, totalTime);
     }
 
+    /// Some station from 2 to 9 shows a cooking timer.
+    void GetHasTimeBackShow() override { ShowTimeBackOf({}); }
+    /// The idle hint waits while the first pot group has no free pot.
+    void GetMachineToolsPointIsFull() override;
+    /// The plates in the pots of both pot groups.
+    void GetFoodMatureDatas() override;
+
 protected:
+    /// The idle hint's timer flag from stations 2 to 9 and then the restaurant's own timed machines.
+    void ShowTimeBackOf(std::initializer_list<BaseMachineTools*> ownStations);
+
     /// A driver whose anti-burn buff draws on three lists of candidates (collected by its own methods).
     template <class Driver>
     using CandidateList = void (Driver::*)(std::vector<BaseMachineTools*>&) const;
