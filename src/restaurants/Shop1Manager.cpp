@@ -25,16 +25,6 @@ constexpr engine::vec3 MarkTarget{-66, -18, 0};
 
 }  // namespace
 
-void Shop1Manager::InitMachineTools() {
-    shopflows::BindMachines(*this, Find("Content"), shop1::Dressing::MachinePaths());
-}
-
-void Shop1Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop1::Dressing::TrashOpen, shop1::Dressing::TrashClosed,
-                                shop1::Dressing::Music);
-}
-
 // --- boosters and chef skills
 
 void Shop1Manager::PropDoubleIntegral(bool on) {
@@ -83,16 +73,6 @@ void Shop1Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 }
 
 // --- food queries
-
-void Shop1Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), shop1::Dressing::AutomaticPoints);
-}
-
-void Shop1Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shop1::Dressing::ListServable(*this);
-}
 
 void Shop1Manager::GetFoodContainer(const FoodData* dish) {
     ShopManager::GetFoodContainer(dish);

@@ -20,16 +20,6 @@ constexpr engine::vec3 MarkTarget{-38.6f, -14, 0};
 
 }  // namespace
 
-void Shop2Manager::InitMachineTools() {
-    shopflows::BindMachines(*this, Find("Content"), shop2::Dressing::MachinePaths());
-}
-
-void Shop2Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop2::Dressing::TrashOpen, shop2::Dressing::TrashClosed,
-                                shop2::Dressing::Music);
-}
-
 // --- boosters and chef skills
 
 void Shop2Manager::PropDoubleIntegral(bool on) {
@@ -103,16 +93,6 @@ void Shop2Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 }
 
 // --- food queries
-
-void Shop2Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), shop2::Dressing::AutomaticPoints);
-}
-
-void Shop2Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shop2::Dressing::ListServable(*this);
-}
 
 void Shop2Manager::GetMachineToolsPointIsFull() {
     ShopManager::GetMachineToolsPointIsFull();

@@ -3,21 +3,19 @@
 // topping inserts and popcorn cart, refills the cups after a serving, answers the kitchen's food queries and
 // puts the boosters and chef skills on its pans, plates and cart.
 
+#include "restaurants/Shop2/Shop2Kitchen.h"
 #include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop2Manager final : public RestaurantDriver {
+class Shop2Manager final : public DressedRestaurant<shop2::Dressing> {
 public:
-    void InitMachineTools() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
     void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
     void CheckImmediateCompletion() override;
-    void GetAutomaticPoints() override;
-    void GetAllFoodDatas() override;
     void GetMachineToolsPointIsFull() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
@@ -26,9 +24,6 @@ public:
     /// The free pans of the grill (1) and of the stove (2).
     void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
     void GetBaseMachineTools2(std::vector<BaseMachineTools*>& machineToolses) const;
-
-protected:
-    void OnCreate() override;
 
 private:
     std::string StoveSkin() const;

@@ -20,16 +20,6 @@ constexpr engine::vec3 MarkTarget{-39.73f, 10.13001f, 0};
 
 }  // namespace
 
-void Shop3Manager::InitMachineTools() {
-    shopflows::BindMachines(*this, Find("Content"), shop3::Dressing::MachinePaths());
-}
-
-void Shop3Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop3::Dressing::TrashOpen, shop3::Dressing::TrashClosed,
-                                shop3::Dressing::Music);
-}
-
 // --- boosters and chef skills
 
 void Shop3Manager::PropDoubleIntegral(bool on) {
@@ -105,16 +95,6 @@ void Shop3Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 }
 
 // --- food queries
-
-void Shop3Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), shop3::Dressing::AutomaticPoints);
-}
-
-void Shop3Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shop3::Dressing::ListServable(*this);
-}
 
 void Shop3Manager::GetFoodMatureDatas() {
     RestaurantDriver::GetFoodMatureDatas();

@@ -3,21 +3,19 @@
 // boards and trays, crocks, fryer and oyster oven, refills the glasses after a serving, answers the kitchen's
 // food queries and puts the boosters and chef skills on its spots, boards, trays and fryer.
 
+#include "restaurants/Shop3/Shop3Station.h"
 #include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop3Manager final : public RestaurantDriver {
+class Shop3Manager final : public DressedRestaurant<shop3::Dressing> {
 public:
-    void InitMachineTools() override;
     void PropDoubleIntegral(bool doubleIntegral) override;
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
     void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
     void CheckImmediateCompletion() override;
-    void GetAutomaticPoints() override;
-    void GetAllFoodDatas() override;
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
@@ -25,9 +23,6 @@ public:
     std::string GetSkinNameByMachineTools(BaseMachineTools* machineTools) const;
     /// The free spots of the grill, then of the roller.
     void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
-
-protected:
-    void OnCreate() override;
 
 private:
     /// The fryer's cover at its level; empty above level 3.

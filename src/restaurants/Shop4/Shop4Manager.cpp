@@ -21,16 +21,6 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 
 }  // namespace
 
-void Shop4Manager::InitMachineTools() {
-    shopflows::BindMachines(*this, Find("Content"), shop4::Dressing::MachinePaths());
-}
-
-void Shop4Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, shop4::Dressing::TrashOpen, shop4::Dressing::TrashClosed,
-                                shop4::Dressing::Music);
-}
-
 // --- boosters and chef skills
 
 void Shop4Manager::PropDoubleIntegral(bool on) {
@@ -101,16 +91,6 @@ void Shop4Manager::BuffImmediateCompletion(const std::string& skillIcon, int tar
 }
 
 // --- food queries
-
-void Shop4Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), shop4::Dressing::AutomaticPoints);
-}
-
-void Shop4Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shop4::Dressing::ListServable(*this);
-}
 
 void Shop4Manager::GetFoodMatureDatas() {
     RestaurantDriver::GetFoodMatureDatas();

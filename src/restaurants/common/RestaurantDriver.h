@@ -6,6 +6,7 @@
 // to restaurant.
 
 #include "kitchen/ShopManager.h"
+#include "restaurants/common/DressedDriver.h"
 #include "restaurants/common/ShopRoutines.h"
 
 #include <initializer_list>
@@ -65,6 +66,17 @@ protected:
             candidates, targetCount,
             [&self](BaseMachineTools* machine) { return self.GetSkinNameByMachineTools(machine); }, skillIcon,
             totalTime);
+    }
+};
+
+/// A restaurant's driver over its kitchen's dressing, which puts the trash lid and the music on when the driver is
+/// created.
+template <class Dressing>
+class DressedRestaurant : public DressedDriver<RestaurantDriver, Dressing> {
+protected:
+    void OnCreate() override {
+        RestaurantDriver::OnCreate();
+        this->Dress();
     }
 };
 
