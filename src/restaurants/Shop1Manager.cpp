@@ -59,19 +59,6 @@ void Shop1Manager::ThermostatSingle(BaseMachineTools* pot, const std::string& sk
     shopflows::ThermostatSingle(pot, CoverSkin, skillIcon, totalTime);
 }
 
-void Shop1Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop1Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
-}
-
 // --- food queries
 
 void Shop1Manager::GetFoodContainer(const FoodData* dish) {

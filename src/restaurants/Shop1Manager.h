@@ -13,8 +13,6 @@ public:
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
-    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
-    void CheckImmediateCompletion() override;
     void GetFoodContainer(const FoodData* foodData) override;
 
     /// One anti-burn buff: the skill's figure flies to the pot and keeps it from burning for totalTime.

@@ -75,21 +75,8 @@ void Shop2Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop2Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (machineTools7 && machineTools7->JudgeToolsProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop2Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools7) left = machineTools7->ImmediateTools(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop2Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get()}, {machineTools7.Get()}};
 }
 
 // --- food queries

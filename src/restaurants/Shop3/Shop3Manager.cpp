@@ -75,23 +75,8 @@ void Shop3Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop3Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (machineTools7 && machineTools7->JudgeToolsProduction()) ||
-                                 (machineTools6 && machineTools6->JudgeToolsProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop3Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools7) left = machineTools7->ImmediateTools(skillIcon, left);
-    if (left > 0 && machineTools6) left = machineTools6->ImmediateTools(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop3Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get()}, {machineTools7.Get(), machineTools6.Get()}};
 }
 
 // --- food queries

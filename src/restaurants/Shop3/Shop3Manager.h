@@ -14,8 +14,8 @@ public:
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
-    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
-    void CheckImmediateCompletion() override;
+    /// The fryer and the oyster oven after the grill and the roller.
+    Finishable FinishableMachines() const override;
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
 

@@ -73,21 +73,8 @@ void Shop4Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop4Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (machineTools5 && machineTools5->JudgeToolsProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop4Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools5) left = machineTools5->ImmediateTools(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop4Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get()}, {machineTools5.Get()}};
 }
 
 // --- food queries

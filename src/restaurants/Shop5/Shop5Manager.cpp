@@ -128,21 +128,8 @@ void Shop5Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
         totalTime);
 }
 
-void Shop5Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (machineControllerDuck && machineControllerDuck->JudgeFoodProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop5Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineControllerDuck) left = machineControllerDuck->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop5Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get(), machineControllerDuck.Get()}, {}};
 }
 
 // --- food queries

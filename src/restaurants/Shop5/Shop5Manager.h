@@ -20,8 +20,8 @@ public:
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
-    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
-    void CheckImmediateCompletion() override;
+    /// The duck oven after both stoves.
+    Finishable FinishableMachines() const override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
     void GetMachineToolsPointIsFull() override;

@@ -120,21 +120,8 @@ void Shop6Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
                                   &Shop6Manager::GetBaseMachineTools3, skillIcon, targetCount, totalTime);
 }
 
-void Shop6Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (shop6MachineController && shop6MachineController->JudgeFoodProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop6Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && shop6MachineController) left = shop6MachineController->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop6Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get(), shop6MachineController.Get()}, {}};
 }
 
 // --- food queries

@@ -17,8 +17,8 @@ public:
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
-    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
-    void CheckImmediateCompletion() override;
+    /// The third pot group after the first two.
+    Finishable FinishableMachines() const override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
     void GetFoodMatureDatas() override;

@@ -110,23 +110,8 @@ void Shop7Manager::BuffThermostat(const std::string& skillIcon, int targetCount,
                                   &Shop7Manager::GetBaseMachineTools3, skillIcon, targetCount, totalTime);
 }
 
-void Shop7Manager::CheckImmediateCompletion() {
-    ShopManager::CheckImmediateCompletion();
-    isCheckImmediateCompletion = (machineController1 && machineController1->JudgeFoodProduction()) ||
-                                 (machineController2 && machineController2->JudgeFoodProduction()) ||
-                                 (OvenMachineTools && OvenMachineTools->JudgeToolsProduction()) ||
-                                 (LemonMachineTools && LemonMachineTools->JudgeToolsProduction()) ||
-                                 (machineTools1 && machineTools1->JudgeFoodProduction());
-}
-
-void Shop7Manager::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
-    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
-    int left = targetCount;
-    if (left > 0 && machineController1) left = machineController1->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && machineController2) left = machineController2->ImmediateCompletion(skillIcon, left);
-    if (left > 0 && OvenMachineTools) left = OvenMachineTools->ImmediateTools(skillIcon, left);
-    if (left > 0 && LemonMachineTools) left = LemonMachineTools->ImmediateTools(skillIcon, left);
-    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+RestaurantDriver::Finishable Shop7Manager::FinishableMachines() const {
+    return {{machineController1.Get(), machineController2.Get()}, {OvenMachineTools.Get(), LemonMachineTools.Get()}};
 }
 
 // --- food queries

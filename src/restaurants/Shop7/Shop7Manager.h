@@ -15,8 +15,8 @@ public:
     void PropThermostat(bool thermostat) override;
     void BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) override;
     void CheckThermostat() override;
-    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
-    void CheckImmediateCompletion() override;
+    /// The oven and the lemonade machine after both pot groups.
+    Finishable FinishableMachines() const override;
     void GetAutomaticPoints() override;
     void GetAllFoodDatas() override;
     void GetHasTimeBackShow() override;

@@ -3,7 +3,31 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
 
+#include <algorithm>
+
 namespace ladle {
+
+void RestaurantDriver::CheckImmediateCompletion() {
+    ShopManager::CheckImmediateCompletion();
+    const Finishable machines = FinishableMachines();
+    isCheckImmediateCompletion =
+        std::any_of(machines.groups.begin(), machines.groups.end(),
+                    [](BaseMachineController* group) { return group && group->JudgeFoodProduction(); }) ||
+        std::any_of(machines.timed.begin(), machines.timed.end(),
+                    [](BaseMachineTools* machine) { return machine && machine->JudgeToolsProduction(); }) ||
+        (machineTools1 && machineTools1->JudgeFoodProduction());
+}
+
+void RestaurantDriver::BuffImmediateCompletion(const std::string& skillIcon, int targetCount) {
+    ShopManager::BuffImmediateCompletion(skillIcon, targetCount);
+    const Finishable machines = FinishableMachines();
+    int left = targetCount;
+    for (BaseMachineController* group : machines.groups)
+        if (left > 0 && group) left = group->ImmediateCompletion(skillIcon, left);
+    for (BaseMachineTools* machine : machines.timed)
+        if (left > 0 && machine) left = machine->ImmediateTools(skillIcon, left);
+    if (left > 0 && machineTools1) machineTools1->ImmediateCompletion(skillIcon, left);
+}
 
 void RestaurantDriver::GetMachineToolsPointIsFull() {
     ShopManager::GetMachineToolsPointIsFull();

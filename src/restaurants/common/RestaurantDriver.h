@@ -23,6 +23,19 @@ public:
         shopflows::ThermostatSingle(machineTools, skinName, skillIcon, totalTime);
     }
 
+    /// What the immediate-completion skill finishes here, in the order it takes them: the pot groups, then the
+    /// restaurant's timed machines. The drink machine comes last in every kitchen.
+    struct Finishable {
+        std::vector<BaseMachineController*> groups;
+        std::vector<BaseMachineTools*> timed;
+    };
+    /// Both pot groups by default; a restaurant with more names them.
+    virtual Finishable FinishableMachines() const { return {{machineController1.Get(), machineController2.Get()}, {}}; }
+    /// Whether the immediate-completion skill finds anything cooking.
+    void CheckImmediateCompletion() override;
+    /// Finishes up to `targetCount` cooking dishes at once, in the order of FinishableMachines.
+    void BuffImmediateCompletion(const std::string& skillIcon, int targetCount) override;
+
     /// Some station from 2 to 9 shows a cooking timer.
     void GetHasTimeBackShow() override { ShowTimeBackOf({}); }
     /// The idle hint waits while the first pot group has no free pot.
