@@ -24,7 +24,7 @@ bool ListHas(const std::string& list, const std::string& item) {
 }  // namespace
 
 std::string GameData::GetUIMapPath(int mapId) const {
-    const UIMapData* row = FirstRow(mapDatas.list, [mapId](const UIMapData& r) { return r.id == mapId; });
+    const UIMapData* row = RowWith(mapDatas.list, &UIMapData::id, mapId);
     return row ? row->control : std::string();
 }
 

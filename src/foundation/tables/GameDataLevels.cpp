@@ -17,7 +17,7 @@ void LogMissingUpgrade(int groupId, int level) {
 
 const FoodData* FoodIn(const OrderedMap<int, std::vector<const FoodData*>>& groups, int key, int id) {
     if (const auto* list = groups.Find(key))
-        if (const FoodData* row = FirstRow(*list, [id](const FoodData& r) { return r.id == id; })) return row;
+        if (const FoodData* row = RowWith(*list, &FoodData::id, id)) return row;
     LogMissingFood(id);
     return nullptr;
 }
@@ -41,7 +41,7 @@ const GameData::List<Chapter>& GameData::GetChapter(int chapterId) {
 }
 
 const Chapter* GameData::GetChapter(int chapterId, int id) {
-    return FirstRow(GetChapter(chapterId), [id](const Chapter& r) { return r.ID == id; });
+    return RowWith(GetChapter(chapterId), &Chapter::ID, id);
 }
 
 const Chapter* GameData::GetChapter(int chapterId, int group, int orde) {
@@ -73,7 +73,7 @@ GameData::List<Mission> GameData::GetMissionS(int shopLevel, int id, int orde) {
 
 const FoodData* GameData::GetFoodDataBy(int id) const {
     for (const auto& [chapter, list] : foodDataDic)
-        if (const FoodData* row = FirstRow(list, [id](const FoodData& r) { return r.id == id; })) return row;
+        if (const FoodData* row = RowWith(list, &FoodData::id, id)) return row;
     LogMissingFood(id);
     return nullptr;
 }
@@ -116,8 +116,7 @@ const GameData::List<Holiday_CheckpointData>& GameData::GetHoliday_CheckpointDat
 }
 
 const Holiday_CheckpointData* GameData::GetHoliday_CheckpointDatasByGroupId(int holidayId, int levelId) {
-    return FirstRow(GetHoliday_CheckpointDatasByGroupId(holidayId),
-                    [levelId](const Holiday_CheckpointData& r) { return r.id == levelId; });
+    return RowWith(GetHoliday_CheckpointDatasByGroupId(holidayId), &Holiday_CheckpointData::id, levelId);
 }
 
 const Holiday_CheckpointData* GameData::GetHoliday_CheckpointData(int holidayid, int chapterid, int level) {

@@ -37,28 +37,28 @@ const GameData::List<ShopUpgradeData>& GameData::GetHolidayUpgradeDatas(int holi
 }
 
 const Daytask* GameData::GetDailyTaskBy(int id) const {
-    return FirstRow(dailyTask.list, [id](const Daytask& r) { return r.num == id; });
+    return RowWith(dailyTask.list, &Daytask::num, id);
 }
 const ChefData* GameData::GetChefData(int chefId) const {
-    return FirstRow(chefDatas.list, [chefId](const ChefData& r) { return r.id == chefId; });
+    return RowWith(chefDatas.list, &ChefData::id, chefId);
 }
 const SkillData* GameData::GetSkillData(int skillId) const {
-    return FirstRow(skillDatas.list, [skillId](const SkillData& r) { return r.id == skillId; });
+    return RowWith(skillDatas.list, &SkillData::id, skillId);
 }
 const AdData* GameData::GetAdDataBy(int type) const {
-    return FirstRow(mAdDatas.list, [type](const AdData& r) { return r.type == type; });
+    return RowWith(mAdDatas.list, &AdData::type, type);
 }
 const ShopActivityData* GameData::GetShopActivityDataById(int id) const {
-    return FirstRow(shopActivityDatas.list, [id](const ShopActivityData& r) { return r.id == id; });
+    return RowWith(shopActivityDatas.list, &ShopActivityData::id, id);
 }
 const CustomerShopData* GameData::GetChapterGuests(int chapter) const {
-    return FirstRow(chapterDatas.list, [chapter](const CustomerShopData& r) { return r.id == chapter; });
+    return RowWith(chapterDatas.list, &CustomerShopData::id, chapter);
 }
 const CustomerData* GameData::GetCustomerBy(int id) const {
-    return FirstRow(customerDatas.list, [id](const CustomerData& r) { return r.id == id; });
+    return RowWith(customerDatas.list, &CustomerData::id, id);
 }
 const InAppPurchase* GameData::GetAppPurchaseBy(int id) const {
-    return FirstRow(appPurchases.list, [id](const InAppPurchase& r) { return r.voucher == id; });
+    return RowWith(appPurchases.list, &InAppPurchase::voucher, id);
 }
 const InAppPurchase* GameData::GetInAppPurchaseDataBySku(const std::string& sku) const {
     return FirstRow(appPurchases.list, [&sku](const InAppPurchase& r) {
@@ -67,44 +67,44 @@ const InAppPurchase* GameData::GetInAppPurchaseDataBySku(const std::string& sku)
     });
 }
 const PropData* GameData::GetProp(int id) const {
-    return FirstRow(propDatas.list, [id](const PropData& r) { return r.id == id; });
+    return RowWith(propDatas.list, &PropData::id, id);
 }
 const FailureProcess* GameData::GetFailureProcessById(int id) const {
-    return FirstRow(failureProcesses.list, [id](const FailureProcess& r) { return r.id == id; });
+    return RowWith(failureProcesses.list, &FailureProcess::id, id);
 }
 const FailureProcess* GameData::GetFailureProcess(int propId, int type) const {
     return FirstRow(failureProcesses.list,
                     [propId, type](const FailureProcess& r) { return r.prop_id == propId && r.type == type; });
 }
 const Achievement* GameData::GetAchievementById(int id) const {
-    return FirstRow(achievements.list, [id](const Achievement& r) { return r.num == id; });
+    return RowWith(achievements.list, &Achievement::num, id);
 }
 const Combo* GameData::GetComboBy(int id) const {
-    return FirstRow(combo.list, [id](const Combo& r) { return r.id == id; });
+    return RowWith(combo.list, &Combo::id, id);
 }
 const ShopData* GameData::GetShopData(int id) const {
-    return FirstRow(shopDatas.list, [id](const ShopData& r) { return r.id == id; });
+    return RowWith(shopDatas.list, &ShopData::id, id);
 }
 const PiggyBankData* GameData::GetPiggyDataById(int id) const {
-    return FirstRow(mPiggyDatas.list, [id](const PiggyBankData& r) { return r.id == id; });
+    return RowWith(mPiggyDatas.list, &PiggyBankData::id, id);
 }
 const OpeniconData* GameData::GetOpeniconDataById(int id) const {
-    return FirstRow(openIconDatas.list, [id](const OpeniconData& r) { return r.id == id; });
+    return RowWith(openIconDatas.list, &OpeniconData::id, id);
 }
 const BuffData* GameData::GetBuffData(int buffId) const {
-    return FirstRow(chefSkillBuffDatas.list, [buffId](const BuffData& r) { return r.id == buffId; });
+    return RowWith(chefSkillBuffDatas.list, &BuffData::id, buffId);
 }
 const Chapter_target* GameData::GetChapter_TargetBy(int id) const {
-    return FirstRow(chapter_Targets.list, [id](const Chapter_target& r) { return r.id == id; });
+    return RowWith(chapter_Targets.list, &Chapter_target::id, id);
 }
 const TrophyData* GameData::GetTrophyDataById(int id) const {
-    return FirstRow(trophyDatas.list, [id](const TrophyData& r) { return r.id == id; });
+    return RowWith(trophyDatas.list, &TrophyData::id, id);
 }
 const Holiday_ExchangeData* GameData::GetHoliday_ExchangeDataById(int id) const {
-    return FirstRow(holiday_ExchangeDatas.list, [id](const Holiday_ExchangeData& r) { return r.id == id; });
+    return RowWith(holiday_ExchangeDatas.list, &Holiday_ExchangeData::id, id);
 }
 const Holiday_SignIn* GameData::GetHolidaySininDataById(int id) const {
-    return FirstRow(holiday_SignInDatas.list, [id](const Holiday_SignIn& r) { return r.id == id; });
+    return RowWith(holiday_SignInDatas.list, &Holiday_SignIn::id, id);
 }
 const LevelActivityData* GameData::GetActivityData(int activityShopId, int level) const {
     return FirstRow(levelActivityDatas.list, [activityShopId, level](const LevelActivityData& r) {

@@ -33,6 +33,12 @@ const T* FirstRow(const std::vector<const T*>& list, Match match) {
     return nullptr;
 }
 
+/// The first row (table order) whose field is `value`, or null.
+template <class T, class Field, class Value>
+const T* RowWith(const std::vector<const T*>& list, Field T::*field, const Value& value) {
+    return FirstRow(list, [field, &value](const T& row) { return row.*field == value; });
+}
+
 /// A new list of the rows that match, in table order.
 template <class T, class Match>
 std::vector<const T*> RowsWhere(const std::vector<const T*>& list, Match match) {
