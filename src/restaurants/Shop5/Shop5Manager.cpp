@@ -104,28 +104,17 @@ std::string Shop5Manager::GetSkinNameByMachineTools(BaseMachineTools* machine) c
 
 void Shop5Manager::CheckThermostat() {
     ShopManager::CheckThermostat();
-    std::vector<BaseMachineTools*> candidates;
-    GetBaseMachineTools1(candidates);
-    GetBaseMachineTools2(candidates);
-    GetShop5MachineDuck(candidates);
-    isCheckThermostat = !candidates.empty();
+    isCheckThermostat = AnyOfThree<Shop5Manager>(
+        &Shop5Manager::GetBaseMachineTools1, &Shop5Manager::GetBaseMachineTools2, &Shop5Manager::GetShop5MachineDuck);
 }
 
 void Shop5Manager::BuffThermostat(const std::string& skillIcon, int targetCount, float totalTime) {
     ShopManager::BuffThermostat(skillIcon, targetCount, totalTime);
-    auto gather = [this](void (Shop5Manager::*collect)(std::vector<BaseMachineTools*>&) const) {
-        return shopflows::Gather([this, collect](std::vector<BaseMachineTools*>& out) { (this->*collect)(out); });
-    };
-    const std::vector<BaseMachineTools*> candidates = shopflows::GatherInDrawnOrder(
-        {{gather(&Shop5Manager::GetShop5MachineDuck), gather(&Shop5Manager::GetBaseMachineTools1),
-          gather(&Shop5Manager::GetBaseMachineTools2)},
-         {gather(&Shop5Manager::GetBaseMachineTools1), gather(&Shop5Manager::GetBaseMachineTools2),
-          gather(&Shop5Manager::GetShop5MachineDuck)},
-         {gather(&Shop5Manager::GetBaseMachineTools2), gather(&Shop5Manager::GetBaseMachineTools1),
-          gather(&Shop5Manager::GetShop5MachineDuck)}});
-    shopflows::SpreadThermostat(
-        candidates, targetCount, [this](BaseMachineTools* pot) { return GetSkinNameByMachineTools(pot); }, skillIcon,
-        totalTime);
+    // The duck oven first; or last, after the sugar and the noodle stoves in either order.
+    static constexpr DrawnOrders DuckFirstOrLast{{{2, 0, 1}, {0, 1, 2}, {1, 0, 2}}};
+    SpreadOverThree<Shop5Manager>(&Shop5Manager::GetBaseMachineTools1, &Shop5Manager::GetBaseMachineTools2,
+                                  &Shop5Manager::GetShop5MachineDuck, skillIcon, targetCount, totalTime,
+                                  DuckFirstOrLast);
 }
 
 RestaurantDriver::Finishable Shop5Manager::FinishableMachines() const {

@@ -9,6 +9,7 @@
 #include "restaurants/common/DressedDriver.h"
 #include "restaurants/common/ShopRoutines.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -62,19 +63,21 @@ protected:
         return !candidates.empty();
     }
 
-    /// The anti-burn buff over the three lists, taken in one of three drawn orders (1-2-3, 2-1-3 or 3-2-1), each
-    /// machine under the cover the driver's GetSkinNameByMachineTools names.
+    /// Three orders of the three lists, by their places (0 to 2); one of them is drawn at each buff.
+    using DrawnOrders = std::array<std::array<int, 3>, 3>;
+    static constexpr DrawnOrders OneTwoThree{{{0, 1, 2}, {1, 0, 2}, {2, 1, 0}}};
+
+    /// The anti-burn buff over the three lists, taken in one of the three drawn orders (by default 1-2-3, 2-1-3
+    /// or 3-2-1), each machine under the cover the driver's GetSkinNameByMachineTools names.
     template <class Driver>
     void SpreadOverThree(CandidateList<Driver> one, CandidateList<Driver> two, CandidateList<Driver> three,
-                         const std::string& skillIcon, int targetCount, float totalTime) {
+                         const std::string& skillIcon, int targetCount, float totalTime,
+                         const DrawnOrders& orders = OneTwoThree) {
         Driver& self = static_cast<Driver&>(*this);
-        auto gather = [&self](CandidateList<Driver> collect) {
-            return shopflows::Gather([&self, collect](std::vector<BaseMachineTools*>& out) { (self.*collect)(out); });
-        };
-        const std::vector<BaseMachineTools*> candidates =
-            shopflows::GatherInDrawnOrder({{gather(one), gather(two), gather(three)},
-                                           {gather(two), gather(one), gather(three)},
-                                           {gather(three), gather(two), gather(one)}});
+        const std::array<CandidateList<Driver>, 3> lists{one, two, three};
+        std::vector<BaseMachineTools*> candidates;
+        for (int place : orders[shopflows::RandomBelow(static_cast<int>(orders.size()))])
+            (self.*lists[place])(candidates);
         shopflows::SpreadThermostat(
             candidates, targetCount,
             [&self](BaseMachineTools* machine) { return self.GetSkinNameByMachineTools(machine); }, skillIcon,

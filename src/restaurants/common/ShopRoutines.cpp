@@ -131,14 +131,6 @@ int RandomBelow(int n) {
     return engine::app().Rand().Range(0, n);
 }
 
-std::vector<BaseMachineTools*> GatherInDrawnOrder(std::initializer_list<std::initializer_list<Gather>> orders) {
-    std::vector<BaseMachineTools*> candidates;
-    const auto order = orders.begin() + RandomBelow(static_cast<int>(orders.size()));
-    for (const Gather& gather : *order)
-        gather(candidates);
-    return candidates;
-}
-
 void ThermostatSingle(BaseMachineTools* pot, const std::string& skin, const std::string& skillIcon, float totalTime) {
     engine::Node* propPoint = pot ? pot->Find("Prop") : nullptr;
     BuffAnim* figure = propPoint ? NewBuffFigure(skillIcon) : nullptr;

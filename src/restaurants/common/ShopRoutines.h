@@ -100,10 +100,6 @@ void AppendFreePots(std::vector<BaseMachineTools*>& out, BaseMachineController* 
 bool HasUnlockedPot(BaseMachineController* group, const BaseMachineTools* machine);
 /// A uniform whole number in [0, n).
 int RandomBelow(int n);
-/// Gathers machines into a list.
-using Gather = std::function<void(std::vector<BaseMachineTools*>&)>;
-/// The anti-burn buff's candidates: one of `orders` drawn at random, its gatherers run in turn.
-std::vector<BaseMachineTools*> GatherInDrawnOrder(std::initializer_list<std::initializer_list<Gather>> orders);
 /// One anti-burn buff: the skill's figure flies to the machine's "Prop", lands, shows the cover of `skin` and
 /// keeps the machine from burning for totalTime seconds of unpaused play.
 void ThermostatSingle(BaseMachineTools* machine, const std::string& skin, const std::string& skillIcon,
