@@ -66,9 +66,7 @@ public:
     float CookingTime(const ShopUpgradeData& makerRow) const override;
     float BurnTime(const ShopUpgradeData& foodRow, const BaseMachineTools* maker) const override;
     bool IsNewGoods(int groupId) const override;
-    void FoodBurnt(engine::Node& where) override;
     void MarkDiscarded() override {}
-    void FoodDiscarded(int cost, engine::vec3 position) override;
     void OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
                    bool automatic) override;
     void FoodReadyInTutorial() override {}
@@ -119,7 +117,7 @@ public:
     /// second only when not the origin).
     void ChapterTargetHint(int failurePercessId, engine::vec3 point1, engine::vec3 point2);
     /// Food thrown into the trash: charges `value` coins (nothing with the free-discard buff) and opens the lid.
-    void ReduceGold(int value);
+    void ReduceGold(int value) override;
     /// The burn reset of the second-chance continue: burning food starts over, burnt food is cleared. A
     /// restaurant whose pots hold food the plate lists leave out adds them.
     virtual void RetryBurnUp();

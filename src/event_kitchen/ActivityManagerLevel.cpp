@@ -61,16 +61,6 @@ bool ActivityManager::IsNewGoods(int) const {
     return false;
 }
 
-void ActivityManager::FoodBurnt(engine::Node& where) {
-    if (CheckChapter_Target(101)) ChapterTargetHint(13, where.Position(), engine::vec3{0, 0, 0});
-}
-
-void ActivityManager::FoodDiscarded(int cost, engine::vec3 position) {
-    ReduceGold(cost);
-    // The hint rings the food and the trash lid.
-    if (CheckChapter_Target(102)) ChapterTargetHint(14, position, GetTrashPoint());
-}
-
 void ActivityManager::OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate,
                                 bool& isPlayerSound, bool automatic) {
     isPlayerSound = !automatic;

@@ -20,6 +20,15 @@ bool KitchenDriver::CanDiscard(int groupId) const {
            CanDropLitterUpgradeIds.end();
 }
 
+void KitchenDriver::FoodBurnt(engine::Node& where) {
+    if (ConstraintInForce(101)) ConstraintBroken(13, where.Position(), engine::vec3{0, 0, 0});
+}
+
+void KitchenDriver::FoodDiscarded(int cost, engine::vec3 position) {
+    ReduceGold(cost);
+    if (ConstraintInForce(102)) ConstraintBroken(14, position, GetTrashPoint());
+}
+
 void KitchenDriver::CreateFood() {
     if (machineTools1) machineTools1->CreateFoodPlate();
 }

@@ -38,6 +38,11 @@ public:
     bool DoubleScore() const override { return doubleIntegral; }
     bool TutorialRunning() const override;
     bool CanDiscard(int groupId) const override;
+    /// Food burnt: the no-burnt-food constraint (101) breaks, with its hint (13) at the food.
+    void FoodBurnt(engine::Node& where) override;
+    /// Food thrown away: its coins are charged, and the nothing-thrown-away constraint (102) breaks, with its hint
+    /// (14) ringing the food and the trash lid.
+    void FoodDiscarded(int cost, engine::vec3 position) override;
     const Chapter* LevelChapter() const override { return chapter; }
     const ladle::ShopBgData* PictureRow() const override { return shopBgData_; }
     void RefillFood() override { CreateFood(); }
@@ -59,6 +64,8 @@ public:
     virtual void CheckGameWin() = 0;
     /// After a continue that left nothing to play, the end check; otherwise nothing.
     void CheckNext();
+    /// Food thrown into the trash: charges `value` coins and opens the lid.
+    virtual void ReduceGold(int value) = 0;
     /// Where the trash lid is, or the origin when the kitchen has none.
     engine::vec3 GetTrashPoint() const;
     /// The automatic service's mark popping up at a point.

@@ -64,7 +64,6 @@ public:
     bool IsNewGoods(int groupId) const override;
     void FoodBurnt(engine::Node& where) override;
     void MarkDiscarded() override { gameNotDiscard = true; }
-    void FoodDiscarded(int cost, engine::vec3 position) override;
     void OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
                    bool automatic) override;
     void FoodReadyInTutorial() override;
@@ -133,7 +132,7 @@ public:
     void SetEarn(int earn) { mEarn = earn; }
     void CheckAchievementData(int type, bool isClear);
     /// Food thrown into the trash: charges its value and opens the lid.
-    void ReduceGold(int value);
+    void ReduceGold(int value) override;
     void LoadHandTips();
     void UnloadHandTips();
     engine::Node* GetHandTagretPoint();

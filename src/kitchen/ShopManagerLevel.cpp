@@ -75,13 +75,7 @@ void ShopManager::FoodBurnt(engine::Node& where) {
     guideTarget = &where;
     gameNotBurnFood = true;
     if (GuideManager::Instance().CheckGuideData(GuideEventType::FoodBurnt, 0, 0, 0, 0, 0)) GamePauseRestart(true);
-    if (CheckChapter_Target(101)) ChapterTargetHint(13, where.Position(), engine::vec3{0, 0, 0});
-}
-
-void ShopManager::FoodDiscarded(int cost, engine::vec3 position) {
-    ReduceGold(cost);
-    // The hint rings the food and the trash lid.
-    if (CheckChapter_Target(102)) ChapterTargetHint(14, position, GetTrashPoint());
+    KitchenDriver::FoodBurnt(where);
 }
 
 void ShopManager::OfferFood(const std::vector<const ShopUpgradeData*>& rows, BaseFoodPlate* plate, bool& isPlayerSound,
