@@ -69,6 +69,14 @@ Shop6FoodPlate* NewBoardPlate(engine::Node& point, int produceId, int foodLevel)
 
 // --- stations
 
+const shopflows::MachinePaths& shop6::Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{"Rice/RiceObj",
+                                               "Shrimp/ShrimpObj",
+                                               {"Drinks/DrinksObj", "ChiliSauce", "Cucumber", "Shallot", "Lobster",
+                                                "Okra", "Caviar", "Rice_Compose", "Soup_Compose"}};
+    return paths;
+}
+
 void Shop6MachineTools::Init(int newLevel, int newFoodLevel) {
     BaseMachineTools::Init(newLevel, newFoodLevel);
     if (level <= 0) return;

@@ -9,6 +9,9 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
 #include "restaurants/common/KitchenBases.h"
+#include "restaurants/common/ShopRoutines.h"
+
+#include <initializer_list>
 
 namespace engine {
 class Rig;
@@ -29,6 +32,27 @@ constexpr const char* BoardPlate = "FoodPlate6";
 constexpr int FreeRicePot = 2, FreePot = 1;
 /// Children of a free rice or tempura board place ("img" and "Prop"), and of a free soup bowl ("Prop").
 constexpr int FreeBoardPoint = 2, FreeBowl = 1;
+
+/// What the izakaya's level driver dresses and lists.
+struct Dressing {
+    /// The izakaya's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "gai2";
+    static constexpr const char* TrashClosed = "gai1";
+    static constexpr const char* Music = "Shop6_Bg";
+    /// Where the rice stove, the tempura fryer and the stations sit under the kitchen, in the driver's station
+    /// order (the soup stove and the tempura board are the driver's own).
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the automatic service's marks show, under the driver's root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point1", "Automatic/point2"};
+    /// Appends the plates a customer may be served from the flasks, the rice board and the soup bowls (the driver
+    /// adds its tempura board's).
+    template <class Driver>
+    static void ListServable(Driver& shop) {
+        shopflows::CollectServable(shop.allFoodDatas, {{shop.machineTools1.Get(), 1},
+                                                       {shop.machineTools8.Get(), FreeBoardPoint + 1},
+                                                       {shop.machineTools9.Get(), FreeBowl + 1}});
+    }
+};
 }  // namespace shop6
 
 /// A station of restaurant 6: the sake bar, a rice pot, a soup pot, a tempura well, a topping box or a board.

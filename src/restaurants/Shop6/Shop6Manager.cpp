@@ -23,19 +23,10 @@ constexpr engine::vec3 MarkTarget{-32.3f, 16.5f, 0};
 }  // namespace
 
 void Shop6Manager::InitMachineTools() {
+    DressedRestaurant::InitMachineTools();
     engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{"Rice/RiceObj",
-                                               "Shrimp/ShrimpObj",
-                                               {"Drinks/DrinksObj", "ChiliSauce", "Cucumber", "Shallot", "Lobster",
-                                                "Okra", "Caviar", "Rice_Compose", "Soup_Compose"}};
-    shopflows::BindMachines(*this, content, paths);
     shop6MachineController = Tools::Find<Shop6MachineController>(content, "Soup/Soup_raw");
     shop6MachineTools = Tools::Find<BaseMachineTools>(content, "Shrimp_Compose");
-}
-
-void Shop6Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "gai2", "gai1", "Shop6_Bg");
 }
 
 void Shop6Manager::SetUp() {
@@ -126,17 +117,9 @@ RestaurantDriver::Finishable Shop6Manager::FinishableMachines() const {
 
 // --- food queries
 
-void Shop6Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints = shopflows::NodesAt(GetNode(), {"Automatic/point1", "Automatic/point2"});
-}
-
 void Shop6Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools8.Get(), shop6::FreeBoardPoint + 1},
-                                              {machineTools9.Get(), shop6::FreeBowl + 1},
-                                              {shop6MachineTools.Get(), shop6::FreeBoardPoint + 1}});
+    DressedRestaurant::GetAllFoodDatas();
+    shopflows::CollectServable(allFoodDatas, {{shop6MachineTools.Get(), shop6::FreeBoardPoint + 1}});
 }
 
 void Shop6Manager::GetFoodMatureDatas() {

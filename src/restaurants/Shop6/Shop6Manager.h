@@ -3,13 +3,12 @@
 // boards and topping boxes, refills the flasks after a serving, answers the kitchen's food queries and puts the
 // boosters and chef skills on its pots and boards.
 
+#include "restaurants/Shop6/Shop6Kitchen.h"
 #include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop6MachineController;
-
-class Shop6Manager final : public RestaurantDriver {
+class Shop6Manager final : public DressedRestaurant<shop6::Dressing> {
 public:
     void SetUp() override;
     void InitMachineTools() override;
@@ -19,7 +18,7 @@ public:
     void CheckThermostat() override;
     /// The third pot group after the first two.
     Finishable FinishableMachines() const override;
-    void GetAutomaticPoints() override;
+    /// The dressing's plates, then the tempura board's.
     void GetAllFoodDatas() override;
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
@@ -30,9 +29,6 @@ public:
     void GetBaseMachineTools1(std::vector<BaseMachineTools*>& machineToolses) const;
     void GetBaseMachineTools2(std::vector<BaseMachineTools*>& machineToolses) const;
     void GetBaseMachineTools3(std::vector<BaseMachineTools*>& machineToolses) const;
-
-protected:
-    void OnCreate() override;
 
 private:
     /// The marks and covers the boosters already chosen owe to the machines started after the level began.

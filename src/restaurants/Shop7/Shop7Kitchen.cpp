@@ -72,6 +72,14 @@ std::vector<engine::Ref<engine::Node>> Shop7CounterPoints(const engine::Node& fr
 
 // --- stations
 
+const shopflows::MachinePaths& shop7::Dressing::MachinePaths() {
+    static const shopflows::MachinePaths paths{"Snail/SnailObj",
+                                               "Beef/BeefObj",
+                                               {"Drinks/DrinksObj", "Egg", "Butter", "Coriander", "Snail_Compose",
+                                                "Beef_Compose", "Oven_Compose", "Lemon_Compose", nullptr}};
+    return paths;
+}
+
 int Shop7MachineTools::Group() const {
     return gradeData ? gradeData->group_id : groupId;
 }

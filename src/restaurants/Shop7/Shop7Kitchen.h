@@ -11,7 +11,9 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/BaseMachineTools.h"
 #include "restaurants/common/KitchenBases.h"
+#include "restaurants/common/ShopRoutines.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace ladle {
@@ -27,6 +29,28 @@ constexpr const char* BeefPlate = "Shop7_FoodPlateMake_Beef";
 constexpr const char* Plate = "Shop7FoodPlate";
 /// Children of a free pan or plate place (its picture and its "Prop"); a plate on it makes one more.
 constexpr int FreePlace = 2;
+
+/// What the bistro's level driver dresses and lists.
+struct Dressing {
+    /// The bistro's trash lid, open and closed, and its music.
+    static constexpr const char* TrashOpen = "Shop7_lajitong_open";
+    static constexpr const char* TrashClosed = "Shop7_lajitong_close";
+    static constexpr const char* Music = "Shop7_Bg";
+    /// Where the grill, the range and the stations sit under the kitchen, in the driver's station order (the oven
+    /// and the lemon slicer are the driver's own).
+    static const shopflows::MachinePaths& MachinePaths();
+    /// Where the automatic service's marks show, under the driver's root.
+    static constexpr std::initializer_list<const char*> AutomaticPoints{"Automatic/point0", "Automatic/point1",
+                                                                        "Automatic/point2", "Automatic/point3"};
+    /// Appends the plates a customer may be served from the glasses and the three counters.
+    template <class Driver>
+    static void ListServable(Driver& shop) {
+        shopflows::CollectServable(shop.allFoodDatas, {{shop.machineTools1.Get(), 1},
+                                                       {shop.machineTools5.Get(), FreePlace + 1},
+                                                       {shop.machineTools6.Get(), FreePlace + 1},
+                                                       {shop.machineTools7.Get(), FreePlace + 1}});
+    }
+};
 }  // namespace shop7
 
 /// A station of restaurant 7: the fountain, a pan, a crock, a plate counter, the oven, the lemon slicer or the

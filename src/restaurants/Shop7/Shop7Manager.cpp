@@ -25,19 +25,10 @@ constexpr engine::vec3 MarkTarget{-32.3f, -8, 0};
 }  // namespace
 
 void Shop7Manager::InitMachineTools() {
+    DressedRestaurant::InitMachineTools();
     engine::Node* content = Find("Content");
-    static const shopflows::MachinePaths paths{"Snail/SnailObj",
-                                               "Beef/BeefObj",
-                                               {"Drinks/DrinksObj", "Egg", "Butter", "Coriander", "Snail_Compose",
-                                                "Beef_Compose", "Oven_Compose", "Lemon_Compose", nullptr}};
-    shopflows::BindMachines(*this, content, paths);
     OvenMachineTools = Tools::Find<BaseMachineTools>(content, "Oven/OvenMachine");
     LemonMachineTools = Tools::Find<BaseMachineTools>(content, "Lemon/LemonMachine");
-}
-
-void Shop7Manager::OnCreate() {
-    ShopManager::OnCreate();
-    shopflows::SetTrashAndMusic(*this, "Shop7_lajitong_open", "Shop7_lajitong_close", "Shop7_Bg");
 }
 
 void Shop7Manager::SetUp() {
@@ -115,20 +106,6 @@ RestaurantDriver::Finishable Shop7Manager::FinishableMachines() const {
 }
 
 // --- food queries
-
-void Shop7Manager::GetAutomaticPoints() {
-    ShopManager::GetAutomaticPoints();
-    automaticPoints =
-        shopflows::NodesAt(GetNode(), {"Automatic/point0", "Automatic/point1", "Automatic/point2", "Automatic/point3"});
-}
-
-void Shop7Manager::GetAllFoodDatas() {
-    ShopManager::GetAllFoodDatas();
-    shopflows::CollectServable(allFoodDatas, {{machineTools1.Get(), 1},
-                                              {machineTools5.Get(), shop7::FreePlace + 1},
-                                              {machineTools6.Get(), shop7::FreePlace + 1},
-                                              {machineTools7.Get(), shop7::FreePlace + 1}});
-}
 
 void Shop7Manager::GetHasTimeBackShow() {
     ShowTimeBackOf({OvenMachineTools.Get(), LemonMachineTools.Get()});

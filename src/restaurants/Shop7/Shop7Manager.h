@@ -3,11 +3,12 @@
 // oven and slicer, starts the oven and the slicer after the rest of the kitchen, refills the glasses after a
 // serving, answers the kitchen's food queries and puts the boosters and chef skills on its pans, counters and oven.
 
+#include "restaurants/Shop7/Shop7Kitchen.h"
 #include "restaurants/common/RestaurantDriver.h"
 
 namespace ladle {
 
-class Shop7Manager final : public RestaurantDriver {
+class Shop7Manager final : public DressedRestaurant<shop7::Dressing> {
 public:
     void SetUp() override;
     void InitMachineTools() override;
@@ -17,8 +18,6 @@ public:
     void CheckThermostat() override;
     /// The oven and the lemonade machine after both pot groups.
     Finishable FinishableMachines() const override;
-    void GetAutomaticPoints() override;
-    void GetAllFoodDatas() override;
     void GetHasTimeBackShow() override;
     void GetFoodMatureDatas() override;
     void GetFoodContainer(const FoodData* foodData) override;
@@ -31,9 +30,6 @@ public:
     void GetBaseMachineTools3(std::vector<BaseMachineTools*>& machineToolses) const;
 
     engine::Ref<BaseMachineTools> OvenMachineTools, LemonMachineTools;
-
-protected:
-    void OnCreate() override;
 
 private:
     /// The oven takes part in covers and buffs once it is started at level 1 or more.
