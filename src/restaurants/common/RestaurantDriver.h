@@ -1,9 +1,10 @@
 #pragma once
 // The level driver that the seven restaurants derive from: what their drivers do alike. The food queries that read
 // the same in most kitchens are answered here (the timers of stations 2 to 9, the first pot group's fullness, the
-// plates in both pot groups); each restaurant's driver overrides the rest of the kitchen driver's restaurant
-// hooks itself (binding, boosters, skills, the other food queries), since what they do differs from restaurant
-// to restaurant.
+// plates in both pot groups), and so is the immediate-completion skill, over the machines each restaurant names;
+// the anti-burn buff's candidates are drawn here from a restaurant's lists. Each restaurant's driver overrides
+// the rest of the kitchen driver's restaurant hooks itself (boosters, covers, the other food queries), since what
+// they do differs from restaurant to restaurant.
 
 #include "kitchen/ShopManager.h"
 #include "restaurants/common/DressedDriver.h"
