@@ -8,35 +8,19 @@
 // ActivityBuffs.cpp (run skills, buffs and the automatic service).
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "kitchen/KitchenDriver.h"
 #include "kitchen/LevelRoutines.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Image;
-class Node;
-class Sprite;
-}  // namespace engine
-
 namespace ladle {
 
 struct BuffData;
-struct Chapter;
-struct Chapter_target;
 struct HolidayData;
 struct LevelActivityData;
-struct ShopBgData;
-class BaseFoodPlate;
-class BaseMachineController;
-class BaseMachineTools;
 
 /// The run's state as saved between the levels of an event run: what a level starts from.
 struct ActivityRunStart {

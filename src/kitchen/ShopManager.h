@@ -7,36 +7,26 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "kitchen/KitchenDriver.h"
 #include "kitchen/LevelRoutines.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Image;
 class Node;
 class Rig;
-class Sprite;
 }  // namespace engine
 
 namespace ladle {
 
-struct Chapter;
-struct Chapter_target;
 struct FoodData;
 struct HolidayData;
-struct ShopBgData;
 struct ShopUpgradeData;
 class BaseFoodPlate;
-class BaseMachineController;
 class BaseMachineTools;
-class BuffAnim;
-class GuestCtrl;
 
 /// A dish the spawn-dishes buff may make, with the patience left of the customer who waits for it.
 struct GenerateFoodData {
