@@ -6,6 +6,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "menu/GameMaskPanel.h"
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "restaurant_info/FoodPanelControl.h"
@@ -130,6 +131,25 @@ TEST_F(MenuTutorialTest, TheEndOfAMenuGroupFreesTheMapAndOnlyTheFirstLifeGroupGo
     EXPECT_FALSE(Guide().CheckGuideNode());
     Run(0.5f);
     EXPECT_TRUE(game.Que_GameShowPopView.empty());
+}
+
+TEST_F(MenuTutorialTest, TheFirstLifeGroupEndingUnderTheChefCardLetsTheMenuBeTouched) {
+    Enter();
+    Run(2.0f);  // the menu start is over
+    // Back from a lost level: the start's touch catcher is up, and the chef and daily-task card shows. The card is
+    // no pop-up, so nothing is left to take the mask away but the end of the group.
+    GameMaskPanel* mask = GameMaskPanel::Instance();
+    ASSERT_NE(mask, nullptr);
+    mask->ShowMaskClick();
+    engine::Node* card = menu->GetNode().Find("ChefAndDaliyChangePanel");
+    ASSERT_NE(card, nullptr);
+    card->SetActive(true);
+    ASSERT_TRUE(Guide().CheckGuideData(GuideEventType::FirstLifeLost, 0, 0, 0, 1, 0));
+    TapAnywhere();
+    TapAnywhere();
+    ASSERT_FALSE(Guide().CheckGuideNode());
+    Run(1.0f);
+    EXPECT_FALSE(mask->GetNode().ActiveSelf()) << "the mask swallows every tap of the menu";
 }
 
 TEST_F(MenuTutorialTest, TheUpgradeLessonIsForAPlayerWhoHasUpgradedNothing) {
