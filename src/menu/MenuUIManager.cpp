@@ -308,7 +308,9 @@ bool MenuUIManager::CheckPanelHide(const engine::Node* except) const {
     const engine::Node& root = GetNode();
     for (int i = FirstPanelIndex; i < root.ChildCount(); ++i) {
         const engine::Node& child = root.Child(i);
-        if (child.ActiveSelf() && child.Name() != MaskName && &child != except) return false;
+        if (child.ActiveSelf() && child.Name() != MaskName && &child != except &&
+            child.Name() != MenuPanels::ChefAndDaliyChangePanel.path)
+            return false;
     }
     return true;
 }

@@ -105,7 +105,7 @@ public:
     /// Some panel other than the one named `maskPanel` is open (the layers at 0 and 1 never count).
     bool CheckPanelHide(std::string_view maskPanel) const;
     /// No panel is open but the dimming mask and `except`; false for no `except`, true while the developer test
-    /// panel exists.
+    /// panel exists. The chef and daily-task toast takes no input and uses no mask: it never counts.
     bool CheckPanelHide(const engine::Node* except) const;
     /// One of GameManager's watched panels is open.
     bool CheckAnimPanel() const;

@@ -273,6 +273,10 @@ TEST_F(MenuTest, PanelStateLooksOnlyPastThePermanentLayers) {
     EXPECT_TRUE(menu->CheckPanelHide(std::string_view("GameMaskPanel")));
     store.SetActive(false);
     EXPECT_TRUE(menu->CheckPanelHide(&overlay));
+    engine::Node* toast = menu->GetNode().Find("ChefAndDaliyChangePanel");
+    ASSERT_NE(toast, nullptr);
+    toast->SetActive(true);
+    EXPECT_TRUE(menu->CheckPanelHide(&overlay)) << "the chef and daily-task toast holds no mask";
 }
 
 TEST_F(MenuTest, IdlenessRunsOnlyWhileNothingIsOpen) {

@@ -228,10 +228,7 @@ void GuideManager::EndGroup() {
         }
     } else if (game.CheckMainScene()) {
         if (MenuUIManager* menu = MenuUIManager::Instance()) {
-            // The mask stays below a pop-up that is still open and goes otherwise. Asking whether any other
-            // panel is active kept it up under the chef and daily-task card, which is no pop-up: the menu's
-            // touch catcher then swallowed every tap.
-            menu->HideMask();
+            if (menu->CheckPanelHide(guideItemObj.Get())) menu->HideMask();
             menu->EnableMapScroll(true);
             if (isFirstLosLive) menu->ShowGamePopView(true);
         }
