@@ -42,9 +42,9 @@ void QuickStartPanel::OnCreate() {
     btnClose = Tools::Find<engine::Button>(&root, "btnClose");
     for (int id : BoosterSlots::Ids)
         if (engine::Node* slot = Slot(id))
-            if (auto* b = slot->Get<engine::Button>()) b->onClick.Add(*this, [this, id] { OnUsePropClick(id); });
-    if (engine::Button* b = btnPlayAgain.Get()) b->onClick.Add(*this, [this] { OnPlayAgainClick(); });
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
+            if (auto* b = slot->Get<engine::Button>()) window_.Bind(b, *this, [this, id] { OnUsePropClick(id); });
+    if (engine::Button* b = btnPlayAgain.Get()) window_.Bind(b, *this, [this] { OnPlayAgainClick(); });
+    if (engine::Button* b = btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
 }
 
 engine::Node* QuickStartPanel::Slot(int propId) const {

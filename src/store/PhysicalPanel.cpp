@@ -84,9 +84,9 @@ void PhysicalPanel::OnCreate() {
     if (engine::Rig* head = people.Get()) head->Initialize(true);
     if (engine::Button* gem = mGemBuy.Get()) gemBuyX_ = gem->GetNode().LocalPosition().x;
     ShowLives();
-    if (engine::Button* b = mClose.Get()) b->onClick.Add(*this, [this] { OnPaysicalCloseClick(); });
-    if (engine::Button* b = mGemBuy.Get()) b->onClick.Add(*this, [this, b] { OnClickGemBuy(b); });
-    if (engine::Button* b = mADBuy.Get()) b->onClick.Add(*this, [this, b] { OnClickGemBuy(b); });
+    if (engine::Button* b = mClose.Get()) window_.Bind(b, *this, [this] { OnPaysicalCloseClick(); });
+    if (engine::Button* b = mGemBuy.Get()) window_.Bind(b, *this, [this, b] { OnClickGemBuy(b); });
+    if (engine::Button* b = mADBuy.Get()) window_.Bind(b, *this, [this, b] { OnClickGemBuy(b); });
 }
 
 void PhysicalPanel::ShowLives() {

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "foundation/widgets/AnimTween.h"
 
 #include <utility>
@@ -14,6 +16,13 @@ engine::Sequence& PopWindow::Open(engine::Node& root, std::function<void()> grow
     closing_ = false;
     root.SetActive(true);
     return AnimTween::WindowPopUp(root, std::move(grown));
+}
+
+void PopWindow::Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler) {
+    if (!button) return;
+    button->onClick.Add(owner, [this, &owner, handler = std::move(handler)] {
+        if (!closing_ && owner.IsActive()) handler();
+    });
 }
 
 engine::Sequence& PopWindow::Close(engine::Node& root, std::function<void()> then) {

@@ -7,6 +7,8 @@
 #include <functional>
 
 namespace engine {
+class Button;
+class Component;
 class Node;
 class Sequence;
 }  // namespace engine
@@ -23,6 +25,9 @@ public:
     /// the close is over.
     engine::Sequence& Shrink(engine::Node& root, std::function<void()> then = {});
     bool Closing() const { return closing_; }
+    /// Wires `button` to `handler`, which is ignored while a close is under way or `owner` is hidden. The
+    /// listener belongs to `owner`, whose member this window is.
+    void Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler);
 
 private:
     engine::Sequence& PopDown(engine::Node& root, bool deactivate, std::function<void()> then);
