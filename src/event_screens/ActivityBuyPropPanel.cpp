@@ -103,7 +103,10 @@ void ActivityBuyPropPanel::OnOkClick() {
     SoundManager::Instance().Click();
     gemAnimNum = player.PlayerGem;
     ContinueOffer::PayGems(row, diamondsNum.Get(), *this);
-    if (referenceType == ReferenceType::GameLose) return FailureUseProps();
+    // The item is reported used ("Magic_Props") before its purchase.
+    if (referenceType == ReferenceType::GameLose) FailureUseProps();
+    ContinueOffer::SendBuyEvent(row.prop_id);
+    if (referenceType == ReferenceType::GameLose) return;
     ContinueOffer::PopOwned(GetNode(), player.GetPropNum(row.prop_id));
 }
 

@@ -317,6 +317,7 @@ void BuyPropPanel::PayWithGems() {
     SoundManager::Instance().Click();
     gemAnimNum = player.PlayerGem;
     ContinueOffer::PayGems(row, diamondsNum.Get(), *this);
+    ContinueOffer::SendBuyEvent(row.prop_id);
     if (referenceType == ReferenceType::PausePanel)
         if (PauseGamePanel* pause = PauseGamePanel::Instance()) {
             std::vector<int>& picks = pause->readyUseProp;
