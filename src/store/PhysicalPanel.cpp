@@ -188,8 +188,9 @@ void PhysicalPanel::OnClickGemBuy(engine::Button* btn) {
     NimSDK& sdk = NimSDK::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
     if (btn == mGemBuy.Get()) {
-        // The price of this moment: lives regenerated since the opening are not paid for.
-        differGem = RefillPrice();
+        // The price on the button, which follows the lives each frame: a life that came back since it was last
+        // drawn does not change what this tap charges. With the lives full meanwhile there is nothing to buy.
+        if (RefillPrice() == 0) return ShowPrice();
         if (player.PlayerGem.Get() < differGem) {
             if (InMenu()) {
                 UIBuyGemPanel* shop = UIBuyGemPanel::Instance();
