@@ -137,7 +137,7 @@ TEST_F(HolidayExchangeTrophyTest, TrophiesAreClaimableFromTheirThresholdAndStayC
     EXPECT_EQ(Look(2), "claim");  // exactly the threshold
     EXPECT_EQ(Look(3), "not yet");
     EXPECT_EQ(Place(2).Find("txt_IntegralPrice")->Get<engine::Text>()->GetText(),
-              GameData::Instance().GetLanguage(HalloweenTrophyPanel::NeededText) + ": <color=#FEF735>800</color>/800");
+              GameData::Instance().GetLanguage(HalloweenTrophyPanel::NeededText) + ":<color=#FEF735>800</color>/800");
 
     Claim(2);
     EXPECT_EQ(Player().GetHolidayTrophy(HolidayId), "2");
