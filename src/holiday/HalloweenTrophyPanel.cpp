@@ -89,8 +89,8 @@ void HalloweenTrophyPanel::OnCreate() {
     if (engine::Rig* rig = Ske_TrophyHint.Get()) rig->Initialize(true);
     // The close button is shrunk only when the window shows (OnHintShown): its press feedback takes the size it
     // has when it first shows as its size at rest.
-    if (engine::Button* b = btn_TrophyHint_Close.Get()) b->onClick.Add(*this, [this] { ClosTrophyHint(); });
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_TrophyHint_Close.Get()) window_.Bind(b, *this, [this] { ClosTrophyHint(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
 }
 
 bool HalloweenTrophyPanel::HintShown() const {

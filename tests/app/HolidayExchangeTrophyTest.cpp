@@ -128,6 +128,17 @@ TEST_F(HolidayExchangeTrophyTest, AnExchangeNeedsThePriceAndTakesExactlyIt) {
     EXPECT_EQ(Player().PlayerGem, gems + 20);
 }
 
+TEST_F(HolidayExchangeTrophyTest, AClosingExchangeTakesNoMoreExchanges) {
+    Enter(60, 0);
+    exchange->Show();
+    Run(0.5f);
+    exchange->btn_Close->onClick.Invoke();
+    Offer(9).btn_Exchange->onClick.Invoke();
+    EXPECT_EQ(Player().GetPropNum(Tickets), 60) << "an offer tapped while the panel closes is not paid";
+    Run(0.5f);
+    EXPECT_FALSE(exchange->GetNode().ActiveSelf());
+}
+
 TEST_F(HolidayExchangeTrophyTest, TrophiesAreClaimableFromTheirThresholdAndStayClaimed) {
     // The cups need 300, 800 and 1500 points.
     Enter(0, 800);

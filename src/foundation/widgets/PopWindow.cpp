@@ -18,10 +18,11 @@ engine::Sequence& PopWindow::Open(engine::Node& root, std::function<void()> grow
     return AnimTween::WindowPopUp(root, std::move(grown));
 }
 
-void PopWindow::Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler) {
+void BindUnlessClosing(engine::Button* button, engine::Component& owner, const bool& closing,
+                       std::function<void()> handler) {
     if (!button) return;
-    button->onClick.Add(owner, [this, &owner, handler = std::move(handler)] {
-        if (!closing_ && owner.IsActive()) handler();
+    button->onClick.Add(owner, [&owner, &closing, handler = std::move(handler)] {
+        if (!closing && owner.IsActive()) handler();
     });
 }
 
