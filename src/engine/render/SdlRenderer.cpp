@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -172,6 +173,12 @@ SDL_RendererInfo SdlRenderer::Info() const {
     return info;
 }
 
+bool SdlRenderer::Check(int result, const char* what) {
+    if (result == 0) return true;
+    if (sdlErrors_++ == 0) Log::Error("{} failed: {}", what, SDL_GetError());
+    return false;
+}
+
 SdlRenderer::~SdlRenderer() {
     DropRenderer();
 }
@@ -198,6 +205,7 @@ void SdlRenderer::ForgetTextures() {
         }
     }
     uploads_.clear();
+    ForgetSteady();
 }
 
 void SdlRenderer::DropRenderer() {
@@ -249,12 +257,13 @@ int SdlRenderer::MakeBands(Held& held, bool whole) {
         SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, held.width, band.rows);
         if (!t) {
+            ++sdlErrors_;
             Log::Error("a texture of {}x{} cannot be made: {}", held.width, band.rows, SDL_GetError());
             break;
         }
         created_ += pixels;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        Check(SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+        Check(SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
         held.textures[b] = t;
     }
     return made;
@@ -323,8 +332,9 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
             const int from = std::max(u.rows, band.top), to = std::min(u.rows + rows, band.top + band.rows);
             if (from >= to) continue;
             const SDL_Rect stripe{0, from - band.top, width, to - from};
-            SDL_UpdateTexture(held.textures[b], &stripe,
-                              texture.Pixels().data() + static_cast<std::size_t>(from) * width, width * 4);
+            Check(SDL_UpdateTexture(held.textures[b], &stripe,
+                                    texture.Pixels().data() + static_cast<std::size_t>(from) * width, width * 4),
+                  "SDL_UpdateTexture");
         }
         u.rows += rows;
     }
@@ -353,17 +363,20 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
 
     const Screen& screen = app_.GetScreen();
     const Rect viewport = screen.Viewport();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    Check(SDL_RenderSetClipRect(renderer_, nullptr), "SDL_RenderSetClipRect");
+    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+    Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
+    Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
     const Color clear = app_.Scenes().Current().ClearColor();
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    Check(SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255),
+          "SDL_SetRenderDrawColor");
     const SDL_Rect canvas = ToSdl(viewport);
-    SDL_RenderFillRect(renderer_, &canvas);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by this
+    Check(SDL_RenderFillRect(renderer_, &canvas), "SDL_RenderFillRect");
+    // Untextured triangles blend by this.
+    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
 
     software_ = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
+    ForgetUnsteady();
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -371,31 +384,242 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
         // Nothing is drawn over the bars.
         const SDL_Rect clip = ToSdl(batch.clipped ? viewport.Intersect(batch.clip) : viewport);
         if (clip.w <= 0 || clip.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &clip);
+        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
         const int* indices = list.Indices().data() + batch.firstIndex;
         if (!batch.texture) {
-            SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices, batch.indexCount);
+            Check(SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices, batch.indexCount),
+                  "SDL_RenderGeometry");
             continue;
         }
         if (!Shows(list, batch, viewport)) continue;
         const Held* held = Upload(*batch.texture, whole);
         if (!held) continue;  // not all there yet
-        if (held->bands.size() == 1) {
-            DrawTriangles(held->textures[0], held->width, held->bands[0].rows, vertices, vertexCount, indices,
-                          batch.indexCount);
+        const std::span<const int> all{indices, static_cast<std::size_t>(batch.indexCount)};
+        if (!software_ || !steadyOn_) {
+            DrawFrom(*held, *batch.texture, list.Vertices(), all);
             continue;
         }
-        banded_.Cut(list.Vertices(), {indices, static_cast<std::size_t>(batch.indexCount)}, held->bands,
-                    batch.texture->Height(), software_);
-        for (const BandedGeometry::Piece& piece : banded_.Pieces()) {
-            const auto b = static_cast<std::size_t>(piece.band);
-            DrawTriangles(held->textures[b], held->width, held->bands[b].rows,
-                          reinterpret_cast<const SDL_Vertex*>(banded_.Vertices().data()),
-                          static_cast<int>(banded_.Vertices().size()), banded_.Indices().data() + piece.firstIndex,
-                          piece.indexCount);
+        // Runs of quads drawn as they are, between those drawn from steady copies.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i + 6 <= all.size(); i += 6) {
+            SDL_Rect from, at;
+            SDL_Texture* copy = SteadyCopy(list, *batch.texture, *held, indices + i, clip, from, at);
+            if (!copy) continue;
+            if (i > run) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run, i - run));
+            if (from.w > 0) Check(SDL_RenderCopy(renderer_, copy, &from, &at), "SDL_RenderCopy");
+            ++steadyDrawn_;
+            run = i + 6;
         }
+        if (run < all.size()) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run));
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Check(SDL_RenderSetClipRect(renderer_, nullptr), "SDL_RenderSetClipRect");
+    // What SDL still holds of the frame is drawn now, as a present or a read back would.
+    Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush");
+}
+
+void SdlRenderer::DrawFrom(const Held& held, const Texture& texture, const std::vector<Vertex>& vertices,
+                           std::span<const int> indices) {
+    if (held.bands.size() == 1) {
+        DrawTriangles(held.textures[0], held.width, held.bands[0].rows,
+                      reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                      indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    banded_.Cut(vertices, indices, held.bands, texture.Height(), software_);
+    for (const BandedGeometry::Piece& piece : banded_.Pieces()) {
+        const auto b = static_cast<std::size_t>(piece.band);
+        DrawTriangles(held.textures[b], held.width, held.bands[b].rows,
+                      reinterpret_cast<const SDL_Vertex*>(banded_.Vertices().data()),
+                      static_cast<int>(banded_.Vertices().size()), banded_.Indices().data() + piece.firstIndex,
+                      piece.indexCount);
+    }
+}
+
+std::size_t SdlRenderer::SteadyKeyHash::operator()(const SteadyKey& key) const {
+    std::size_t h = std::hash<const void*>{}(key.texture);
+    auto mix = [&h](std::uint32_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    mix(static_cast<std::uint32_t>(key.version));
+    mix(key.colour);
+    for (int i = 0; i < 8; ++i) {
+        mix(std::bit_cast<std::uint32_t>(key.corners[i]));
+        mix(std::bit_cast<std::uint32_t>(key.uvs[i]));
+    }
+    return h;
+}
+
+int SdlRenderer::SteadyHeld() const {
+    return static_cast<int>(std::ranges::count_if(steady_, [](const auto& entry) { return entry.second.copy; }));
+}
+
+void SdlRenderer::SetSteadyCopies(bool on) {
+    steadyOn_ = on;
+}
+
+void SdlRenderer::ForgetSteady() {
+    for (auto& [key, steady] : steady_)
+        if (steady.copy) SDL_DestroyTexture(steady.copy);
+    steady_.clear();
+    steadyPixels_ = 0;
+}
+
+void SdlRenderer::ForgetUnsteady() {
+    ++frame_;
+    steadyMade_ = 0;
+    steadyDrawn_ = 0;
+    asIs_ = {};
+    for (auto it = steady_.begin(); it != steady_.end();) {
+        Steady& steady = it->second;
+        // A quad seen once is kept for the next frame only; a copy a little longer, for what comes back.
+        const bool gone = steady.lastFrame < frame_ - (steady.copy ? SteadyKeptFrames : 1) || steady.life.expired();
+        if (!gone) {
+            ++it;
+            continue;
+        }
+        if (steady.copy) {
+            SDL_DestroyTexture(steady.copy);
+            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+        }
+        it = steady_.erase(it);
+    }
+}
+
+SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                                     const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at) {
+    if (!IsQuad(six)) return nullptr;
+    const Vertex* v = list.Vertices().data() + six[5];
+    const QuadShape shape = ShapeOf(v, &texture);
+    ++asIs_[static_cast<std::size_t>(shape)];      // until it is found steady below
+    if (shape == QuadShape::Copy) return nullptr;  // copied 1:1 already
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return nullptr;
+    SteadyKey key;
+    key.texture = &texture;
+    key.version = texture.version;
+    key.upright = IsUpright(v);
+    key.colour = static_cast<std::uint32_t>(v[0].r) << 24 | static_cast<std::uint32_t>(v[0].g) << 16 |
+                 static_cast<std::uint32_t>(v[0].b) << 8 | v[0].a;
+    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        x1 = std::max(x1, v[i].x);
+        y1 = std::max(y1, v[i].y);
+    }
+    // SDL draws an upright quad as a rectangle of whole pixels, its corner cut towards zero, whatever its
+    // fraction; a turned one at sixteenths of a pixel, which the copy must keep.
+    int x, y;
+    if (key.upright) {
+        if (v[1].x != x0 || v[1].y != y0) return nullptr;  // mirrored or turned a quarter: left as it is
+        x = static_cast<int>(v[1].x);
+        y = static_cast<int>(v[1].y);
+    } else {
+        x = static_cast<int>(std::floor(x0));
+        y = static_cast<int>(std::floor(y0));
+    }
+    const int w = static_cast<int>(std::ceil(x1 - static_cast<float>(x))) + 1;
+    const int h = static_cast<int>(std::ceil(y1 - static_cast<float>(y))) + 1;
+    // Cut by a clip, SDL draws the quad differently (a rectangle's texels are cut to the part that shows), so a
+    // quad is copied only where it shows whole; an upright one may pass the image's own edges.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const bool inside = x >= clip.x && y >= clip.y && x + w <= clip.x + clip.w && y + h <= clip.y + clip.h;
+    const bool wholeImage = clip.x == 0 && clip.y == 0 && clip.w == outW && clip.h == outH;
+    if (!inside && !(key.upright && wholeImage)) return nullptr;
+    for (int i = 0; i < 4; ++i) {
+        key.corners[2 * i] = v[i].x - (key.upright ? v[1].x : static_cast<float>(x));
+        key.corners[2 * i + 1] = v[i].y - (key.upright ? v[1].y : static_cast<float>(y));
+        key.uvs[2 * i] = v[i].u;
+        key.uvs[2 * i + 1] = v[i].v;
+    }
+
+    auto [it, fresh] = steady_.try_emplace(key);
+    Steady& steady = it->second;
+    if (!fresh && steady.life.lock() != texture.LifeToken()) {
+        // Another texture at a dead one's address.
+        if (steady.copy) {
+            SDL_DestroyTexture(steady.copy);
+            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+        }
+        steady = {};
+        fresh = true;
+    }
+    steady.life = texture.LifeToken();
+    steady.lastFrame = frame_;
+    if (steady.copy) {
+        --asIs_[static_cast<std::size_t>(shape)];
+        from = {steady.left, steady.top, steady.width, steady.height};
+        at = {x + from.x, y + from.y, from.w, from.h};
+        return steady.copy;
+    }
+    // Made the second time the quad shows: in the frame after it showed first, or again in the same frame.
+    const long pixels = static_cast<long>(w) * h;
+    if (fresh || (steadyMade_ > 0 && steadyMade_ + pixels > CreatePixels) ||
+        steadyPixels_ + pixels > std::max(SteadyPixels, 2L * outW * outH))
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        Check(-1, "SDL_CreateTexture");
+        return nullptr;
+    }
+    steadyMade_ += pixels;
+    bool drawn = Check(SDL_SetRenderTarget(renderer_, copy), "SDL_SetRenderTarget");
+    if (drawn) {
+        // The quad's own pixels, unblended, on a clear copy: blended onto the frame later, they give what the
+        // quad drawn there would.
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0), "SDL_SetRenderDrawColor");
+        Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE), "SDL_SetTextureBlendMode");
+        shifted_.assign(v, v + 4);
+        for (Vertex& corner : shifted_) {
+            corner.x -= static_cast<float>(x);
+            corner.y -= static_cast<float>(y);
+        }
+        static constexpr int Six[6] = {1, 2, 3, 1, 3, 0};
+        DrawFrom(held, texture, shifted_, Six);
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+        readBack_.resize(static_cast<std::size_t>(pixels));
+        drawn = Check(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4),
+                      "SDL_RenderReadPixels");
+        Check(SDL_SetRenderTarget(renderer_, nullptr), "SDL_SetRenderTarget");
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
+    }
+    if (!drawn) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    // Only the pixels that show are copied, and without blending when all of them are opaque.
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (readBack_[static_cast<std::size_t>(py) * w + px] >> 24) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    if (right >= 0) {
+        steady.left = left;
+        steady.top = top;
+        steady.width = right - left + 1;
+        steady.height = bottom - top + 1;
+    }
+    bool opaque = right >= 0;
+    for (int py = top; opaque && py <= bottom; ++py)
+        for (int px = left; opaque && px <= right; ++px)
+            opaque = readBack_[static_cast<std::size_t>(py) * w + px] >> 24 == 0xff;
+    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    steady.copy = copy;
+    steady.copyWidth = w;
+    steady.copyHeight = h;
+    steadyPixels_ += pixels;
+    --asIs_[static_cast<std::size_t>(shape)];
+    from = {steady.left, steady.top, steady.width, steady.height};
+    at = {x + from.x, y + from.y, from.w, from.h};
+    return copy;
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
@@ -410,7 +634,7 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const
         large = area2 * texels >= SafeWeight && !AxisAligned(a, b, c);
     }
     if (!large) {
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+        Check(SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount), "SDL_RenderGeometry");
         return;
     }
     cut_.clear();
@@ -421,7 +645,8 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const
         else
             AddCut(a, b, c, texels, cut_);
     }
-    SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0);
+    Check(SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0),
+          "SDL_RenderGeometry");
 }
 
 bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {

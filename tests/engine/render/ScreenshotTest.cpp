@@ -289,3 +289,47 @@ TEST_F(Screenshot, AFrameDrawnFromBandsLooksAsDrawnWhole) {
     EXPECT_EQ(off, 0) << moved << " pixels a pixel away";
     EXPECT_LT(moved, width * height / 1000);
 }
+
+// With the software renderer, quads that show the same from one frame to the next (scaled, turned, tinted) are
+// drawn from copies at the size they show. The picture is the one drawn without them: within 2 levels for the
+// turned and tinted ones, whose blending rounds a little differently. A quad moved, scaled or turned since is drawn
+// as it is now, never from an old copy.
+TEST_F(Screenshot, SteadyQuadsDrawnFromCopiesLookAsDrawnDirectly) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Box(*canvas, "Scaled", {-500, 150}, {300, 220}, "pages/Top");
+    Box(*canvas, "Turned", {-120, 150}, {250, 333}, "pages/Middle").GetNode().SetLocalRotation(17);
+    Box(*canvas, "Tinted", {300, 200}, {420, 300}, "pages/Bottom").SetColor(Color::White().WithAlpha(0.7f));
+    Box(*canvas, "Wide", {-300, -180}, {900, 180}, "wide/Blue");
+    Box(*canvas, "Edge", {780, -250}, {260, 260}, "wide/Green");
+    Image& frame = Box(*canvas, "Frame", {0, 0}, {500, 140}, "test/Frame");
+    frame.SetType(Image::Type::Sliced);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    const auto same = [&](const char* what) {
+        renderer->SetSteadyCopies(false);
+        std::vector<std::uint32_t> direct;
+        ASSERT_TRUE(renderer->Capture(direct, width, height));
+        EXPECT_EQ(renderer->SteadyDrawn(), 0);
+        renderer->SetSteadyCopies(true);
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        int off = 0, worst = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            for (const int shift : {0, 8, 16}) {
+                const int d = std::abs(Channel(pixels[i], shift) - Channel(direct[i], shift));
+                worst = std::max(worst, d);
+                off += d > 2;
+            }
+        EXPECT_EQ(off, 0) << what << ": " << off << " channels off, by up to " << worst;
+    };
+    same("at rest");
+    EXPECT_GE(renderer->SteadyDrawn(), 8) << "the scaled, turned, tinted and sliced quads";
+
+    canvas->Find("Scaled")->SetAnchoredPosition({-497.3f, 151.7f});
+    canvas->Find("Turned")->SetAnchoredPosition({-118.6f, 150});
+    canvas->Find("Wide")->SetLocalScale({1.02f, 1.02f, 1});
+    canvas->Find("Tinted")->SetLocalRotation(3);
+    Step();
+    same("moved, scaled and turned");
+    EXPECT_GE(renderer->SteadyDrawn(), 8) << "steady again where they are now";
+}
