@@ -492,7 +492,7 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     Enter(s, scene);
     engine::App& app = s.App();
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
-    renderer.SetSteadyCopies(state.range(0) != 0);
+    renderer.SetShortcuts(state.range(0) != 0);
     SdlErrors errors;
     if (!renderer.EnsureOffscreen()) ++errors.count;
     app.Draw();                                      // the first picture: sheets and textures that loading left
@@ -501,17 +501,19 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     const int rendererErrors = renderer.SdlErrors();
     DirectSdl direct(renderer.Native(), errors);
     BareSdl bare(errors);
-    double drawn = 0, straight = 0, anchor = 0, anchorScaled = 0, clearOnly = 0;
+    double drawn = 0, straight = 0, anchor = 0, anchorScaled = 0, clearOnly = 0, drawnCpu = 0, anchorCpu = 0;
     long updateFaults = 0, drawFaults = 0, directFaults = 0, anchorFaults = 0;
     std::array<double, QuadShapes> kindMicros{}, kindQuads{}, kindPixels{};
     for (auto _ : state) {
         long faults = MinorFaults();
+        double cpu = ThreadMicros();
         const auto start = Clock::now();
         s.Frame();
         updateFaults += MinorFaults() - faults;
         faults = MinorFaults();
         app.Draw();
         const auto done = Clock::now();
+        drawnCpu += ThreadMicros() - cpu;
         drawFaults += MinorFaults() - faults;
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
         drawn += Micros(start, done);
@@ -542,9 +544,11 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
         }
 
         faults = MinorFaults();
+        cpu = ThreadMicros();
         t = Clock::now();
         bare.Frame(BareSdl::Kind::Copy);
         anchor += Micros(t, Clock::now());
+        anchorCpu += ThreadMicros() - cpu;
         anchorFaults += MinorFaults() - faults;
         t = Clock::now();
         bare.Frame(BareSdl::Kind::Copy, 1.25f);
@@ -560,6 +564,11 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     state.counters["drawn_per_direct"] = straight > 0 ? drawn / straight : 0;
     state.counters["drawn_per_anchor"] = anchor > 0 ? drawn / anchor : 0;
     state.counters["direct_per_anchor"] = anchor > 0 ? straight / anchor : 0;
+    // The same by CPU time on this thread, which a loaded machine stretches less.
+    state.counters["drawn_cpu_us"] = drawnCpu / frames;
+    state.counters["anchor_cpu_us"] = anchorCpu / frames;
+    state.counters["drawn_per_anchor_cpu"] = anchorCpu > 0 ? drawnCpu / anchorCpu : 0;
+    state.counters["turns_drawn"] = renderer.TurnsDrawn();
     state.counters["faults_update"] = static_cast<double>(updateFaults) / frames;
     state.counters["faults_draw"] = static_cast<double>(drawFaults) / frames;
     state.counters["faults_direct"] = static_cast<double>(directFaults) / frames;

@@ -132,6 +132,7 @@ struct SdlRenderer::Held {
     int width = 0;
     std::vector<TextureBand> bands;
     std::vector<SDL_Texture*> textures;  // one a band, null until made
+    bool streaming = false;              // their pixels can be read (SDL's software renderer)
 
     static void Free(void* handle) {
         const std::unique_ptr<Held> held(static_cast<Held*>(handle));
@@ -148,6 +149,7 @@ SdlRenderer::SdlRenderer(App& app, Window* window) : app_(app), window_(window) 
     if (!window_) return;  // headless: nothing until a screenshot asks
     auto* sdl = dynamic_cast<SdlWindow*>(window_);
     if (!sdl) throw std::runtime_error("the renderer needs an SDL window");
+    sdlWindow_ = sdl->Native();
     if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) {
         renderer_ = SDL_CreateRenderer(sdl->Native(), -1, 0);  // as SDL_RENDER_DRIVER asks
     } else {
@@ -254,8 +256,10 @@ int SdlRenderer::MakeBands(Held& held, bool whole) {
         const TextureBand& band = held.bands[b];
         const long pixels = static_cast<long>(held.width) * band.rows;
         if (!whole && created_ > 0 && created_ + pixels > CreatePixels) break;
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, held.width, band.rows);
+        // The software renderer holds either kind as an image in memory, and a streaming one lets it be read.
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           held.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           held.width, band.rows);
         if (!t) {
             ++sdlErrors_;
             Log::Error("a texture of {}x{} cannot be made: {}", held.width, band.rows, SDL_GetError());
@@ -285,6 +289,7 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
         u = {};
         auto held = std::make_unique<Held>();
         held->width = width;
+        held->streaming = software_;
         held->textures.assign(bands.size(), nullptr);
         held->bands = std::move(bands);
         u.held = held.release();
@@ -346,6 +351,7 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
 
 void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     if (!renderer_) return;
+    software_ = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
     stripeBudget_ = StripePixels;
     created_ = 0;
@@ -375,7 +381,6 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
     // Untextured triangles blend by this.
     Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
 
-    software_ = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
     ForgetUnsteady();
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int vertexCount = static_cast<int>(list.Vertices().size());
@@ -404,11 +409,16 @@ void SdlRenderer::Submit(const DrawList& list, bool whole) {
         for (std::size_t i = 0; i + 6 <= all.size(); i += 6) {
             SDL_Rect from, at;
             SDL_Texture* copy = SteadyCopy(list, *batch.texture, *held, indices + i, clip, from, at);
-            if (!copy) continue;
+            const bool turned = !copy && DrawsTurned(list, *held, indices + i);
+            if (!copy && !turned) continue;
             if (i > run) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run, i - run));
+            run = i + 6;
+            if (turned) {
+                DrawTurned(list, *batch.texture, *held, indices + i, clip);
+                continue;
+            }
             if (from.w > 0) Check(SDL_RenderCopy(renderer_, copy, &from, &at), "SDL_RenderCopy");
             ++steadyDrawn_;
-            run = i + 6;
         }
         if (run < all.size()) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run));
     }
@@ -451,7 +461,7 @@ int SdlRenderer::SteadyHeld() const {
     return static_cast<int>(std::ranges::count_if(steady_, [](const auto& entry) { return entry.second.copy; }));
 }
 
-void SdlRenderer::SetSteadyCopies(bool on) {
+void SdlRenderer::SetShortcuts(bool on) {
     steadyOn_ = on;
 }
 
@@ -466,6 +476,7 @@ void SdlRenderer::ForgetUnsteady() {
     ++frame_;
     steadyMade_ = 0;
     steadyDrawn_ = 0;
+    turnsDrawn_ = 0;
     asIs_ = {};
     for (auto it = steady_.begin(); it != steady_.end();) {
         Steady& steady = it->second;
@@ -620,6 +631,142 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     from = {steady.left, steady.top, steady.width, steady.height};
     at = {x + from.x, y + from.y, from.w, from.h};
     return copy;
+}
+
+SDL_Surface* SdlRenderer::SoftwareImage() const {
+    if (!software_) return nullptr;
+    SDL_Surface* image = window_ ? SDL_GetWindowSurface(sdlWindow_) : surface_;
+    if (!image || image->format->BytesPerPixel != 4 || image->format->Rmask != 0xff0000u ||
+        image->format->Gmask != 0xff00u || image->format->Bmask != 0xffu || SDL_MUSTLOCK(image))
+        return nullptr;
+    return image;
+}
+
+bool SdlRenderer::DrawsTurned(const DrawList& list, const Held& held, const int* six) const {
+    if (!steadyOn_ || !held.streaming || !IsQuad(six)) return false;
+    const Vertex* v = list.Vertices().data() + six[5];
+    if (IsUpright(v)) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    // A rectangle turned (and sheared) by one transform: its opposite corners sum alike, and so do their
+    // texture coordinates.
+    const auto apart = [](float a, float b, float c, float d, float tolerance) {
+        return std::abs(a + c - b - d) > tolerance;
+    };
+    if (apart(v[0].x, v[1].x, v[2].x, v[3].x, 0.25f) || apart(v[0].y, v[1].y, v[2].y, v[3].y, 0.25f) ||
+        apart(v[0].u, v[1].u, v[2].u, v[3].u, 1e-5f) || apart(v[0].v, v[1].v, v[2].v, v[3].v, 1e-5f))
+        return false;
+    return SoftwareImage() != nullptr;
+}
+
+void SdlRenderer::DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                             const SDL_Rect& clip) {
+    SDL_Surface* image = SoftwareImage();
+    if (!image || !Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush")) return;  // SDL's drawing first
+    const Vertex* v = list.Vertices().data() + six[5];
+    // Points of the quad are v1 + s e1 + t e2 for s and t in [0, 1), e1 along the top, e2 down the left side.
+    const double e1x = v[2].x - v[1].x, e1y = v[2].y - v[1].y, e2x = v[0].x - v[1].x, e2y = v[0].y - v[1].y;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::abs(det) < 1e-6) return;
+    const double texW = texture.Width(), texH = texture.Height();
+    const double u0 = v[1].u * texW, v0 = v[1].v * texH;
+    const double duds = (v[2].u - v[1].u) * texW, dvds = (v[2].v - v[1].v) * texH;
+    const double dudt = (v[0].u - v[1].u) * texW, dvdt = (v[0].v - v[1].v) * texH;
+    // s and t at a pixel's centre, and their steps along a row.
+    const double dsdx = e2y / det, dtdx = -e1y / det;
+    const auto st = [&](double px, double py, double& s, double& t) {
+        const double dx = px - v[1].x, dy = py - v[1].y;
+        s = (dx * e2y - dy * e2x) / det;
+        t = (e1x * dy - e1y * dx) / det;
+    };
+    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        x1 = std::max(x1, v[i].x);
+        y1 = std::max(y1, v[i].y);
+    }
+    const int left = std::max({static_cast<int>(std::floor(x0)), clip.x, 0});
+    const int right = std::min({static_cast<int>(std::ceil(x1)), clip.x + clip.w, image->w});
+    const int top = std::max({static_cast<int>(std::floor(y0)), clip.y, 0});
+    const int bottom = std::min({static_cast<int>(std::ceil(y1)), clip.y + clip.h, image->h});
+    if (left >= right || top >= bottom) return;
+
+    // The bands' pixels, read where SDL holds them.
+    struct BandPixels {
+        const std::uint32_t* pixels;
+        int pitch, top, from, to;  // texture rows [from, to) are read from it
+    };
+    BandPixels bands[16];
+    const std::size_t bandCount = held.bands.size();
+    if (bandCount > std::size(bands)) return;
+    for (std::size_t b = 0; b < bandCount; ++b) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!Check(SDL_LockTexture(held.textures[b], nullptr, &pixels, &pitch), "SDL_LockTexture")) return;
+        const TextureBand& band = held.bands[b];
+        bands[b] = {static_cast<const std::uint32_t*>(pixels), pitch / 4, band.top, b == 0 ? 0 : band.drawnTop,
+                    b + 1 == bandCount ? texture.Height() : band.drawnBottom};
+    }
+    const Uint32 tint = static_cast<Uint32>(v[0].r) << 16 | static_cast<Uint32>(v[0].g) << 8 | v[0].b;
+    const bool tinted = tint != 0xffffffu, faded = v[0].a != 255;
+    const int maxU = texture.Width() - 1, maxV = texture.Height() - 1;
+    const auto channel = [](Uint32 p, int shift) { return static_cast<int>(p >> shift & 0xff); };
+    auto* out = static_cast<std::uint8_t*>(image->pixels);
+    for (int y = top; y < bottom; ++y) {
+        double s, t;
+        st(0.5, y + 0.5, s, t);
+        // The pixels of the row whose centres lie in the quad: 0 <= s < 1 and 0 <= t < 1.
+        double from = left, to = right;
+        const auto within = [&](double at, double step) {
+            if (step == 0) {
+                if (at < 0 || at >= 1) to = from;
+                return;
+            }
+            double a = (0 - at) / step, b = (1 - at) / step;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, std::ceil(a));
+            to = std::min(to, std::ceil(b));
+        };
+        within(s, dsdx);
+        within(t, dtdx);
+        if (from >= to) continue;
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y) * image->pitch);
+        const int first = static_cast<int>(from), last = static_cast<int>(to);
+        st(first + 0.5, y + 0.5, s, t);
+        double u = u0 + s * duds + t * dudt, w = v0 + s * dvds + t * dvdt;
+        const double du = dsdx * duds + dtdx * dudt, dw = dsdx * dvds + dtdx * dvdt;
+        const BandPixels* band = &bands[0];
+        for (int x = first; x < last; ++x, u += du, w += dw) {
+            const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
+            if (tv < band->from || tv >= band->to)
+                for (std::size_t b = 0; b < bandCount; ++b)
+                    if (tv >= bands[b].from && tv < bands[b].to) band = &bands[b];
+            Uint32 p = band->pixels[static_cast<std::ptrdiff_t>(tv - band->top) * band->pitch + tu];
+            int a = channel(p, 24);
+            if (tinted)
+                p = static_cast<Uint32>(channel(p, 16) * channel(tint, 16) / 255) << 16 |
+                    static_cast<Uint32>(channel(p, 8) * channel(tint, 8) / 255) << 8 |
+                    static_cast<Uint32>(channel(p, 0) * channel(tint, 0) / 255);
+            if (faded) a = a * v[0].a / 255;
+            if (a == 0) continue;
+            Uint32& d = row[x];
+            if (a == 255) {
+                d = 0xff000000u | (p & 0xffffffu);
+                continue;
+            }
+            // Straight alpha over what is there, with SDL's own rounding.
+            const auto mix = [&](int shift) {
+                const int dc = channel(d, shift);
+                return static_cast<Uint32>(dc + ((channel(p, shift) - dc) * a >> 8)) << shift;
+            };
+            const int da = channel(d, 24);
+            d = static_cast<Uint32>(a + (da * (255 - a) >> 8)) << 24 | mix(16) | mix(8) | mix(0);
+        }
+    }
+    for (std::size_t b = 0; b < bandCount; ++b)
+        SDL_UnlockTexture(held.textures[b]);
+    ++turnsDrawn_;
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,

@@ -22,6 +22,7 @@ struct SDL_RendererInfo;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
@@ -83,8 +84,12 @@ public:
     int SteadyHeld() const;
     /// Quads of a shape that the last frame drew as they are (not from copies).
     int DrawnAsIs(QuadShape shape) const { return asIs_[static_cast<std::size_t>(shape)]; }
-    /// Off: every quad drawn as it is, for a test comparing the two (the copies made are kept meanwhile).
-    void SetSteadyCopies(bool on);
+    /// A turned quad that changes (a rig's part, a rocking sprite) is drawn by the renderer itself straight into
+    /// SDL's software image, sampling its texels as SDL would (the nearest), at a few times the speed of SDL's
+    /// triangles; these count those the last frame drew so.
+    int TurnsDrawn() const { return turnsDrawn_; }
+    /// Off: every quad handed to SDL as it is, for a test comparing the two (the copies made are kept meanwhile).
+    void SetShortcuts(bool on);
 
     /// How many SDL textures hold `texture` (its bands made so far); 0 when it has none here.
     int BandsMade(const Texture& texture) const;
@@ -106,6 +111,14 @@ private:
     /// `from`: the part of the copy to draw, at `at`.
     SDL_Texture* SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
                             const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at);
+    /// Whether the quad at `six` is turned and drawn by DrawTurned (SDL's software image is there, the quad is a
+    /// parallelogram of one colour, its texture's pixels can be read).
+    bool DrawsTurned(const DrawList& list, const Held& held, const int* six) const;
+    /// Draws a quad that DrawsTurned, within `clip`, after what SDL has drawn so far.
+    void DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                    const SDL_Rect& clip);
+    /// SDL's software image being drawn into; null when it is not to be touched.
+    SDL_Surface* SoftwareImage() const;
     /// Starts a frame's steady copies: lets go of those not shown lately.
     void ForgetUnsteady();
     /// Lets go of every steady copy.
@@ -151,6 +164,7 @@ private:
 
     App& app_;
     Window* window_;
+    SDL_Window* sdlWindow_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless only
     DrawList list_;
@@ -164,9 +178,10 @@ private:
     bool software_ = false;        // the renderer being drawn with is SDL's software one
     std::unordered_map<SteadyKey, Steady, SteadyKeyHash> steady_;
     bool steadyOn_ = true;
-    long frame_ = 0;               // frames submitted
-    long steadyMade_ = 0;          // pixels of steady copies made this frame
-    long steadyPixels_ = 0;        // of all the copies held
+    long frame_ = 0;         // frames submitted
+    long steadyMade_ = 0;    // pixels of steady copies made this frame
+    long steadyPixels_ = 0;  // of all the copies held
+    int turnsDrawn_ = 0;
     int steadyDrawn_ = 0;          // quads the last frame drew from copies
     std::array<int, 4> asIs_{};    // and as they are, by shape
     std::vector<Vertex> shifted_;  // a quad moved into its copy
