@@ -124,6 +124,26 @@ bool Shows(const DrawList& list, const DrawList::Batch& batch, const Rect& viewp
     return x1 > clip.x && x0 < clip.x + clip.w && y1 > clip.y && y0 < clip.y + clip.h;
 }
 
+/// The corners of a quad's bounds: left, top, right, bottom.
+std::array<float, 4> Bounds(const Vertex* quad) {
+    std::array<float, 4> b{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (int i = 1; i < 4; ++i) {
+        b[0] = std::min(b[0], quad[i].x);
+        b[1] = std::min(b[1], quad[i].y);
+        b[2] = std::max(b[2], quad[i].x);
+        b[3] = std::max(b[3], quad[i].y);
+    }
+    return b;
+}
+
+/// Whether a quad's four corners have one colour.
+bool OneColour(const Vertex* quad) {
+    for (int i = 1; i < 4; ++i)
+        if (quad[i].r != quad[0].r || quad[i].g != quad[0].g || quad[i].b != quad[0].b || quad[i].a != quad[0].a)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 /// What the renderer made of one texture: its bands, and an SDL texture for each made so far. A texture's handle;
@@ -501,21 +521,14 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     const QuadShape shape = ShapeOf(v, &texture);
     ++asIs_[static_cast<std::size_t>(shape)];      // until it is found steady below
     if (shape == QuadShape::Copy) return nullptr;  // copied 1:1 already
-    for (int i = 1; i < 4; ++i)
-        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return nullptr;
+    if (!OneColour(v)) return nullptr;
     SteadyKey key;
     key.texture = &texture;
     key.version = texture.version;
     key.upright = IsUpright(v);
     key.colour = static_cast<std::uint32_t>(v[0].r) << 24 | static_cast<std::uint32_t>(v[0].g) << 16 |
                  static_cast<std::uint32_t>(v[0].b) << 8 | v[0].a;
-    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, v[i].x);
-        y0 = std::min(y0, v[i].y);
-        x1 = std::max(x1, v[i].x);
-        y1 = std::max(y1, v[i].y);
-    }
+    const auto [x0, y0, x1, y1] = Bounds(v);
     // SDL draws an upright quad as a rectangle of whole pixels, its corner cut towards zero, whatever its
     // fraction; a turned one at sixteenths of a pixel, which the copy must keep.
     int x, y;
@@ -646,8 +659,7 @@ bool SdlRenderer::DrawsTurned(const DrawList& list, const Held& held, const int*
     if (!steadyOn_ || !held.streaming || !IsQuad(six)) return false;
     const Vertex* v = list.Vertices().data() + six[5];
     if (IsUpright(v)) return false;
-    for (int i = 1; i < 4; ++i)
-        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    if (!OneColour(v)) return false;
     // A rectangle turned (and sheared) by one transform: its opposite corners sum alike, and so do their
     // texture coordinates.
     const auto apart = [](float a, float b, float c, float d, float tolerance) {
@@ -679,13 +691,7 @@ void SdlRenderer::DrawTurned(const DrawList& list, const Texture& texture, const
         s = (dx * e2y - dy * e2x) / det;
         t = (e1x * dy - e1y * dx) / det;
     };
-    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, v[i].x);
-        y0 = std::min(y0, v[i].y);
-        x1 = std::max(x1, v[i].x);
-        y1 = std::max(y1, v[i].y);
-    }
+    const auto [x0, y0, x1, y1] = Bounds(v);
     const int left = std::max({static_cast<int>(std::floor(x0)), clip.x, 0});
     const int right = std::min({static_cast<int>(std::ceil(x1)), clip.x + clip.w, image->w});
     const int top = std::max({static_cast<int>(std::floor(y0)), clip.y, 0});
