@@ -1,14 +1,28 @@
 #include "foundation/widgets/Layers.h"
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ladle {
 
 namespace {
 
 constexpr int Top = 1 << 30;
+
+/// The children put in a layer other than the panels'. Kept here rather than on the nodes, so that a scene's
+/// nodes carry nothing of the ordering; an entry whose node is gone reads as null and is dropped.
+struct Placed {
+    engine::Ref<engine::Node> node;
+    Layer layer;
+};
+
+std::vector<Placed>& PlacedNodes() {
+    static std::vector<Placed> placed;
+    return placed;
+}
 
 /// Where a node of `layer` may be inserted among the siblings of `node` (counted with `node` taken out): after
 /// every sibling of a lower layer, and before the first sibling of a higher one that follows them.
@@ -50,12 +64,15 @@ void MoveWithin(engine::Node& node, Layer layer, int index) {
 }  // namespace
 
 Layer Layers::Of(const engine::Node& child) {
-    const LayerMark* mark = child.Get<LayerMark>();
-    return mark ? mark->layer : Layer::Panel;
+    for (const Placed& p : PlacedNodes())
+        if (p.node.Get() == &child) return p.layer;
+    return Layer::Panel;
 }
 
 void Layers::Put(engine::Node& child, Layer layer) {
-    child.GetOrAdd<LayerMark>().layer = layer;
+    std::vector<Placed>& placed = PlacedNodes();
+    std::erase_if(placed, [&child](const Placed& p) { return !p.node || p.node.Get() == &child; });
+    if (layer != Layer::Panel) placed.push_back({child, layer});
     MoveWithin(child, layer, Top);
 }
 

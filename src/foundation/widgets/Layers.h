@@ -7,9 +7,7 @@
 //   Toast    the toasts, over everything.
 // Every move of the mask, of a panel raised to the top and of what the scene adds to its root goes through here, so
 // that nothing lands in another layer: a mask moved to an index is kept among the panels, a figure under them.
-// A child that is not marked is a panel. Only the menu's start-up touch catcher goes over every layer (Cover).
-
-#include "engine/scene/Component.h"
+// A child that is not put in a layer is a panel. Only the menu's start-up touch catcher goes over every layer (Cover).
 
 namespace engine {
 class Node;
@@ -19,19 +17,13 @@ namespace ladle {
 
 enum class Layer : unsigned char { Scene, Figure, Panel, Toast };
 
-/// Says which layer its object stands in among its siblings.
-class LayerMark final : public engine::Component {
-public:
-    Layer layer = Layer::Panel;
-};
-
 class Layers final {
 public:
     Layers() = delete;
 
-    /// The layer a child stands in: its mark, else Panel.
+    /// The layer a child was put in, else Panel.
     static Layer Of(const engine::Node& child);
-    /// Marks a child as standing in `layer` and puts it on top of that layer among its siblings.
+    /// Puts a child in `layer`, on top of that layer among its siblings, and keeps it there.
     static void Put(engine::Node& child, Layer layer);
     /// Moves a panel or the mask to `index` among its siblings (as the node's own SetSiblingIndex counts, with
     /// the node taken out first), kept inside the panels' layer.
