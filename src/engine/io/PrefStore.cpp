@@ -435,6 +435,7 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PrefStore::Set(std::string_view key, Value value) {
+    ++revision_;
     const auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;  // nothing for the disk to learn
     values_.insert_or_assign(std::string(key), value);
@@ -442,6 +443,7 @@ void PrefStore::Set(std::string_view key, Value value) {
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
+    ++revision_;
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -449,6 +451,7 @@ void PrefStore::DeleteKey(std::string_view key) {
 }
 
 void PrefStore::DeleteAll() {
+    ++revision_;
     values_.clear();
     pending_.clear();
     pendingWipe_ = true;

@@ -4,6 +4,7 @@
 // Everything is read into memory at open; reads never touch the disk. What a frame changed is written by
 // Commit() in one transaction, so a kill at any moment leaves the state of some frame's end on disk.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     void DeleteAll();
     /// Every key, sorted.
     std::vector<std::string> Keys() const;
+    /// Counts the changes made so far (sets and deletions), so that a checker can tell when to look again.
+    std::uint64_t Revision() const { return revision_; }
 
     /// Writes what changed since the last Commit in one transaction; does nothing when nothing changed.
     /// A failed write is logged once per streak of failures and tried again, whole, by the next Commit.
@@ -69,6 +72,7 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingWipe_ = false;
     bool failing_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine
