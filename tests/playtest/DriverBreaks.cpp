@@ -9,7 +9,7 @@
 //   lives-over      the lives go above the most a player can hold
 //   clock-rises     the level clock gains ten seconds while it still runs
 //   mask-place      the dim goes to the bottom of the panels while a modal panel shows
-//   opened-under    a closed panel under the top modal panel opens there
+//   opened-under    a closed panel opens over the dim but under the top modal panel
 //   drawn-above     a hint finger shows above the top modal panel
 //   shown-twice     a copy of the top modal panel shows beside it
 //   back-key        a press of the back key closes a panel under the top one, which stays
@@ -112,7 +112,9 @@ void Driver::Break(const std::string& invariant) {
             }
             need(under, invariant == "back-key" ? "needs a panel shown under the top one" : "needs a closed panel");
             if (invariant == "opened-under") {
+                // Over the dim, between it and the top panel, where it takes taps.
                 under->SetActive(true);
+                under->SetSiblingIndex(top->SiblingIndex() - 1);
             } else {
                 // The press reaches the panel under the top one, which closes, and the top one stays.
                 invariants_->BackPressed();

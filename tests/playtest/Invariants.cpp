@@ -4,6 +4,7 @@
 #include "engine/io/PrefStore.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "event_kitchen/ActivityManager.h"
@@ -32,6 +33,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace playtest {
 
@@ -41,6 +44,8 @@ namespace {
 constexpr int PanelFrames = 40;
 // The mark of a served dish goes from its bubble within this many frames of the plate's landing.
 constexpr int MarkFrames = 180;
+// A panel brings the dim when it comes under it within this many frames of its opening.
+constexpr int OpeningFrames = 20;
 // Below this alpha the mask is the menu's nearly clear touch catcher, not a dim.
 constexpr float DimAlpha = 0.2f;
 
@@ -186,7 +191,10 @@ void Invariants::CheckKitchen(std::vector<Broken>& out, long frame) {
         for (ladle::GuestCtrl* g : manager->GetNode().GetAllInChildren<ladle::GuestCtrl>(false)) {
             present.insert(g);
             GuestSeen& seen = guests_[g];
-            if (seen.guest.Get() != g) seen = GuestSeen{g, {}, {0, 0, 0}};
+            // A pooled customer comes again as a new visit: its slots start afresh, empty ones marked -1.
+            const bool newVisit = g->State() == ladle::GuestState::MoveIn && seen.state != g->mState;
+            if (seen.guest.Get() != g || newVisit) seen = GuestSeen{g, g->mFoodDoubleList, {0, 0, 0}};
+            seen.state = g->mState;
             // A plate that lands marks its slot -1: that is one served dish.
             for (int i = 0; i < 3; ++i) {
                 const int now = g->mFoodDoubleList.size() > static_cast<std::size_t>(i) ? g->mFoodDoubleList[i] : 0;
@@ -347,14 +355,24 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
         shownSince_.emplace(node, frame);
         shown.push_back(node);
         if (passedMask && !aboveMask) aboveMask = node;
-        const bool isPanel = node->Get<ladle::Popup>() || dimmedPanels_.contains(node->Name());
-        if (isPanel && !DimsNever(*node)) modal.push_back(node);
+        // The tutorial's overlay is a layer of its own (its hand is checked below).
+        const bool isPanel = !node->Get<ladle::GuideItem>() &&
+                             ((node->Get<ladle::Popup>() && !DimsNever(*node)) || dimmedPanels_.contains(node->Name()));
+        if (isPanel) modal.push_back(node);
         if (isPanel && On("shown-twice")) {
             auto [it, fresh] = names.emplace(node->Name(), node);
             if (!fresh) out.push_back({"shown-twice", "a panel shows twice", Join({it->second, node})});
         }
     }
-    if (dims && aboveMask) dimmedPanels_.insert(aboveMask->Name());
+    // A panel that brings the dim with it as it opens is modal, whatever it is made of.
+    UiSeen& seen = uiSeen_[&ui];
+    if (dims && aboveMask && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
+        frame - shownSince_[aboveMask] <= OpeningFrames && !aboveMask->Get<ladle::GuideItem>() &&
+        aboveMask->GetInChildren<engine::Button>())
+        if (dimmedPanels_.insert(aboveMask->Name()).second && std::getenv("PLAYTEST_VERBOSE"))
+            std::fprintf(stderr, "invariants: %s brought the dim at frame %ld\n", aboveMask->Path().c_str(), frame);
+    seen.dims = dims;
+    seen.aboveMask = aboveMask;
 
     engine::Node* top = nullptr;
     for (auto it = modal.rbegin(); it != modal.rend() && !top; ++it)
@@ -362,18 +380,21 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
 
     // The dim lies directly under the top-most modal panel while one shows.
     if (On("mask-place") && mask) {
-        const bool wrong = top && dims && aboveMask != top;
+        // A dialog or toast that never brings the dim may lie on it, over the panel it dims.
+        const bool overDim = aboveMask && DimsNever(*aboveMask) && top && DrawnAbove(app_, *aboveMask, *top);
+        const bool wrong = top && dims && aboveMask != top && !overDim;
         Lasting("mask " + scene, wrong, PanelFrames,
                 {"mask-place", "the dim does not lie directly under the top-most modal panel",
                  Join({top, mask, aboveMask})},
                 out);
     }
 
-    // No panel that takes input opens under a modal panel that covers it.
+    // No panel that takes input (one over the dim) opens under a modal panel that covers it. A panel may open
+    // behind the dim, as the settings come back under a message.
     if (On("opened-under")) {
         for (std::size_t i = 0; i < modal.size(); ++i) {
             engine::Node* under = modal[i];
-            if (Closing(*under)) continue;
+            if (Closing(*under) || !dims || !DrawnAbove(app_, *under, *mask)) continue;
             for (std::size_t j = i + 1; j < modal.size(); ++j) {
                 engine::Node* over = modal[j];
                 if (Closing(*over)) continue;

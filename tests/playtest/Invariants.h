@@ -81,6 +81,7 @@ private:
         engine::Ref<ladle::GuestCtrl> guest;
         std::vector<int> served;                 // mFoodDoubleList as last seen
         std::vector<long> landedAt = {0, 0, 0};  // the frame each slot's plate landed, 0 none
+        int state = 0;  // GuestState as last seen
     };
     std::map<const ladle::GuestCtrl*, GuestSeen> guests_;
     const ladle::KitchenDriver* countedDriver_ = nullptr;
@@ -90,7 +91,12 @@ private:
     // --- the panels between frames
     std::map<const engine::Node*, long> shownSince_;  // the frame each panel last became shown
     std::map<const engine::Graphic*, float> maskAlpha_;
-    std::set<std::string> dimmedPanels_;  // names of panels the dim has lain under: they are modal
+    std::set<std::string> dimmedPanels_;  // names of panels that brought the dim as they opened: they are modal
+    struct UiSeen {
+        bool dims = false;
+        engine::Ref<engine::Node> aboveMask;
+    };
+    std::map<const ladle::UIManagerBase*, UiSeen> uiSeen_;
     std::map<std::string, int> lasting_;
     std::set<std::string> lastingSeen_;
     struct BackPress {
