@@ -32,8 +32,11 @@ const std::vector<Known> KnownFaults = {
 }  // namespace
 
 bool KnownFault(const Broken& broken, const std::string& scene) {
-    // PLAYTEST_NO_KNOWN_FAULTS=1 fails on these too, to see them caught.
-    if (const char* off = std::getenv("PLAYTEST_NO_KNOWN_FAULTS"); off && *off == '1') return false;
+    // PLAYTEST_NO_KNOWN_FAULTS=1 fails on these too, to see them caught; a list of invariants ("a,b") on those.
+    if (const char* off = std::getenv("PLAYTEST_NO_KNOWN_FAULTS"); off && *off) {
+        const std::string list = std::string(",") + off + ",";
+        if (list == ",1," || list.find("," + broken.invariant + ",") != std::string::npos) return false;
+    }
     for (const Known& known : KnownFaults) {
         if (broken.invariant != known.invariant) continue;
         if (*known.scene && scene != known.scene) continue;
