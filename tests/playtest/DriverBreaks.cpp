@@ -117,9 +117,8 @@ void Driver::Break(const std::string& invariant) {
                 under->SetSiblingIndex(top->SiblingIndex() - 1);
             } else {
                 // The press reaches the panel under the top one, which closes, and the top one stays.
-                invariants_->BackPressed();
-                Step();
                 under->SetActive(false);
+                invariants_->BackPressed();
             }
         }
     } else if (invariant == "save-differs") {

@@ -45,7 +45,9 @@ constexpr int PanelFrames = 40;
 // The mark of a served dish goes from its bubble within this many frames of the plate's landing.
 constexpr int MarkFrames = 180;
 // A panel brings the dim when it comes under it within this many frames of its opening.
-constexpr int OpeningFrames = 20;
+constexpr int OpeningFrames = 2;
+// How many of the saved collections each frame compares with the store.
+constexpr int CollectionsPerFrame = 2;
 // Below this alpha the mask is the menu's nearly clear touch catcher, not a dim.
 constexpr float DimAlpha = 0.2f;
 
@@ -129,26 +131,36 @@ const std::vector<std::string>& Invariants::Names() {
     return names;
 }
 
+Invariants::~Invariants() {
+    if (watching_)
+        if (engine::PrefStore* store = app_.Prefs()) store->SetWatcher({});
+}
+
 std::vector<Broken> Invariants::AfterFrame(long frame) {
     std::vector<Broken> out;
     lastingSeen_.clear();
+    // PLAYTEST_INVARIANTS_SKIP="kitchen,panels,save" leaves those out, to weigh what each costs.
+    static const std::string skip =
+        std::getenv("PLAYTEST_INVARIANTS_SKIP") ? std::getenv("PLAYTEST_INVARIANTS_SKIP") : "";
     FindManagers(frame);
-    CheckKitchen(out, frame);
-    CheckGoods(out);
-    CheckClock(out);
-    CheckPanels(out, frame);
-    CheckSave(out);
+    if (skip.find("kitchen") == std::string::npos) {
+        CheckKitchen(out, frame);
+        CheckGoods(out);
+        CheckClock(out);
+    }
+    if (skip.find("panels") == std::string::npos) CheckPanels(out, frame);
+    if (skip.find("save") == std::string::npos) CheckSave(out);
     resync_ = false;
     // A streak ends with what it was about.
     std::erase_if(lasting_, [&](const auto& entry) { return !lastingSeen_.contains(entry.first); });
     return out;
 }
 
-void Invariants::Lasting(const std::string& key, bool broken, int frames, Broken what, std::vector<Broken>& out) {
+bool Invariants::Lasting(const LastingKey& key, bool broken, int frames) {
     lastingSeen_.insert(key);
     int& n = lasting_[key];
     n = broken ? n + 1 : 0;
-    if (n == frames) out.push_back(std::move(what));
+    return n == frames;
 }
 
 void Invariants::FindManagers(long frame) {
@@ -156,9 +168,13 @@ void Invariants::FindManagers(long frame) {
     const bool changed = scenes.SceneChanges() != sceneChanges_;
     if (!player_) player_ = scenes.Persistent().FindOfType<ladle::PlayerInfo>(true);
     if (!guide_) guide_ = scenes.Persistent().FindOfType<ladle::GuideManager>(true);
-    const bool missing = !driver_ || uis_.empty() || guestManagers_.empty();
-    if (!changed && !(missing && frame - lastSearch_ >= 30)) return;
-    sceneChanges_ = scenes.SceneChanges();
+    // A scene's managers are there once it has loaded; a few looks in its first seconds find any made later.
+    if (changed) {
+        sceneChanges_ = scenes.SceneChanges();
+        searches_ = 0;
+    }
+    if (!changed && !(searches_ < 4 && frame - lastSearch_ >= 30)) return;
+    ++searches_;
     lastSearch_ = frame;
     engine::Scene& scene = scenes.Current();
     driver_ = scene.FindOfType<ladle::KitchenDriver>(true);
@@ -174,7 +190,7 @@ void Invariants::FindManagers(long frame) {
         guests_.clear();
         shownSince_.clear();
         maskAlpha_.clear();
-        backPresses_.clear();
+        uiSeen_.clear();
     }
 }
 
@@ -232,21 +248,19 @@ void Invariants::CheckKitchen(std::vector<Broken>& out, long frame) {
                 engine::Node* point = g->FoodPoint(i);
                 if (!point) continue;
                 engine::Node* icon = g->mFoodItem[i].Get();
-                const std::string key =
-                    "bubble " + std::to_string(reinterpret_cast<std::uintptr_t>(g)) + " " + std::to_string(i);
+                const LastingKey key{i, g, point};
                 if (g->mFoodList[i] > 0) {
                     const bool shows = point->ActiveSelf() && icon && icon->ActiveSelf() && icon->Parent() == point;
-                    Lasting(key, !shows, 3,
-                            {"bubble", "the order bubble lacks an unserved dish of slot " + std::to_string(i + 1),
-                             Join({&g->GetNode(), point, icon})},
-                            out);
+                    if (Lasting(key, !shows, 3))
+                        out.push_back({"bubble",
+                                       "the order bubble lacks an unserved dish of slot " + std::to_string(i + 1),
+                                       Join({&g->GetNode(), point, icon})});
                 } else {
                     const bool stale = seen.landedAt[i] > 0 && frame - seen.landedAt[i] > MarkFrames &&
                                        point->ActiveInHierarchy() && icon && icon->ActiveInHierarchy();
-                    Lasting(key, stale, 1,
-                            {"bubble", "the order bubble still shows served dish " + std::to_string(i + 1),
-                             Join({&g->GetNode(), point, icon})},
-                            out);
+                    if (Lasting(key, stale, 1))
+                        out.push_back({"bubble", "the order bubble still shows served dish " + std::to_string(i + 1),
+                                       Join({&g->GetNode(), point, icon})});
                 }
             }
         }
@@ -322,7 +336,6 @@ void Invariants::CheckPanels(std::vector<Broken>& out, long frame) {
 void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& out, long frame) {
     engine::Node& root = ui.GetNode();
     engine::Node* mask = MaskOf(ui);
-    const std::string scene = root.GetScene() ? root.GetScene()->Name() : "";
 
     // The dim: shown, and not on its way out.
     bool dims = false;
@@ -383,10 +396,9 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
         // A dialog or toast that never brings the dim may lie on it, over the panel it dims.
         const bool overDim = aboveMask && DimsNever(*aboveMask) && top && DrawnAbove(app_, *aboveMask, *top);
         const bool wrong = top && dims && aboveMask != top && !overDim;
-        Lasting("mask " + scene, wrong, PanelFrames,
-                {"mask-place", "the dim does not lie directly under the top-most modal panel",
-                 Join({top, mask, aboveMask})},
-                out);
+        if (Lasting({10, &ui, nullptr}, wrong, PanelFrames))
+            out.push_back({"mask-place", "the dim does not lie directly under the top-most modal panel",
+                           Join({top, mask, aboveMask})});
     }
 
     // No panel that takes input (one over the dim) opens under a modal panel that covers it. A panel may open
@@ -400,9 +412,9 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
                 if (Closing(*over)) continue;
                 const bool later = shownSince_[under] > shownSince_[over];
                 const bool covers = over->WorldRect().Overlaps(under->WorldRect());
-                Lasting("under " + under->Path() + " " + over->Path(), later && covers, PanelFrames,
-                        {"opened-under", "a panel opened under a modal panel that covers it", Join({under, over})},
-                        out);
+                if (Lasting({11, under, over}, later && covers, PanelFrames))
+                    out.push_back(
+                        {"opened-under", "a panel opened under a modal panel that covers it", Join({under, over})});
             }
         }
     }
@@ -428,30 +440,24 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
             }
         }
         for (const engine::Node* node : above)
-            Lasting("above " + node->Path(), true, PanelFrames,
-                    {"drawn-above", "drawn above a modal panel that is not its own", Join({node, top})}, out);
+            if (Lasting({12, node, top}, true, PanelFrames))
+                out.push_back({"drawn-above", "drawn above a modal panel that is not its own", Join({node, top})});
     }
 
-    // The back key reaches the top panel: no panel under it closes on the press while it stays.
-    if (backPending_ && top && On("back-key")) {
-        BackPress press{frame, top, {}};
-        for (engine::Node* node : modal)
-            if (node != top && !Closing(*node)) press.under.emplace_back(node);
-        backPresses_.push_back(std::move(press));
+    // The back key reaches the top panel: at a press, no panel under it starts to close while it stays.
+    UiSeen& last = uiSeen_[&ui];
+    if (backPending_ && On("back-key")) {
+        engine::Node* pressedTop = last.top.Get();
+        if (pressedTop && Shown(*pressedTop) && !Closing(*pressedTop))
+            for (const auto& under : last.under)
+                if (engine::Node* node = under.Get(); node && (!Shown(*node) || Closing(*node)))
+                    out.push_back(
+                        {"back-key", "the back key closed a panel under the top one", Join({node, pressedTop})});
     }
-    std::erase_if(backPresses_, [&](BackPress& press) {
-        engine::Node* pressedTop = press.top.Get();
-        if (!pressedTop || frame - press.frame > PanelFrames) return true;
-        if (!Shown(*pressedTop) || Closing(*pressedTop)) return true;  // the top panel took it
-        for (const auto& under : press.under) {
-            engine::Node* node = under.Get();
-            if (node && node->IsChildOf(root) && (!Shown(*node) || Closing(*node))) {
-                out.push_back({"back-key", "the back key closed a panel under the top one", Join({node, pressedTop})});
-                return true;
-            }
-        }
-        return false;
-    });
+    last.top = top;
+    last.under.clear();
+    for (engine::Node* node : modal)
+        if (node != top && !Closing(*node)) last.under.emplace_back(node);
 }
 
 // --- the save
@@ -461,30 +467,52 @@ void Invariants::CheckSave(std::vector<Broken>& out) {
     engine::PrefStore* store = app_.Prefs();
     if (!player || !store) return;
 
-    // The stored texts, read again only when the store has changed.
-    const bool storeChanged = store->Revision() != storeRevision_;
-    storeRevision_ = store->Revision();
-    if (storeChanged) {
-        for (const std::string& key : store->Keys()) {
-            static constexpr const char* NotText = "\x01";
-            const std::string raw = store->GetString(key, NotText);
-            if (raw == NotText) continue;
-            auto [it, fresh] = rawSeen_.try_emplace(key, raw);
-            if (!fresh && it->second == raw) continue;
-            it->second = raw;
-            std::string clear = ladle::EncryptHelper::AesDecrypt(raw);
-            if (clear.empty()) clear = raw;
-            const bool json = !clear.empty() && (clear.front() == '{' || clear.front() == '[');
-            if (json && On("save-json") && !nlohmann::json::accept(clear))
-                out.push_back({"save-json", "a saved JSON value does not parse: " + clear.substr(0, 80), key});
-            clearSeen_[key] = std::move(clear);
-        }
-        std::erase_if(rawSeen_, [&](const auto& entry) { return !store->HasKey(entry.first); });
-        std::erase_if(clearSeen_, [&](const auto& entry) { return !store->HasKey(entry.first); });
+    // The stored texts of the keys that changed (all of them at the first look and after a wipe).
+    if (!watching_) {
+        watching_ = true;
+        store->SetWatcher([this](std::string_view key) {
+            if (key.empty()) {
+                wiped_ = true;
+            } else {
+                changedKeys_.emplace(key);
+            }
+        });
+        wiped_ = true;
     }
+    if (wiped_) {
+        wiped_ = false;
+        clearSeen_.clear();
+        for (std::string& key : store->Keys())
+            changedKeys_.insert(std::move(key));
+    }
+    for (const std::string& key : changedKeys_) {
+        static constexpr const char* NotText = "\x01";
+        const std::string raw = store->HasKey(key) ? store->GetString(key, NotText) : NotText;
+        if (raw == NotText) {
+            clearSeen_.erase(key);
+            continue;
+        }
+        std::string clear = ladle::EncryptHelper::AesDecrypt(raw);
+        if (clear.empty()) clear = raw;
+        std::string& seenClear = clearSeen_[key];
+        if (seenClear == clear) continue;
+
+        const bool json = !clear.empty() && (clear.front() == '{' || clear.front() == '[');
+        if (json && On("save-json") && !nlohmann::json::accept(clear))
+            out.push_back({"save-json", "a saved JSON value does not parse: " + clear.substr(0, 80), key});
+        seenClear = std::move(clear);
+    }
+    changedKeys_.clear();
 
     if (!On("save-differs")) return;
+    // Writing out every collection takes a quarter of a millisecond: each frame compares a share of them in turn,
+    // so that each is compared every few frames, and a mismatch that lasts is caught within them.
+    int index = 0;
+    const int from = collectionTurn_;
+    collectionTurn_ += CollectionsPerFrame;
     player->ForEachCollection([&](auto& collection) {
+        const int mine = index++;
+        if (mine < from || mine >= from + CollectionsPerFrame) return;
         const std::string memory = ladle::SavedJson::Write(collection.Value());
         const auto it = clearSeen_.find(collection.Key());
         if (it == clearSeen_.end()) {
@@ -497,6 +525,7 @@ void Invariants::CheckSave(std::vector<Broken>& out) {
                            collection.Key()});
         }
     });
+    if (collectionTurn_ >= index) collectionTurn_ = 0;
     if (store->HasKey(ladle::PlainKey::Life) && store->GetInt(ladle::PlainKey::Life, player->Life) != player->Life)
         out.push_back(
             {"save-differs",

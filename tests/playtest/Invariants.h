@@ -41,6 +41,9 @@ public:
     static const std::vector<std::string>& Names();
 
     explicit Invariants(engine::App& app) : app_(app) {}
+    ~Invariants();
+    Invariants(const Invariants&) = delete;
+    Invariants& operator=(const Invariants&) = delete;
 
     /// Checks the frame that has just ended (after the store's commit); what is broken now.
     std::vector<Broken> AfterFrame(long frame);
@@ -61,8 +64,15 @@ private:
     void CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& out, long frame);
     void CheckSave(std::vector<Broken>& out);
     bool On(const char* invariant) const { return !muted_.contains(invariant); }
-    /// Reports `broken` once it has held for `frames` frames in a row (a panel's open or close takes a moment).
-    void Lasting(const std::string& key, bool broken, int frames, Broken what, std::vector<Broken>& out);
+    /// What a streak is about: a kind and the objects (compared, never read).
+    struct LastingKey {
+        int kind;
+        const void* a;
+        const void* b;
+        auto operator<=>(const LastingKey&) const = default;
+    };
+    /// Whether `broken` has now held for `frames` frames in a row (a panel's open or close takes a moment).
+    bool Lasting(const LastingKey& key, bool broken, int frames);
 
     engine::App& app_;
     std::set<std::string> muted_;
@@ -70,6 +80,7 @@ private:
 
     std::int64_t sceneChanges_ = -1;
     long lastSearch_ = -1000;
+    int searches_ = 0;
     std::vector<engine::Ref<ladle::GuestManager>> guestManagers_;
     engine::Ref<ladle::KitchenDriver> driver_;
     std::vector<engine::Ref<ladle::UIManagerBase>> uis_;
@@ -81,7 +92,7 @@ private:
         engine::Ref<ladle::GuestCtrl> guest;
         std::vector<int> served;                 // mFoodDoubleList as last seen
         std::vector<long> landedAt = {0, 0, 0};  // the frame each slot's plate landed, 0 none
-        int state = 0;  // GuestState as last seen
+        int state = 0;                           // GuestState as last seen
     };
     std::map<const ladle::GuestCtrl*, GuestSeen> guests_;
     const ladle::KitchenDriver* countedDriver_ = nullptr;
@@ -95,22 +106,20 @@ private:
     struct UiSeen {
         bool dims = false;
         engine::Ref<engine::Node> aboveMask;
+        engine::Ref<engine::Node> top;                 // the top modal panel at the frame's end
+        std::vector<engine::Ref<engine::Node>> under;  // and the modal panels under it that were not closing
     };
     std::map<const ladle::UIManagerBase*, UiSeen> uiSeen_;
-    std::map<std::string, int> lasting_;
-    std::set<std::string> lastingSeen_;
-    struct BackPress {
-        long frame = 0;
-        engine::Ref<engine::Node> top;
-        std::vector<engine::Ref<engine::Node>> under;
-    };
+    std::map<LastingKey, int> lasting_;
+    std::set<LastingKey> lastingSeen_;
     bool backPending_ = false;
-    std::vector<BackPress> backPresses_;
 
     // --- the store between frames
-    std::uint64_t storeRevision_ = ~std::uint64_t{0};
-    std::map<std::string, std::string> rawSeen_;    // each saved key's stored text as last read
-    std::map<std::string, std::string> clearSeen_;  // and its decrypted text
+    int collectionTurn_ = 0;  // the first saved collection the next frame compares
+    bool watching_ = false;
+    bool wiped_ = false;
+    std::set<std::string> changedKeys_;             // what the store's watcher told of since the last look
+    std::map<std::string, std::string> clearSeen_;  // each saved key's decrypted text as last read
 };
 
 }  // namespace playtest

@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-/// Whether the broken invariant is one of the known faults (never with PLAYTEST_NO_KNOWN_FAULTS=1, nor for the invariants it lists).
+/// Whether the broken invariant is one of the known faults (never with PLAYTEST_NO_KNOWN_FAULTS=1, nor for the
+/// invariants it lists).
 bool KnownFault(const Broken& broken, const std::string& scene);
 
 }  // namespace playtest

@@ -4,8 +4,8 @@
 // Everything is read into memory at open; reads never touch the disk. What a frame changed is written by
 // Commit() in one transaction, so a kill at any moment leaves the state of some frame's end on disk.
 
-#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,8 +46,8 @@ public:
     void DeleteAll();
     /// Every key, sorted.
     std::vector<std::string> Keys() const;
-    /// Counts the changes made so far (sets and deletions), so that a checker can tell when to look again.
-    std::uint64_t Revision() const { return revision_; }
+    /// Tells `watcher` of each key whose value changes or goes, and of a wipe (an empty key): a checker's hook.
+    void SetWatcher(std::function<void(std::string_view key)> watcher) { watcher_ = std::move(watcher); }
 
     /// Writes what changed since the last Commit in one transaction; does nothing when nothing changed.
     /// A failed write is logged once per streak of failures and tried again, whole, by the next Commit.
@@ -72,7 +72,7 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingWipe_ = false;
     bool failing_ = false;
-    std::uint64_t revision_ = 0;
+    std::function<void(std::string_view)> watcher_;
 };
 
 }  // namespace engine
