@@ -379,6 +379,7 @@ engine::Node& Driver::WaitTappable(const std::string& tail) {
 }
 
 void Driver::TapAt(engine::vec2 window) {
+    if (invariants_) invariants_->Tapped();
     app_->Events().InjectPointerDown(window);
     Step();
     app_->Events().InjectPointerUp(window);
@@ -399,6 +400,7 @@ void Driver::Drag(const std::string& tail, float dx, float dy) {
     const float scale = app_->GetScreen().Scale();
     const engine::vec2 delta{dx * scale, -dy * scale};  // canvas pixels, y up
     constexpr int Steps = 12;
+    if (invariants_) invariants_->Tapped();
     app_->Events().InjectPointerDown(p);
     Step();
     for (int i = 1; i <= Steps; ++i) {

@@ -45,7 +45,7 @@ constexpr int PanelFrames = 40;
 // The mark of a served dish goes from its bubble within this many frames of the plate's landing.
 constexpr int MarkFrames = 180;
 // A panel brings the dim when it comes under it within this many frames of its opening.
-constexpr int OpeningFrames = 2;
+constexpr int OpeningFrames = 20;
 // How many of the saved collections each frame compares with the store.
 constexpr int CollectionsPerFrame = 2;
 // Below this alpha the mask is the menu's nearly clear touch catcher, not a dim.
@@ -138,6 +138,7 @@ Invariants::~Invariants() {
 
 std::vector<Broken> Invariants::AfterFrame(long frame) {
     std::vector<Broken> out;
+    currentFrame_ = frame;
     lastingSeen_.clear();
     // PLAYTEST_INVARIANTS_SKIP="kitchen,panels,save" leaves those out, to weigh what each costs.
     static const std::string skip =
@@ -327,6 +328,10 @@ void Invariants::BackPressed() {
     backPending_ = true;
 }
 
+void Invariants::Tapped() {
+    lastTap_ = currentFrame_ + 1;
+}
+
 void Invariants::CheckPanels(std::vector<Broken>& out, long frame) {
     for (const auto& ui : uis_)
         if (ui && ui->GetNode().ActiveInHierarchy()) CheckPanelsOf(*ui, out, frame);
@@ -377,11 +382,15 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
             if (!fresh) out.push_back({"shown-twice", "a panel shows twice", Join({it->second, node})});
         }
     }
-    // A panel that brings the dim with it as it opens is modal, whatever it is made of.
+    // A panel that brings the dim with it as it opens is modal, whatever it is made of; one that another panel
+    // opening after it has put the dim under (a full-screen page with a panel opened behind it) is not.
     UiSeen& seen = uiSeen_[&ui];
+    long latest = 0;
+    for (engine::Node* node : shown)
+        latest = std::max(latest, shownSince_[node]);
     if (dims && aboveMask && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
-        frame - shownSince_[aboveMask] <= OpeningFrames && !aboveMask->Get<ladle::GuideItem>() &&
-        aboveMask->GetInChildren<engine::Button>())
+        frame - shownSince_[aboveMask] <= OpeningFrames && shownSince_[aboveMask] == latest &&
+        !aboveMask->Get<ladle::GuideItem>() && aboveMask->GetInChildren<engine::Button>())
         if (dimmedPanels_.insert(aboveMask->Name()).second && std::getenv("PLAYTEST_VERBOSE"))
             std::fprintf(stderr, "invariants: %s brought the dim at frame %ld\n", aboveMask->Path().c_str(), frame);
     seen.dims = dims;
@@ -444,16 +453,26 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
                 out.push_back({"drawn-above", "drawn above a modal panel that is not its own", Join({node, top})});
     }
 
-    // The back key reaches the top panel: at a press, no panel under it starts to close while it stays.
+    // The back key reaches the top panel: after a press, no panel under it closes while it stays.
     UiSeen& last = uiSeen_[&ui];
-    if (backPending_ && On("back-key")) {
-        engine::Node* pressedTop = last.top.Get();
-        if (pressedTop && Shown(*pressedTop) && !Closing(*pressedTop))
-            for (const auto& under : last.under)
-                if (engine::Node* node = under.Get(); node && (!Shown(*node) || Closing(*node)))
-                    out.push_back(
-                        {"back-key", "the back key closed a panel under the top one", Join({node, pressedTop})});
-    }
+    // A tap near the press may close a panel by itself (a claim that closes its offer): only a press away from
+    // taps is weighed.
+    const bool quiet = frame - lastTap_ > PanelFrames;
+    if (backPending_ && On("back-key") && last.top && quiet) last.presses.push_back({frame, last.top, last.under});
+    std::erase_if(last.presses, [&](const BackPress& press) {
+        engine::Node* pressedTop = press.top.Get();
+        if (lastTap_ >= press.frame) return true;
+        if (!pressedTop || frame - press.frame > PanelFrames) return true;
+        if (!Shown(*pressedTop) || Closing(*pressedTop)) return true;  // the top panel took it
+        for (const auto& under : press.under) {
+            engine::Node* node = under.Get();
+            if (node && (!Shown(*node) || Closing(*node))) {
+                out.push_back({"back-key", "the back key closed a panel under the top one", Join({node, pressedTop})});
+                return true;
+            }
+        }
+        return false;
+    });
     last.top = top;
     last.under.clear();
     for (engine::Node* node : modal)

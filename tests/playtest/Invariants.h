@@ -49,6 +49,8 @@ public:
     std::vector<Broken> AfterFrame(long frame);
     /// The back key is pressed in the coming frame.
     void BackPressed();
+    /// The screen is touched in the coming frame.
+    void Tapped();
     /// A driver command has set a count the checks follow (such as the event level's target): they start afresh.
     void Resync() { resync_ = true; }
     /// The invariant is not checked again in this run (one that a script broke on purpose).
@@ -103,16 +105,24 @@ private:
     std::map<const engine::Node*, long> shownSince_;  // the frame each panel last became shown
     std::map<const engine::Graphic*, float> maskAlpha_;
     std::set<std::string> dimmedPanels_;  // names of panels that brought the dim as they opened: they are modal
+    struct BackPress {
+        long frame = 0;
+        engine::Ref<engine::Node> top;
+        std::vector<engine::Ref<engine::Node>> under;
+    };
     struct UiSeen {
         bool dims = false;
         engine::Ref<engine::Node> aboveMask;
         engine::Ref<engine::Node> top;                 // the top modal panel at the frame's end
         std::vector<engine::Ref<engine::Node>> under;  // and the modal panels under it that were not closing
+        std::vector<BackPress> presses;                // the back key's presses of the last moments
     };
     std::map<const ladle::UIManagerBase*, UiSeen> uiSeen_;
     std::map<LastingKey, int> lasting_;
     std::set<LastingKey> lastingSeen_;
     bool backPending_ = false;
+    long lastTap_ = -1000;
+    long currentFrame_ = 0;
 
     // --- the store between frames
     int collectionTurn_ = 0;  // the first saved collection the next frame compares
