@@ -24,9 +24,6 @@ const std::vector<Known> KnownFaults = {
     // The hint finger over the pause panel and over "Leave the level?".
     {"drawn-above", "", {"TipsHand", "PauseGamePanel"}},
     {"drawn-above", "", {"TipsHand", "GameExitPanel"}},
-    // The Cherry Diner's building above the dim of the holiday invitation and of the unlock celebration.
-    {"drawn-above", "002-GameMenu", {"Holiday_HalloweenPanel"}},
-    {"drawn-above", "002-GameMenu", {"UnlockShopPanel"}},
 };
 
 }  // namespace
