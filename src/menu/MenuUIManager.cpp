@@ -285,13 +285,17 @@ bool MenuUIManager::BackKeyFor(const engine::Node& panel) {
     if (!engine::app().Events().BackPressed()) return false;
     MenuUIManager* menu = game.CheckMainScene() ? Instance() : nullptr;
     if (!menu) return game.CheckGameRevert();
-    const engine::Node* own = &panel;
-    while (own && own->Parent() != &menu->GetNode())
-        own = own->Parent();
     // The dialog goes last when it opens and the panels keep their scene order, so above is later.
-    const engine::Node* top = own ? menu->TopOpenPanel() : nullptr;
-    if (top && top->SiblingIndex() > own->SiblingIndex()) return false;
+    if (!menu->BackKeyReaches(panel)) return false;
     return game.CheckGameRevert();
+}
+
+bool MenuUIManager::BackKeyReaches(const engine::Node& panel) {
+    const engine::Node* own = &panel;
+    while (own && own->Parent() != &GetNode())
+        own = own->Parent();
+    const engine::Node* top = own ? TopOpenPanel() : nullptr;
+    return !top || top->SiblingIndex() <= own->SiblingIndex();
 }
 
 // --- panel state

@@ -100,6 +100,8 @@ public:
     /// GameManager::CheckGameRevert only while no menu panel above it is open, so that one press closes the top
     /// panel alone and never one hidden under it. Outside the menu it is GameManager's test alone.
     static bool BackKeyFor(const engine::Node& panel);
+    /// A panel under the top open one does not take the back key.
+    bool BackKeyReaches(const engine::Node& panel) override;
 
     // --- panel state
     /// Some panel other than the one named `maskPanel` is open (the layers at 0 and 1 never count).

@@ -9,6 +9,12 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   After every frame the driver checks the game's invariants (Invariants.h: the kitchen's seats, bubbles and
+//   counts, the goods, the level clock, the panels' dim, order and back key, the save against the store); a broken
+//   one fails the run with its name, the scene, the nodes and the frame, but for the known faults of KnownFaults.cpp.
+//   break INVARIANT              breaks that invariant on purpose (DriverBreaks.cpp lists how)
+//   expect-invariant INVARIANT [LIMIT]   the invariant breaks within LIMIT seconds (default 3); it is not checked
+//                                again in the run
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
@@ -112,6 +118,8 @@
 #include "platform_bridge/NimSDK.h"
 #include "tests/playtest/AutoPlayer.h"
 #include "tests/playtest/FrameTimes.h"
+#include "tests/playtest/Invariants.h"
+#include "tests/playtest/KnownFaults.h"
 
 #include <fmt/format.h>
 
@@ -219,6 +227,9 @@ void Driver::Start() {
     pendingSaved_.clear();
     pendingPlain_.clear();
     app_->Scenes().Load(ladle::TitleScene);
+    invariants_ = std::make_unique<Invariants>(*app_);
+    for (const std::string& muted : mutedInvariants_)
+        invariants_->Mute(muted);
     started_ = true;
     if (times_) times_->Started();
     Step();
@@ -232,6 +243,7 @@ void Driver::Stop(bool runQuitHooks) {
     } else {
         app_->MarkKilled();
     }
+    invariants_.reset();
     app_.reset();
     started_ = false;
 }
@@ -244,7 +256,33 @@ void Driver::Step(int frames) {
             app_->Frame(FrameSeconds);
         ++frames_;
         CheckErrors();
+        CheckInvariants();
     }
+}
+
+void Driver::CheckInvariants() {
+    if (!invariants_) return;
+    for (const Broken& broken : invariants_->AfterFrame(frames_)) {
+        const std::string scene = app_->Scenes().Current().Name();
+        if (broken.invariant == expectedInvariant_) {
+            expectedInvariantSeen_ = true;
+            continue;
+        }
+        if (KnownFault(broken, scene)) {
+            if (knownSeen_.insert(broken.invariant + " " + broken.paths).second)
+                std::fprintf(stderr, "known fault (not failed): %s: %s | scene %s | %s | frame %ld\n",
+                             broken.invariant.c_str(), broken.what.c_str(), scene.c_str(), broken.paths.c_str(),
+                             frames_);
+            continue;
+        }
+        Fail(fmt::format("invariant broken: {}: {} | scene {} | {} | frame {}", broken.invariant, broken.what, scene,
+                         broken.paths, frames_));
+    }
+}
+
+void Driver::PressBack() {
+    app_->Events().InjectBack();
+    if (invariants_) invariants_->BackPressed();
 }
 
 void Driver::CheckErrors() {
@@ -367,6 +405,7 @@ engine::Node& Driver::WaitTappable(const std::string& tail) {
 }
 
 void Driver::TapAt(engine::vec2 window) {
+    if (invariants_) invariants_->Tapped();
     app_->Events().InjectPointerDown(window);
     Step();
     app_->Events().InjectPointerUp(window);
@@ -387,6 +426,7 @@ void Driver::Drag(const std::string& tail, float dx, float dy) {
     const float scale = app_->GetScreen().Scale();
     const engine::vec2 delta{dx * scale, -dy * scale};  // canvas pixels, y up
     constexpr int Steps = 12;
+    if (invariants_) invariants_->Tapped();
     app_->Events().InjectPointerDown(p);
     Step();
     for (int i = 1; i <= Steps; ++i) {
@@ -425,7 +465,7 @@ void Driver::Monkey(int taps) {
     for (int i = 0; i < taps; ++i) {
         const int roll = static_cast<int>(random() % 100);
         if (roll < 5) {
-            app_->Events().InjectBack();
+            PressBack();
             Step();
             continue;
         }
@@ -593,8 +633,23 @@ void Driver::Execute(const Line& line) {
         Step();
     } else if (cmd == "back") {
         want(0, 0);
-        app_->Events().InjectBack();
+        PressBack();
         Step();
+    } else if (cmd == "break") {
+        want(1, 1);
+        Break(w[1]);
+    } else if (cmd == "expect-invariant") {
+        want(1, 2);
+        const auto& names = Invariants::Names();
+        if (std::find(names.begin(), names.end(), w[1]) == names.end()) Fail("no invariant is named " + w[1]);
+        expectedInvariant_ = w[1];
+        expectedInvariantSeen_ = false;
+        RunUntil([&] { return expectedInvariantSeen_; }, w.size() > 2 ? number(2) : TapWaitSeconds);
+        expectedInvariant_.clear();
+        if (!expectedInvariantSeen_) Fail("the invariant " + w[1] + " held");
+        // The state stays broken: the check is done with for this run.
+        mutedInvariants_.insert(w[1]);
+        invariants_->Mute(w[1]);
     } else if (cmd == "wait") {
         want(1, 1);
         Step(static_cast<int>(number(1) / FrameSeconds + 0.5f));

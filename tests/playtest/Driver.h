@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class AndroidStandIn;
 
 namespace playtest {
 class FrameTimes;
-}
+class Invariants;
+}  // namespace playtest
 
 namespace playtest {
 
@@ -57,6 +59,13 @@ private:
     /// Runs frames until the condition holds or `limit` seconds pass; answers whether it held.
     bool RunUntil(const std::function<bool()>& condition, float limit);
     void CheckErrors();
+    /// The invariants after a frame: a broken one fails the run, but for a known fault (KnownFaults.cpp) and
+    /// one that `expect-invariant` waits for.
+    void CheckInvariants();
+    /// Presses the back key for the coming frame.
+    void PressBack();
+    /// Breaks an invariant on purpose, for `expect-invariant` to see it caught (DriverBreaks.cpp).
+    void Break(const std::string& invariant);
     [[noreturn]] void Fail(const std::string& message);
 
     // Finding and tapping nodes.
@@ -145,6 +154,11 @@ private:
     Ledger ledger_;
     friend class LedgerPlatform;
     std::unique_ptr<FrameTimes> times_;  // with PLAYTEST_FRAME_TIMES
+    std::unique_ptr<Invariants> invariants_;
+    std::string expectedInvariant_;  // what `expect-invariant` waits for
+    bool expectedInvariantSeen_ = false;
+    std::set<std::string> mutedInvariants_;  // broken on purpose and seen: not checked again in the run
+    std::set<std::string> knownSeen_;        // the known faults met, each told once
 };
 
 }  // namespace playtest

@@ -194,7 +194,7 @@ void Driver::Deliver(const std::string& method, const std::string& text) {
 
 void Driver::ExpectWayOn(float limit) {
     if (RunUntil([&] { return SomethingTappable(); }, limit)) return;
-    app_->Events().InjectBack();
+    PressBack();
     Step();
     if (RunUntil([&] { return SomethingTappable(); }, limit)) return;
     const engine::Rect view = app_->GetScreen().Viewport();

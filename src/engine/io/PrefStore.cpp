@@ -439,6 +439,7 @@ void PrefStore::Set(std::string_view key, Value value) {
     if (it != values_.end() && it->second == value) return;  // nothing for the disk to learn
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));
+    if (watcher_) watcher_(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
@@ -446,12 +447,14 @@ void PrefStore::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     pending_.insert_or_assign(std::string(key), std::nullopt);
+    if (watcher_) watcher_(key);
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     pendingWipe_ = true;
+    if (watcher_) watcher_({});
 }
 
 std::vector<std::string> PrefStore::Keys() const {

@@ -5,6 +5,7 @@
 // Commit() in one transaction, so a kill at any moment leaves the state of some frame's end on disk.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     void DeleteAll();
     /// Every key, sorted.
     std::vector<std::string> Keys() const;
+    /// Tells `watcher` of each key whose value changes or goes, and of a wipe (an empty key): a checker's hook.
+    void SetWatcher(std::function<void(std::string_view key)> watcher) { watcher_ = std::move(watcher); }
 
     /// Writes what changed since the last Commit in one transaction; does nothing when nothing changed.
     /// A failed write is logged once per streak of failures and tried again, whole, by the next Commit.
@@ -69,6 +72,7 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool pendingWipe_ = false;
     bool failing_ = false;
+    std::function<void(std::string_view)> watcher_;
 };
 
 }  // namespace engine

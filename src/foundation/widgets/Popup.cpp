@@ -51,6 +51,8 @@ void Popup::FinishClose(std::function<void()> then) {
 
 void Popup::OnFrame(float) {
     if (closing_ || !TakesBackKey()) return;
+    // A panel under another open one (a message that must be answered, a reward pop-up) leaves the press be.
+    if (UIManagerBase* host = Host(); host && !host->BackKeyReaches(GetNode())) return;
     if (CheckBackKey()) OnBack();
 }
 

@@ -39,6 +39,9 @@ public:
     /// After a panel closed: the mask moves below the top open panel that is left, or fades out.
     virtual void HideMask();
     engine::Node* Mask() const { return mask_.Get(); }
+    /// Whether a press of the back key is for `panel`, one of this manager's: always, unless a scene keeps it
+    /// for the panel on top (the menu).
+    virtual bool BackKeyReaches(const engine::Node& /*panel*/) { return true; }
 
     void Fields(engine::FieldVisitor& f) override;
 
