@@ -73,6 +73,7 @@
 //   expect-offer ID                          the level's (or event level's) continue offer was last opened for ID (a
 //                                            failure process, or a booster it sells); 0 before it opens
 #include "tests/playtest/Driver.h"
+#include "foundation/progress/SaveCheck.h"
 
 #include "app/Game.h"
 #include "engine/core/Guard.h"
@@ -200,7 +201,8 @@ void Driver::Start() {
         }
         newErrors_.push_back(text);
     });
-    if (!app_->OpenStore()) Fail("the store did not open");
+    app_->SetStoreCheck(std::make_shared<ladle::SaveCheck>());
+    if (!app_->OpenStore()) Fail("the store did not open: " + app_->StoreError());
     ladle::SetUpGame(*app_, options_);
     if (options_.platform == ladle::PlatformChoice::Android) WrapStandIn();
     for (auto& [key, value] : pendingSaved_)
