@@ -12,6 +12,8 @@
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
+//   corrupt KEY TEXT             stores TEXT as it stands (not encrypted) under KEY, as damage on the disk would
+//   disk-full on|off             every file of the process stops growing, as on a full disk, or grows again
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
 //   soak TAPS                    the monkey in bursts of 20 to 200 taps, seeded by --seed; after each burst
 //                                something must take a tap within 10 s (or after a press of back), and then at
@@ -106,6 +108,7 @@
 #include "tests/playtest/FrameTimes.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -630,6 +633,20 @@ void Driver::Execute(const Line& line) {
         app_->ShiftDeviceClock(seconds);
         app_->SetPaused(false);
         Step();
+    } else if (cmd == "corrupt") {
+        want(2, 2);
+        if (engine::PrefStore* prefs = app_->Prefs()) prefs->SetString(w[1], w[2]);
+    } else if (cmd == "disk-full") {
+        want(1, 1);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        if (w[1] == "on") {
+            fileLimit_ = limit.rlim_cur;
+            limit.rlim_cur = 0;
+        } else {
+            limit.rlim_cur = fileLimit_;
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
     } else if (cmd == "restart" || cmd == "kill") {
         want(0, 1);
         const float seconds = w.size() > 1 ? number(1) : 1;

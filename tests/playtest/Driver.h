@@ -116,6 +116,7 @@ private:
 
     ladle::Options options_;
     std::filesystem::path dataDir_;
+    std::uint64_t fileLimit_ = ~std::uint64_t{0};  // the file-size limit that disk-full off brings back
     std::unique_ptr<engine::App> app_;
     engine::CivilTime clock_;
     bool started_ = false;
