@@ -9,6 +9,8 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   accept-errors TEXT           errors holding TEXT may come, or not (a fault whose damage the game may not see);
+//                                it and expect-error may come before the game starts, for the errors of its start
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
@@ -151,6 +153,10 @@ Driver::~Driver() {
     if (app_) Stop(true);
 }
 
+bool Driver::BeforeStart(const std::string& command) {
+    return command == "set-saved" || command == "set-plain" || command == "expect-error" || command == "accept-errors";
+}
+
 void Driver::Fail(const std::string& message) {
     throw Failure{message};
 }
@@ -159,7 +165,7 @@ int Driver::Run(const std::vector<Line>& script) {
     try {
         for (const Line& line : script) {
             current_ = &line;
-            if (!started_ && line.words[0] != "set-saved" && line.words[0] != "set-plain") Start();
+            if (!started_ && !BeforeStart(line.words[0])) Start();
             Execute(line);
             CheckErrors();
         }
@@ -196,6 +202,8 @@ void Driver::Start() {
     app_->Log().SetEcho(std::getenv("PLAYTEST_VERBOSE") != nullptr);
     app_->Log().AddListener([this](engine::LogLevel level, const std::string& text) {
         if (level != engine::LogLevel::Error) return;
+        for (const std::string& accepted : acceptedErrors_)
+            if (text.find(accepted) != std::string::npos) return;
         for (const std::string& expected : expectedErrors_) {
             if (text.find(expected) != std::string::npos) {
                 ++expectedSeen_[expected];
@@ -622,6 +630,9 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "expect-error") {
         want(1, 1);
         expectedErrors_.push_back(w[1]);
+    } else if (cmd == "accept-errors") {
+        want(1, 1);
+        acceptedErrors_.push_back(w[1]);
     } else if (cmd == "set-saved" || cmd == "set-plain") {
         want(2, 2);
         if (started_) Fail(cmd + " must come before the game starts");

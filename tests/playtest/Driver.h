@@ -57,6 +57,8 @@ private:
     /// Runs frames until the condition holds or `limit` seconds pass; answers whether it held.
     bool RunUntil(const std::function<bool()>& condition, float limit);
     void CheckErrors();
+    /// Commands that may come before the game starts and do not start it.
+    static bool BeforeStart(const std::string& command);
     [[noreturn]] void Fail(const std::string& message);
 
     // Finding and tapping nodes.
@@ -122,6 +124,7 @@ private:
     bool started_ = false;
     std::vector<std::pair<std::string, std::string>> pendingSaved_, pendingPlain_;
     std::vector<std::string> expectedErrors_;
+    std::vector<std::string> acceptedErrors_;
     std::map<std::string, int> expectedSeen_;
     std::vector<std::string> newErrors_;
     const Line* current_ = nullptr;
