@@ -12,6 +12,8 @@ are a table of fault, what was kept and what the player was told.
 
 import base64
 import concurrent.futures
+import contextlib
+import fcntl
 import hashlib
 import json
 import os
@@ -202,10 +204,18 @@ def summary(kept):
 
 def main():
     work = tempfile.mkdtemp(prefix="ladle-faults-")
+    try:
+        sys.exit(put_through_faults(work))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def put_through_faults(work):
     base = os.path.join(work, "base")
     code, out, err = run(base, MAKE_SAVE)
     if code != 0:
-        sys.exit(f"the save could not be made: {err}")
+        print(f"the save could not be made: {err}", file=sys.stderr)
+        return 1
 
     # Encrypted texts for the damaged values, made by the game itself.
     cipher_dir = os.path.join(work, "cipher")
@@ -260,9 +270,10 @@ def main():
     rows = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         rows = list(pool.map(one, cases))
-    rows.append(wrong_key(work, base))
+    rows += refused_starts(work, base)
     rows.append(file_limit(work, base))
     rows.append(full_disk(work, base))
+    rows.append(read_only_disk(work, base))
 
     failed = False
     print("| fault | kept | the player was told |")
@@ -272,27 +283,53 @@ def main():
         for p in problems:
             failed = True
             print(f"FAULT {name}: {p}", file=sys.stderr)
-    shutil.rmtree(work, ignore_errors=True)
-    sys.exit(1 if failed else 0)
+    return 1 if failed else 0
 
 
-def wrong_key(work, base):
-    folder = os.path.join(work, "wrong-key")
-    shutil.copytree(base, folder)
-    settings = os.path.join(work, "other-key.json")
-    with open(settings, "w") as f:
-        f.write('{"aesKey": "SomeOtherKey0123"}')
-    before = open(db(folder), "rb").read()
-    code, out, err = run(folder, "wait 1\n", settings=settings)
-    problems = []
-    if code == 0:
-        problems.append("the game started with another key")
-    if open(db(folder), "rb").read() != before:
-        problems.append("the save was changed")
-    said = err.strip().split("did not open: ", 1)[-1] if err else ""
-    if "another \"aesKey\"" not in said:
-        problems.append(f"no plain reason: {err.strip()}")
-    return "another aesKey", "the file untouched" if not problems else "?", "refused at start: " + said, problems
+def refused_starts(work, base):
+    """Starts that cannot go on: each is refused with its reason in plain words, and the save is left as it was."""
+    rows = []
+
+    def refused(name, prepare, said, settings=None):
+        folder = os.path.join(work, "refused-" + hashlib.md5(name.encode()).hexdigest())
+        shutil.copytree(base, folder)
+        held = prepare(folder)
+        before = open(db(folder), "rb").read()
+        code, out, err = run(folder, "wait 1\n", settings=settings)
+        reason = err.strip().split("did not open: ", 1)[-1]
+        problems = []
+        if code == 0:
+            problems.append("the game started")
+        if said not in reason:
+            problems.append(f"not said plainly: {err.strip()}")
+        if open(db(folder), "rb").read() != before:
+            problems.append("the save was changed")
+        if held:
+            held.close()
+        rows.append((name, "the file untouched" if not problems else "?", "refused at start: " + reason, problems))
+
+    def another_game(folder):
+        lock = open(os.path.join(folder, "prefs.lock"), "w")
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return lock
+
+    def lock_is_a_folder(folder):
+        os.remove(os.path.join(folder, "prefs.lock"))
+        os.mkdir(os.path.join(folder, "prefs.lock"))
+
+    refused("another game on the folder", another_game, "already running")
+    refused("its lock cannot be opened", lock_is_a_folder, "cannot be opened")
+    def settings(name, text):
+        path = os.path.join(work, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    refused("another aesKey", lambda folder: None, 'another "aesKey"',
+            settings=settings("other-key.json", '{"aesKey": "SomeOtherKey0123"}'))
+    refused("an aesKey of the wrong length", lambda folder: None, "must be 16 characters long",
+            settings=settings("short-key.json", '{"aesKey": "short"}'))
+    return rows
 
 
 def file_limit(work, base):
@@ -307,22 +344,45 @@ def file_limit(work, base):
     code, kept, _, err = look(folder)
     if summary(kept) != "all progress":
         problems.append(f"lost {summary(kept)}")
-    return "a file-size limit (ulimit -f 1)", summary(kept), told or "nothing", problems
+    return "a file-size limit of 1 KB", summary(kept), told or "nothing", problems
 
 
-def full_disk(work, base):
-    mount = os.path.join(work, "small-disk")
+@contextlib.contextmanager
+def small_disk(work, base, name):
+    """The save's folder on a tmpfs a little larger than it; None where the machine refuses to mount one."""
+    mount = os.path.join(work, name)
     os.mkdir(mount)
     size = sum(os.path.getsize(os.path.join(base, f)) for f in os.listdir(base)) + 256 * 1024
     done = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", mount], capture_output=True,
                           text=True)
     if done.returncode != 0:
-        print(f"full disk: skipped, the machine refuses to mount a small disk ({done.stderr.strip()})")
-        return "a full disk (skipped: no mount)", "-", "-", []
+        print(f"{name}: skipped, the machine refuses to mount a small disk ({done.stderr.strip()})")
+        yield None
+        return
     try:
-        folder = os.path.join(mount, "save")
-        shutil.copytree(base, folder)
-        with open(os.path.join(mount, "filler"), "wb", buffering=0) as f:
+        shutil.copytree(base, os.path.join(mount, "save"))
+        yield os.path.join(mount, "save")
+    finally:
+        subprocess.run(["umount", mount])
+
+
+def read_only_disk(work, base):
+    with small_disk(work, base, "read-only-disk") as folder:
+        if not folder:
+            return "a read-only disk (skipped: no mount)", "-", "-", []
+        subprocess.run(["mount", "-o", "remount,ro", os.path.dirname(folder)], check=True)
+        code, out, err = run(folder, "wait 1\n")
+        reason = err.strip().split("did not open: ", 1)[-1]
+        problems = [] if code != 0 and "read-only" in reason else [f"not refused plainly: {err.strip()}"]
+        return "a read-only disk", "the file untouched", "refused at start: " + reason, problems
+
+
+def full_disk(work, base):
+    with small_disk(work, base, "small-disk") as folder:
+        if not folder:
+            return "a full disk (skipped: no mount)", "-", "-", []
+        filler = os.path.join(os.path.dirname(folder), "filler")
+        with open(filler, "wb", buffering=0) as f:
             try:
                 while True:
                     f.write(bytes(4096))
@@ -334,13 +394,11 @@ def full_disk(work, base):
             problems.append(f"the game failed: {err.strip()}")
         if not told:
             problems.append("the player was not told")
-        os.remove(os.path.join(mount, "filler"))
+        os.remove(filler)
         code, kept, _, err = look(folder)
         if summary(kept) != "all progress":
             problems.append(f"lost {summary(kept)}")
         return "a full disk (small tmpfs)", summary(kept), told or "nothing", problems
-    finally:
-        subprocess.run(["umount", mount])
 
 
 if __name__ == "__main__":

@@ -47,8 +47,11 @@ bool MapKey(SDL_Keycode code, Key& key) {
 
 void Window::FitToDisplay(AppConfig& config) {
     if (config.fullscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Drivers without a screen report a display of their own, which bounds nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool screen = driver != "offscreen" && driver != "dummy";
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+    if (screen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
         (config.width > usable.w || config.height > usable.h)) {
         const double scale =
             std::min(static_cast<double>(usable.w) / config.width, static_cast<double>(usable.h) / config.height);

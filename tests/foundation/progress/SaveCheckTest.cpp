@@ -133,18 +133,28 @@ const Garble Garbles[] = {
      [](auto&) { return Encrypted("{\"11\":3,"); }},
 };
 
-class SaveCheckGarble : public ::testing::TestWithParam<Garble> {};
+class SaveCheckGarble : public ::testing::TestWithParam<Garble> {
+protected:
+    /// A save holding the good value, whose copies are kept or not, with the value then garbled.
+    void GarbledSave(bool keepCopies) {
+        const Garble& g = GetParam();
+        SaveProgress(dir.Path(), [&](Start& s) { s.Put(g.key, g.good); });
+        std::string stored;
+        {
+            Start peek(dir.Path());
+            stored = peek.Store().GetString(g.key);
+        }
+        if (!keepCopies)
+            for (const char* copy : {"prefs.db.good", "prefs.db.good-1", "prefs.db.good-2"})
+                fs::remove(dir / copy);
+        Damage(dir / "prefs.db", g.key, g.sql(stored));
+    }
+    engine::test::TempDir dir;
+};
 
 TEST_P(SaveCheckGarble, ComesBackFromTheCopyAndNeverReachesIt) {
     const Garble& g = GetParam();
-    engine::test::TempDir dir;
-    SaveProgress(dir.Path(), [&](Start& s) { s.Put(g.key, g.good); });
-    std::string stored;
-    {
-        Start peek(dir.Path());
-        stored = peek.Store().GetString(g.key);
-    }
-    Damage(dir / "prefs.db", g.key, g.sql(stored));
+    GarbledSave(true);
 
     {
         Start after(dir.Path());
@@ -162,16 +172,7 @@ TEST_P(SaveCheckGarble, ComesBackFromTheCopyAndNeverReachesIt) {
 
 TEST_P(SaveCheckGarble, WithoutACopyGoesBackToItsDefaultAndIsSaid) {
     const Garble& g = GetParam();
-    engine::test::TempDir dir;
-    SaveProgress(dir.Path(), [&](Start& s) { s.Put(g.key, g.good); });
-    std::string stored;
-    {
-        Start peek(dir.Path());
-        stored = peek.Store().GetString(g.key);
-    }
-    for (const char* copy : {"prefs.db.good", "prefs.db.good-1", "prefs.db.good-2"})
-        fs::remove(dir / copy);
-    Damage(dir / "prefs.db", g.key, g.sql(stored));
+    GarbledSave(false);
 
     Start after(dir.Path());
     ASSERT_TRUE(after.opened) << after.Error();
