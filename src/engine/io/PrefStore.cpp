@@ -278,6 +278,7 @@ bool PrefStore::ReadsWhole() {
 }
 
 void PrefStore::MakeCopy() {
+    if (failing_ || !pending_.empty()) return;  // the file lacks what memory holds: a copy of it would too
     copyWanted_ = false;
     lastCopy_ = clock_();
     if (!ReadsWhole()) {

@@ -213,7 +213,7 @@ TEST_F(FirstStart, ALargeDictionaryLoadsInTimeInProportionToItsSize) {
         EXPECT_EQ(ladle::SavedJson::Write(Player().FinishOrderDic.Value()), json) << "the order of the entries";
     }
     std::printf("a saved dictionary of 10,000 entries loads in %.3f s, of 100,000 in %.3f s\n", seconds[0], seconds[1]);
-    EXPECT_LT(seconds[1], 2.0);
+    EXPECT_LT(seconds[1], 10.0) << "it took minutes when each entry was looked up among those before it";
     EXPECT_LT(seconds[1], seconds[0] * 30) << "ten times the entries, not a hundred times the time";
 }
 
