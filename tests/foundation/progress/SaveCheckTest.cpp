@@ -133,6 +133,10 @@ const Garble Garbles[] = {
      [](auto&) { return Encrypted("{\"11\":3,"); }},
 };
 
+void PrintTo(const Garble& g, std::ostream* out) {
+    *out << g.name;
+}
+
 class SaveCheckGarble : public ::testing::TestWithParam<Garble> {
 protected:
     /// A save holding the good value, whose copies are kept or not, with the value then garbled.
