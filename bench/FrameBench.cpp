@@ -1,6 +1,6 @@
 // What a frame costs: a screen of 500 nodes (sprites, nine-slices, fills and text-sized textures of their own)
-// with 50 tweens running, updated with and without drawing, and the same quads handed straight to SDL in the
-// same offscreen software renderer as a floor to compare with.
+// with 50 tweens running, updated with and without drawing, and the same quads handed straight to SDL (from whole
+// textures of the same pixels) in the same offscreen software renderer, to compare with.
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigData.h"
@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+
+#include "SdlBench.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -147,6 +149,7 @@ struct BenchScene {
         if (auto* r = dynamic_cast<SdlRenderer*>(app->GetRenderer())) {
             state.counters["batches"] = static_cast<double>(r->LastFrame().Batches().size());
             state.counters["triangles"] = static_cast<double>(r->LastFrame().Indices().size() / 3);
+            state.counters["sdl_errors"] = r->SdlErrors();
         }
         for (const auto& sheet : app->GetAssets().Sprites().Stats())
             state.counters["sheet_" + sheet.name + "_ms"] = sheet.milliseconds;
@@ -191,25 +194,18 @@ void BM_CollectOnly(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
 }
 
-/// The quads of one drawn frame, handed to SDL_RenderGeometry directly, one call a batch.
+/// The quads of one drawn frame, handed straight to SDL from whole textures of the same pixels, one call a batch.
 void BM_DirectSdlQuads(benchmark::State& state) {
     BenchScene scene;
     SdlRenderer& renderer = scene.Renderer();
-    scene.app->Draw();  // uploads the textures
+    scene.app->Draw();
     const DrawList frame = renderer.LastFrame();
-    SDL_Renderer* sdl = renderer.Native();
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.Vertices().data());
-    const int count = static_cast<int>(frame.Vertices().size());
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 255, 248, 231, 255);
-        SDL_RenderClear(sdl);
-        for (const DrawList::Batch& b : frame.Batches()) {
-            auto* texture = b.texture ? static_cast<SDL_Texture*>(b.texture->handle) : nullptr;
-            SDL_RenderGeometry(sdl, texture, vertices, count, frame.Indices().data() + b.firstIndex, b.indexCount);
-        }
-    }
+    bench::SdlErrors errors;
+    bench::DirectSdl direct(renderer.Native(), errors);
+    for (auto _ : state)
+        direct.Draw(frame);
     scene.Report(state);
+    state.counters["sdl_errors"] += errors.count;
 }
 
 /// Reading and drawing the bench sheet at a scale (in hundredths).

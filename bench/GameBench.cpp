@@ -5,6 +5,7 @@
 // "A frame without drawing" is the game's own work of a frame: the update (input, hooks, routines, tweens, rigs,
 // particles, layouts, the store's commit) and gathering the draw list (the scene walk and every graphic's quads).
 // A drawn frame adds SDL: uploading changed textures and rasterising the triangles into the 1280x720 image.
+#include "SdlBench.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/App.h"
@@ -29,9 +30,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -40,10 +44,12 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
+using namespace bench;
 using Clock = std::chrono::steady_clock;
 constexpr float FrameTime = 1.0f / 60;
 constexpr int FramesBetweenTaps = 20;  // 3 taps a second, the looks scripts' rush
@@ -293,48 +299,124 @@ void FrameNoDraw(benchmark::State& state, Scene scene) {
     SheetCounters(state, app);
 }
 
-/// A drawn frame (update, gathering, SDL's software renderer into the offscreen image), and then the same
-/// frame's quads handed straight to SDL: one SDL_RenderGeometry a batch, after a clear, as BM_DirectSdlQuads does.
-/// The iteration's time is the drawn frame; the counters give both and their ratio.
+/// A drawn frame (update, gathering, SDL's software renderer into the offscreen image), and then in the same
+/// frame: its quads drawn straight with SDL from whole textures (DirectSdl), each kind of quad alone, and the
+/// bare SDL program at 1:1 and at 1.25x (BareSdl). Range 0: whether steady quads are drawn from copies
+/// (SdlRenderer::SteadyDrawn). The iteration's time is the drawn frame; the counters give the others and the ratios.
+/// Every SDL call is checked: `sdl_errors` counts those that failed, the renderer's own among them, and must read 0 for
+/// the figures to mean anything.
 void FrameDrawn(benchmark::State& state, Scene scene) {
     Session s;
     Enter(s, scene);
     engine::App& app = s.App();
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
-    renderer.EnsureOffscreen();
+    renderer.SetShortcuts(state.range(0) != 0);
+    SdlErrors errors;
+    if (!renderer.EnsureOffscreen()) ++errors.count;
     app.Draw();                                      // the first picture: sheets and textures that loading left
     app.GetAssets().Sprites().PrepareForDraw(true);  // as in FrameNoDraw: the frames after loading
     app.Draw();
-    SDL_Renderer* sdl = renderer.Native();
-    double drawn = 0, direct = 0;
+    const int rendererErrors = renderer.SdlErrors();
+    DirectSdl direct(renderer.Native(), errors);
+    BareSdl bare(errors);
+    double drawn = 0, straight = 0, anchor = 0, anchorScaled = 0, clearOnly = 0, drawnCpu = 0, anchorCpu = 0;
+    long updateFaults = 0, drawFaults = 0, directFaults = 0, anchorFaults = 0;
+    std::array<double, QuadShapeCount> kindMicros{}, kindQuads{}, kindPixels{};
     for (auto _ : state) {
+        long faults = MinorFaults();
+        double cpu = ThreadMicros();
         const auto start = Clock::now();
         s.Frame();
+        updateFaults += MinorFaults() - faults;
+        faults = MinorFaults();
         app.Draw();
         const auto done = Clock::now();
+        drawnCpu += ThreadMicros() - cpu;
+        drawFaults += MinorFaults() - faults;
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
+        drawn += Micros(start, done);
 
         const engine::DrawList& frame = renderer.LastFrame();
-        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(frame.Vertices().data());
-        const int count = static_cast<int>(frame.Vertices().size());
-        const auto directStart = Clock::now();
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl, 255, 248, 231, 255);
-        SDL_RenderClear(sdl);
-        for (const engine::DrawList::Batch& b : frame.Batches()) {
-            auto* texture = b.texture ? static_cast<SDL_Texture*>(b.texture->handle) : nullptr;
-            SDL_RenderGeometry(sdl, texture, vertices, count, frame.Indices().data() + b.firstIndex, b.indexCount);
+        faults = MinorFaults();
+        auto t = Clock::now();
+        direct.Draw(frame);
+        straight += Micros(t, Clock::now());
+        directFaults += MinorFaults() - faults;
+        t = Clock::now();
+        direct.Draw(frame, static_cast<QuadShape>(QuadShapeCount));  // nothing but the clear and the flush
+        clearOnly += Micros(t, Clock::now());
+        for (std::size_t k = 0; k < QuadShapeCount; ++k) {
+            t = Clock::now();
+            direct.Draw(frame, static_cast<QuadShape>(k));
+            kindMicros[k] += Micros(t, Clock::now());
         }
-        const auto directEnd = Clock::now();
-        drawn += Micros(start, done);
-        direct += Micros(directStart, directEnd);
+        for (const engine::DrawList::Batch& b : frame.Batches()) {
+            const int* indices = frame.Indices().data() + b.firstIndex;
+            for (int i = 0; i + 6 <= b.indexCount; i += 6) {
+                if (!IsQuad(indices + i)) continue;
+                const engine::Vertex* quad = frame.Vertices().data() + indices[i + 5];
+                const auto k = static_cast<std::size_t>(engine::ShapeOf(quad, b.texture));
+                kindQuads[k] += 1;
+                kindPixels[k] += QuadPixels(quad);
+            }
+        }
+
+        faults = MinorFaults();
+        cpu = ThreadMicros();
+        t = Clock::now();
+        bare.Frame(BareSdl::Kind::Copy);
+        anchor += Micros(t, Clock::now());
+        anchorCpu += ThreadMicros() - cpu;
+        anchorFaults += MinorFaults() - faults;
+        t = Clock::now();
+        bare.Frame(BareSdl::Kind::Copy, 1.25f);
+        anchorScaled += Micros(t, Clock::now());
     }
-    state.counters["drawn_us"] = drawn / static_cast<double>(state.iterations());
-    state.counters["direct_us"] = direct / static_cast<double>(state.iterations());
-    state.counters["drawn_per_direct"] = direct > 0 ? drawn / direct : 0;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["sdl_errors"] = errors.count + renderer.SdlErrors();
+    state.counters["sdl_errors_loading"] = rendererErrors;
+    state.counters["drawn_us"] = drawn / frames;
+    state.counters["direct_us"] = straight / frames;
+    state.counters["anchor_us"] = anchor / frames;
+    state.counters["anchor_125_us"] = anchorScaled / frames;
+    state.counters["drawn_per_direct"] = straight > 0 ? drawn / straight : 0;
+    state.counters["drawn_per_anchor"] = anchor > 0 ? drawn / anchor : 0;
+    state.counters["direct_per_anchor"] = anchor > 0 ? straight / anchor : 0;
+    // The same by CPU time on this thread, which a loaded machine stretches less.
+    state.counters["drawn_cpu_us"] = drawnCpu / frames;
+    state.counters["anchor_cpu_us"] = anchorCpu / frames;
+    state.counters["drawn_per_anchor_cpu"] = anchorCpu > 0 ? drawnCpu / anchorCpu : 0;
+    state.counters["turns_drawn"] = renderer.TurnsDrawn();
+    state.counters["faults_update"] = static_cast<double>(updateFaults) / frames;
+    state.counters["faults_draw"] = static_cast<double>(drawFaults) / frames;
+    state.counters["faults_direct"] = static_cast<double>(directFaults) / frames;
+    state.counters["faults_anchor"] = static_cast<double>(anchorFaults) / frames;
+    state.counters["clear_us"] = clearOnly / frames;
+    for (std::size_t k = 0; k < QuadShapeCount; ++k) {
+        const std::string name = QuadShapeNames[k];
+        state.counters[name + "_us"] = (kindMicros[k] - clearOnly) / frames;
+        state.counters[name + "_quads"] = kindQuads[k] / frames;
+        state.counters[name + "_kpx"] = kindPixels[k] / frames / 1000;
+    }
     state.counters["batches"] = static_cast<double>(renderer.LastFrame().Batches().size());
     state.counters["quads"] = static_cast<double>(renderer.LastFrame().Indices().size() / 6);
+    state.counters["steady_quads"] = renderer.SteadyDrawn();
+    state.counters["steady_copies"] = renderer.SteadyHeld();
+    for (std::size_t k = 1; k < QuadShapeCount; ++k)
+        state.counters[std::string(QuadShapeNames[k]) + "_as_is"] = renderer.DrawnAsIs(static_cast<QuadShape>(k));
+}
+
+/// The bare SDL program alone, by kind of quad: 1:1, at 1.25x (range 1), turned by 0.1 rad, at vertex alpha 200.
+void BM_BareSdl(benchmark::State& state) {
+    SdlErrors errors;
+    BareSdl bare(errors);
+    const auto kind = static_cast<BareSdl::Kind>(state.range(0));
+    const float scale = state.range(1) ? 1.25f : 1;
+    long faults = MinorFaults();
+    for (auto _ : state)
+        bare.Frame(kind, scale);
+    state.counters["faults"] = static_cast<double>(MinorFaults() - faults) / static_cast<double>(state.iterations());
+    state.counters["sdl_errors"] = errors.count;
 }
 
 void BM_KitchenFrameNoDraw(benchmark::State& state) {
@@ -356,6 +438,8 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_KitchenCensus)->DenseRange(1, 7)->DenseRange(101, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Thirty seconds of frames, after the first twenty of the rush.
 BENCHMARK(BM_KitchenFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
-BENCHMARK(BM_KitchenFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+// Drawn with steady quads from copies (1) and every quad as it is (0).
+BENCHMARK(BM_KitchenFrameDrawn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
 BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
-BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+BENCHMARK(BM_BareSdl)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({3, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrameDrawn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();

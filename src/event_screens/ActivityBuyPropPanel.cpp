@@ -42,9 +42,9 @@ void ActivityBuyPropPanel::OnCreate() {
     useCount = Tools::Find<engine::Text>(&root, "UseCount");
     propInfo = Tools::Find<engine::Text>(&root, "PropInfo");
     okText = root.Find("btnOk/OKText");
-    if (engine::Button* b = btnBuyGem.Get()) b->onClick.Add(*this, [this] { OnBuyGemClick(); });
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
-    if (engine::Button* b = btnOk.Get()) b->onClick.Add(*this, [this] { OnOkClick(); });
+    if (engine::Button* b = btnBuyGem.Get()) window_.Bind(b, *this, [this] { OnBuyGemClick(); });
+    if (engine::Button* b = btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
+    if (engine::Button* b = btnOk.Get()) window_.Bind(b, *this, [this] { OnOkClick(); });
 }
 
 void ActivityBuyPropPanel::OnFrame(float) {
@@ -103,7 +103,10 @@ void ActivityBuyPropPanel::OnOkClick() {
     SoundManager::Instance().Click();
     gemAnimNum = player.PlayerGem;
     ContinueOffer::PayGems(row, diamondsNum.Get(), *this);
-    if (referenceType == ReferenceType::GameLose) return FailureUseProps();
+    // The item is reported used ("Magic_Props") before its purchase.
+    if (referenceType == ReferenceType::GameLose) FailureUseProps();
+    ContinueOffer::SendBuyEvent(row.prop_id);
+    if (referenceType == ReferenceType::GameLose) return;
     ContinueOffer::PopOwned(GetNode(), player.GetPropNum(row.prop_id));
 }
 

@@ -22,9 +22,9 @@ void ActivityDialog::OnCreate() {
     // Only Confirm is seen and pressed.
     if (engine::Button* b = mClose.Get()) {
         b->GetNode().SetLocalScale(engine::vec3{0, 0, 1});
-        b->onClick.Add(*this, [this] { OnCloseClick(); });
+        window_.Bind(b, *this, [this] { OnCloseClick(); });
     }
-    if (engine::Button* b = mConfirmBtn.Get()) b->onClick.Add(*this, [this] { OnConfirmClick(); });
+    if (engine::Button* b = mConfirmBtn.Get()) window_.Bind(b, *this, [this] { OnConfirmClick(); });
 }
 
 void ActivityDialog::ShowDialog(const std::string& msg, std::function<void()> action) {

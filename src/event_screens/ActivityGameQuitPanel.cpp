@@ -113,11 +113,11 @@ void ActivityGameQuitPanel::OnCreate() {
 
     for (const auto* list : {&Level_20_ButtonList, &Level_30_ButtonList})
         for (const engine::Ref<engine::Button>& ref : *list)
-            if (engine::Button* b = ref.Get()) b->onClick.Add(*this, [this, b] { OnLevenItemClick(b); });
+            if (engine::Button* b = ref.Get()) window_.Bind(b, *this, [this, b] { OnLevenItemClick(b); });
     for (engine::Button* b : {btn_Continue_ActivityQuit.Get(), btn_Continue_BuyProCanel.Get()})
-        if (b) b->onClick.Add(*this, [this, b] { OnConContinueBtnClick(b); });
+        if (b) window_.Bind(b, *this, [this, b] { OnConContinueBtnClick(b); });
     for (engine::Button* b : {btn_Quit_ActivityQuit.Get(), btn_Quit_BuyProCanel.Get()})
-        if (b) b->onClick.Add(*this, [this] { OnQuitBtnClick(); });
+        if (b) window_.Bind(b, *this, [this] { OnQuitBtnClick(); });
 }
 
 void ActivityGameQuitPanel::OnFrame(float) {

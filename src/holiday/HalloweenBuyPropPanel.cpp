@@ -45,8 +45,8 @@ void HalloweenBuyPropPanel::Bind() {
 void HalloweenBuyPropPanel::OnCreate() {
     instance_ = *this;
     Bind();
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
-    if (engine::Button* b = btnOk.Get()) b->onClick.Add(*this, [this] { OnOkClick(); });
+    if (engine::Button* b = btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
+    if (engine::Button* b = btnOk.Get()) window_.Bind(b, *this, [this] { OnOkClick(); });
 }
 
 void HalloweenBuyPropPanel::Show() {

@@ -69,8 +69,8 @@ void HalloweenExchangeItem::OnExchange() {
     const Holiday_ExchangeData* row = cur_Holiday_ExchangeData;
     HalloweenExchangePanel* panel = HalloweenExchangePanel::Instance();
     SoundManager::Instance().Click();
-    // A blank offer names no item to give.
-    if (!row || !cur_PropData || !panel) return;
+    // A blank offer names no item to give; a closing panel takes no more exchanges.
+    if (!row || !cur_PropData || !panel || panel->Closing()) return;
     GameData& data = GameData::Instance();
     if (HalloweenExchangePanel::Held(row->currency_id) < row->currency_number) {
         TipsSystem::ShowTips(panel->GetNode(), data.GetLanguage(HalloweenExchangePanel::TooFewText));
@@ -131,7 +131,7 @@ void HalloweenExchangePanel::Bind() {
 void HalloweenExchangePanel::OnCreate() {
     instance_ = *this;
     Bind();
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
     BuildOffers();
 }
 

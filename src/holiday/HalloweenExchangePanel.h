@@ -62,6 +62,8 @@ public:
     void FreshTicket();
     /// The cauldron's bounce after an exchange.
     void PlayExchanged();
+    /// Its close is under way: the offers take no more taps.
+    bool Closing() const { return window_.Closing(); }
 
     engine::Ref<engine::Button> btn_Close;
     engine::Ref<engine::Text> txt_Ticket;

@@ -31,14 +31,14 @@ void HalloweenHelpPanel::Bind() {
         pages_.emplace_back(*page);
         if (engine::Node* dot = root.Find(fmt::format("Background/Dots/Dot{}/On", i))) dots_.emplace_back(*dot);
     }
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
     if (engine::Button* b = btn_Prev.Get())
-        b->onClick.Add(*this, [this] {
+        window_.Bind(b, *this, [this] {
             SoundManager::Instance().Click();
             ShowPage(page_ - 1);
         });
     if (engine::Button* b = btn_Next.Get())
-        b->onClick.Add(*this, [this] {
+        window_.Bind(b, *this, [this] {
             SoundManager::Instance().Click();
             ShowPage(page_ + 1);
         });

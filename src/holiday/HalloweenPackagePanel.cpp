@@ -187,8 +187,8 @@ void HalloweenPackagePanel::Bind() {
         item->Init(i);
         if (i == 1) package1Item = item;
     }
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
-    if (engine::Button* b = btn_CompleteOk.Get()) b->onClick.Add(*this, [this] { OnCompleteOk(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
+    if (engine::Button* b = btn_CompleteOk.Get()) window_.Bind(b, *this, [this] { OnCompleteOk(); });
     InAppPurchases.clear();
     for (const InAppPurchase* row : GameData::Instance().GetAllAppPurchases())
         if (row->UiType == PackUiType) InAppPurchases.push_back(row);

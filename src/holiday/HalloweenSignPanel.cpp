@@ -74,8 +74,8 @@ void HalloweenSignPanel::OnCreate() {
     instance_ = *this;
     Bind();
     for (const engine::Ref<engine::Button>& day : trans_SignDays)
-        if (engine::Button* b = day.Get()) b->onClick.Add(*this, [this, b] { OnSignBtnClick(*b); });
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+        if (engine::Button* b = day.Get()) window_.Bind(b, *this, [this, b] { OnSignBtnClick(*b); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
 }
 
 void HalloweenSignPanel::FillDays() {

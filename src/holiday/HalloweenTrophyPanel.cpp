@@ -12,7 +12,6 @@
 #include "foundation/services/NetWorkTime.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
-#include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
@@ -90,8 +89,8 @@ void HalloweenTrophyPanel::OnCreate() {
     if (engine::Rig* rig = Ske_TrophyHint.Get()) rig->Initialize(true);
     // The close button is shrunk only when the window shows (OnHintShown): its press feedback takes the size it
     // has when it first shows as its size at rest.
-    if (engine::Button* b = btn_TrophyHint_Close.Get()) b->onClick.Add(*this, [this] { ClosTrophyHint(); });
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_TrophyHint_Close.Get()) window_.Bind(b, *this, [this] { ClosTrophyHint(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
 }
 
 bool HalloweenTrophyPanel::HintShown() const {
@@ -135,9 +134,8 @@ void HalloweenTrophyPanel::OnFresh() {
         SetShownAt(place, "Btn_Receive", !won && reached);
         SetShownAt(place, "Btn_CannotReceive", !won && !reached);
         if (engine::Text* price = Tools::Find<engine::Text>(place, "txt_IntegralPrice"))
-            price->SetText(fmt::format("{0}{1}<color=#FEF735>{2}</color>/{3}", data.GetLanguage(NeededText),
-                                       GameManager::Instance().languageType() == LanguageType::Chinese ? "：" : ": ",
-                                       cur_Integral, trophy->currency_number));
+            price->SetText(fmt::format("{0}:<color=#FEF735>{1}</color>/{2}", data.GetLanguage(NeededText), cur_Integral,
+                                       trophy->currency_number));
         if (engine::Button* receive = Tools::Find<engine::Button>(place, "Btn_Receive")) {
             receive->onClick.Clear();
             receive->onClick.Add(*this, [this, trophy] { OnReceiveBtnClick(*trophy); });

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/PopWindow.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 
 #include <utility>
@@ -25,6 +26,10 @@ void HolidayPanelWindow::Open(engine::Node& panel, engine::Node* window) {
         AnimTween::WindowPopUp(*window);
     }
     HubFollows();
+}
+
+void HolidayPanelWindow::Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler) {
+    BindUnlessClosing(button, owner, closing_, std::move(handler));
 }
 
 void HolidayPanelWindow::Close(engine::Node& panel, engine::Node* window, std::function<void()> then) {

@@ -6,6 +6,8 @@
 #include <functional>
 
 namespace engine {
+class Button;
+class Component;
 class Node;
 }  // namespace engine
 
@@ -20,6 +22,8 @@ public:
     /// way ignores the call. The caller plays its own sound.
     void Close(engine::Node& panel, engine::Node* window, std::function<void()> then = {});
     bool Closing() const { return closing_; }
+    /// Wires `button` to `handler`, ignored while a close is under way or `owner` (whose member this is) is hidden.
+    void Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler);
 
 private:
     bool closing_ = false;

@@ -70,9 +70,12 @@ bool PayGems(const FailureProcess& row, engine::Text* gemText, const engine::Obj
         }).SetDelay(0.3f);
     }
     player.SetPropNum(row.prop_id, row.number);
-    const std::string name = BuyEventName(row.prop_id);
-    if (!name.empty()) NimSDK::Instance().FireBaseEvent(name, "");
     return true;
+}
+
+void SendBuyEvent(int propId) {
+    const std::string name = BuyEventName(propId);
+    if (!name.empty()) NimSDK::Instance().FireBaseEvent(name, "");
 }
 
 namespace {

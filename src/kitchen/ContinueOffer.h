@@ -66,6 +66,8 @@ std::string BuyEventName(int propId);
 /// Pays `price_item` gems for `number` items of the row: the counter in `gemText` runs down from the old balance
 /// to the new one in 0.5 s after 0.3 s, on `owner`'s life. False, with nothing taken, when gems are short.
 bool PayGems(const FailureProcess& row, engine::Text* gemText, const engine::Object& owner);
+/// The analytics event of an item bought with gems (BuyEventName), when it has one.
+void SendBuyEvent(int propId);
 
 /// Applies one item of `propId` to the level: with `isAd` a video paid for it (more time 15 s, more customers 1),
 /// otherwise one owned item is spent (more time 30 s, more customers 3) and counted as a booster use. A second

@@ -126,8 +126,7 @@ void GameUIManager::CountLevelEnded() {
 }
 
 bool GameUIManager::HadPanelShow() const {
-    // A HUD its level driver has not set up yet has no level to pause.
-    return !isInit || AnyPanelShown(panelNames);
+    return AnyPanelShown(panelNames);
 }
 
 bool GameUIManager::CheckOnceTitleActive() const {

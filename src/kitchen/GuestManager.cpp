@@ -433,10 +433,8 @@ void GuestManager::GuestLeaveOut(engine::Node* go, bool isChangeUI) {
     if (it == mOnlineGuest.end()) return;
     GuestCtrl* guest = it->Get();
     mOnlineGuest.erase(it);
-    if (guest->InTransform()) {
-        FillFreeSeats();
-        tmpTargetPoints.push_back(guest->InTransform());
-    }
+    // The freed seat is only appended: refilling an empty list here would hand out every seat, taken or not.
+    if (guest->InTransform()) tmpTargetPoints.push_back(guest->InTransform());
     if (!isChangeUI) return;
     --leaveIndex;
     if (IsCountLevel())

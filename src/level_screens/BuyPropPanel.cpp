@@ -150,11 +150,11 @@ void BuyPropPanel::OnCreate() {
     btn_Prop_Options = Tools::Find<engine::Button>(&root, "Options_Two/Prop");
     obj_OKText = root.Find("btnOk/OKText");
 
-    if (engine::Button* b = btnBuyGem.Get()) b->onClick.Add(*this, [this] { OnBuyGemClick(); });
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
-    if (auto* b = Tools::Find<engine::Button>(&root, "btnOk")) b->onClick.Add(*this, [this] { OnOkClick(); });
-    if (engine::Button* b = btn_Video_Options.Get()) b->onClick.Add(*this, [this] { SetCurrentSelectType(true); });
-    if (engine::Button* b = btn_Prop_Options.Get()) b->onClick.Add(*this, [this] { SetCurrentSelectType(false); });
+    if (engine::Button* b = btnBuyGem.Get()) window_.Bind(b, *this, [this] { OnBuyGemClick(); });
+    if (engine::Button* b = btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
+    if (auto* b = Tools::Find<engine::Button>(&root, "btnOk")) window_.Bind(b, *this, [this] { OnOkClick(); });
+    if (engine::Button* b = btn_Video_Options.Get()) window_.Bind(b, *this, [this] { SetCurrentSelectType(true); });
+    if (engine::Button* b = btn_Prop_Options.Get()) window_.Bind(b, *this, [this] { SetCurrentSelectType(false); });
 }
 
 void BuyPropPanel::OnFrame(float) {
@@ -317,6 +317,7 @@ void BuyPropPanel::PayWithGems() {
     SoundManager::Instance().Click();
     gemAnimNum = player.PlayerGem;
     ContinueOffer::PayGems(row, diamondsNum.Get(), *this);
+    ContinueOffer::SendBuyEvent(row.prop_id);
     if (referenceType == ReferenceType::PausePanel)
         if (PauseGamePanel* pause = PauseGamePanel::Instance()) {
             std::vector<int>& picks = pause->readyUseProp;

@@ -37,11 +37,11 @@ void GameExitPanel::InitExitPanel() {
     // Bound afresh at each opening, so handlers never stack.
     if (engine::Button* b = btnDetermine.Get()) {
         b->onClick.Clear();
-        b->onClick.Add(*this, [this] { OnGameContinue(); });
+        window_.Bind(b, *this, [this] { OnGameContinue(); });
     }
     if (engine::Button* b = btnClose.Get()) {
         b->onClick.Clear();
-        b->onClick.Add(*this, [this] { OnCloseClick(); });
+        window_.Bind(b, *this, [this] { OnCloseClick(); });
     }
 
     const bool normal = GameManager::Instance().GameType != GameType::Holiday;

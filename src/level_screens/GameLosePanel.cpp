@@ -90,12 +90,12 @@ void GameLosePanel::OnCreate() {
     btnQuickStart = Tools::Find<engine::Button>(&root, "btnQuickStart");
 
     if (engine::Rig* chef = Oldfogey.Get()) chef->Initialize(true);
-    if (engine::Button* b = btnStorm.Get()) b->onClick.Add(*this, [this] { OnGameStormClick(); });
+    if (engine::Button* b = btnStorm.Get()) window_.Bind(b, *this, [this] { OnGameStormClick(); });
     for (engine::Button* b : {btnReplay.Get(), btn_HolidayReplay.Get()})
-        if (b) b->onClick.Add(*this, [this, b] { OnGameReplayClick(b); });
+        if (b) window_.Bind(b, *this, [this, b] { OnGameReplayClick(b); });
     for (engine::Button* b : {Btn_HolidayQuiye.Get(), btnClose.Get()})
-        if (b) b->onClick.Add(*this, [this, b] { OnClose(b); });
-    if (engine::Button* b = btnQuickStart.Get()) b->onClick.Add(*this, [this] { OnQuickStartClick(); });
+        if (b) window_.Bind(b, *this, [this, b] { OnClose(b); });
+    if (engine::Button* b = btnQuickStart.Get()) window_.Bind(b, *this, [this] { OnQuickStartClick(); });
     const engine::Button* column[] = {btnReplay.Get(), btnQuickStart.Get(), btnStorm.Get()};
     for (int i = 0; i < 3; ++i)
         if (column[i]) columnY_[i] = column[i]->GetNode().LocalPosition().y;

@@ -66,22 +66,16 @@ void PauseGamePanel::OnCreate() {
 
     // A panel on its way out takes no more taps: after continue has resumed the level, a tap on back would open
     // the quit confirmation over a level that runs, and its close would bring this panel back over it.
-    const auto bind = [this](engine::Button* button, std::function<void()> handler) {
-        if (!button) return;
-        button->onClick.Add(*this, [this, handler = std::move(handler)] {
-            if (!window_.Closing() && IsActive()) handler();
-        });
-    };
-    bind(btnClose.Get(), [this] { OnPuseCloseClick(); });
-    bind(btnContinue.Get(), [this] { OnPauseContinueClick(); });
+    window_.Bind(btnClose.Get(), *this, [this] { OnPuseCloseClick(); });
+    window_.Bind(btnContinue.Get(), *this, [this] { OnPauseContinueClick(); });
     for (engine::Button* b : {btnNomalBack.Get(), btnHolidayBack.Get()})
-        bind(b, [this] { OnGameBaceClick(); });
+        window_.Bind(b, *this, [this] { OnGameBaceClick(); });
     for (size_t i = 0; i < BoosterIds.size(); ++i) {
         engine::Node* slot = Slot(BoosterIds[i]);
         if (!slot) continue;
         txt_Recommends[i] = Tools::Find<engine::Text>(slot, "icon/Recommend/Text");
         const int id = BoosterIds[i];
-        bind(slot->Get<engine::Button>(), [this, id] { OnUsePropClick(id); });
+        window_.Bind(slot->Get<engine::Button>(), *this, [this, id] { OnUsePropClick(id); });
     }
 
     const GameData& data = GameData::Instance();

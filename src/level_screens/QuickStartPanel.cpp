@@ -22,9 +22,7 @@
 
 namespace ladle {
 
-namespace {
-constexpr int LevelText = 1020;  // "Level {0}"
-}  // namespace
+namespace {}  // namespace
 
 QuickStartPanel* QuickStartPanel::Instance() {
     return CachedPanel(instance_, GameUIManager::Instance(), "QuickStartPanel", "Get QuickStart Panel Is Null");
@@ -42,9 +40,9 @@ void QuickStartPanel::OnCreate() {
     btnClose = Tools::Find<engine::Button>(&root, "btnClose");
     for (int id : BoosterSlots::Ids)
         if (engine::Node* slot = Slot(id))
-            if (auto* b = slot->Get<engine::Button>()) b->onClick.Add(*this, [this, id] { OnUsePropClick(id); });
-    if (engine::Button* b = btnPlayAgain.Get()) b->onClick.Add(*this, [this] { OnPlayAgainClick(); });
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
+            if (auto* b = slot->Get<engine::Button>()) window_.Bind(b, *this, [this, id] { OnUsePropClick(id); });
+    if (engine::Button* b = btnPlayAgain.Get()) window_.Bind(b, *this, [this] { OnPlayAgainClick(); });
+    if (engine::Button* b = btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
 }
 
 engine::Node* QuickStartPanel::Slot(int propId) const {
@@ -61,13 +59,9 @@ void QuickStartPanel::InitQuickStart() {
 
     ShopManager* shop = ShopManager::Instance();
     const Chapter* chapter = shop ? shop->chapter : nullptr;
-    // "Level 3-2" in the player's language, in holiday levels too. The title face's digits stand small and high
-    // beside Chinese, so there the line takes the button face.
-    if (engine::Text* t = levelInfo.Get(); t && chapter) {
-        t->SetStyle(GameManager::Instance().languageType() == LanguageType::Chinese ? "button" : "title");
-        t->SetText(fmt::format(fmt::runtime(GameData::Instance().GetLanguage(LevelText)),
-                               fmt::format("{}-{}", chapter->Level, chapter->Orde)));
-    }
+    // "Level 3-2", in every language and in holiday levels too.
+    if (engine::Text* t = levelInfo.Get(); t && chapter)
+        t->SetText(fmt::format("Level {}-{}", chapter->Level, chapter->Orde));
     DrawTargets();
     const std::vector<int> recommended = BoosterSlots::Recommended(chapter);
     const GameData& data = GameData::Instance();

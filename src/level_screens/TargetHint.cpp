@@ -56,8 +56,8 @@ void TargetHint::Show(engine::Node& panel, const engine::Object& owner, int fail
 
 void TargetHint::Play(const engine::Object& owner, int failureId, engine::vec3 point1, engine::vec3 point2,
                       std::function<void()> done) {
-    // The reason sits on the spot. Near the right edge of the HUD it is pulled well inside; near the left edge
-    // it is moved just inside, so that no word runs off the screen.
+    // The reason sits on the spot. Past the right edge of the HUD it is pulled well inside; near the left edge
+    // (a customer at the first seat) it is moved just inside, so that no word runs off the screen there either.
     if (txtHint) {
         engine::Tw::Kill(*txtHint);
         txtHint->SetLocalScale(1);
@@ -65,7 +65,7 @@ void TargetHint::Play(const engine::Object& owner, int failureId, engine::vec3 p
         const float half = txtHint->Parent() ? txtHint->Parent()->Size().x / 2 : 0;
         const float width = txtHint->Size().x;
         const engine::vec3 p = txtHint->LocalPosition();
-        if (p.x + width / 2 > half - EdgeMargin)
+        if (p.x + width / 2 > half)
             txtHint->SetLocalPosition(engine::vec3(half - width, p.y, 0));
         else if (p.x - width / 2 < -half + EdgeMargin)
             txtHint->SetLocalPosition(engine::vec3(-half + width / 2 + EdgeMargin, p.y, 0));

@@ -20,7 +20,7 @@ class Object;
 namespace ladle {
 
 struct TargetHint {
-    /// The least room between the reason's box and the edge of the HUD.
+    /// The least room between the reason's box and the left edge of the HUD.
     static constexpr float EdgeMargin = 24;
 
     /// Finds the parts under the panel's root.

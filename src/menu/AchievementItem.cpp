@@ -119,9 +119,8 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
     switch (look) {
         case Look::Running:
             SetMedalType(row.orde - 1, false);
-            // A gold title outlined in the text brown and a brown count read on the cream row.
-            palette = {Hex("#f7a916"), Hex("#7a4426"),        Hex("#b8643a"),       Hex("#7a4426"),
-                       Hex("#7a4426"), "trophy/RewardFrame2", "AchievementItemHave"};
+            palette = {Hex("#fff66d"), Hex("#ba8a2d"),        Hex("#b8643a"),       Hex("#d69770"),
+                       Hex("#d69770"), "trophy/RewardFrame2", "AchievementItemHave"};
             break;
         case Look::Claimable:
             SetMedalType(row.orde - 1, true);
@@ -140,8 +139,13 @@ void AchievementItem::SetStateLook(Look look, const AchievementData* record) {
             break;
         default:
             SetMedalType(0, false);
-            palette = {Hex("#f7a916"), Hex("#7a4426"),        Hex("#b8643a"),       Hex("#7a4426"),
-                       Hex("#7a4426"), "trophy/RewardFrame2", "AchievementItemHave"};
+            palette = {engine::Color::Bytes(253, 244, 103),
+                       engine::Color::Bytes(201, 167, 56),
+                       engine::Color::Bytes(185, 105, 64),
+                       engine::Color::Bytes(214, 155, 115),
+                       engine::Color::Bytes(249, 224, 193),
+                       "trophy/RewardFrame2",
+                       "AchievementItemHave"};
             break;
     }
     const bool sized = look == Look::Running || look == Look::Claimable;

@@ -53,23 +53,23 @@ void CookingSprintPanel::Bind() {
 void CookingSprintPanel::OnCreate() {
     Bind();
     HideGiftTip();
-    if (engine::Button* b = btn_Start.Get()) b->onClick.Add(*this, [this] { OnClickStart(); });
+    if (engine::Button* b = btn_Start.Get()) window_.Bind(b, *this, [this] { OnClickStart(); });
     if (engine::Button* b = btn_Receive.Get())
-        b->onClick.Add(*this, [this] {
+        window_.Bind(b, *this, [this] {
             SoundManager::Instance().Click();
             if (SprintProgess* bar = sprintProgess.Get()) bar->ReceiveAward();
         });
     if (engine::Button* b = btn_Help.Get())
-        b->onClick.Add(*this, [this] {
+        window_.Bind(b, *this, [this] {
             SoundManager::Instance().Click();
             SwapPages(trans_SprintPanel.Get(), trans_SprintHelp.Get());
         });
     if (engine::Button* b = btn_HelpClose.Get())
-        b->onClick.Add(*this, [this] {
+        window_.Bind(b, *this, [this] {
             SoundManager::Instance().Click();
             SwapPages(trans_SprintHelp.Get(), trans_SprintPanel.Get());
         });
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
 }
 
 bool CookingSprintPanel::InitPanel() {

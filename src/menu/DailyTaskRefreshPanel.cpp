@@ -36,8 +36,8 @@ void DailyTaskRefreshPanel::OnCreate() {
     people = Tools::Find<engine::Rig>(&root, "People");
     mBuy = Tools::Find<engine::Button>(&root, "ButtonPanel/GemBtn");
     mClose = Tools::Find<engine::Button>(&root, "Close");
-    if (engine::Button* b = mBuy.Get()) b->onClick.Add(*this, [this] { OnClickBuyGem(); });
-    if (engine::Button* b = mClose.Get()) b->onClick.Add(*this, [this] { OnClosePanel({}); });
+    if (engine::Button* b = mBuy.Get()) window_.Bind(b, *this, [this] { OnClickBuyGem(); });
+    if (engine::Button* b = mClose.Get()) window_.Bind(b, *this, [this] { OnClosePanel({}); });
 }
 
 void DailyTaskRefreshPanel::OnShowPanel(std::function<void()> onComplete) {

@@ -73,7 +73,7 @@ void DaliyRewardPanel::OnCreate() {
     txt_PackageTarget = Tools::Find<engine::Text>(&root, "DayReward/Slider/txt_TargetNum");
     trans_PackageDayContain = root.Find("DayReward/Day_Contain");
     appPurchases = GameData::Instance().GetAllAppPurchases();
-    if (engine::Button* b = btn_Close.Get()) b->onClick.Add(*this, [this] { OnClose(); });
+    if (engine::Button* b = btn_Close.Get()) window_.Bind(b, *this, [this] { OnClose(); });
 }
 
 engine::Button* DaliyRewardPanel::DayButton(int day) const {
@@ -115,7 +115,7 @@ void DaliyRewardPanel::FreshDalityItem(bool canReward) {
         const int i = d - 1;
         engine::Node& day = button->GetNode();
         button->onClick.Clear();
-        button->onClick.Add(*this, [this, button] { OnDailyRewardClick(button); });
+        window_.Bind(button, *this, [this, button] { OnDailyRewardClick(button); });
         const InAppPurchase* row = i < static_cast<int>(appPurchases.size()) ? appPurchases[i] : nullptr;
         const bool pictured = row && row->Decorative_pic1 != "-1";
         Show(day, "RewardItem", pictured);

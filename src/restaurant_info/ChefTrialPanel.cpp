@@ -86,6 +86,8 @@ void ChefTrialPanel::SetData(int chefId) {
 
     GameData& data = GameData::Instance();
     currentChefData = chef;
+    // The offer has been shown (kept in the save; nothing reads it back).
+    PlayerInfo::Instance().ShowTrailChef = false;
     SetSprite(img_Chef, chef->chef_Trial);
     if (engine::Rig* figure = anim_Chef.Get()) {
         if (auto rig = ResourcesManager::Instance().GetSkeletonData(chef->chefchoose_spine)) figure->SetData(rig);

@@ -17,8 +17,8 @@ const char* BuyStoreProp::BuyEvent(int propId) {
 
 void BuyStoreProp::OnCreate() {
     offer.Bind(GetNode());
-    if (engine::Button* b = offer.btnOk.Get()) b->onClick.Add(*this, [this] { OnOkClick(); });
-    if (engine::Button* b = offer.btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
+    if (engine::Button* b = offer.btnOk.Get()) window_.Bind(b, *this, [this] { OnOkClick(); });
+    if (engine::Button* b = offer.btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
 }
 
 void BuyStoreProp::OnFrame(float) {

@@ -17,6 +17,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/PopWindow.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -90,7 +91,7 @@ void GameStorePanel::OnCreate() {
         });
     auto tab = [this](const engine::Ref<engine::Button>& button, const char* event, ShopType type) {
         if (engine::Button* b = button.Get())
-            b->onClick.Add(*this, [this, event, type] {
+            BindUnlessClosing(b, *this, closing_, [this, event, type] {
                 SoundManager::Instance().Click();
                 NimSDK::Instance().FireBaseEvent(event, "");
                 ShowShopPanel(type);
@@ -100,10 +101,11 @@ void GameStorePanel::OnCreate() {
     tab(btnGem, "Gem_click", ShopType::Gem);
     tab(btnBoost, "Booster_click", ShopType::Boost);
     tab(btnMebership, "VIPBotton_click", ShopType::Membership);
-    if (engine::Button* b = btnClose.Get()) b->onClick.Add(*this, [this] { OnClickClose(); });
-    if (engine::Button* b = btnOk.Get()) b->onClick.Add(*this, [this] { ConfirmDialog(); });
+    // A store on its way out takes no more taps.
+    if (engine::Button* b = btnClose.Get()) BindUnlessClosing(b, *this, closing_, [this] { OnClickClose(); });
+    if (engine::Button* b = btnOk.Get()) BindUnlessClosing(b, *this, closing_, [this] { ConfirmDialog(); });
     if (engine::Button* b = btnLovePlus.Get())
-        b->onClick.Add(*this, [] {
+        BindUnlessClosing(b, *this, closing_, [] {
             SoundManager::Instance().Click();
             if (PhysicalPanel* lives = PhysicalPanel::Instance()) lives->InitPhysicalPanel();
         });
@@ -142,7 +144,7 @@ void GameStorePanel::OnCreate() {
     BtnGetDisable = root->Find("Membership/VipBg/BtnGetDisable");
     if (engine::Button* b = btnGet.Get()) {
         b->onClick.Clear();
-        b->onClick.Add(*this, [this] { OnGetVipReward(); });
+        BindUnlessClosing(b, *this, closing_, [this] { OnGetVipReward(); });
     }
     SetShown(btnGet, false);
     SetShown(BtnGetDisable, false);

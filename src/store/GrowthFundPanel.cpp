@@ -45,8 +45,8 @@ void GrowthFundPanel::OnCreate() {
     txt_BtnBuy = Tools::Find<engine::Text>(&root, "Buy/Text");
     Content = root.Find("ScrollView/Viewport/Content");
     AppPurchase = GameData::Instance().GetAppPurchaseBy(FundVoucher);
-    if (engine::Button* b = BtnClose.Get()) b->onClick.Add(*this, [this] { OnClose(); });
-    if (engine::Button* b = BtnBuy.Get()) b->onClick.Add(*this, [this] { BuyMe(); });
+    if (engine::Button* b = BtnClose.Get()) window_.Bind(b, *this, [this] { OnClose(); });
+    if (engine::Button* b = BtnBuy.Get()) window_.Bind(b, *this, [this] { BuyMe(); });
     if (engine::Text* t = txt_BtnBuy.Get(); t && AppPurchase) t->SetText(AppPurchase->ShowPriceStr());
     engine::Node* list = Content.Get();
     if (!list) return;

@@ -84,9 +84,9 @@ void PhysicalPanel::OnCreate() {
     if (engine::Rig* head = people.Get()) head->Initialize(true);
     if (engine::Button* gem = mGemBuy.Get()) gemBuyX_ = gem->GetNode().LocalPosition().x;
     ShowLives();
-    if (engine::Button* b = mClose.Get()) b->onClick.Add(*this, [this] { OnPaysicalCloseClick(); });
-    if (engine::Button* b = mGemBuy.Get()) b->onClick.Add(*this, [this, b] { OnClickGemBuy(b); });
-    if (engine::Button* b = mADBuy.Get()) b->onClick.Add(*this, [this, b] { OnClickGemBuy(b); });
+    if (engine::Button* b = mClose.Get()) window_.Bind(b, *this, [this] { OnPaysicalCloseClick(); });
+    if (engine::Button* b = mGemBuy.Get()) window_.Bind(b, *this, [this, b] { OnClickGemBuy(b); });
+    if (engine::Button* b = mADBuy.Get()) window_.Bind(b, *this, [this, b] { OnClickGemBuy(b); });
 }
 
 void PhysicalPanel::ShowLives() {
@@ -188,8 +188,9 @@ void PhysicalPanel::OnClickGemBuy(engine::Button* btn) {
     NimSDK& sdk = NimSDK::Instance();
     PlayerInfo& player = PlayerInfo::Instance();
     if (btn == mGemBuy.Get()) {
-        // The price of this moment: lives regenerated since the opening are not paid for.
-        differGem = RefillPrice();
+        // The price on the button, which follows the lives each frame: a life that came back since it was last
+        // drawn does not change what this tap charges. With the lives full meanwhile there is nothing to buy.
+        if (RefillPrice() == 0) return ShowPrice();
         if (player.PlayerGem.Get() < differGem) {
             if (InMenu()) {
                 UIBuyGemPanel* shop = UIBuyGemPanel::Instance();

@@ -32,8 +32,8 @@ UIBuyPropPanel* UIBuyPropPanel::Instance() {
 
 void UIBuyPropPanel::OnCreate() {
     offer.Bind(GetNode());
-    if (engine::Button* b = offer.btnOk.Get()) b->onClick.Add(*this, [this] { OnOkClick(); });
-    if (engine::Button* b = offer.btnClose.Get()) b->onClick.Add(*this, [this] { OnCloseClick(); });
+    if (engine::Button* b = offer.btnOk.Get()) window_.Bind(b, *this, [this] { OnOkClick(); });
+    if (engine::Button* b = offer.btnClose.Get()) window_.Bind(b, *this, [this] { OnCloseClick(); });
 }
 
 void UIBuyPropPanel::InitBuyProp(int id) {

@@ -100,6 +100,21 @@ TEST_F(AchievementsTest, ListsClaimableThenRunningThenClaimedEachInItsLook) {
     EXPECT_EQ(TextOf(never, "State/Progress/Text"), "0/30") << "group 4 (thumbs-up) was never counted";
     EXPECT_EQ(Sprite(never, "BgFrom"), "trophy/AchievementItemHave");
 
+    // Each look's colours: title, its outline and the reward count.
+    struct Look {
+        const AchievementItem* row;
+        engine::Color title, outline, count;
+    };
+    for (const Look& look :
+         {Look{rows[1], engine::Color::Hex("#fff66d"), engine::Color::Hex("#ba8a2d"), engine::Color::Hex("#d69770")},
+          Look{rows[2], engine::Color::Bytes(253, 244, 103), engine::Color::Bytes(201, 167, 56),
+               engine::Color::Bytes(214, 155, 115)},
+          Look{rows.front(), engine::Color::White(), engine::Color::Hex("#018fbe"), engine::Color::White()}}) {
+        EXPECT_EQ(look.row->titleInfo->GetColor(), look.title);
+        EXPECT_EQ(look.row->titleInfo->OutlineColor(), look.outline);
+        EXPECT_EQ(look.row->rewardCount->GetColor(), look.count);
+    }
+
     const engine::Node& done = rows.back()->GetNode();
     EXPECT_EQ(Sprite(done, "Icon"), "trophy/AchievementIcon3");
     EXPECT_EQ(Sprite(done, "Chefhad/Chefhad3"), "trophy/ChefhadFinish");

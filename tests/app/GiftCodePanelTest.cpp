@@ -114,6 +114,19 @@ TEST_F(GiftCodePanelTest, MessagesOfTheResultCodes) {
         EXPECT_EQ(GiftCodeTips::MessageOf(c.code, c.product), c.message) << c.code;
 }
 
+TEST_F(GiftCodePanelTest, ProductsWithoutAGemCountSayWhatTheyGave) {
+    Enter();
+    for (const char* id : {"ladle.noads", "ladle.piggy", "ladle.beginner", "ladle.fund"}) {
+        const InAppPurchase& product = Product(id);
+        EXPECT_NE(product.info_id, 0) << id;
+        const std::string message = GiftCodeTips::MessageOf("0", &product);
+        EXPECT_FALSE(message.empty()) << id;
+        EXPECT_EQ(message.find('{'), std::string::npos) << id << ": " << message;
+    }
+    EXPECT_NE(GiftCodeTips::MessageOf("0", &Product("ladle.fund")).find("100"), std::string::npos);
+    EXPECT_NE(GiftCodeTips::MessageOf("0", &Product("ladle.beginner")).find("60"), std::string::npos);
+}
+
 TEST_F(GiftCodePanelTest, APopUpTakenAwayByASceneChangeLetsTheNextResultShow) {
     Enter();
     Submit("NOSUCHCODE");

@@ -128,6 +128,17 @@ TEST_F(HolidayExchangeTrophyTest, AnExchangeNeedsThePriceAndTakesExactlyIt) {
     EXPECT_EQ(Player().PlayerGem, gems + 20);
 }
 
+TEST_F(HolidayExchangeTrophyTest, AClosingExchangeTakesNoMoreExchanges) {
+    Enter(60, 0);
+    exchange->Show();
+    Run(0.5f);
+    exchange->btn_Close->onClick.Invoke();
+    Offer(9).btn_Exchange->onClick.Invoke();
+    EXPECT_EQ(Player().GetPropNum(Tickets), 60) << "an offer tapped while the panel closes is not paid";
+    Run(0.5f);
+    EXPECT_FALSE(exchange->GetNode().ActiveSelf());
+}
+
 TEST_F(HolidayExchangeTrophyTest, TrophiesAreClaimableFromTheirThresholdAndStayClaimed) {
     // The cups need 300, 800 and 1500 points.
     Enter(0, 800);
@@ -137,7 +148,7 @@ TEST_F(HolidayExchangeTrophyTest, TrophiesAreClaimableFromTheirThresholdAndStayC
     EXPECT_EQ(Look(2), "claim");  // exactly the threshold
     EXPECT_EQ(Look(3), "not yet");
     EXPECT_EQ(Place(2).Find("txt_IntegralPrice")->Get<engine::Text>()->GetText(),
-              GameData::Instance().GetLanguage(HalloweenTrophyPanel::NeededText) + ": <color=#FEF735>800</color>/800");
+              GameData::Instance().GetLanguage(HalloweenTrophyPanel::NeededText) + ":<color=#FEF735>800</color>/800");
 
     Claim(2);
     EXPECT_EQ(Player().GetHolidayTrophy(HolidayId), "2");

@@ -136,6 +136,18 @@ TEST_F(StoreTest, TheTabsListTheirRowsInTheirOrder) {
     EXPECT_EQ(Vouchers(std::string(GemList) + "/Column"), (std::vector<int>{21, 22}));
 }
 
+TEST_F(StoreTest, AClosingStoreTakesNoMoreTaps) {
+    Enter();
+    Open(ShopType::Gem);
+    store->btnClose->onClick.Invoke();
+    store->btnBoost->onClick.Invoke();
+    EXPECT_EQ(store->currentShop, ShopType::Gem) << "a tab tapped while the store closes does not switch";
+    store->btnLovePlus->onClick.Invoke();
+    Run(0.6f);
+    EXPECT_FALSE(store->GetNode().ActiveSelf());
+    EXPECT_FALSE(Shown("PhysicalPanel")) << "the lives panel does not open behind the store's close";
+}
+
 TEST_F(StoreTest, EveryBoosterIsAvailableOnceItsLevelIsOpen) {
     Enter([this] { Player().SetOpenedLv(1, 12); });
     Open(ShopType::Boost);

@@ -73,6 +73,13 @@
 //   platform watch                           asks for a rewarded video, as a video offer does
 //   platform giftcode late                   the replies to the next gift code come 5 s late
 //   expect-call METHOD                       the game has called the platform layer's static METHOD in this run
+// The kitchen's state (NAME: customers, shared-seats (customers at or walking to a seat another holds),
+// patience-min (seconds, of those waiting), green-held (waiting at or under the impatient mark with a green bar
+// and a thumbs-up), doubled-dishes (unserved dishes that pay twice), combo, combo-timer (the bar's fill), earned
+// (coins of the level), automatic (1 while the automatic service is on)):
+//   print-state NAME | expect-state NAME OP VALUE | until-state NAME OP VALUE [LIMIT]   (OP: = < > <= >=)
+//   expect-trend NAME steady|rises|falls SECONDS   plays SECONDS with no tap and compares the state before and after
+//   hold-state NAME OP VALUE SECONDS   plays SECONDS with no tap; fails at the first frame where the state breaks it
 // Levels:
 //   expect-offer ID                          the level's (or event level's) continue offer was last opened for ID (a
 //                                            failure process, or a booster it sells); 0 before it opens
@@ -755,6 +762,32 @@ void Driver::Execute(const Line& line) {
         }
         if (shown != static_cast<int>(number(1)))
             Fail(fmt::format("the continue offer was opened for {}, not {}", shown, w[1]));
+    } else if (cmd == "print-state") {
+        want(1, 1);
+        std::printf("%s = %g\n", w[1].c_str(), State(w[1]));
+    } else if (cmd == "expect-state") {
+        want(3, 3);
+        const double value = State(w[1]);
+        if (!Compare(value, w[2], number(3))) Fail(fmt::format("{} is {}, not {} {}", w[1], value, w[2], w[3]));
+    } else if (cmd == "until-state") {
+        want(3, 4);
+        const double target = number(3);
+        const float limit = w.size() > 4 ? number(4) : UntilSeconds;
+        if (!RunUntil([&] { return Compare(State(w[1]), w[2], target); }, limit))
+            Fail(fmt::format("{} is {}, not {} {} after {} s", w[1], State(w[1]), w[2], w[3], limit));
+    } else if (cmd == "hold-state") {
+        want(4, 4);
+        const double target = number(3);
+        const int frames = static_cast<int>(number(4) / FrameSeconds);
+        for (int f = 0; f < frames; ++f) {
+            Step();
+            const double value = State(w[1]);
+            if (!Compare(value, w[2], target))
+                Fail(fmt::format("{} is {} after {:.2f} s, not {} {}", w[1], value, f * FrameSeconds, w[2], w[3]));
+        }
+    } else if (cmd == "expect-trend") {
+        want(3, 3);
+        Trend(w[1], w[2], number(3));
     } else if (cmd == "expect-call") {
         want(1, 1);
         if (!StandIn().WasCalled(w[1])) Fail("the game never called " + w[1]);

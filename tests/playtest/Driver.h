@@ -110,6 +110,12 @@ private:
     void EventExperience(int exp);
     void WinEventLevel();
     void PrintTree() const;
+    /// A figure of the kitchen's state by name (DriverState.cpp); none where the scene has no such thing.
+    std::optional<double> StateValue(const std::string& name);
+    double State(const std::string& name);
+    bool Compare(double value, const std::string& op, double target);
+    /// Fails unless the state `name` is steady, rises or falls over `seconds` of play.
+    void Trend(const std::string& name, const std::string& trend, float seconds);
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();
     /// Puts a counting layer around the Android stand-in, so that every paid order and every grant is seen.

@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +19,31 @@ float Snap(float v) {
     return std::round(v * Subpixel) / Subpixel;
 }
 }  // namespace
+
+bool IsQuad(const int* six) {
+    const int base = six[5];
+    return six[0] == base + 1 && six[1] == base + 2 && six[2] == base + 3 && six[3] == base + 1 && six[4] == base + 3;
+}
+
+bool IsUpright(const Vertex* v) {
+    return (v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y) ||
+           (v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x);
+}
+
+QuadShape ShapeOf(const Vertex* v, const Texture* texture) {
+    for (int i = 0; i < 4; ++i)
+        if (v[i].r != 255 || v[i].g != 255 || v[i].b != 255 || v[i].a != 255) return QuadShape::Tinted;
+    if (!IsUpright(v)) return QuadShape::Turned;
+    if (!texture) return QuadShape::Copy;
+    // Each side's length on screen against its length in texels.
+    const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    for (const auto& [a, b] : {std::pair{v[1], v[2]}, std::pair{v[1], v[0]}}) {
+        const float onScreen = std::hypot(b.x - a.x, b.y - a.y);
+        const float texels = std::hypot((b.u - a.u) * tw, (b.v - a.v) * th);
+        if (std::abs(onScreen - texels) >= 0.5f) return QuadShape::Scaled;
+    }
+    return QuadShape::Copy;
+}
 
 void DrawList::PushClip(const Rect& window) {
     clips_.push_back(clips_.empty() ? window : clips_.back().Intersect(window));

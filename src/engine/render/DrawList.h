@@ -18,6 +18,19 @@ struct Vertex {
     float u, v;
 };
 
+/// What a quad costs SDL's software renderer: an upright quad of opaque white drawn at its texture's own size is
+/// copied, and a scaled, turned or tinted one (its vertex colour not opaque white) is drawn several times slower.
+enum class QuadShape { Copy, Scaled, Turned, Tinted };
+
+/// Whether six indices are a quad as DrawList::Quad adds one ({1, 2, 3, 1, 3, 0} over four vertices); its first
+/// vertex is then six[5].
+bool IsQuad(const int* six);
+/// Whether the quad of four vertices (lower-left, upper-left, upper-right, lower-right) has its sides along the
+/// axes.
+bool IsUpright(const Vertex* quad);
+/// What kind of quad the four vertices are, drawn from `texture` (null: untextured, drawn at any size).
+QuadShape ShapeOf(const Vertex* quad, const Texture* texture);
+
 class DrawList final {
 public:
     struct Batch {

@@ -9,16 +9,20 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureBands.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_RendererInfo;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
@@ -62,6 +66,30 @@ public:
     static constexpr long CreatePixels = 1L << 19;
     /// The largest texture held whole, and about the size of each band of a larger one.
     static constexpr long BandPixels = 1L << 19;
+    /// Frames a steady copy is kept after it last showed, and the pixels of copies held at most (or twice the
+    /// image's, if more).
+    static constexpr long SteadyKeptFrames = 30;
+    static constexpr long SteadyPixels = 1L << 22;
+
+    /// How many of SDL's calls have failed here: drawing that fails draws nothing, so a measure of it means
+    /// something only while this reads 0. The first failure is logged.
+    int SdlErrors() const { return sdlErrors_; }
+
+    /// With SDL's software renderer, a quad that it would scale, turn or tint and that shows the same from one
+    /// frame to the next (a place may change by whole pixels) is drawn once into a copy of its own at the size it
+    /// shows, and then copied 1:1 from that, as long as it stays the same: several times cheaper, the same pixels
+    /// (within 2 levels of 255 for turned and tinted ones). A quad that changes (a tween scaling or turning it, a
+    /// fade) is drawn as it is. These count the quads the last frame drew from copies, and the copies held.
+    int SteadyDrawn() const { return steadyDrawn_; }
+    int SteadyHeld() const;
+    /// Quads of a shape that the last frame drew as they are (not from copies).
+    int DrawnAsIs(QuadShape shape) const { return asIs_[static_cast<std::size_t>(shape)]; }
+    /// A turned quad that changes (a rig's part, a rocking sprite) is drawn by the renderer itself straight into
+    /// SDL's software image, sampling its texels as SDL would (the nearest), at a few times the speed of SDL's
+    /// triangles; these count those the last frame drew so.
+    int TurnsDrawn() const { return turnsDrawn_; }
+    /// Off: every quad handed to SDL as it is, for a test comparing the two (the copies made are kept meanwhile).
+    void SetShortcuts(bool on);
 
     /// How many SDL textures hold `texture` (its bands made so far); 0 when it has none here.
     int BandsMade(const Texture& texture) const;
@@ -75,6 +103,26 @@ private:
     const Held* Upload(const Texture& texture, bool whole);
     /// Makes the bands of `held` that this frame's budget allows, in order; answers how many are made.
     int MakeBands(Held& held, bool whole);
+    /// Draws triangles of `vertices` from `held`, each band's piece from its own SDL texture.
+    void DrawFrom(const Held& held, const Texture& texture, const std::vector<Vertex>& vertices,
+                  std::span<const int> indices);
+    /// A steady copy of the quad at `six` (see SteadyDrawn) and where it goes, made now if the quad was the same
+    /// in the last frame too; null when the quad is drawn as it is. `clip`: the batch's clip.
+    /// `from`: the part of the copy to draw, at `at`.
+    SDL_Texture* SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                            const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at);
+    /// Whether the quad at `six` is turned and drawn by DrawTurned (SDL's software image is there, the quad is a
+    /// parallelogram of one colour, its texture's pixels can be read).
+    bool DrawsTurned(const DrawList& list, const Held& held, const int* six) const;
+    /// Draws a quad that DrawsTurned, within `clip`, after what SDL has drawn so far.
+    void DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                    const SDL_Rect& clip);
+    /// SDL's software image being drawn into; null when it is not to be touched.
+    SDL_Surface* SoftwareImage() const;
+    /// Starts a frame's steady copies: lets go of those not shown lately.
+    void ForgetUnsteady();
+    /// Lets go of every steady copy.
+    void ForgetSteady();
     /// Draws triangles from one SDL texture of `width` x `rows` texels.
     void DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
@@ -83,6 +131,29 @@ private:
     /// Lets go of every texture uploaded, keeping the renderer.
     void ForgetTextures();
     SDL_RendererInfo Info() const;
+    /// Counts a failed SDL call (a result other than 0), logging the first; answers whether it succeeded.
+    bool Check(int result, const char* what);
+
+    struct SteadyKey {
+        const Texture* texture = nullptr;
+        int version = 0;
+        bool upright = false;
+        std::uint32_t colour = 0;
+        // Corners relative to the first one's whole pixel (only their sizes count for an upright quad), and
+        // texture coordinates.
+        float corners[8] = {}, uvs[8] = {};
+        bool operator==(const SteadyKey&) const = default;
+    };
+    struct SteadyKeyHash {
+        std::size_t operator()(const SteadyKey& key) const;
+    };
+    struct Steady {
+        std::weak_ptr<detail::Life> life;
+        SDL_Texture* copy = nullptr;  // null until the quad shows in two frames running
+        int copyWidth = 0, copyHeight = 0;
+        int left = 0, top = 0, width = 0, height = 0;  // of the copy, what the quad drew
+        long lastFrame = 0;
+    };
 
     struct Uploaded {
         std::weak_ptr<detail::Life> life;
@@ -93,6 +164,7 @@ private:
 
     App& app_;
     Window* window_;
+    SDL_Window* sdlWindow_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless only
     DrawList list_;
@@ -104,6 +176,17 @@ private:
     std::vector<SDL_Vertex> cut_;  // large turned triangles cut smaller, for the software rasteriser
     BandedGeometry banded_;        // a batch of a banded texture, cut into its bands
     bool software_ = false;        // the renderer being drawn with is SDL's software one
+    std::unordered_map<SteadyKey, Steady, SteadyKeyHash> steady_;
+    bool steadyOn_ = true;
+    long frame_ = 0;         // frames submitted
+    long steadyMade_ = 0;    // pixels of steady copies made this frame
+    long steadyPixels_ = 0;  // of all the copies held
+    int turnsDrawn_ = 0;
+    int steadyDrawn_ = 0;          // quads the last frame drew from copies
+    std::array<int, 4> asIs_{};    // and as they are, by shape
+    std::vector<Vertex> shifted_;  // a quad moved into its copy
+    std::vector<std::uint32_t> readBack_;
+    int sdlErrors_ = 0;
 };
 
 }  // namespace engine

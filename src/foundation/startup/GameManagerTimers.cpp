@@ -293,8 +293,9 @@ void GameManager::PauseLevel() {
     // A level with a panel open (the win panel, say) or a tutorial step showing is left as it is.
     if (GuideManager::Instance().CheckGuideNode()) return;
     if (CheckPlayGame()) {
+        // A HUD its level driver has not set up yet has no level to pause.
         const GameUIManager* ui = GameUIManager::Instance();
-        if (!ui || ui->HadPanelShow()) return;
+        if (!ui || !ui->isInit || ui->HadPanelShow()) return;
         if (ShopManager* shop = ShopManager::Instance()) shop->GamePauseRestart(true);
         if (PauseGamePanel* panel = PauseGamePanel::Instance()) panel->InitGamePause(true);
     } else if (CheckActivityGame()) {

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "foundation/widgets/AnimTween.h"
 
 #include <utility>
@@ -14,6 +16,14 @@ engine::Sequence& PopWindow::Open(engine::Node& root, std::function<void()> grow
     closing_ = false;
     root.SetActive(true);
     return AnimTween::WindowPopUp(root, std::move(grown));
+}
+
+void BindUnlessClosing(engine::Button* button, engine::Component& owner, const bool& closing,
+                       std::function<void()> handler) {
+    if (!button) return;
+    button->onClick.Add(owner, [&owner, &closing, handler = std::move(handler)] {
+        if (!closing && owner.IsActive()) handler();
+    });
 }
 
 engine::Sequence& PopWindow::Close(engine::Node& root, std::function<void()> then) {

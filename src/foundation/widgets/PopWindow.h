@@ -5,13 +5,21 @@
 // comes while the panel is still growing shrinks it from where it is.
 
 #include <functional>
+#include <utility>
 
 namespace engine {
+class Button;
+class Component;
 class Node;
 class Sequence;
 }  // namespace engine
 
 namespace ladle {
+
+/// Wires `button` to `handler`, which is ignored while `closing` is set (a panel's close is under way) or while
+/// `owner` is hidden. The listener belongs to `owner`, which holds `closing`.
+void BindUnlessClosing(engine::Button* button, engine::Component& owner, const bool& closing,
+                       std::function<void()> handler);
 
 class PopWindow {
 public:
@@ -23,6 +31,10 @@ public:
     /// the close is over.
     engine::Sequence& Shrink(engine::Node& root, std::function<void()> then = {});
     bool Closing() const { return closing_; }
+    /// Wires `button` to `handler`, ignored while a close is under way or `owner` (whose member this is) is hidden.
+    void Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler) {
+        BindUnlessClosing(button, owner, closing_, std::move(handler));
+    }
 
 private:
     engine::Sequence& PopDown(engine::Node& root, bool deactivate, std::function<void()> then);

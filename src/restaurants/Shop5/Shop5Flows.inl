@@ -39,24 +39,27 @@ void MoveCooked(BaseMachineTools& station, BaseFoodPlate& plate) {
         }
         return;
     }
-    if (item == Noodles) {
+    if (item == Noodles || item == Hawthorn) {
+        // Every free place gets a portion (noodles) or a dish (hawthorn). When places are free but the pool gives
+        // nothing for any of them, the cooked item stays in its pot; with no free place it goes all the same.
+        bool anyFree = false, placed = false;
         for (const engine::Ref<engine::Node>& point : where) {
             engine::Node* free = Tools::GetTargetPoint(point.Get(), 0);
             if (!free) continue;
-            if (engine::Node* object = PlaceFromPool(PotPlate, *free))
-                ShowAsPiece(object->Add<Plate>(), *plate.upgradeData);
-            plate.matureType = MatureType::None;
-        }
-    } else if (item == Hawthorn) {
-        for (const engine::Ref<engine::Node>& point : where) {
-            engine::Node* free = Tools::GetTargetPoint(point.Get(), 0);
-            if (!free) continue;
-            if (auto* dish = flows::NewPooledPlate<Plate>(DishPlate, *free)) {
+            anyFree = true;
+            if (item == Noodles) {
+                if (engine::Node* object = PlaceFromPool(PotPlate, *free)) {
+                    ShowAsPiece(object->Add<Plate>(), *plate.upgradeData);
+                    placed = true;
+                }
+            } else if (auto* dish = flows::NewPooledPlate<Plate>(DishPlate, *free)) {
                 if (station.gradeData) dish->AddingAccessories(station.gradeData->produceId, station.foodLevel, false);
                 if (engine::Node* prop = dish->GetNode().Find("Prop")) prop->SetActive(false);
+                placed = true;
             }
-            plate.matureType = MatureType::None;
         }
+        if (anyFree && !placed) return;
+        if (placed) plate.matureType = MatureType::None;
     }
     if (item == Hawthorn || item == SlicedDuck || item == Noodles) flows::ReleasePotPlate(plate);
 }
@@ -72,8 +75,10 @@ void CarryPiece(BaseMachineTools& station, BaseFoodPlate& piece) {
             engine::Log::Debug("parent is null");
             continue;
         }
-        if (auto* dish = flows::NewPooledPlate<Plate>(DishPlate, *free))
-            if (station.gradeData) dish->AddingAccessories(station.gradeData->produceId, station.foodLevel, false);
+        // Without a dish from the pool the piece stays on its board for the next tap.
+        auto* dish = flows::NewPooledPlate<Plate>(DishPlate, *free);
+        if (!dish) return;
+        if (station.gradeData) dish->AddingAccessories(station.gradeData->produceId, station.foodLevel, false);
         flows::RetirePlate(piece);
         return;
     }

@@ -289,3 +289,67 @@ TEST_F(Screenshot, AFrameDrawnFromBandsLooksAsDrawnWhole) {
     EXPECT_EQ(off, 0) << moved << " pixels a pixel away";
     EXPECT_LT(moved, width * height / 1000);
 }
+
+// With the software renderer, quads that show the same from one frame to the next (scaled, turned, tinted) are
+// drawn from copies at the size they show, and turned quads that change are drawn by the renderer itself. The
+// picture is the one SDL draws without either: from copies within 2 levels (turned and tinted ones blend with a
+// little other rounding); turned by the renderer, a pixel at an edge or a texel may differ, and each pixel matches
+// one of its neighbours drawn by SDL (which also maps a turned quad cut by the image's edge a little otherwise). A quad
+// moved, scaled or turned since is drawn as it is now, never from an old copy.
+TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Box(*canvas, "Scaled", {-500, 150}, {300, 220}, "pages/Top");
+    Box(*canvas, "Turned", {-120, 150}, {250, 333}, "pages/Middle").GetNode().SetLocalRotation(17);
+    Box(*canvas, "Tinted", {300, 120}, {420, 300}, "pages/Bottom").SetColor(Color::White().WithAlpha(0.7f));
+    Box(*canvas, "Wide", {-300, -180}, {900, 180}, "wide/Blue");
+    Box(*canvas, "Edge", {780, -250}, {260, 260}, "wide/Green");
+    Image& frame = Box(*canvas, "Frame", {0, 0}, {500, 140}, "test/Frame");
+    frame.SetType(Image::Type::Sliced);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    std::vector<std::uint32_t> direct;
+    const auto near = [&](std::uint32_t a, std::uint32_t b, int tolerance) {
+        for (const int shift : {0, 8, 16})
+            if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
+        return true;
+    };
+    // Pixels off by more than 2, and of those, pixels that no neighbour drawn by SDL is near.
+    const auto compare = [&](int& off, int& lost) {
+        off = lost = 0;
+        for (int y = 1; y + 1 < height; ++y)
+            for (int x = 1; x + 1 < width; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+                if (near(p, direct[static_cast<std::size_t>(y) * width + x], 2)) continue;
+                ++off;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = near(p, direct[static_cast<std::size_t>(y + dy) * width + x + dx], 16);
+                lost += !found;
+            }
+    };
+    const auto same = [&](const char* what) {
+        renderer->SetShortcuts(false);
+        ASSERT_TRUE(renderer->Capture(direct, width, height));
+        EXPECT_EQ(renderer->SteadyDrawn() + renderer->TurnsDrawn(), 0);
+        renderer->SetShortcuts(true);
+        int off = 0, lost = 0;
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        EXPECT_GE(renderer->TurnsDrawn(), 1) << what << ": the turned quads new to the renderer";
+        compare(off, lost);
+        EXPECT_EQ(lost, 0) << what << ", turned by the renderer: " << off << " pixels off";
+        EXPECT_LT(off, 2000) << what;
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        compare(off, lost);
+        EXPECT_EQ(off, 0) << what << ", from copies";
+        EXPECT_GE(renderer->SteadyDrawn(), 8) << what << ": the scaled, turned, tinted and sliced quads";
+    };
+    same("at rest");
+
+    canvas->Find("Scaled")->SetAnchoredPosition({-497.3f, 151.7f});
+    canvas->Find("Turned")->SetAnchoredPosition({-118.6f, 150});
+    canvas->Find("Wide")->SetLocalScale({1.02f, 1.02f, 1});
+    canvas->Find("Tinted")->SetLocalRotation(3);
+    Step();
+    same("moved, scaled and turned");
+}

@@ -31,6 +31,27 @@ TEST_F(CustomerTest, FourCustomersArriveTakeEverySeatAndShowTheirOrders) {
     EXPECT_FALSE(one->mFoodPoints[1]->ActiveSelf()) << "an empty slot is hidden";
 }
 
+TEST_F(CustomerTest, AFreedSeatGoesToTheNextCustomerAndNoSeatIsTakenTwice) {
+    Start();
+    SeatAll();
+    ASSERT_EQ(manager->mOnlineGuest.size(), 4u);
+    for (int round = 0; round < 8; ++round) {
+        // One customer walks out and one more row comes: the newcomer must take the freed seat.
+        GuestCtrl* leaving = manager->mOnlineGuest[round % 4].Get();
+        engine::Node* freed = leaving->InTransform();
+        leaving->LeaveOut(false);
+        manager->curMission.push_back(manager->CacheMisssion[round % 4]);
+        for (int f = 0; f < 600 && manager->mOnlineGuest.size() < 4; ++f)
+            app_.Frame(1.0f / 60);
+        ASSERT_EQ(manager->mOnlineGuest.size(), 4u) << "round " << round;
+        std::set<engine::Node*> seats;
+        for (auto& g : manager->mOnlineGuest)
+            seats.insert(g->InTransform());
+        EXPECT_EQ(seats.size(), 4u) << "round " << round << ": two customers on one seat";
+        EXPECT_EQ(manager->mOnlineGuest.back()->InTransform(), freed) << "round " << round;
+    }
+}
+
 TEST_F(CustomerTest, TheLeastPatientByWholeSecondsGetsTheDishInItsLowestSlot) {
     Start();
     SeatAll();

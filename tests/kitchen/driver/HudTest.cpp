@@ -62,6 +62,9 @@ TEST_F(DriverTest, TheMaskFadesInUnderPanelsAndOutWhenHidden) {
     StartLevel(drivertest::ThumbsNoBurnNoWalkOut);
     GameUIManager& hud = Hud();
     EXPECT_FALSE(hud.HadPanelShow());
+    hud.isInit = false;
+    EXPECT_FALSE(hud.HadPanelShow()) << "a HUD not yet set up answers by its panels too";
+    hud.isInit = true;
     hud.ShowMask();
     Run(0.4f);
     EXPECT_NEAR(hud.gameMask->Alpha(), GameUIManager::maskAlpha, 1e-3f);

@@ -10,7 +10,12 @@
 #include "event_screens/ActivityGameHintPanel.h"
 #include "event_screens/ActivityGameQuitPanel.h"
 #include "event_screens/ActivityShopLose.h"
+#include "platform_bridge/AndroidStandIn.h"
+#include "platform_bridge/NimSDK.h"
 #include "tests/kitchen/event/EventFixture.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace eventtest {
 namespace {
@@ -108,6 +113,29 @@ TEST_F(EventLossTest, AContinueForGemsBuysAPackAndUsesOneAndShortGemsOpenTheGemS
     EXPECT_FLOAT_EQ(timed.gameRestTime, 30);
     offer.OnOkClick();  // within the lock: not taken
     EXPECT_EQ(player().PlayerGem.Get(), 100 - offer.failureProcess->price_item);
+}
+
+TEST_F(EventLossTest, AContinueBoughtWithGemsReportsTheItemUsedBeforeItsPurchase) {
+    ladle::NimSDK& sdk = ladle::NimSDK::Instance();
+    auto standIn = std::make_unique<ladle::AndroidStandIn>();
+    const ladle::AndroidStandIn& calls = *standIn;
+    sdk.ConnectPlatform(std::move(standIn));
+    sdk.platformType = ladle::PlatformType::Android;
+    RecordingDriver& timed = Start(2);
+    timed.gameRestTime = 0;
+    ActivityBuyPropPanel& offer = Lose(timed);
+    player().PlayerGem = 100;
+    offer.OnOkClick();
+    ASSERT_FLOAT_EQ(timed.gameRestTime, 30);
+    std::vector<std::string> events;
+    for (const auto& call : calls.Calls())
+        if (call.method == "FireBaseCustomEvent" && !call.args.empty()) events.push_back(call.args[0]);
+    const auto used = std::find(events.begin(), events.end(), "Magic_Props");
+    const auto bought = std::find(events.begin(), events.end(), "prop3_game_buy");
+    ASSERT_NE(used, events.end());
+    ASSERT_NE(bought, events.end());
+    EXPECT_LT(used, bought) << "the item is reported used before its purchase";
+    sdk.platformType = ladle::PlatformType::None;
 }
 
 TEST_F(EventLossTest, TheQuitPanelsContinueSettlesALevelWhoseEndWaitRanOutDuringThePause) {

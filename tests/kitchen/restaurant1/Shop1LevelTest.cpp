@@ -197,11 +197,16 @@ TEST_F(Shop1LevelTest, TheHintRingsItsSpotsAndKeepsTheReasonOnScreen) {
     EXPECT_NEAR(hint.imgHint2->LocalPosition().y, trash.y + 30, 0.01f);
     Steps(3.7f);
 
-    // A spot at the right edge pulls the reason well inside; one at the left edge moves it just inside.
+    // A reason that would run past the right edge is pulled well inside; one that ends just inside stays on its
+    // spot; one at the left edge moves just inside.
     const float width = hint.txtHint->Size().x;
     engine::Node* hud = hint.txtHint->Parent();
     hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({halfWidth - 10, 0}), 0), {});
     EXPECT_NEAR(hint.txtHint->LocalPosition().x, halfWidth - width, 0.01f);
+    Steps(3.7f);
+    const float inside = halfWidth - width / 2 - 5;
+    hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({inside, 0}), 0), {});
+    EXPECT_NEAR(hint.txtHint->LocalPosition().x, inside, 0.01f);
     Steps(3.7f);
     hint.ShowGameHintPanel(15, engine::vec3(hud->TransformPoint({-halfWidth + 10, 0}), 0), {});
     EXPECT_NEAR(hint.txtHint->LocalPosition().x, -halfWidth + width / 2 + TargetHint::EdgeMargin, 0.01f);

@@ -123,17 +123,21 @@ TEST_F(LoseFlowTest, TheShortcutWaitsForTheNamedOrderAndFollowsTheTarget) {
     }
 }
 
-TEST_F(LoseFlowTest, TheRefillChargesThePriceOfTheTapNotOfTheOpening) {
+TEST_F(LoseFlowTest, TheRefillChargesThePriceItShows) {
     StartLevel(drivertest::TwoDishesByCount);
     PlayerInfo& player = PlayerInfo::Instance();
     player.PlayerGem = 100;
-    SetLives(5);
+    SetLives(4);
     Lives().InitPhysicalPanel();
+    EXPECT_EQ(HudText("PhysicalPanel/Background/GemBuy/Text"), "40 gems");
+    // A life regenerates while the panel is open: the next frame shows the lower price.
+    SetLives(5);
+    Steps(0.02f);
     EXPECT_EQ(HudText("PhysicalPanel/Background/GemBuy/Text"), "30 gems");
-    // A life regenerates while the panel is open; the tap comes before any redraw.
+    // Another comes back and the tap comes before any redraw: it charges what the button shows.
     SetLives(6);
     Lives().OnClickGemBuy(Lives().mGemBuy.Get());
-    EXPECT_EQ(player.PlayerGem.Get(), 80);
+    EXPECT_EQ(player.PlayerGem.Get(), 70);
     EXPECT_EQ(player.Life, PlayerInfo::MaxLife);
 
     // Too few gems: nothing is taken and the panel makes way for the gem packs.
