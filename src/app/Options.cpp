@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 namespace ladle {
 
 namespace {
+
+constexpr int LeastWidth = 320, LeastHeight = 240, MostSide = 16384;
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
@@ -21,7 +24,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     } catch (const std::exception&) {
         return false;
     }
-    return w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
+    return w >= LeastWidth && h >= LeastHeight && w <= MostSide && h <= MostSide;
 }
 
 }  // namespace
@@ -66,7 +69,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (!ParseSize(size, options.app.width, options.app.height)) {
-        message = "ladle-lane: --size wants WIDTHxHEIGHT, such as 1280x720, not \"" + size + "\"";
+        message =
+            fmt::format("ladle-lane: --size wants WIDTHxHEIGHT, such as 1280x720, from {}x{} to {}x{}, not \"{}\"",
+                        LeastWidth, LeastHeight, MostSide, MostSide, size);
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (dataDir.empty()) {
+        // Without a folder nothing would be saved, and the player would not know it.
+        message = "ladle-lane: --data-dir wants a folder for the saved game, not an empty name";
         exitCode = 2;
         return std::nullopt;
     }

@@ -43,3 +43,22 @@ TEST(Options, BadOptionsGiveOneLineAndAnErrorCode) {
     EXPECT_EQ(code, 0);
     EXPECT_NE(help.find("--data-dir"), std::string::npos);
 }
+
+TEST(Options, AnEmptyDataFolderIsRefusedAndASizeNamesItsLimits) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, "--data-dir wants a folder"},
+        {{"--size", "100000x100000"}, "from 320x240 to 16384x16384"},
+        {{"--size", "200x100"}, "from 320x240 to 16384x16384"},
+    };
+    for (const Case& c : cases) {
+        std::string message;
+        int code = 0;
+        EXPECT_FALSE(ParseOptions(c.args, message, code)) << c.args[1];
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+    }
+}

@@ -9,6 +9,8 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//   accept-errors TEXT           errors holding TEXT may come, or not (a fault whose damage the game may not see);
+//                                it and expect-error may come before the game starts, for the errors of its start
 //   After every frame the driver checks the game's invariants (Invariants.h: the kitchen's seats, bubbles and
 //   counts, the goods, the level clock, the panels' dim, order and back key, the save against the store); a broken
 //   one fails the run with its name, the scene, the nodes and the frame, but for the known faults of KnownFaults.cpp.
@@ -18,6 +20,8 @@
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
+//   corrupt KEY TEXT             stores TEXT as it stands (not encrypted) under KEY, as damage on the disk would
+//   disk-full on|off             every file of the process stops growing, as on a full disk, or grows again
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
 //   soak TAPS                    the monkey in bursts of 20 to 200 taps, seeded by --seed; after each burst
 //                                something must take a tap within 10 s (or after a press of back), and then at
@@ -88,6 +92,7 @@
 //   expect-offer ID                          the level's (or event level's) continue offer was last opened for ID (a
 //                                            failure process, or a booster it sells); 0 before it opens
 #include "tests/playtest/Driver.h"
+#include "foundation/progress/SaveCheck.h"
 
 #include "app/Game.h"
 #include "engine/core/Guard.h"
@@ -122,6 +127,7 @@
 #include "tests/playtest/KnownFaults.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +170,10 @@ Driver::~Driver() {
     if (app_) Stop(true);
 }
 
+bool Driver::BeforeStart(const std::string& command) {
+    return command == "set-saved" || command == "set-plain" || command == "expect-error" || command == "accept-errors";
+}
+
 void Driver::Fail(const std::string& message) {
     throw Failure{message};
 }
@@ -172,7 +182,7 @@ int Driver::Run(const std::vector<Line>& script) {
     try {
         for (const Line& line : script) {
             current_ = &line;
-            if (!started_ && line.words[0] != "set-saved" && line.words[0] != "set-plain") Start();
+            if (!started_ && !BeforeStart(line.words[0])) Start();
             Execute(line);
             CheckErrors();
         }
@@ -209,6 +219,8 @@ void Driver::Start() {
     app_->Log().SetEcho(std::getenv("PLAYTEST_VERBOSE") != nullptr);
     app_->Log().AddListener([this](engine::LogLevel level, const std::string& text) {
         if (level != engine::LogLevel::Error) return;
+        for (const std::string& accepted : acceptedErrors_)
+            if (text.find(accepted) != std::string::npos) return;
         for (const std::string& expected : expectedErrors_) {
             if (text.find(expected) != std::string::npos) {
                 ++expectedSeen_[expected];
@@ -217,7 +229,8 @@ void Driver::Start() {
         }
         newErrors_.push_back(text);
     });
-    if (!app_->OpenStore()) Fail("the store did not open");
+    app_->SetStoreCheck(std::make_shared<ladle::SaveCheck>());
+    if (!app_->OpenStore()) Fail("the store did not open: " + app_->StoreError());
     ladle::SetUpGame(*app_, options_);
     if (options_.platform == ladle::PlatformChoice::Android) WrapStandIn();
     for (auto& [key, value] : pendingSaved_)
@@ -698,6 +711,9 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "expect-error") {
         want(1, 1);
         expectedErrors_.push_back(w[1]);
+    } else if (cmd == "accept-errors") {
+        want(1, 1);
+        acceptedErrors_.push_back(w[1]);
     } else if (cmd == "set-saved" || cmd == "set-plain") {
         want(2, 2);
         if (started_) Fail(cmd + " must come before the game starts");
@@ -709,6 +725,20 @@ void Driver::Execute(const Line& line) {
         app_->ShiftDeviceClock(seconds);
         app_->SetPaused(false);
         Step();
+    } else if (cmd == "corrupt") {
+        want(2, 2);
+        if (engine::PrefStore* prefs = app_->Prefs()) prefs->SetString(w[1], w[2]);
+    } else if (cmd == "disk-full") {
+        want(1, 1);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        if (w[1] == "on") {
+            fileLimit_ = limit.rlim_cur;
+            limit.rlim_cur = 0;
+        } else {
+            limit.rlim_cur = fileLimit_;
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
     } else if (cmd == "restart" || cmd == "kill") {
         want(0, 1);
         const float seconds = w.size() > 1 ? number(1) : 1;

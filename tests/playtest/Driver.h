@@ -66,6 +66,8 @@ private:
     void PressBack();
     /// Breaks an invariant on purpose, for `expect-invariant` to see it caught (DriverBreaks.cpp).
     void Break(const std::string& invariant);
+    /// Commands that may come before the game starts and do not start it.
+    static bool BeforeStart(const std::string& command);
     [[noreturn]] void Fail(const std::string& message);
 
     // Finding and tapping nodes.
@@ -133,11 +135,13 @@ private:
 
     ladle::Options options_;
     std::filesystem::path dataDir_;
+    std::uint64_t fileLimit_ = ~std::uint64_t{0};  // the file-size limit that disk-full off brings back
     std::unique_ptr<engine::App> app_;
     engine::CivilTime clock_;
     bool started_ = false;
     std::vector<std::pair<std::string, std::string>> pendingSaved_, pendingPlain_;
     std::vector<std::string> expectedErrors_;
+    std::vector<std::string> acceptedErrors_;
     std::map<std::string, int> expectedSeen_;
     std::vector<std::string> newErrors_;
     const Line* current_ = nullptr;

@@ -64,4 +64,20 @@ if grep -q '^\[error\]' "$out/game.log"; then
   grep '^\[error\]' "$out/game.log"
   exit 1
 fi
-echo "window: 1 passed, 0 failed"
+# A window asked larger than the screen opens fitted to it, in the shape asked for.
+"$game" --data-dir "$data" --size 16384x16384 >"$out/game-large.log" 2>&1 &
+game_pid=$!
+window=$(xdotool search --sync --onlyvisible --name "Ladle Lane" | head -1)
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+kill -TERM "$game_pid"
+wait "$game_pid" || true
+game_pid=""
+width=${geometry%x*}
+height=${geometry#*x}
+if (( width > 2560 || height > 1440 || width != height )); then
+  echo "a window of 16384x16384 opened at $geometry on a 2560x1440 screen"
+  exit 1
+fi
+grep -q "does not fit the screen" "$out/game-large.log" || { echo "the fitting was not logged"; exit 1; }
+
+echo "window: 2 passed, 0 failed"

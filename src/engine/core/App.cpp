@@ -24,6 +24,7 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <csignal>
 #endif
 #include <spawn.h>
 #include <sys/wait.h>
@@ -132,6 +133,7 @@ App::App(AppConfig config)
     log_.SetDebugEnabled(config_.debug);
     clockStart_ = config_.now ? *config_.now : CivilTime::HostNow();
 
+    if (!config_.headless) Window::FitToDisplay(config_);
     screen_ = std::make_unique<Screen>();
     screen_->SetWindowPixels(config_.width, config_.height);
     assets_ =
@@ -188,12 +190,14 @@ CivilTime App::DeviceNow() const {
 
 bool App::OpenStore() {
     if (config_.dataDir.empty()) return true;
-    std::string error;
-    prefs_ = PrefStore::Open(config_.dataDir, error);
+    // A file-size limit then fails a write as a full disk does, rather than killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    prefs_ = PrefStore::Open(config_.dataDir, storeError_, storeCheck_);
     if (!prefs_) {
-        Log::Error("{}", error);
+        Log::Error("{}", storeError_);
         return false;
     }
+    prefs_->SetClock([this] { return time_.realtime; });
     return true;
 }
 

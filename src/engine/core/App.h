@@ -29,6 +29,7 @@ class EventSystem;
 class HttpClient;
 class LayoutSystem;
 class PrefStore;
+class PrefCheck;
 class Renderer;
 class RoutineScheduler;
 class SceneManager;
@@ -112,9 +113,11 @@ public:
     Renderer* GetRenderer() { return renderer_.get(); }
     Window* GetWindow() { return window_.get(); }
 
-    /// Opens the preference store in the data folder. False (with a logged reason) when another
-    /// instance holds it.
+    /// Opens the preference store in the data folder, checked by the check given before. False (with the reason
+    /// logged and kept in StoreError) when another instance holds it, the disk refuses or the check refuses it.
     bool OpenStore();
+    void SetStoreCheck(std::shared_ptr<PrefCheck> check) { storeCheck_ = std::move(check); }
+    const std::string& StoreError() const { return storeError_; }
 
     /// Runs one frame of `realSeconds` (clamped to Time::MaxFrame for game time).
     void Frame(float realSeconds);
@@ -175,6 +178,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<TextRaster> texts_;  // after the renderer: its textures go first
     std::unique_ptr<PrefStore> prefs_;
+    std::shared_ptr<PrefCheck> storeCheck_;
+    std::string storeError_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RoutineScheduler> routines_;

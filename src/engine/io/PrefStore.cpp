@@ -1,32 +1,29 @@
 #include "engine/io/PrefStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/PrefFiles.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <system_error>
 #include <utility>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+using namespace prefs;
 
 namespace {
 
-constexpr std::string_view FileName = "prefs.db";
-constexpr std::string_view GoodSuffix = ".good";
 constexpr std::string_view LockName = "prefs.lock";
-// SQLite keeps these beside the database; they belong to it and move with it.
-constexpr std::string_view SideSuffixes[] = {"-wal", "-shm"};
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path out = file;
-    out += suffix;
-    return out;
-}
+// Copies asked for during play are spaced by at least this much.
+constexpr double CopyInterval = 60;
 
 /// A file descriptor closed with its owner.
 class UniqueFd final {
@@ -47,247 +44,102 @@ private:
     int fd_ = -1;
 };
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
 /// Holds the folder against a second instance. The lock goes with the descriptor, also when the process dies;
 /// close-on-exec keeps a launched browser from inheriting it.
 UniqueFd LockFolder(const fs::path& dataDir, std::string& error) {
     const fs::path path = dataDir / LockName;
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
     if (fd.Get() < 0) {
-        error = fmt::format("Cannot open {}: {}", path.string(), std::generic_category().message(errno));
+        const int why = errno;
+        error = why == EACCES || why == EROFS || why == EPERM
+                    ? fmt::format("The data folder {} is read-only, so the game cannot save there.", dataDir.string())
+                    : fmt::format("The data folder {} cannot be used: its lock file {} cannot be opened ({}).",
+                                  dataDir.string(), path.filename().string(), std::generic_category().message(why));
         return {};
     }
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             error = fmt::format("Ladle Lane is already running with this data folder: {}", dataDir.string());
         } else {
-            error = fmt::format("Cannot lock {}: {}", path.string(), std::generic_category().message(errno));
+            error = fmt::format("The data folder {} cannot be used: its lock file cannot be locked ({}).",
+                                dataDir.string(), std::generic_category().message(errno));
         }
         return {};
     }
     return fd;
 }
 
-enum class Verdict { Good, Damaged, Failed };
-
-/// The outcome of opening one database file.
-struct Attempt {
-    Verdict verdict = Verdict::Failed;
-    std::string reason;
-    Connection connection;
-    std::map<std::string, PrefStore::Value, std::less<>> values;
-};
-
-Attempt Refuse(Verdict verdict, std::string reason) {
-    Attempt a;
-    a.verdict = verdict;
-    a.reason = std::move(reason);
-    return a;
+PrefRecovery::Time ModifiedAt(const fs::path& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    if (ec) return std::chrono::system_clock::now();
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::system_clock::now() + (written - fs::file_time_type::clock::now()));
 }
 
-/// Damage is what the file holds; anything else (a full disk, no permission) is the machine's and the file
-/// is left alone.
-Verdict VerdictOf(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Verdict::Damaged : Verdict::Failed;
+}  // namespace
+
+std::string PrefTimeText(PrefRecovery::Time t) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
-Statement Prepare(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-    return Statement(s);
-}
+namespace {
 
-/// Runs `sql` and gives the first column of its first row; nothing (with `rc` set) on failure.
-std::optional<std::string> QueryText(sqlite3* db, std::string_view sql, int& rc) {
-    Statement s = Prepare(db, sql);
-    if (!s) {
-        rc = sqlite3_errcode(db);
-        return std::nullopt;
-    }
-    rc = sqlite3_step(s.get());
-    if (rc == SQLITE_DONE) return std::string();
-    if (rc != SQLITE_ROW) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return std::string(text ? text : "");
-}
-
-enum class TableShape { Right, Missing, Wrong };
-
-TableShape ShapeOfTable(sqlite3* db, int& rc) {
-    Statement s = Prepare(db, "PRAGMA table_info(prefs)");
-    if (!s) {
-        rc = sqlite3_errcode(db);
-        return TableShape::Wrong;
-    }
-    std::vector<std::pair<std::string, int>> columns;  // name, place in the primary key
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1));
-        columns.emplace_back(name ? name : "", sqlite3_column_int(s.get(), 5));
-    }
-    if (rc != SQLITE_DONE) return TableShape::Wrong;
-    rc = SQLITE_OK;
-    if (columns.empty()) return TableShape::Missing;
-    const bool right = columns.size() == 2 && columns[0] == std::pair<std::string, int>{"key", 1} &&
-                       columns[1] == std::pair<std::string, int>{"value", 0};
-    return right ? TableShape::Right : TableShape::Wrong;
-}
-
-bool LoadValues(sqlite3* db, std::map<std::string, PrefStore::Value, std::less<>>& values, int& rc) {
-    Statement s = Prepare(db, "SELECT key, value FROM prefs");
-    if (!s) {
-        rc = sqlite3_errcode(db);
-        return false;
-    }
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
-        switch (sqlite3_column_type(s.get(), 1)) {
-            case SQLITE_INTEGER:
-                values[key] = static_cast<int>(sqlite3_column_int64(s.get(), 1));
-                break;
-            case SQLITE_FLOAT:
-                values[key] = static_cast<float>(sqlite3_column_double(s.get(), 1));
-                break;
-            case SQLITE_TEXT: {
-                const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1));
-                values[key] = std::string(v, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
-                break;
-            }
-            default:
-                break;  // the store writes no blobs or nulls; such a row reads as absent
-        }
-    }
-    if (rc != SQLITE_DONE) return false;
-    rc = SQLITE_OK;
+/// Every known value reads as its type.
+bool ValuesReadWhole(PrefCheck& check, const Attempt& a) {
+    for (const auto& [key, value] : a.values)
+        if (!check.IsGood(key, &value)) return false;
+    for (const std::string& key : a.odd)
+        if (!check.IsGood(key, nullptr)) return false;
     return true;
 }
 
-/// Opens one database file and reads it whole. `mayCreate`: a file without the table is a fresh start
-/// rather than damage.
-Attempt OpenFile(const fs::path& file, bool mayCreate) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection db(raw);
-    if (rc != SQLITE_OK) return Refuse(VerdictOf(rc), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    // A file judged damaged is closed as it was found, its write-ahead log kept beside it.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    auto fail = [&](int code) { return Refuse(VerdictOf(code), sqlite3_errmsg(raw)); };
-    // The folder lock makes this connection the file's only user, so it keeps its locks and the log's index
-    // in memory: half the cost of a commit.
-    if (sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return fail(sqlite3_errcode(raw));
-    }
-
-    const auto check = QueryText(raw, "PRAGMA quick_check", rc);
-    if (!check) return fail(rc);
-    if (*check != "ok") return Refuse(Verdict::Damaged, *check);
-
-    const TableShape shape = ShapeOfTable(raw, rc);
-    if (shape == TableShape::Wrong) {
-        return rc != SQLITE_OK ? fail(rc) : Refuse(Verdict::Damaged, "the prefs table has the wrong columns");
-    }
-    if (shape == TableShape::Missing && !mayCreate) return Refuse(Verdict::Damaged, "the prefs table is missing");
-
-    // Only a file found whole is changed.
-    const auto mode = QueryText(raw, "PRAGMA journal_mode=WAL", rc);
-    if (!mode) return fail(rc);
-    if (*mode != "wal") return Refuse(Verdict::Failed, "the disk does not allow a write-ahead log");
-    // The log is folded into the file at quiet moments (Checkpoint), never in the middle of play.
-    if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(raw, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        (shape == TableShape::Missing && sqlite3_exec(raw, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", nullptr,
-                                                      nullptr, nullptr) != SQLITE_OK)) {
-        return fail(sqlite3_errcode(raw));
-    }
-
-    Attempt a;
-    if (!LoadValues(raw, a.values, rc)) return fail(rc);
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    a.verdict = Verdict::Good;
-    a.connection = std::move(db);
-    return a;
-}
-
-/// Keeps a damaged file and its side files as the first free `prefs.db.damaged-<n>`; never replaces one. The
-/// file is linked there rather than moved, so that `prefs.db` exists until it is replaced: a kill in between
-/// finds the damage again instead of an empty folder.
-std::optional<fs::path> KeepAside(const fs::path& file, std::string& error) {
-    std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = WithSuffix(file, fmt::format(".damaged-{}", n));
-        bool taken = fs::exists(aside, ec);
-        for (std::string_view side : SideSuffixes)
-            taken = taken || fs::exists(WithSuffix(aside, side), ec);
-        if (!taken) break;
-    }
-    fs::create_hard_link(file, aside, ec);
-    if (ec) {
-        ec.clear();
-        fs::rename(file, aside, ec);  // a disk without links
-    }
-    if (ec) {
-        error = fmt::format("Cannot keep {} aside: {}", file.string(), ec.message());
-        return std::nullopt;
-    }
-    // The log and its index belong to the damaged file; left here, they would be read into its replacement.
-    for (std::string_view side : SideSuffixes) {
-        const fs::path from = WithSuffix(file, side);
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, WithSuffix(aside, side), ec);
-        if (ec) {
-            error = fmt::format("Cannot keep {} aside: {}", from.string(), ec.message());
-            return std::nullopt;
-        }
-    }
-    return aside;
-}
-
-/// Puts a whole copy of `source` in the place of `file` in one step; with no source, removes `file`.
-bool Replace(const fs::path& file, const fs::path* source, std::string& error) {
-    std::error_code ec;
-    if (source) {
-        const fs::path temp = WithSuffix(file, ".restoring");
-        fs::copy_file(*source, temp, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(temp, file, ec);
-    } else {
-        fs::remove(file, ec);
-    }
-    if (ec) error = fmt::format("Cannot replace {}: {}", file.string(), ec.message());
-    return !ec;
-}
-
-/// Replaces `prefs.db` after damage: the good copy when there is one and it opens, else an empty store.
-Attempt Recover(const fs::path& file, const fs::path& good, const std::string& damage) {
+/// Replaces `prefs.db` after damage with the newest copy whose values all read (the newest sound one when none
+/// does), else an empty store.
+Attempt Recover(const fs::path& file, PrefCheck* check, const std::string& damage, PrefRecovery& report) {
     std::string error;
     const auto aside = KeepAside(file, error);
     if (!aside) return Refuse(Verdict::Failed, error);
+    report.damagedAs = aside->filename().string();
 
-    std::error_code ec;
-    if (fs::exists(good, ec)) {
-        if (!Replace(file, &good, error)) return Refuse(Verdict::Failed, error);
+    const fs::path* chosen = nullptr;
+    const fs::path* sound = nullptr;
+    const std::vector<fs::path> copies = CopiesOf(file);
+    for (const fs::path& copy : copies) {
+        const Attempt probe = ReadCopy(copy);
+        if (probe.verdict == Verdict::Damaged) {
+            const auto copyAside = KeepAside(copy, error);
+            if (!copyAside) return Refuse(Verdict::Failed, error);
+            std::error_code ec;
+            fs::remove(copy, ec);
+            Log::Error("The copy {} is damaged too ({}); it is kept as {}.", copy.string(), probe.reason,
+                       copyAside->filename().string());
+            continue;
+        }
+        if (probe.verdict != Verdict::Good) continue;
+        if (!sound) sound = &copy;
+        if (!check || ValuesReadWhole(*check, probe)) {
+            chosen = &copy;
+            break;
+        }
+    }
+    if (!chosen) chosen = sound;
+    if (chosen) {
+        if (!Replace(file, chosen, error)) return Refuse(Verdict::Failed, error);
         Attempt restored = OpenFile(file, false);
         if (restored.verdict == Verdict::Good) {
-            Log::Error(
-                "The preference store {} was damaged ({}). It is kept as {}; the copy from the last good "
-                "start is used.",
-                file.string(), damage, aside->filename().string());
+            report.copyMade = ModifiedAt(*chosen);
+            Log::Error("The preference store {} was damaged ({}). It is kept as {}; the copy {} of {} is used.",
+                       file.string(), damage, aside->filename().string(), chosen->filename().string(),
+                       PrefTimeText(*report.copyMade));
             return restored;
         }
         if (restored.verdict == Verdict::Failed) return restored;
-        const auto copyAside = KeepAside(file, error);
-        if (!copyAside) return Refuse(Verdict::Failed, error);
-        Log::Error("The copy {} is damaged too ({}); it is kept as {}.", good.string(), restored.reason,
-                   copyAside->filename().string());
     }
     if (!Replace(file, nullptr, error)) return Refuse(Verdict::Failed, error);
     Log::Error(
@@ -295,41 +147,6 @@ Attempt Recover(const fs::path& file, const fs::path& good, const std::string& d
         "empty.",
         file.string(), damage, aside->filename().string());
     return OpenFile(file, true);
-}
-
-/// Copies the open database to `good` whole: written beside it, then renamed over it, so that a kill
-/// leaves the previous copy.
-bool SaveGoodCopy(sqlite3* db, const fs::path& good, std::string& error) {
-    const fs::path temp = WithSuffix(good, ".tmp");
-    std::error_code ec;
-    for (std::string_view leftover : {"", "-journal", "-wal", "-shm"})
-        fs::remove(WithSuffix(temp, leftover), ec);
-
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection target(raw);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db, "main");
-        if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        } else {
-            rc = sqlite3_errcode(raw);
-        }
-    }
-    if (rc != SQLITE_OK) {
-        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return false;
-    }
-    rc = sqlite3_close(target.release());
-    if (rc != SQLITE_OK) {
-        error = sqlite3_errstr(rc);
-        return false;
-    }
-    fs::rename(temp, good, ec);
-    if (ec) error = ec.message();
-    return !ec;
 }
 
 }  // namespace
@@ -341,7 +158,8 @@ struct PrefStore::Db {
     Statement begin, commit, rollback, upsert, erase, wipe;
 };
 
-std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string& error) {
+std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string& error,
+                                           std::shared_ptr<PrefCheck> check) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -353,23 +171,25 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string&
     if (db->lock.Get() < 0) return nullptr;
 
     db->file = dataDir / FileName;
-    const fs::path good = WithSuffix(db->file, GoodSuffix);
-    // A missing file is a fresh start (or the player's reset); a file that lost its table while a copy
-    // exists was cut short.
-    const bool fresh = !fs::exists(db->file, ec) || !fs::exists(good, ec);
-    Attempt attempt = OpenFile(db->file, fresh);
-    if (attempt.verdict == Verdict::Damaged) attempt = Recover(db->file, good, attempt.reason);
+    // Only a missing file is a fresh start (or the player's reset); a file without its table was cut short.
+    const bool fresh = !fs::exists(db->file, ec);
+    PrefRecovery report;
+    Attempt attempt = fs::is_directory(db->file, ec) ? Refuse(Verdict::Damaged, "a folder is in its place")
+                                                     : OpenFile(db->file, fresh);
+    if (attempt.verdict == Verdict::Damaged) attempt = Recover(db->file, check.get(), attempt.reason, report);
     if (attempt.verdict != Verdict::Good) {
-        error = fmt::format("Cannot open the preference store {}: {}", db->file.string(), attempt.reason);
+        error = fmt::format("Cannot open the saved game {}: {}.", db->file.string(), attempt.reason);
         return nullptr;
+    }
+    if (check) {
+        const std::string refusal = check->Refusal(attempt.values);
+        if (!refusal.empty()) {
+            error = refusal;
+            return nullptr;
+        }
     }
     db->connection = std::move(attempt.connection);
     sqlite3* raw = db->connection.get();
-
-    std::string copyError;
-    if (!SaveGoodCopy(raw, good, copyError)) {
-        Log::Error("Cannot keep a copy of the preference store in {}: {}", good.string(), copyError);
-    }
 
     db->begin = Prepare(raw, "BEGIN IMMEDIATE");
     db->commit = Prepare(raw, "COMMIT");
@@ -378,10 +198,12 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string&
     db->erase = Prepare(raw, "DELETE FROM prefs WHERE key = ?1");
     db->wipe = Prepare(raw, "DELETE FROM prefs");
     if (!db->begin || !db->commit || !db->rollback || !db->upsert || !db->erase || !db->wipe) {
-        error = fmt::format("Cannot open the preference store {}: {}", db->file.string(), sqlite3_errmsg(raw));
+        error = fmt::format("Cannot open the saved game {}: {}.", db->file.string(), sqlite3_errmsg(raw));
         return nullptr;
     }
     auto store = std::make_unique<PrefStore>(Private{}, std::move(db), std::move(attempt.values));
+    store->check_ = std::move(check);
+    store->recovery_ = std::move(report);
     sqlite3_wal_hook(
         store->db_->connection.get(),
         [](void* pages, sqlite3*, const char*, int count) {
@@ -389,11 +211,89 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string&
             return SQLITE_OK;
         },
         &store->walPages_);
+    if (store->check_) {
+        for (const std::string& key : attempt.odd)
+            store->odd_.insert(key);
+        store->MendDamagedValues();
+        for (auto& [key, value] : store->check_->Stamps(store->values_))
+            store->Set(key, std::move(value));
+        store->Commit();
+    }
+    store->MakeCopy();
     return store;
 }
 
+void PrefStore::MendDamagedValues() {
+    std::vector<std::string> damaged;
+    for (const auto& [key, value] : values_)
+        if (!check_->IsGood(key, &value)) damaged.push_back(key);
+    for (const std::string& key : odd_)
+        if (!check_->IsGood(key, nullptr)) damaged.push_back(key);
+    odd_.clear();
+    if (damaged.empty()) return;
+
+    std::vector<PrefValues> copies;
+    std::vector<PrefRecovery::Time> made;
+    for (const fs::path& copy : CopiesOf(db_->file)) {
+        Attempt read = ReadCopy(copy);
+        if (read.verdict != Verdict::Good) continue;
+        copies.push_back(std::move(read.values));
+        made.push_back(ModifiedAt(copy));
+    }
+    for (const std::string& key : damaged) {
+        std::vector<const Value*> held;
+        for (const PrefValues& copy : copies) {
+            const auto it = copy.find(key);
+            held.push_back(it == copy.end() ? nullptr : &it->second);
+        }
+        const auto it = values_.find(key);
+        PrefMend mend = check_->Mend(key, it == values_.end() ? nullptr : &it->second, held);
+        if (mend.value) {
+            values_.insert_or_assign(key, *mend.value);
+            pending_.insert_or_assign(key, std::move(*mend.value));
+        } else {
+            values_.erase(key);
+            pending_.insert_or_assign(key, std::nullopt);
+        }
+        if (mend.fromCopy >= 0 && static_cast<std::size_t>(mend.fromCopy) < made.size()) {
+            ++recovery_.valuesRestored;
+            const PrefRecovery::Time from = made[static_cast<std::size_t>(mend.fromCopy)];
+            if (!recovery_.valuesFrom || from > *recovery_.valuesFrom) recovery_.valuesFrom = from;
+            Log::Error("The saved value {} was damaged; it is taken back from the copy of {}.", key,
+                       PrefTimeText(from));
+        } else {
+            ++recovery_.valuesReset;
+            Log::Error("The saved value {} was damaged and no copy holds it whole; {}.", key,
+                       mend.value ? "what still reads of it is kept" : "it starts again from its default");
+        }
+    }
+}
+
+bool PrefStore::ReadsWhole() {
+    if (!IntegrityProblem(db_->connection.get()).empty()) return false;
+    if (!check_) return true;
+    for (const auto& [key, value] : values_)
+        if (!check_->IsGood(key, &value)) return false;
+    return true;
+}
+
+void PrefStore::MakeCopy() {
+    if (failing_ || !pending_.empty()) return;  // the file lacks what memory holds: a copy of it would too
+    copyWanted_ = false;
+    lastCopy_ = clock_();
+    if (!ReadsWhole()) {
+        Log::Error("The preference store {} does not read whole; no copy of it is made.", db_->file.string());
+        return;
+    }
+    std::string error;
+    if (!SaveCopy(db_->connection.get(), db_->file, error))
+        Log::Error("Cannot keep a copy of the preference store {}: {}", db_->file.string(), error);
+}
+
 PrefStore::PrefStore(Private, std::unique_ptr<Db> db, std::map<std::string, Value, std::less<>> values)
-    : db_(std::move(db)), values_(std::move(values)) {}
+    : db_(std::move(db)), values_(std::move(values)), clock_([] {
+          return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }) {}
 
 PrefStore::~PrefStore() {
     Commit();
@@ -473,7 +373,7 @@ void PrefStore::Checkpoint() {
 }
 
 void PrefStore::Commit() {
-    if (pending_.empty() && !pendingWipe_) return;
+    if (pending_.empty() && !pendingWipe_) return MakeCopyIfDue();
     if (!WritePending()) return;
     // A very long stretch of play without a quiet moment still keeps the log bounded.
     constexpr int MaxLogPages = 4000;
@@ -485,11 +385,47 @@ void PrefStore::Commit() {
     pendingWipe_ = false;
     if (failing_) Log::Info("The preference store {} is written again.", db_->file.string());
     failing_ = false;
+    MakeCopyIfDue();
+}
+
+void PrefStore::MakeCopyIfDue() {
+    if (!copyWanted_ || failing_) return;
+    const double now = clock_();
+    if (!lastCopy_ || now - *lastCopy_ >= CopyInterval) MakeCopy();
 }
 
 namespace {
+/// A write refused for room: no space left on the disk, or a file-size limit of the system (SQLite then reports
+/// a plain write error).
+bool OutOfRoom(const fs::path& folder) {
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return true;
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+WriteTrouble TroubleOf(sqlite3* db) {
+    const int rc = sqlite3_extended_errcode(db);
+    const int system = sqlite3_system_errno(db);
+    const char* name = sqlite3_db_filename(db, "main");
+    const fs::path folder = name ? fs::path(name).parent_path() : fs::path(".");
+    if ((rc & 0xff) == SQLITE_FULL || system == ENOSPC || system == EFBIG || system == EDQUOT ||
+        (rc == SQLITE_IOERR_WRITE && OutOfRoom(folder)))
+        return WriteTrouble::DiskFull;
+    if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM || system == EROFS || system == EACCES)
+        return WriteTrouble::ReadOnly;
+    return WriteTrouble::Other;
+}
+
+/// What went wrong first in a write, read before a rollback can change it.
+struct WriteFailure {
+    std::string why;
+    WriteTrouble trouble = WriteTrouble::None;
+};
+
 /// Binds a key (and a value) and runs the statement; the statement is reset either way.
-bool Run(sqlite3_stmt* s, std::string& why, const std::string* key = nullptr, const PrefStore::Value* value = nullptr) {
+bool Run(sqlite3_stmt* s, WriteFailure& failure, const std::string* key = nullptr,
+         const PrefStore::Value* value = nullptr) {
     if (key) sqlite3_bind_text(s, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
     if (value) {
         if (const int* i = std::get_if<int>(value)) sqlite3_bind_int(s, 2, *i);
@@ -499,7 +435,11 @@ bool Run(sqlite3_stmt* s, std::string& why, const std::string* key = nullptr, co
         }
     }
     const int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE && why.empty()) why = sqlite3_errmsg(sqlite3_db_handle(s));
+    if (rc != SQLITE_DONE && failure.why.empty()) {
+        failure.trouble = TroubleOf(sqlite3_db_handle(s));
+        failure.why = failure.trouble == WriteTrouble::DiskFull ? std::string("the disk is full or the file too large")
+                                                                : sqlite3_errmsg(sqlite3_db_handle(s));
+    }
     sqlite3_reset(s);
     return rc == SQLITE_DONE;
 }
@@ -507,7 +447,7 @@ bool Run(sqlite3_stmt* s, std::string& why, const std::string* key = nullptr, co
 
 bool PrefStore::WritePending() {
     Db& db = *db_;
-    std::string why;
+    WriteFailure why;
     bool ok = Run(db.begin.get(), why);
     if (ok && pendingWipe_) ok = Run(db.wipe.get(), why);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -518,11 +458,14 @@ bool PrefStore::WritePending() {
     if (ok) return true;
 
     if (!sqlite3_get_autocommit(db.connection.get())) {
-        std::string ignored;
+        WriteFailure ignored;
         Run(db.rollback.get(), ignored);
     }
     if (!failing_) {
-        Log::Error("Cannot write the preference store {}: {}. Trying again on the next frame.", db.file.string(), why);
+        Log::Error("Cannot write the preference store {}: {}. Trying again on the next frame.", db.file.string(),
+                   why.why);
+        ++troubleStreaks_;
+        trouble_ = why.trouble;
     }
     failing_ = true;
     return false;

@@ -3,12 +3,20 @@
 //
 // Everything is read into memory at open; reads never touch the disk. What a frame changed is written by
 // Commit() in one transaction, so a kill at any moment leaves the state of some frame's end on disk.
+//
+// Beside it the store keeps copies of itself, newest first: `prefs.db.good`, `prefs.db.good-1`, `prefs.db.good-2`.
+// One is made at each start and, when asked for (RequestCopy), at most once a minute; only a store that reads whole
+// is copied. A damaged file is set aside and the newest copy that reads whole takes its place.
 
+#include "engine/io/PrefCheck.h"
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,16 +24,41 @@
 
 namespace engine {
 
+/// What the store had to take back when it opened, for the player to be told.
+struct PrefRecovery {
+    using Time = std::chrono::system_clock::time_point;
+    /// The file was damaged and is kept under this name; empty when it opened whole.
+    std::string damagedAs;
+    /// When the copy that took its place was made; none when no copy served and the store started empty.
+    std::optional<Time> copyMade;
+    /// Damaged values taken back from a copy, and the newest copy any of them came from.
+    int valuesRestored = 0;
+    std::optional<Time> valuesFrom;
+    /// Damaged values that no copy held whole: they read as their defaults (a dictionary keeps its good entries).
+    int valuesReset = 0;
+
+    bool Any() const { return !damagedAs.empty() || valuesRestored > 0 || valuesReset > 0; }
+};
+
+/// A copy's time as the player's clock reads it, "yyyy-MM-dd HH:mm", whatever the locale.
+std::string PrefTimeText(PrefRecovery::Time t);
+
+/// Why writes fail, in the words the player is told.
+enum class WriteTrouble { None, DiskFull, ReadOnly, Other };
+
 class PrefStore final {
     struct Private {};
 
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefValue;
 
     /// Opens (or creates) the store in `dataDir`, holding the folder for the store's lifetime. A damaged file
-    /// is set aside as `prefs.db.damaged-<n>` and the copy from the last good start is used. Null, with the
-    /// reason in `error`, when another instance holds the folder or the disk refuses.
-    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& dataDir, std::string& error);
+    /// (or a folder in its place) is set aside as `prefs.db.damaged-<n>` and the newest copy that reads whole is
+    /// used. With a check, values it cannot read are mended from the copies and written back at once. Null, with
+    /// the reason in plain words in `error`, when another instance holds the folder, the disk refuses or the
+    /// check refuses the store.
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& dataDir, std::string& error,
+                                           std::shared_ptr<PrefCheck> check = nullptr);
 
     struct Db;
     PrefStore(Private, std::unique_ptr<Db> db, std::map<std::string, Value, std::less<>> values);
@@ -61,9 +94,29 @@ public:
         pendingWipe_ = false;
     }
 
+    /// Asks for a copy after the next commit that writes (a level settled, a purchase, a claim); at most one a
+    /// minute is made, a later request waiting for the minute to pass.
+    void RequestCopy() { copyWanted_ = true; }
+    /// The seconds that space copies; the App gives its own clock, so that a virtual one spaces them too.
+    void SetClock(std::function<double()> clock) {
+        clock_ = std::move(clock);
+        if (lastCopy_) lastCopy_ = clock_();  // the start's copy was made just now
+    }
+    /// What the opening took back; cleared by the one who tells the player.
+    PrefRecovery& Recovery() { return recovery_; }
+    /// Why the writes of the current streak of failures fail; None while they succeed.
+    WriteTrouble Trouble() const { return failing_ ? trouble_ : WriteTrouble::None; }
+    /// Counts the streaks of failed writes, so that each can be told once.
+    int TroubleStreaks() const { return troubleStreaks_; }
+
 private:
     void Set(std::string_view key, Value value);
     bool WritePending();
+    /// Replaces the values the check finds damaged, from the copies where they read whole.
+    void MendDamagedValues();
+    bool ReadsWhole();
+    void MakeCopy();
+    void MakeCopyIfDue();
 
     std::unique_ptr<Db> db_;
     int walPages_ = 0;  // pages in the write-ahead log, as SQLite last reported
@@ -73,6 +126,14 @@ private:
     bool pendingWipe_ = false;
     bool failing_ = false;
     std::function<void(std::string_view)> watcher_;
+    WriteTrouble trouble_ = WriteTrouble::None;
+    int troubleStreaks_ = 0;
+    std::shared_ptr<PrefCheck> check_;
+    PrefRecovery recovery_;
+    std::function<double()> clock_;
+    std::set<std::string, std::less<>> odd_;  // rows of a kind the store never writes, until they are mended
+    bool copyWanted_ = false;
+    std::optional<double> lastCopy_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,26 @@ bool MapKey(SDL_Keycode code, Key& key) {
 }
 
 }  // namespace
+
+void Window::FitToDisplay(AppConfig& config) {
+    if (config.fullscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Drivers without a screen report a display of their own, which bounds nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool screen = driver != "offscreen" && driver != "dummy";
+    SDL_Rect usable{};
+    if (screen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (config.width > usable.w || config.height > usable.h)) {
+        const double scale =
+            std::min(static_cast<double>(usable.w) / config.width, static_cast<double>(usable.h) / config.height);
+        const int width = std::max(MinimumWidth, static_cast<int>(config.width * scale));
+        const int height = std::max(MinimumHeight, static_cast<int>(config.height * scale));
+        Log::Warning("A window of {}x{} does not fit the screen ({}x{}); it opens at {}x{}.", config.width,
+                     config.height, usable.w, usable.h, width, height);
+        config.width = width;
+        config.height = height;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 std::unique_ptr<Window> Window::Open(const AppConfig& config, std::string& error) {
     return SdlWindow::Create(config, error);

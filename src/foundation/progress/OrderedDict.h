@@ -1,6 +1,7 @@
 #pragma once
 // A small dictionary with text keys that keeps its entries in the order they were added, as saved dictionaries
-// must. Saved dictionaries hold tens of entries, so a flat list is the fastest form.
+// must. Saved dictionaries hold tens of entries, so a flat list is the fastest form; a load of one that has grown
+// large appends what it read, rather than setting entry after entry.
 
 #include <algorithm>
 #include <string>
@@ -35,6 +36,9 @@ public:
         }
         entries_.emplace_back(std::string(key), std::move(value));
     }
+    /// Adds an entry at the end without looking for one under `key`: for a caller that knows there is none.
+    void Append(std::string key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     void Clear() { entries_.clear(); }
     bool Empty() const { return entries_.empty(); }
     std::size_t Size() const { return entries_.size(); }

@@ -434,6 +434,8 @@ private:
     template <class Visit>
     void ForEachMusterCollection(Visit&& visit);
     void UpdateContinuousLogin(engine::CivilTime webNow);
+    /// Claims and starts stamped later than now read as now (logged), so that no once-a-day rule waits for them.
+    void BringBackFutureTimes();
 
     // Defaults that depend on the clock or a table, evaluated at the read.
     static engine::CivilTime DeviceNow();

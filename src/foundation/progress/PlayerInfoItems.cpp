@@ -69,6 +69,8 @@ void PlayerInfo::GrantPendingReward() {
 }
 
 void PlayerInfo::ChangePropCount(int propType, int propCount) {
+    // Every claim, purchase and level's reward comes through here: the save keeps a copy of what it gave.
+    RequestSaveCopy();
     if (propType == Reward::Coins) {
         PlayerGold = SaturatingAdd(PlayerGold, propCount);
     } else if (propType == Reward::Gems) {

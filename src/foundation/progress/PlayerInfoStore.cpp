@@ -65,6 +65,10 @@ void DeleteSavedKey(std::string_view key) {
     if (engine::PrefStore* store = Store()) store->DeleteKey(key);
 }
 
+void RequestSaveCopy() {
+    if (engine::PrefStore* store = Store()) store->RequestCopy();
+}
+
 // ------------------------------------------------------------------ instance and codec
 
 PlayerInfo& PlayerInfo::Instance() {
@@ -146,6 +150,7 @@ void PlayerInfo::Init() {
     ResetDataNextDay();
     InitDataMuster();
     InitChefSkill();
+    BringBackFutureTimes();
     VersionCode = GlobalSetting("VersionCode");
     FirebaseParamOnlyEvent("Version_User", std::to_string(VersionCodeId(VersionCode)), false);
     GAOnlyEvent("Version_User_" + VersionCode);
@@ -157,6 +162,42 @@ void PlayerInfo::InitDataMuster() {
 
 void PlayerInfo::InitChefSkill() {
     chefSkills.Load();
+}
+
+// ------------------------------------------------------------------ times from a clock that ran ahead
+
+namespace {
+
+/// A claim or a start stamped in the future (the clock once ran ahead) would hold its rule until then.
+bool InFuture(const engine::CivilTime& stamped, const engine::CivilTime& now, std::string_view what) {
+    if (stamped - now <= 0) return false;
+    engine::Log::Info("The saved time of {} ({}) is later than now ({}); it is read as now.", what, stamped.FormatUs(),
+                      now.FormatUs());
+    return true;
+}
+
+}  // namespace
+
+void PlayerInfo::BringBackFutureTimes() {
+    const engine::CivilTime trusted = TrustedNow();
+    // The sign-in cycle opens one claim a day from its start: it restarts so that today's claim is open.
+    if (InFuture(RetentionTime, trusted, PlayerData::RetentionTime))
+        RetentionTime = trusted.AddDays(-static_cast<int>(RetentionCount));
+    if (InFuture(LastGetDaliyAwardTime, trusted, PlayerData::LastGetDaliyAwardTime)) LastGetDaliyAwardTime = trusted;
+    if (InFuture(LastStroreBoxByAdTimer, trusted, PlayerData::LastStroreBoxByAdTimer)) LastStroreBoxByAdTimer = trusted;
+    if (InFuture(LastShowChefTrialTimeDate, DeviceNow(), PlayerData::LastShowChefTrialTimeDate))
+        LastShowChefTrialTimeDate = DeviceNow();
+    bool signChanged = false;
+    TextDict signs;
+    for (const auto& [holiday, text] : HolidaySignRecivedDataTimeDic.Value()) {
+        const auto stamped = SavedCodec<engine::CivilTime>::Parse(text);
+        const bool ahead = stamped && InFuture(*stamped, trusted, PlayerData::HolidaySignRecivedDataTimeDic);
+        signs.Append(holiday, ahead ? SavedCodec<engine::CivilTime>::Format(trusted) : text);
+        signChanged = signChanged || ahead;
+    }
+    if (!signChanged) return;
+    HolidaySignRecivedDataTimeDic.Value() = std::move(signs);
+    HolidaySignRecivedDataTimeDic.Save();
 }
 
 // ------------------------------------------------------------------ daily resets

@@ -3,6 +3,7 @@
 // and parses the stored text, every write formats, encrypts and stores it. A value that is absent reads as its
 // default (and stores it); one that is damaged reads as its default and leaves the stored text alone.
 
+#include "foundation/progress/SavedCatalogue.h"
 #include "foundation/progress/SavedCodec.h"
 #include "foundation/progress/SavedStore.h"
 
@@ -15,9 +16,13 @@ public:
     /// A setter with a rule of its own (a clamp, an offset, analytics); it stores through Store().
     using SetFn = void (*)(const Saved& self, const T& value);
 
-    Saved(const char* key, T def, SetFn set = nullptr) : key_(key), default_(std::move(def)), setFn_(set) {}
+    Saved(const char* key, T def, SetFn set = nullptr) : key_(key), default_(std::move(def)), setFn_(set) {
+        NoteSavedKind(key, ScalarKind<T>());
+    }
     /// A default that depends on the clock or a table, evaluated at the read.
-    Saved(const char* key, DefaultFn def, SetFn set = nullptr) : key_(key), defaultFn_(def), setFn_(set) {}
+    Saved(const char* key, DefaultFn def, SetFn set = nullptr) : key_(key), defaultFn_(def), setFn_(set) {
+        NoteSavedKind(key, ScalarKind<T>());
+    }
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
 

@@ -3,6 +3,7 @@
 // on first use, so that a manager that uses it before the start-up load (managers start one another) reads the
 // save rather than overwriting it with an empty collection.
 
+#include "foundation/progress/SavedCatalogue.h"
 #include "foundation/progress/SavedJson.h"
 #include "foundation/progress/SavedStore.h"
 
@@ -21,11 +22,14 @@ public:
     using FreshFn = C (*)();
 
     SavedCollection(const char* key, FreshStore store, FreshFn fresh = nullptr)
-        : key_(key), freshStore_(store), freshFn_(fresh) {}
+        : key_(key), freshStore_(store), freshFn_(fresh) {
+        NoteSavedKind(key, CollectionKind<C>());
+    }
     SavedCollection(const SavedCollection&) = delete;
     SavedCollection& operator=(const SavedCollection&) = delete;
 
-    /// Reads the store again; an absent or damaged text gives the fresh value.
+    /// Reads the store again; an absent or unreadable text gives the fresh value, an entry that does not read is
+    /// left out.
     void Load() {
         loaded_ = true;
         value_ = Fresh();

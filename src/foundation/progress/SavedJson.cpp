@@ -3,20 +3,27 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <unordered_set>
 
 namespace ladle::SavedJson {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Read into plain objects, whose members are found in logarithmic time; the order of a dictionary's entries is
+// taken from the parse itself.
+using Json = nlohmann::json;
 
 std::string Dump(const Json& json) {
     // Texts from outside (gift codes, product ids) may hold bad UTF-8: replace it rather than throw.
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> Parse(std::string_view text) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+std::optional<Json> Parse(std::string_view text, std::vector<std::string>* keys = nullptr) {
+    Json::parser_callback_t noteKeys = [keys](int depth, Json::parse_event_t event, Json& parsed) {
+        if (keys && depth == 1 && event == Json::parse_event_t::key) keys->push_back(parsed.get<std::string>());
+        return true;
+    };
+    Json json = Json::parse(text.begin(), text.end(), noteKeys, false);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }
@@ -33,35 +40,6 @@ std::optional<int> AsInt(const Json& json) {
         return static_cast<int>(v);
     }
     return std::nullopt;
-}
-
-template <class V, class Convert>
-bool ReadDict(std::string_view text, OrderedDict<V>& out, Convert convert) {
-    const auto json = Parse(text);
-    if (!json || !json->is_object()) return false;
-    OrderedDict<V> result;
-    for (const auto& [key, value] : json->items()) {
-        auto converted = convert(value);
-        if (!converted) return false;
-        result.Set(key, std::move(*converted));
-    }
-    out = std::move(result);
-    return true;
-}
-
-template <class V, class Convert>
-bool ReadList(std::string_view text, std::vector<V>& out, Convert convert) {
-    const auto json = Parse(text);
-    if (!json || !json->is_array()) return false;
-    std::vector<V> result;
-    result.reserve(json->size());
-    for (const auto& item : *json) {
-        auto converted = convert(item);
-        if (!converted) return false;
-        result.push_back(std::move(*converted));
-    }
-    out = std::move(result);
-    return true;
 }
 
 std::optional<std::string> AsText(const Json& json) {
@@ -82,20 +60,68 @@ std::optional<AchievementData> AsAchievement(const Json& json) {
     return data;
 }
 
+template <class V, class Convert>
+bool ReadDict(std::string_view text, OrderedDict<V>& out, Convert convert, Dropped* dropped) {
+    std::vector<std::string> order;
+    const auto json = Parse(text, &order);
+    if (!json || !json->is_object()) return false;
+    OrderedDict<V> result;
+    result.Reserve(order.size());
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& key : order) {
+        if (!seen.insert(key).second) continue;  // a repeated member is read once, as its last value
+        auto converted = convert(json->at(key));
+        if (!converted) {
+            if (dropped) dropped->keys.push_back(key);
+            continue;
+        }
+        result.Append(key, std::move(*converted));
+    }
+    if (result.Empty() && !order.empty()) return false;  // nothing of it reads
+    out = std::move(result);
+    return true;
+}
+
+template <class V, class Convert>
+bool ReadList(std::string_view text, std::vector<V>& out, Convert convert, Dropped* dropped) {
+    const auto json = Parse(text);
+    if (!json || !json->is_array()) return false;
+    std::vector<V> result;
+    result.reserve(json->size());
+    for (std::size_t i = 0; i < json->size(); ++i) {
+        auto converted = convert((*json)[i]);
+        if (!converted) {
+            if (dropped) dropped->places.push_back(i);
+            continue;
+        }
+        result.push_back(std::move(*converted));
+    }
+    if (result.empty() && !json->empty()) return false;  // nothing of it reads
+    out = std::move(result);
+    return true;
+}
+
+template <class V>
+std::string WriteDict(const OrderedDict<V>& value) {
+    std::string out = "{";
+    for (const auto& [key, v] : value) {
+        if (out.size() > 1) out += ',';
+        out += Dump(Json(key));
+        out += ':';
+        out += Dump(Json(v));
+    }
+    out += '}';
+    return out;
+}
+
 }  // namespace
 
 std::string Write(const OrderedDict<int>& value) {
-    Json json = Json::object();
-    for (const auto& [key, v] : value)
-        json[key] = v;
-    return Dump(json);
+    return WriteDict(value);
 }
 
 std::string Write(const OrderedDict<std::string>& value) {
-    Json json = Json::object();
-    for (const auto& [key, v] : value)
-        json[key] = v;
-    return Dump(json);
+    return WriteDict(value);
 }
 
 std::string Write(const std::vector<int>& value) {
@@ -107,30 +133,46 @@ std::string Write(const std::vector<std::string>& value) {
 }
 
 std::string Write(const std::vector<AchievementData>& value) {
-    Json json = Json::array();
-    for (const AchievementData& a : value)
-        json.push_back(Json{{"Id", a.Id}, {"Progress", a.Progress}, {"Status", a.Status}});
-    return Dump(json);
+    // Members in the order a save has always had them.
+    std::string out = "[";
+    for (const AchievementData& a : value) {
+        if (out.size() > 1) out += ',';
+        out += nlohmann::ordered_json{{"Id", a.Id}, {"Progress", a.Progress}, {"Status", a.Status}}.dump();
+    }
+    out += ']';
+    return out;
 }
 
-bool Read(std::string_view text, OrderedDict<int>& out) {
-    return ReadDict(text, out, AsInt);
+bool Read(std::string_view text, OrderedDict<int>& out, Dropped* dropped) {
+    return ReadDict(text, out, AsInt, dropped);
 }
 
-bool Read(std::string_view text, OrderedDict<std::string>& out) {
-    return ReadDict(text, out, AsText);
+bool Read(std::string_view text, OrderedDict<std::string>& out, Dropped* dropped) {
+    return ReadDict(text, out, AsText, dropped);
 }
 
-bool Read(std::string_view text, std::vector<int>& out) {
-    return ReadList(text, out, AsInt);
+bool Read(std::string_view text, std::vector<int>& out, Dropped* dropped) {
+    return ReadList(text, out, AsInt, dropped);
 }
 
-bool Read(std::string_view text, std::vector<std::string>& out) {
-    return ReadList(text, out, AsText);
+bool Read(std::string_view text, std::vector<std::string>& out, Dropped* dropped) {
+    return ReadList(text, out, AsText, dropped);
 }
 
-bool Read(std::string_view text, std::vector<AchievementData>& out) {
-    return ReadList(text, out, AsAchievement);
+bool Read(std::string_view text, std::vector<AchievementData>& out, Dropped* dropped) {
+    return ReadList(text, out, AsAchievement, dropped);
+}
+
+bool ReadItems(std::string_view text, std::vector<std::optional<int>>& out) {
+    const auto json = Parse(text);
+    if (!json || !json->is_array()) return false;
+    out.clear();
+    bool any = json->empty();
+    for (const Json& item : *json) {
+        out.push_back(AsInt(item));
+        any = any || out.back();
+    }
+    return any;  // false when nothing of it reads
 }
 
 }  // namespace ladle::SavedJson

@@ -15,5 +15,7 @@ std::string LoadSavedText(std::string_view key, std::string_view defaultValue);
 void StoreSavedText(std::string_view key, std::string_view value);
 bool HasSavedKey(std::string_view key);
 void DeleteSavedKey(std::string_view key);
+/// A level settled, a purchase or a claim: the store keeps a copy of this state (at most one a minute).
+void RequestSaveCopy();
 
 }  // namespace ladle

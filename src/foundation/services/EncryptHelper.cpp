@@ -6,6 +6,7 @@
 #include "foundation/startup/Persistent.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <array>
 #include <memory>
@@ -146,6 +147,29 @@ std::string EncryptHelper::AesDecrypt(std::string_view value, std::string_view a
     const auto bytes = Base64Decode(value);
     if (!bytes || bytes->size() % KeyBytes != 0) return {};
     return Crypt(false, *bytes, *key).value_or(std::string());
+}
+
+std::optional<std::string> EncryptHelper::TryAesDecrypt(std::string_view value) {
+    const std::string* key = DefaultKey();
+    if (!key) return std::nullopt;
+    const auto bytes = Base64Decode(value);
+    if (!bytes || bytes->size() % KeyBytes != 0) return std::nullopt;
+    return Crypt(false, *bytes, *key);
+}
+
+std::string EncryptHelper::DefaultKeyCheck() {
+    constexpr std::string_view Fixed = "Ladle Lane saved progress";
+    const std::string* key = DefaultKey();
+    if (!key) return {};
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key->data(), static_cast<int>(key->size()),
+              reinterpret_cast<const unsigned char*>(Fixed.data()), Fixed.size(), digest, &size))
+        return {};
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i)
+        hex += fmt::format("{:02x}", digest[i]);
+    return hex;
 }
 
 bool EncryptHelper::HasDefaultKey() {

@@ -10,6 +10,7 @@
 #include "foundation/services/TaskManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/startup/SaveNotice.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
@@ -71,6 +72,7 @@ bool GameManager::Init() {
     developedShops_ = GlobalInt(GlableKey::DevelopedMaxShops);
     CatchUpOpenedShops();
     Failure_Guide_number = GlobalInt(GlableKey::FailureGuideNumber);
+    SaveNotice::Instance();  // from here on the player hears of what the save took back or cannot keep
     return true;
 }
 

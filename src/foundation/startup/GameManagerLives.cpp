@@ -79,6 +79,7 @@ void GameManager::InitLift() {
 void GameManager::ReduceLife(int count) {
     // The time away is counted before the exit time moves to now, or the lives it earned would be lost.
     CatchUpLives();
+    RequestSaveCopy();  // a level lost or left is settled
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.InfiniteStrength > 0) {
         if (IsDebug) engine::Log::Debug("无线体力，不扣除爱心-=======>");

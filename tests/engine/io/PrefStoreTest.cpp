@@ -289,6 +289,8 @@ TEST_P(PrefStoreDamage, IsSetAsideAndTheLastGoodCopyIsUsed) {
     const DamageCase& c = GetParam();
     TempDir dir;
     PrepareDamagedStore(dir, c.damage);
+    // The older copies (from the first start) are left out: these cases are about the newest.
+    fs::remove(dir / "prefs.db.good-1");
     if (c.copy == Copy::Missing) fs::remove(dir / "prefs.db.good");
     if (c.copy == Copy::Damaged) WriteFile(dir / "prefs.db.good", "a copy cut short");
     const std::string damagedBytes = ReadFile(dir / "prefs.db");
@@ -312,7 +314,7 @@ TEST_P(PrefStoreDamage, IsSetAsideAndTheLastGoodCopyIsUsed) {
         EXPECT_EQ(ReadFile(dir / "prefs.db.damaged-1-wal"), "log of the damaged file");
     }
     if (c.copy == Copy::Damaged) {
-        EXPECT_EQ(ReadFile(dir / "prefs.db.damaged-2"), "a copy cut short");
+        EXPECT_EQ(ReadFile(dir / "prefs.db.good.damaged-1"), "a copy cut short");
     }
 
     // The store goes on from there, and the next start finds nothing wrong.
@@ -381,8 +383,11 @@ TEST(PrefStore, AFailedWriteIsLoggedOnceAndRetriedWhole) {
         store->Commit();
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
         EXPECT_EQ(store->GetInt("coins"), 11) << "memory keeps the changes meanwhile";
+        EXPECT_EQ(store->Trouble(), WriteTrouble::DiskFull) << "a file-size limit reads as a full disk";
+        EXPECT_EQ(store->TroubleStreaks(), 1);
     }
     store->Commit();
+    EXPECT_EQ(store->Trouble(), WriteTrouble::None);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Count(LogLevel::Info), 1) << "the recovery is logged";
     store.reset();
@@ -390,6 +395,69 @@ TEST(PrefStore, AFailedWriteIsLoggedOnceAndRetriedWhole) {
     store = OpenOrFail(dir.Path());
     EXPECT_EQ(store->GetInt("coins"), 11);
     EXPECT_EQ(store->GetInt("gems"), 3);
+}
+
+TEST(PrefStore, ACopyAskedForInPlayIsWhatADamagedFileComesBackTo) {
+    TempDir dir;
+    double now = 0;
+    {
+        auto store = OpenOrFail(dir.Path());  // the start's copy: empty
+        store->SetClock([&now] { return now; });
+        store->SetInt("coins", 100);
+        store->RequestCopy();
+        now = 10;
+        store->Commit();
+        EXPECT_FALSE(fs::exists(dir / "prefs.db.good-1")) << "one copy a minute at most";
+        now = 61;
+        store->Commit();  // nothing new to write, but the copy asked for is due
+        EXPECT_TRUE(fs::exists(dir / "prefs.db.good-1"));
+        store->SetInt("coins", 200);
+        store->RequestCopy();
+        now = 70;
+        store->Commit();
+        store->SetInt("coins", 300);
+        store->Commit();
+    }
+    WriteFile(dir / "prefs.db", "damaged after the copy");
+    LogCapture log;
+    {
+        auto store = OpenOrFail(dir.Path());
+        EXPECT_EQ(store->GetInt("coins"), 100) << "the copy of the last settled moment, not the start's";
+        ASSERT_FALSE(store->Recovery().damagedAs.empty());
+        EXPECT_TRUE(store->Recovery().copyMade);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
+    OpenOrFail(dir.Path()).reset();
+    OpenOrFail(dir.Path()).reset();
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.good-2"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.db.good-3")) << "three copies are kept";
+}
+
+TEST(PrefStore, AnEmptyFileOrAFolderInItsPlaceIsDamageThatIsSaid) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "an empty file");
+        TempDir dir;
+        {
+            auto store = OpenOrFail(dir.Path());
+            store->SetInt("coins", 7);
+        }
+        OpenOrFail(dir.Path()).reset();  // its start copy holds the coins
+        fs::remove(dir / "prefs.db");
+        if (folder) {
+            fs::create_directory(dir / "prefs.db");
+        } else {
+            WriteFile(dir / "prefs.db", "");
+            fs::remove(dir / "prefs.db.good");
+            fs::remove(dir / "prefs.db.good-1");
+        }
+        LogCapture log;
+        auto store = OpenOrFail(dir.Path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetInt("coins", -1), folder ? 7 : -1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
+        EXPECT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
+        EXPECT_EQ(store->Recovery().copyMade.has_value(), folder);
+    }
 }
 
 TEST(PrefStore, ACommitOfASmallChangeIsCheap) {

@@ -162,3 +162,27 @@ TEST_F(OnceOnly, EventAndParameterAreJoinedByAnUnderscore) {
     Player().GAOnlyEvent("Shop_Open");
     EXPECT_EQ(Clear("GAEVENTLIST"), R"(["Version_User_1.0.3","Shop_Open"])");
 }
+
+// A clock that once ran ahead left claims and starts stamped in the future; they read as now, so that no
+// once-a-day rule waits years for them.
+TEST_F(StartOfDay, ClaimsStampedInTheFutureReadAsNow) {
+    const CivilTime future = Day(2099, 1, 1);
+    const CivilTime now = progresstest::StartTime();
+    Player().RetentionTime = future;
+    Player().RetentionCount = 3;
+    Player().LastGetDaliyAwardTime = future;
+    Player().LastStroreBoxByAdTimer = future;
+    Player().LastShowChefTrialTimeDate = future;
+    Player().LastOnLineTimer = Day(2024, 5, 14);
+    Player().SetHolidaySignRecivedDataTime(1, future);
+    Player().SetHolidaySignRecivedDataTime(2, Day(2024, 5, 1));
+    Player().Init();
+
+    // The sign-in cycle: its third day is claimed, so its start moves back three days and today's claim is open.
+    EXPECT_EQ(Player().RetentionTime.Get(), now.AddDays(-3));
+    EXPECT_EQ(Player().LastGetDaliyAwardTime.Get(), now);
+    EXPECT_EQ(Player().LastStroreBoxByAdTimer.Get(), now);
+    EXPECT_EQ(Player().LastShowChefTrialTimeDate.Get(), now);
+    EXPECT_EQ(Player().GetHolidaySignRecivedDataTime(1), now);
+    EXPECT_EQ(Player().GetHolidaySignRecivedDataTime(2), Day(2024, 5, 1)) << "a time in the past is kept";
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -194,4 +196,35 @@ TEST_F(BeforeTheLoad, AManagerStartedEarlierReadsTheSaveInsteadOfOverwritingIt) 
     EXPECT_EQ(Clear("GAEVENTLIST"), R"(["Older_Event","Early_Event"])");
     Player().Init();
     EXPECT_EQ(Clear("GAEVENTLIST"), R"(["Older_Event","Early_Event","Version_User_1.0.3"])");
+}
+
+TEST_F(FirstStart, ALargeDictionaryLoadsInTimeInProportionToItsSize) {
+    std::vector<double> seconds;
+    for (const int entries : {10'000, 100'000}) {
+        std::string json = "{";
+        for (int i = 0; i < entries; ++i)
+            json += (i ? ",\"" : "\"") + std::to_string(i) + "1\":" + std::to_string(i % 4);
+        json += "}";
+        Put("FINISHORDERDIC", json);
+        const auto start = std::chrono::steady_clock::now();
+        Player().FinishOrderDic.Load();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_EQ(Player().FinishOrderDic->Size(), static_cast<std::size_t>(entries));
+        EXPECT_EQ(ladle::SavedJson::Write(Player().FinishOrderDic.Value()), json) << "the order of the entries";
+    }
+    std::printf("a saved dictionary of 10,000 entries loads in %.3f s, of 100,000 in %.3f s\n", seconds[0], seconds[1]);
+    EXPECT_LT(seconds[1], 10.0) << "it took minutes when each entry was looked up among those before it";
+    EXPECT_LT(seconds[1], seconds[0] * 30) << "ten times the entries, not a hundred times the time";
+}
+
+TEST_F(FirstStart, OneBadEntryOfASavedDictionaryLeavesTheOthers) {
+    Put("FINISHORDERDIC", R"({"11":3,"21":"x","31":2})");
+    Put("UNLOCKCHEFIDS", R"([101,"x",102])");
+    Put("FINISHSTAR", R"([1,"x",1])");
+    Player().Init();
+    EXPECT_EQ(Player().GetFinishOrde(1, 1), 3) << "a returning player is not sent through the first tutorial";
+    EXPECT_EQ(Player().GetFinishOrde(1, 3), 2);
+    EXPECT_EQ(Player().GetFinishOrde(1, 2), 0);
+    EXPECT_EQ(Player().GetUnlockChefIds(), (std::vector<int>{101, 102}));
+    EXPECT_EQ(Player().GetFinishStar(2), 1) << "an array's items keep their places";
 }
