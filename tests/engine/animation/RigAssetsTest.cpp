@@ -68,7 +68,7 @@ std::vector<std::string> PromisedClips(const std::string& path) {
     // The medal of a reached achievement.
     if (name == "AchievementBurst") return {"animation"};
     // The menu map's decorations and the holiday's house.
-    if (name == "MapCard" || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
+    if (name.starts_with("MapCard") || name == "MapTent" || name == "MapHauntedHouse") return {"animation"};
     // The continue offer's item icons and its video icon.
     if (name == "OfferIcon") return {"idle1", "animation"};
     if (name == "ExpUpBadge") return {"idle", "fei"};
