@@ -13,7 +13,7 @@
 //                                it and expect-error may come before the game starts, for the errors of its start
 //   After every frame the driver checks the game's invariants (Invariants.h: the kitchen's seats, bubbles and
 //   counts, the goods, the level clock, the panels' dim, order and back key, the save against the store); a broken
-//   one fails the run with its name, the scene, the nodes and the frame, but for the known faults of KnownFaults.cpp.
+//   one fails the run with its name, the scene, the nodes and the frame.
 //   break INVARIANT              breaks that invariant on purpose (DriverBreaks.cpp lists how)
 //   expect-invariant INVARIANT [LIMIT]   the invariant breaks within LIMIT seconds (default 3); it is not checked
 //                                again in the run
@@ -124,7 +124,6 @@
 #include "tests/playtest/AutoPlayer.h"
 #include "tests/playtest/FrameTimes.h"
 #include "tests/playtest/Invariants.h"
-#include "tests/playtest/KnownFaults.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -279,13 +278,6 @@ void Driver::CheckInvariants() {
         const std::string scene = app_->Scenes().Current().Name();
         if (broken.invariant == expectedInvariant_) {
             expectedInvariantSeen_ = true;
-            continue;
-        }
-        if (KnownFault(broken, scene)) {
-            if (knownSeen_.insert(broken.invariant + " " + broken.paths).second)
-                std::fprintf(stderr, "known fault (not failed): %s: %s | scene %s | %s | frame %ld\n",
-                             broken.invariant.c_str(), broken.what.c_str(), scene.c_str(), broken.paths.c_str(),
-                             frames_);
             continue;
         }
         Fail(fmt::format("invariant broken: {}: {} | scene {} | {} | frame {}", broken.invariant, broken.what, scene,

@@ -59,8 +59,7 @@ private:
     /// Runs frames until the condition holds or `limit` seconds pass; answers whether it held.
     bool RunUntil(const std::function<bool()>& condition, float limit);
     void CheckErrors();
-    /// The invariants after a frame: a broken one fails the run, but for a known fault (KnownFaults.cpp) and
-    /// one that `expect-invariant` waits for.
+    /// The invariants after a frame: a broken one fails the run, but for one that `expect-invariant` waits for.
     void CheckInvariants();
     /// Presses the back key for the coming frame.
     void PressBack();
@@ -162,7 +161,6 @@ private:
     std::string expectedInvariant_;  // what `expect-invariant` waits for
     bool expectedInvariantSeen_ = false;
     std::set<std::string> mutedInvariants_;  // broken on purpose and seen: not checked again in the run
-    std::set<std::string> knownSeen_;        // the known faults met, each told once
 };
 
 }  // namespace playtest

@@ -37,7 +37,7 @@ struct Broken {
 
 class Invariants final {
 public:
-    /// The invariants' names, as `expect-invariant` and the known faults name them.
+    /// The invariants' names, as `expect-invariant` names them.
     static const std::vector<std::string>& Names();
 
     explicit Invariants(engine::App& app) : app_(app) {}
