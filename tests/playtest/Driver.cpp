@@ -589,6 +589,7 @@ void Driver::Execute(const Line& line) {
         }
     } else if (cmd == "expect") {
         want(2, 2);
+        if (std::getenv("PLAYTEST_SKIP_TEXTS")) return;  // an English script run in another language
         engine::Node* n = FindNode(w[1]);
         if (!n) Fail(w[1] + " does not exist");
         const std::string text = TextOf(*n);
@@ -638,6 +639,7 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         engine::Renderer* renderer = app_->GetRenderer();
         if (!renderer || !renderer->SaveScreenshot(w[1])) Fail("could not save " + w[1]);
+        CheckLayout(w[1]);
     } else if (cmd == "tree") {
         want(0, 0);
         PrintTree();

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class LayoutCheck;
 class Node;
 }
 namespace ladle {
@@ -108,6 +109,11 @@ private:
     void EventExperience(int exp);
     void WinEventLevel();
     void PrintTree() const;
+    /// Measures the screen's layout (see DriverLayout.cpp): after the shot `shot` was saved, or, with no shot, as
+    /// the screen is now.
+    void CheckLayout(const std::string& shot);
+    /// The kitchen's own layout rules: faces, order bubbles and the HUD.
+    void KitchenRules(engine::LayoutCheck& check) const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();
     /// Puts a counting layer around the Android stand-in, so that every paid order and every grant is seen.
