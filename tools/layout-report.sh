@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Runs play scripts with the layout check reporting rather than failing, in English and Chinese at 1280x720,
 # 1600x720 and 2400x1080, and prints the findings' counts per kind (then per kind and panel).
-# Usage: tools/layout-report.sh [-j JOBS] [-o OUT_DIR] [SCRIPT.play...]
+# Usage: tools/layout-report.sh [-j JOBS] [-o OUT_DIR] [-s "SIZE..."] [-l "LANG..."] [SCRIPT.play...]
 #   The scripts default to every tests/play/*.play that takes a shot. OUT_DIR (default build/layout) gets
 #   findings.txt (every finding and every "checked" line) and each run's screenshots under LANG-SIZE/.
-#   PLAYTEST defaults to build/playtest. English texts are not expected in the Chinese runs.
+#   PLAYTEST defaults to build/playtest. No script's text expectations are checked (a script is run in both
+#   languages, whichever it was written for), so that each goes on to all of its shots.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=5
 out=$root/build/layout
-while getopts "j:o:" opt; do
+sizes="1280x720 2400x1080 1600x720"
+langs="en zh"
+while getopts "j:o:s:l:" opt; do
   case $opt in
     j) jobs=$OPTARG ;;
     o) out=$OPTARG ;;
+    s) sizes=$OPTARG ;;
+    l) langs=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -27,17 +32,15 @@ mkdir -p "$out"
 run_one() {  # LANG SIZE SCRIPT
   local lang=$1 size=$2 script=$3 dir="$out/$1-$2"
   mkdir -p "$dir"
-  local skip=()
-  [[ $lang == zh ]] && skip=(env PLAYTEST_SKIP_TEXTS=1)
-  (cd "$dir" && "${skip[@]}" env PLAYTEST_LAYOUT_REPORT="$dir/$(basename "$script").txt" \
+  (cd "$dir" && env PLAYTEST_SKIP_TEXTS=1 PLAYTEST_LAYOUT_REPORT="$dir/$(basename "$script").txt" \
     "$playtest" --lang "$lang" --size "$size" "$script" >/dev/null 2>"$dir/$(basename "$script").err") ||
     echo "$lang $size $(basename "$script")" >>"$out/failed.txt"
 }
 export -f run_one
 export out playtest
 
-for lang in en zh; do
-  for size in 1280x720 1600x720 2400x1080; do
+for size in $sizes; do
+  for lang in $langs; do
     rm -f "$out/$lang-$size"/*.play.txt
     for s in "${scripts[@]}"; do echo "$lang $size $s"; done
   done

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DebugConsole.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -38,7 +39,8 @@ constexpr float Tolerance = 1.5f;       // canvas pixels a measure may be off by
 constexpr float FrameMinWidth = 80, FrameMinHeight = 72;  // canvas pixels: smaller sliced images are no frames
 constexpr float BackgroundShare = 0.9f;  // an icon holding this much of a text is the text's background
 constexpr float TextOverIconShare = 0.08f;
-constexpr float BorderReach = 12;  // canvas pixels: a centre this near a frame's inner edge sits on its border
+constexpr float IconMaxSide = 320;  // canvas pixels: a larger picture is a backdrop, not an icon
+constexpr float BorderReach = 12;   // canvas pixels: a centre this near a frame's inner edge sits on its border
 constexpr float TextOverlapShare = 0.03f;
 constexpr float SubjectCoverShare = 0.2f;  // a badge or tooltip may cover this much of its subject
 constexpr int ColourStep = 48;             // a frame's inside ends where a channel differs by this much
@@ -227,7 +229,7 @@ LayoutCheck::LayoutCheck(App& app) : app_(app) {
     for (Scene* scene : app.Scenes().LiveScenes()) {
         if (!scene) continue;
         for (const auto& root : scene->Roots())
-            Gather(*root, 1, Unbounded, Unbounded);
+            if (!root->Get<DebugGui>()) Gather(*root, 1, Unbounded, Unbounded);  // debug mode's own buttons
     }
     CheckTexts();
     CheckFrames();
@@ -268,6 +270,7 @@ void LayoutCheck::Take(Node& node, const Graphic& graphic, float alpha, Rect cli
     const Affine toWindow = app_.GetScreen().WorldToWindowTransform() * node.LocalToWorld();
     g.box = ToWindow(toWindow, node.LocalRect());
     g.clip = clip.Intersect(screen_);
+    g.masks = clip;
     g.cut = cut;
     g.button = node.Get<Button>() != nullptr;
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
@@ -402,19 +405,25 @@ void LayoutCheck::CheckFrames() {
 
 void LayoutCheck::CheckPopups() {
     const float tolerance = Tolerance * scale_;
-    // Each pop-up's drawing: the union of what its subtree shows.
+    // Each pop-up's drawing: the union of what its subtree shows. A pop-up has a plate of its own (a text alone
+    // is a label), and a whole panel is no pop-up.
     std::map<const Node*, Rect> popups;
     std::map<const Node*, int> firstOrder;
+    std::map<const Node*, bool> plated;
     for (const ShownGraphic& g : shown_) {
+        if (g.type == ShownGraphic::Type::Plain) continue;
         for (const Node* n = g.node; n; n = n->Parent()) {
             if (!IsPopup(*n)) continue;
+            if (&PanelOf(*n) == n) break;
             Rect& r = popups[n];
-            r = Union(r, g.ink.Intersect(g.cut));
+            r = Union(r, g.ink.Intersect(g.masks));
             if (!firstOrder.contains(n)) firstOrder[n] = g.order;
+            plated[n] = plated[n] || g.type != ShownGraphic::Type::Text;
             break;
         }
     }
     for (const auto& [popup, drawn] : popups) {
+        if (!plated[popup]) continue;
         if (!Within(drawn, screen_, tolerance)) {
             Report(LayoutKind::Popup, *popup, {drawn, screen_},
                    "leaves the screen: " + OverhangWords(drawn, screen_, tolerance, scale_));
@@ -426,11 +435,8 @@ void LayoutCheck::CheckPopups() {
         for (const ShownGraphic& g : shown_) {
             if (g.order >= firstOrder[popup]) break;
             if (g.type == ShownGraphic::Type::Text || g.type == ShownGraphic::Type::Plain) continue;
-            if (g.node != parent && !(g.node->IsChildOf(*parent) && !g.node->IsChildOf(*popup))) continue;
-            bool inPopup = false;
-            for (const Node* n = g.node; n && n != parent && !inPopup; n = n->Parent())
-                inPopup = IsPopup(*n);
-            if (inPopup) continue;
+            if (g.node != parent && g.node->Parent() != parent) continue;
+            if (IsPopup(*g.node)) continue;
             const Rect subject = g.Visible();
             const float covered = Area(subject.Intersect(drawn));
             if (Area(subject) <= 0 || covered <= Area(subject) * SubjectCoverShare || Area(subject) > 4 * Area(drawn))
@@ -443,9 +449,11 @@ void LayoutCheck::CheckPopups() {
 }
 
 void LayoutCheck::CheckOverlaps() {
+    // Only what shows steadily: a panel fading in or out passes over what lies below it.
     std::vector<const ShownGraphic*> texts;
     for (const ShownGraphic& g : shown_)
-        if (g.type == ShownGraphic::Type::Text && !Hidden(g, g.Visible())) texts.push_back(&g);
+        if (g.type == ShownGraphic::Type::Text && g.alpha >= OpaqueAlpha && !Hidden(g, g.Visible()))
+            texts.push_back(&g);
     const float least = 9 * scale_ * scale_;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const ShownGraphic& a = *texts[i];
@@ -463,7 +471,9 @@ void LayoutCheck::CheckOverlaps() {
     for (const ShownGraphic* t : texts) {
         for (const ShownGraphic& icon : shown_) {
             if (icon.order >= t->order) break;
-            if (icon.type != ShownGraphic::Type::Icon || t->node->IsChildOf(*icon.node)) continue;
+            if (icon.type != ShownGraphic::Type::Icon || icon.alpha < OpaqueAlpha || t->node->IsChildOf(*icon.node))
+                continue;
+            if (icon.ink.w > IconMaxSide * scale_ || icon.ink.h > IconMaxSide * scale_) continue;  // a backdrop
             const Rect seen = t->Visible(), under = icon.Visible();
             const Rect both = seen.Intersect(under);
             if (Area(both) <= std::max(least, TextOverIconShare * Area(seen))) continue;

@@ -51,6 +51,7 @@ struct ShownGraphic {
     Rect box;             ///< the node's rectangle
     Rect ink;             ///< what it draws: a text's ink with its outline, a sprite's opaque part
     Rect clip;            ///< the masks it is drawn within (the screen at most)
+    Rect masks;           ///< the masks alone
     Rect cut;             ///< the masks other than scroll views' viewports it is drawn within
     bool button = false;  ///< its node takes clicks (a Button)
     Rect inner;           ///< a sliced frame's inside, within its border

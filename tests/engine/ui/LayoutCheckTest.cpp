@@ -104,9 +104,11 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
              ok.GetNode().Add<Button>();
              t.Label(window.GetNode(), "Message", {0, 40}, {300, 60}, "Well served", 32);
          }},
-        {"a tooltip off the screen", LayoutKind::Popup, "Canvas/Tooltip", "leaves the screen",
+        {"a tooltip off the screen", LayoutKind::Popup, "Shop/Tooltip", "leaves the screen",
          [](LayoutCheckTest& t, Node& canvas, bool mended) {
-             t.Box(canvas, "Tooltip", {mended ? 400.0f : 600.0f, 0}, {240, 90}, "test/Red");
+             Node& shop = canvas.AddChild("Shop");
+             shop.SetSize({1280, 720});
+             t.Box(shop, "Tooltip", {mended ? 400.0f : 600.0f, 0}, {240, 90}, "test/Red");
          }},
         {"a badge over the hat", LayoutKind::Popup, "Cell/UsedBadge", "covers",
          [](LayoutCheckTest& t, Node& canvas, bool mended) {
