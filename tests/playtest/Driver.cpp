@@ -9,10 +9,13 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//                                (PLAYTEST_SKIP_TEXTS=1 skips expect and expect-sprite: a script written for one
+//                                language run in the other)
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+//                                (every shot is measured by the layout check: see DriverLayout.cpp)
 //   soak TAPS                    the monkey in bursts of 20 to 200 taps, seeded by --seed; after each burst
 //                                something must take a tap within 10 s (or after a press of back), and then at
 //                                random the clock jumps forward (minutes to 3 days) or back (up to 2 days), the game
@@ -596,6 +599,7 @@ void Driver::Execute(const Line& line) {
         if (text != w[2]) Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
     } else if (cmd == "expect-sprite") {
         want(2, 2);
+        if (std::getenv("PLAYTEST_SKIP_TEXTS")) return;  // a picture of words, in another language
         engine::Node* n = FindNode(w[1]);
         if (!n) Fail(w[1] + " does not exist");
         const auto* image = n->Get<engine::Image>();

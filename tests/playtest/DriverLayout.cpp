@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutCheck.h"
+#include "kitchen/KitchenLayout.h"
 #include "tests/playtest/Driver.h"
 
 #include <fmt/format.h>
@@ -79,8 +80,6 @@ namespace playtest {
 
 namespace {
 
-constexpr float FaceCover = 0.1f;             // an order bubble may cover this much of another customer's face
-constexpr float DishSpill = 2;                // canvas pixels a dish may reach past its bubble's outline
 const engine::Rect Face{-42, -40, 84, 70};    // around the head's centre, rig units (y up)
 const engine::Rect Head{-62, -64, 124, 140};  // the head with its hair or hat
 
@@ -99,49 +98,49 @@ engine::Rect AroundBone(engine::App& app, const engine::Node& node, const engine
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-float Area(engine::Rect r) {
-    return r.w * r.h;
-}
-
 }  // namespace
 
 void Driver::KitchenRules(engine::LayoutCheck& check) const {
-    struct Guest {
-        const engine::Node* node;
-        engine::Rect face, head;
-        engine::vec2 bubblePoint;
-    };
-    struct Bubble {
-        const engine::ShownGraphic* plate = nullptr;
-        std::vector<const engine::ShownGraphic*> dishes;
-    };
-    std::vector<Guest> guests;
-    std::map<const engine::Node*, Bubble> bubbles;
-    std::vector<const engine::ShownGraphic*> hud;
+    ladle::KitchenLayout kitchen;
+    kitchen.scale = check.Scale();
+    std::vector<const engine::Node*> guests, bubbles, hud;  // the nodes of what the rules measure
+    std::vector<std::vector<const engine::Node*>> dishes;   // by bubble
+    std::map<const engine::Node*, int> bubbleIndex;
     const engine::Rect screen = app_->GetScreen().Viewport();
+    // Order bubbles with their dishes, and the HUD's counters.
     for (const engine::ShownGraphic& g : check.Shown()) {
-        if (g.node->Name() == "GusetNeed") bubbles[g.node].plate = &g;
-        for (const engine::Node* n = g.node->Parent(); n; n = n->Parent())
-            if (n->Name() == "GusetNeed") {
-                if (g.type == engine::ShownGraphic::Type::Icon && g.node->Parent()->Name() == "GuestFoodItem")
-                    bubbles[n].dishes.push_back(&g);
-                break;
-            }
+        if (g.node->Name() == "GusetNeed" && !bubbleIndex.contains(g.node)) {
+            bubbleIndex[g.node] = static_cast<int>(kitchen.bubbles.size());
+            kitchen.bubbles.push_back({g.Visible(), {}});
+            bubbles.push_back(g.node);
+            dishes.emplace_back();
+        }
+        if (g.type == engine::ShownGraphic::Type::Icon && g.node->Parent() &&
+            g.node->Parent()->Name() == "GuestFoodItem")
+            for (const engine::Node* n = g.node->Parent(); n; n = n->Parent())
+                if (auto it = bubbleIndex.find(n); it != bubbleIndex.end()) {
+                    kitchen.bubbles[it->second].dishes.push_back(g.ink);
+                    dishes[it->second].push_back(g.node);
+                    break;
+                }
         if (g.type != engine::ShownGraphic::Type::Plain && engine::LayoutCheck::PanelOf(*g.node).Name() == "Title" &&
-            Area(g.Visible()) < Area(screen) / 4)
-            hud.push_back(&g);
+            g.Visible().w * g.Visible().h < screen.w * screen.h / 4) {
+            kitchen.hud.push_back(g.Visible());
+            hud.push_back(g.node);
+        }
     }
+    // Seated customers: one walking in or out passes under the HUD and the bubbles.
     const std::function<void(const engine::Node&)> findGuests = [&](const engine::Node& n) {
         if (!n.ActiveInHierarchy()) return;
         const auto* rig = n.Get<engine::Rig>();
-        // A customer counts once seated: one walking in or out passes under the HUD and the bubbles.
         const engine::Node* seat = n.Parent() ? n.Parent()->Parent() : nullptr;
         if (n.Name() == "GuestAnimation" && rig && seat && seat->Name().starts_with("Point")) {
             const engine::Node* point = n.Parent()->Find("FoodNeedPoint");
             const engine::vec2 at =
                 point ? app_->GetScreen().WorldToWindow(engine::vec2(point->Position())) : engine::vec2{-1e9f, -1e9f};
-            guests.push_back(
-                {n.Parent(), AroundBone(*app_, n, *rig, "crown", Face), AroundBone(*app_, n, *rig, "crown", Head), at});
+            kitchen.guests.push_back({AroundBone(*app_, n, *rig, "crown", Face),
+                                      AroundBone(*app_, n, *rig, "crown", Head).Intersect(screen), at});
+            guests.push_back(n.Parent());
         }
         for (const auto& child : n.Children())
             findGuests(*child);
@@ -151,44 +150,14 @@ void Driver::KitchenRules(engine::LayoutCheck& check) const {
         for (const auto& root : scene->Roots())
             findGuests(*root);
     }
-    const float scale = check.Scale();
-    for (const Guest& guest : guests) {
-        const engine::Rect head = guest.head.Intersect(screen);
-        if (Area(head) <= 0) continue;  // still walking in
-        for (const engine::ShownGraphic* h : hud)
-            if (Area(h->Visible().Intersect(head)) > 0)
-                check.Add(engine::LayoutKind::Kitchen, *guest.node, {head, h->Visible()},
-                          "a customer's head under the HUD's " + h->node->Name());
-    }
-    for (const auto& [node, bubble] : bubbles) {
-        if (!bubble.plate) continue;
-        const engine::Rect drawn = bubble.plate->Visible();
-        // The bubble's own customer is the one whose bubble point is nearest.
-        const Guest* own = nullptr;
-        float best = 1e18f;
-        for (const Guest& guest : guests) {
-            const engine::vec2 d = guest.bubblePoint - drawn.Center();
-            if (glm::dot(d, d) < best) best = glm::dot(d, d), own = &guest;
-        }
-        for (const Guest& guest : guests)
-            if (&guest != own && Area(drawn.Intersect(guest.face)) > FaceCover * Area(guest.face))
-                check.Add(engine::LayoutKind::Kitchen, *node, {drawn, guest.face},
-                          "an order bubble over the face of " + guest.node->Path());
-        for (const engine::ShownGraphic* h : hud)
-            if (Area(h->Visible().Intersect(drawn)) > 0) {
-                check.Add(engine::LayoutKind::Kitchen, *node, {drawn, h->Visible()},
-                          "an order bubble under the HUD's " + h->node->Name());
-                break;
-            }
-        const engine::Rect outline{drawn.x - DishSpill * scale, drawn.y - DishSpill * scale,
-                                   drawn.w + 2 * DishSpill * scale, drawn.h + 2 * DishSpill * scale};
-        for (const engine::ShownGraphic* dish : bubble.dishes) {
-            const engine::Rect d = dish->ink;
-            if (d.x >= outline.x && d.y >= outline.y && d.x + d.w <= outline.x + outline.w &&
-                d.y + d.h <= outline.y + outline.h)
-                continue;
-            check.Add(engine::LayoutKind::Kitchen, *dish->node, {d, drawn}, "a dish sticks out of its order bubble");
-        }
+    for (const ladle::KitchenLayout::Finding& f : kitchen.Findings()) {
+        const engine::Node* at = f.dish >= 0     ? dishes[f.bubble][f.dish]
+                                 : f.bubble >= 0 ? bubbles[f.bubble]
+                                                 : guests[f.guest];
+        std::string what = f.what;
+        if (f.hud >= 0) what += "'s " + hud[f.hud]->Name();
+        if (f.guest >= 0 && f.bubble >= 0) what += " (" + guests[f.guest]->Path() + ")";
+        check.Add(engine::LayoutKind::Kitchen, *at, f.rects, what);
     }
 }
 
