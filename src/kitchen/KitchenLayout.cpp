@@ -39,7 +39,7 @@ std::vector<KitchenLayout::Finding> KitchenLayout::Findings() const {
     };
     for (int g = 0; g < static_cast<int>(guests.size()); ++g)
         for (int h = 0; h < static_cast<int>(hud.size()); ++h)
-            if (Area(hud[h].Intersect(guests[g].head)) > 0)
+            if (Area(hud[h].Intersect(guests[g].head)) > HeadUnderHud * Area(guests[g].head))
                 add(g, -1, -1, h, {guests[g].head, hud[h]}, "a customer's head under the HUD");
     for (int b = 0; b < static_cast<int>(bubbles.size()); ++b) {
         const Bubble& bubble = bubbles[b];

@@ -33,6 +33,8 @@ struct KitchenLayout {
 
     /// An order bubble may cover this much of another customer's face.
     static constexpr float FaceCover = 0.1f;
+    /// A head's hair or hat may pass this much of it under the HUD.
+    static constexpr float HeadUnderHud = 0.01f;
     /// Canvas pixels a dish may reach past its bubble's outline.
     static constexpr float DishSpill = 2;
 

@@ -391,7 +391,14 @@ void LayoutCheck::CheckFrames() {
         }
         if (!frame) continue;
         ++held[frame];
-        if (!Within(seen, frame->inner, tolerance) && !Hidden(item, seen)) crossings[frame].push_back({&item, seen});
+        if (Within(seen, frame->inner, tolerance) || Hidden(item, seen)) continue;
+        // A close button or a badge across a corner, and a ribbon's plate across the top edge, sit there by design.
+        const auto by = Overhang(seen, frame->inner);
+        const bool across = by[0] > tolerance || by[2] > tolerance, upDown = by[1] > tolerance || by[3] > tolerance;
+        if (across && upDown) continue;
+        const bool topOnly = by[1] > tolerance && !across && by[3] <= tolerance;
+        if (topOnly && item.type == ShownGraphic::Type::Sliced) continue;
+        crossings[frame].push_back({&item, seen});
     }
     // A plate under one text or icon (a ribbon, a tag) is that one's background, not a panel's frame.
     for (const auto& [frame, items] : crossings) {
