@@ -186,7 +186,9 @@ void Driver::Start() {
     config.headless = true;
     config.dataDir = dataDir_;
     config.now = clock_;
-    config.assetsDir = LADLE_SOURCE_ASSETS;
+    // Another copy of the assets, such as those of an earlier commit for a layout report to compare with.
+    const char* assets = std::getenv("PLAYTEST_ASSETS");
+    config.assetsDir = assets && *assets ? assets : LADLE_SOURCE_ASSETS;
     config.generatedAssetsDir = LADLE_BUILD_ASSETS;
     config.settingsFile = options_.settingsFile;
     config.readSheetsAhead = true;  // as the game does

@@ -337,6 +337,9 @@ void LayoutCheck::CheckTexts() {
     for (const ShownGraphic& g : shown_) {
         if (g.type != ShownGraphic::Type::Text || Hidden(g, g.Visible())) continue;
         const auto& text = static_cast<const Text&>(*g.graphic);
+        // A rolling number: its lines pass through a window that shows one of them.
+        const Node* parent = g.node->Parent();
+        if (parent && parent->Get<RectMask>() && g.box.h > g.masks.h * 1.01f) continue;
         if (const std::string out = OverhangWords(g.ink, g.box, InkSpill * scale_, scale_); !out.empty())
             Report(LayoutKind::Ink, *g.node, {g.ink, g.box}, "ink leaves its rectangle: " + out);
         else if (!Within(g.ink, g.cut, tolerance))
@@ -392,12 +395,13 @@ void LayoutCheck::CheckFrames() {
         if (!frame) continue;
         ++held[frame];
         if (Within(seen, frame->inner, tolerance) || Hidden(item, seen)) continue;
-        // A close button or a badge across a corner, and a ribbon's plate across the top edge, sit there by design.
+        // A close button or a badge across a corner, and a ribbon or a title picture across the top edge, sit there
+        // by design.
         const auto by = Overhang(seen, frame->inner);
         const bool across = by[0] > tolerance || by[2] > tolerance, upDown = by[1] > tolerance || by[3] > tolerance;
         if (across && upDown) continue;
         const bool topOnly = by[1] > tolerance && !across && by[3] <= tolerance;
-        if (topOnly && item.type == ShownGraphic::Type::Sliced) continue;
+        if (topOnly && item.type != ShownGraphic::Type::Text && !item.button) continue;
         crossings[frame].push_back({&item, seen});
     }
     // A plate under one text or icon (a ribbon, a tag) is that one's background, not a panel's frame.
