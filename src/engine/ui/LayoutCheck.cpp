@@ -39,8 +39,9 @@ constexpr float Tolerance = 1.5f;       // canvas pixels a measure may be off by
 constexpr float FrameMinWidth = 80, FrameMinHeight = 72;  // canvas pixels: smaller sliced images are no frames
 constexpr float BackgroundShare = 0.9f;  // an icon holding this much of a text is the text's background
 constexpr float TextOverIconShare = 0.08f;
-constexpr float IconMaxSide = 320;  // canvas pixels: a larger picture is a backdrop, not an icon
-constexpr float BorderReach = 12;   // canvas pixels: a centre this near a frame's inner edge sits on its border
+constexpr float RollerLines = 1.6f;  // font sizes: a taller block has lines to roll through
+constexpr float IconMaxSide = 320;   // canvas pixels: a larger picture is a backdrop, not an icon
+constexpr float BorderReach = 12;    // canvas pixels: a centre this near a frame's inner edge sits on its border
 constexpr float TextOverlapShare = 0.03f;
 constexpr float SubjectCoverShare = 0.2f;  // a badge or tooltip may cover this much of its subject
 constexpr int ColourStep = 48;             // a frame's inside ends where a channel differs by this much
@@ -339,7 +340,10 @@ void LayoutCheck::CheckTexts() {
         const auto& text = static_cast<const Text&>(*g.graphic);
         // A rolling number: its lines pass through a window that shows one of them.
         const Node* parent = g.node->Parent();
-        if (parent && parent->Get<RectMask>() && g.box.h > g.masks.h * 1.01f) continue;
+        const TextImage& shown = *text.ShownImage();
+        if (parent && parent->Get<RectMask>() && g.box.h > g.masks.h * 1.01f &&
+            shown.blockSize.y > RollerLines * shown.fontSize)
+            continue;
         if (const std::string out = OverhangWords(g.ink, g.box, InkSpill * scale_, scale_); !out.empty())
             Report(LayoutKind::Ink, *g.node, {g.ink, g.box}, "ink leaves its rectangle: " + out);
         else if (!Within(g.ink, g.cut, tolerance))
