@@ -82,6 +82,7 @@ namespace {
 
 const engine::Rect Face{-42, -40, 84, 70};    // around the head's centre, rig units (y up)
 const engine::Rect Head{-62, -64, 124, 140};  // the head with its hair or hat
+constexpr float SeatedWithin = 4;             // canvas pixels from its seat: a customer no longer walking
 
 /// The window box of a rectangle around a rig's bone.
 engine::Rect AroundBone(engine::App& app, const engine::Node& node, const engine::Rig& rig, const char* bone,
@@ -129,12 +130,14 @@ void Driver::KitchenRules(engine::LayoutCheck& check) const {
             hud.push_back(g.node);
         }
     }
-    // Seated customers: one walking in or out passes under the HUD and the bubbles.
+    // Seated customers: one walking to or from its seat passes under the HUD and the bubbles.
     const std::function<void(const engine::Node&)> findGuests = [&](const engine::Node& n) {
         if (!n.ActiveInHierarchy()) return;
         const auto* rig = n.Get<engine::Rig>();
         const engine::Node* seat = n.Parent() ? n.Parent()->Parent() : nullptr;
-        if (n.Name() == "GuestAnimation" && rig && seat && seat->Name().starts_with("Point")) {
+        const bool seated = seat && seat->Name().starts_with("Point") &&
+                            glm::length(engine::vec2(n.Parent()->LocalPosition())) < SeatedWithin;
+        if (n.Name() == "GuestAnimation" && rig && seated) {
             const engine::Node* point = n.Parent()->Find("FoodNeedPoint");
             const engine::vec2 at =
                 point ? app_->GetScreen().WorldToWindow(engine::vec2(point->Position())) : engine::vec2{-1e9f, -1e9f};

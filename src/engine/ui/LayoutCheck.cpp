@@ -211,8 +211,12 @@ bool IsPopup(const Node& node) {
     return false;
 }
 
+/// Whether a masking node shows a window onto content that moves through it: a scroll view's viewport, or a
+/// framed shelf of several things (a carousel), whose edges cut what passes by design.
 bool IsScrollViewport(const Node& node) {
-    return node.Get<ScrollView>() || (node.Parent() && node.Parent()->Get<ScrollView>());
+    if (node.Get<ScrollView>() || (node.Parent() && node.Parent()->Get<ScrollView>())) return true;
+    const auto* image = node.Get<Image>();
+    return image && image->GetType() == Image::Type::Sliced && node.ChildCount() > 1;
 }
 
 bool UnderButton(const Node& node, const Node* stop) {
@@ -387,6 +391,7 @@ void LayoutCheck::CheckFrames() {
         const ShownGraphic* frame = nullptr;
         for (const ShownGraphic* f : frames) {
             if (f->order >= item.order || f->node == item.node || f->node->IsChildOf(*item.node)) continue;
+            if (f->node->Get<RectMask>() && IsScrollViewport(*f->node)) continue;  // what passes through it
             const Node* scope = f->node->Parent() ? f->node->Parent() : f->node;
             if (!item.node->IsChildOf(*scope)) continue;
             const Rect core{f->inner.x + onBorder, f->inner.y + onBorder, f->inner.w - 2 * onBorder,
@@ -421,7 +426,7 @@ void LayoutCheck::CheckFrames() {
 void LayoutCheck::CheckPopups() {
     const float tolerance = Tolerance * scale_;
     // Each pop-up's drawing: the union of what its subtree shows. A pop-up has a plate of its own (a text alone
-    // is a label), and a whole panel is no pop-up.
+    // is a label, a faint one is a glow), and a whole panel is no pop-up.
     std::map<const Node*, Rect> popups;
     std::map<const Node*, int> firstOrder;
     std::map<const Node*, bool> plated;
@@ -433,7 +438,7 @@ void LayoutCheck::CheckPopups() {
             Rect& r = popups[n];
             r = Union(r, g.ink.Intersect(g.masks));
             if (!firstOrder.contains(n)) firstOrder[n] = g.order;
-            plated[n] = plated[n] || g.type != ShownGraphic::Type::Text;
+            plated[n] = plated[n] || (g.type != ShownGraphic::Type::Text && g.alpha >= OpaqueAlpha);
             break;
         }
     }
