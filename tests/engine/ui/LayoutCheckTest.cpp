@@ -134,6 +134,19 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
         Run(c);
 }
 
+TEST_F(LayoutCheckTest, ACloseButtonOnItsCornerAndARibbonOnTheTopEdgeSitThereByDesign) {
+    Image& window = Box(*canvas, "Window", {0, 0}, {400, 300}, "layout/Window");
+    window.SetType(Image::Type::Sliced);
+    Label(window.GetNode(), "Message", {0, 0}, {300, 60}, "Well served", 32);
+    Image& ribbon = Box(window.GetNode(), "Ribbon", {0, 112}, {300, 60}, "layout/Window");
+    ribbon.SetType(Image::Type::Sliced);
+    Box(window.GetNode(), "Close", {160, 110}, {60, 60}, "test/Red").GetNode().Add<Button>();
+    std::string all;
+    for (const LayoutFinding& f : Measure())
+        all += LayoutCheck::Describe(f) + "\n";
+    EXPECT_EQ(all, "");
+}
+
 TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
     // A label on its pill is on its background; a text that a later opaque panel hides is not seen at all.
     Node& pill = Box(*canvas, "Pill", {0, 0}, {300, 80}, "layout/Icon").GetNode();
