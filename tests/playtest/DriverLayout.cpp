@@ -1,6 +1,7 @@
 // The test driver's layout check: after every shot, and in the soak after every burst, the screen is measured by
-// the engine's LayoutCheck and by the kitchen's own rules below. A finding fails the script, for the kinds in
-// PLAYTEST_LAYOUT_FAIL (kind names joined by commas, "all" or "none"; by default those the game keeps clear).
+// the engine's LayoutCheck and by the kitchen's own rules below. A finding at a shot fails the script, for the kinds
+// in PLAYTEST_LAYOUT_FAIL (kind names joined by commas, "all" or "none"; by default those the game keeps clear); the
+// soak's screens are reported only, unless PLAYTEST_LAYOUT_FAIL is set.
 // With PLAYTEST_LAYOUT_REPORT=FILE set, findings are appended to FILE instead, one line each, and the script goes
 // on; each shot adds a line "checked SHOT N", N its findings.
 #include "engine/animation/Rig.h"
@@ -29,7 +30,7 @@ namespace playtest {
 namespace {
 
 /// The kinds a finding of fails a script unless PLAYTEST_LAYOUT_FAIL says otherwise.
-constexpr std::string_view DefaultFailing = "";
+constexpr std::string_view DefaultFailing = "fit";
 
 bool Fails(engine::LayoutKind kind) {
     const char* env = std::getenv("PLAYTEST_LAYOUT_FAIL");
@@ -63,7 +64,7 @@ void Driver::CheckLayout(const std::string& shot) {
         const std::string line = engine::LayoutCheck::Describe(f) + " " + where;
         if (report) {
             std::fprintf(report, "%s at=%s\n", line.c_str(), current_ ? current_->Where().c_str() : "-");
-        } else if (Fails(f.kind) && failing.empty()) {
+        } else if (Fails(f.kind) && failing.empty() && (!shot.empty() || std::getenv("PLAYTEST_LAYOUT_FAIL"))) {
             failing = line;
         }
     }

@@ -308,6 +308,7 @@ void LayoutCheck::Take(Node& node, const Graphic& graphic, float alpha, Rect cli
             if (inner.w > 0 && inner.h > 0) g.inner = ToWindow(toWindow, inner);
         } else {
             g.type = ShownGraphic::Type::Icon;
+            g.filled = image->GetType() == Image::Type::Filled;
             if (image->GetType() == Image::Type::Simple) {
                 Rect part = SpriteInk(*sprite);
                 if (image->FlipX()) part.x = 1 - part.x - part.w;
@@ -491,7 +492,8 @@ void LayoutCheck::CheckOverlaps() {
     for (const ShownGraphic* t : texts) {
         for (const ShownGraphic& icon : shown_) {
             if (icon.order >= t->order) break;
-            if (icon.type != ShownGraphic::Type::Icon || icon.alpha < OpaqueAlpha || t->node->IsChildOf(*icon.node))
+            if (icon.type != ShownGraphic::Type::Icon || icon.filled || icon.alpha < OpaqueAlpha ||
+                t->node->IsChildOf(*icon.node))
                 continue;
             if (icon.ink.w > IconMaxSide * scale_ || icon.ink.h > IconMaxSide * scale_) continue;  // a backdrop
             const Rect seen = t->Visible(), under = icon.Visible();

@@ -54,6 +54,7 @@ struct ShownGraphic {
     Rect masks;           ///< the masks alone
     Rect cut;             ///< the masks other than scroll views' viewports it is drawn within
     bool button = false;  ///< its node takes clicks (a Button)
+    bool filled = false;  ///< a filled image: a bar or a gauge, which the label over it reads on
     Rect inner;           ///< a sliced frame's inside, within its border
     /// The part that shows: the ink within the clip.
     Rect Visible() const { return ink.Intersect(clip); }
