@@ -516,21 +516,9 @@ void LayoutCheck::Report(LayoutKind kind, const Node& node, std::vector<Rect> re
 // --- words
 
 std::string_view LayoutCheck::KindName(LayoutKind kind) {
-    switch (kind) {
-        case LayoutKind::Ink:
-            return "ink";
-        case LayoutKind::Fit:
-            return "fit";
-        case LayoutKind::Frame:
-            return "frame";
-        case LayoutKind::Popup:
-            return "popup";
-        case LayoutKind::Overlap:
-            return "overlap";
-        case LayoutKind::Kitchen:
-            return "kitchen";
-    }
-    return "?";
+    static constexpr std::array<std::string_view, 6> Names = {"ink", "fit", "frame", "popup", "overlap", "kitchen"};
+    const auto i = static_cast<std::size_t>(kind) - 1;
+    return i < Names.size() ? Names[i] : "?";
 }
 
 const Node& LayoutCheck::PanelOf(const Node& node) {
