@@ -16,7 +16,7 @@
 namespace engine {
 class LayoutCheck;
 class Node;
-}
+}  // namespace engine
 namespace ladle {
 class AndroidStandIn;
 }
