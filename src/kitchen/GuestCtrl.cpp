@@ -32,7 +32,7 @@ namespace {
 constexpr const char* FoodItemPool = "GuestFoodItem";
 constexpr int ZanTarget = 3;
 /// The bubble's height: its edges plus one slot a dish; its tail's tip above its bottom edge.
-constexpr float BubbleEdges = 24;
+constexpr float BubbleEdges = 30;
 constexpr float SlotHeight = 62;
 constexpr float TailAboveBottom = 30;
 

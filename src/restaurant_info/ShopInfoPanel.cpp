@@ -168,6 +168,9 @@ void ShopInfoPanel::BindButton(engine::Button* button, std::function<void()> han
 // --- opening
 
 void ShopInfoPanel::InitInfoPanel(int type, bool, bool iswindow, GameType gameType, bool isShopLoseShow) {
+    // Asked while it closes (a tap through the shrinking panel onto the map): it would open again only to be
+    // hidden by the close's end, leaving the mask over the menu.
+    if (closing_) return;
     if (engine::Sequence* running = tweenSequence.Get(); running && running->IsActive()) {
         // Asked again while still opening (the locked pop-up's collect right after the panel came up): the
         // opening goes on, but the mask that the caller handed over comes below the panel again.

@@ -9,6 +9,8 @@
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
+//                                (PLAYTEST_SKIP_TEXTS=1 skips expect and expect-sprite: a script written for one
+//                                language run in the other)
 //   accept-errors TEXT           errors holding TEXT may come, or not (a fault whose damage the game may not see);
 //                                it and expect-error may come before the game starts, for the errors of its start
 //   After every frame the driver checks the game's invariants (Invariants.h: the kitchen's seats, bubbles and
@@ -23,6 +25,7 @@
 //   corrupt KEY TEXT             stores TEXT as it stands (not encrypted) under KEY, as damage on the disk would
 //   disk-full on|off             every file of the process stops growing, as on a full disk, or grows again
 //   away SECONDS | restart [SECONDS] | kill [SECONDS] | shot FILE | tree | monkey TAPS
+//                                (every shot is measured by the layout check: see DriverLayout.cpp)
 //   soak TAPS                    the monkey in bursts of 20 to 200 taps, seeded by --seed; after each burst
 //                                something must take a tap within 10 s (or after a press of back), and then at
 //                                random the clock jumps forward (minutes to 3 days) or back (up to 2 days), the game
@@ -209,7 +212,9 @@ void Driver::Start() {
     config.headless = true;
     config.dataDir = dataDir_;
     config.now = clock_;
-    config.assetsDir = LADLE_SOURCE_ASSETS;
+    // Another copy of the assets, such as those of an earlier commit for a layout report to compare with.
+    const char* assets = std::getenv("PLAYTEST_ASSETS");
+    config.assetsDir = assets && *assets ? assets : LADLE_SOURCE_ASSETS;
     config.generatedAssetsDir = LADLE_BUILD_ASSETS;
     config.settingsFile = options_.settingsFile;
     config.readSheetsAhead = true;  // as the game does
@@ -675,12 +680,14 @@ void Driver::Execute(const Line& line) {
         }
     } else if (cmd == "expect") {
         want(2, 2);
+        if (std::getenv("PLAYTEST_SKIP_TEXTS")) return;  // an English script run in another language
         engine::Node* n = FindNode(w[1]);
         if (!n) Fail(w[1] + " does not exist");
         const std::string text = TextOf(*n);
         if (text != w[2]) Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
     } else if (cmd == "expect-sprite") {
         want(2, 2);
+        if (std::getenv("PLAYTEST_SKIP_TEXTS")) return;  // a picture of words, in another language
         engine::Node* n = FindNode(w[1]);
         if (!n) Fail(w[1] + " does not exist");
         const auto* image = n->Get<engine::Image>();
@@ -741,6 +748,7 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         engine::Renderer* renderer = app_->GetRenderer();
         if (!renderer || !renderer->SaveScreenshot(w[1])) Fail("could not save " + w[1]);
+        CheckLayout(w[1]);
     } else if (cmd == "tree") {
         want(0, 0);
         PrintTree();

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace engine {
+class LayoutCheck;
 class Node;
-}
+}  // namespace engine
 namespace ladle {
 class AndroidStandIn;
 }
@@ -126,6 +127,11 @@ private:
     bool Compare(double value, const std::string& op, double target);
     /// Fails unless the state `name` is steady, rises or falls over `seconds` of play.
     void Trend(const std::string& name, const std::string& trend, float seconds);
+    /// Measures the screen's layout (see DriverLayout.cpp): after the shot `shot` was saved, or, with no shot, as
+    /// the screen is now.
+    void CheckLayout(const std::string& shot);
+    /// The kitchen's own layout rules: faces, order bubbles and the HUD.
+    void KitchenRules(engine::LayoutCheck& check) const;
     std::string TextOf(const engine::Node& node) const;
     ladle::AndroidStandIn& StandIn();
     /// Puts a counting layer around the Android stand-in, so that every paid order and every grant is seen.

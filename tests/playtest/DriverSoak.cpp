@@ -233,6 +233,7 @@ void Driver::Soak(int taps) {
         done += burst;
         ++counts.bursts;
         ExpectWayOn(WayOnSeconds);
+        CheckLayout("");
         const int roll = static_cast<int>(random() % 100);
         if (verbose)
             std::printf("soak: event %d after %d taps in %s\n", roll, done, app_->Scenes().Current().Name().c_str());

@@ -1,9 +1,11 @@
 // build/playtest [the game's options] SCRIPT: plays a script against the real game, headless. A script whose first
-// line is "# options: ..." adds those options before the command line's; a value in double quotes may hold spaces.
+// line is "# options: ..." adds those options before the command line's, which replace the script's of the same
+// name; a value in double quotes may hold spaces.
 #include "app/Options.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +48,20 @@ int main(int argc, char** argv) {
     const std::filesystem::path scriptPath = argv[argc - 1];
     std::string message;
     int code = 0;
-    std::vector<std::string> args = ScriptOptions(scriptPath);
-    args.insert(args.end(), argv + 1, argv + argc - 1);
+    // The command line's options replace the script's own of the same name (a script written for Chinese run in
+    // English, at another size).
+    const std::vector<std::string> given(argv + 1, argv + argc - 1);
+    std::vector<std::string> args;
+    const std::vector<std::string> own = ScriptOptions(scriptPath);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const bool hasValue = i + 1 < own.size() && !own[i + 1].starts_with("--");
+        if (own[i].starts_with("--") && std::find(given.begin(), given.end(), own[i]) != given.end()) {
+            i += hasValue ? 1 : 0;
+            continue;
+        }
+        args.push_back(own[i]);
+    }
+    args.insert(args.end(), given.begin(), given.end());
     bool hasDataDir = false;
     for (const std::string& arg : args)
         hasDataDir |= arg == "--data-dir";

@@ -180,6 +180,16 @@ const TextImage* Text::Refresh(vec2 box, float scale, bool ahead) {
     return image_.get();
 }
 
+vec2 Text::ImageOrigin(const TextImage& image) const {
+    // The block is placed in the rectangle by the alignment.
+    const Rect box = GetNode().LocalRect();
+    const vec2 align = AlignFactors(align_);
+    const float originX =
+        image.widthBound ? box.x : box.x + (box.w - image.blockSize.x) * align.x - image.blockOffset.x;
+    const float blockTop = box.y + box.h - (box.h - image.blockSize.y) * (1 - align.y);
+    return {originX, blockTop + image.blockOffset.y};
+}
+
 void Text::Draw(DrawList& list) {
     if (text_.empty() && !caretVisible_) return;
     const Rect box = GetNode().LocalRect();
@@ -187,12 +197,8 @@ void Text::Draw(DrawList& list) {
     if (!shown) return;  // its first image is being rasterised
     const TextImage& image = *shown;
 
-    // The layout origin (top of the first line) placed in the rectangle by the alignment; local space, y up.
-    const vec2 align = AlignFactors(align_);
-    const float originX =
-        image.widthBound ? box.x : box.x + (box.w - image.blockSize.x) * align.x - image.blockOffset.x;
-    const float blockTop = box.y + box.h - (box.h - image.blockSize.y) * (1 - align.y);
-    const float originY = blockTop + image.blockOffset.y;
+    const vec2 origin = ImageOrigin(image);
+    const float originX = origin.x, originY = origin.y;
 
     const Affine toWindow = list.WorldToWindow() * GetNode().LocalToWorld();
     auto quad = [&](const Texture* texture, float left, float top, float width, float height, Color color) {

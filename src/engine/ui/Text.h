@@ -91,6 +91,11 @@ public:
     void SetCaretVisible(bool on) { caretVisible_ = on; }
     bool CaretVisible() const { return caretVisible_; }
 
+    /// The image shown at the last drawing (null before it, or while nothing shows).
+    const TextImage* ShownImage() const { return image_.get(); }
+    /// Where an image's layout origin (the top of its first line) lies in the node's rectangle: local space, y up.
+    vec2 ImageOrigin(const TextImage& image) const;
+
     void Draw(DrawList& list) override;
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
