@@ -10,6 +10,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/UIManagerBase.h"
 #include "platform_bridge/NimSDK.h"
 
@@ -34,7 +35,7 @@ void ActivityBuyGemPanel::InitBuyGem(int planeType) {
     engine::Node& root = GetNode();
     if (planeType == FromLose)
         if (ActivityShopLose* lose = ActivityShopLose::Instance())
-            root.SetSiblingIndex(lose->GetNode().SiblingIndex() + 1);
+            Layers::MovePanel(root, lose->GetNode().SiblingIndex() + 1);
     window_.Open(root);
     if (ActivityUIManager* ui = ActivityUIManager::Instance()) ui->SetSiblingIndex(root.SiblingIndex() - 1);
     // The packs are read at the first opening; later ones show them as a purchase left them.

@@ -55,7 +55,7 @@ public:
     /// The component T on the HUD's child at `path`, or null (the panels' accessors log).
     template <class T>
     T* GetPanelInstance(const std::string& path) {
-        return Find<T>(path);
+        return FindOptional<T>(path);
     }
 
     /// Prepares the HUD for the level the driver has set up.

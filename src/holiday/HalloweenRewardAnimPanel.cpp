@@ -7,6 +7,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/FlyIcon.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/RewardPopup.h"
 #include "holiday/HalloweenUIManager.h"
 
@@ -43,7 +44,7 @@ void HalloweenRewardAnimPanel::ChangePropAnim(const std::vector<engine::Ref<engi
                                               int IapId, bool isShowFlay) {
     engine::Node& root = GetNode();
     root.SetActive(true);
-    root.SetAsLastSibling();
+    Layers::Raise(root);
     SoundManager::Instance().PlayEffectSound(GrantSound);
     Grant(rewardStr, IapId);
 

@@ -21,6 +21,7 @@
 #include "foundation/tutorial/GuideManager.h"
 #include "foundation/widgets/FlyIcon.h"
 #include "foundation/widgets/JumpingNumber.h"
+#include "foundation/widgets/Layers.h"
 #include "holiday/HalloweenLevelInfoChefChoose.h"
 #include "holiday/HalloweenLevelInfoPanel.h"
 #include "holiday/HalloweenMap.h"
@@ -43,6 +44,7 @@ constexpr const char* PointsEffect = "effect_fen1_fei";
 constexpr const char* TicketsEffect = "effect_quan1_fei";
 constexpr const char* EarnedText = "RewardText";
 constexpr const char* GrantSound = "Common_All_ClickReward";
+constexpr int SceneLayers = 2;  // the map "MapScroll" and the hub "MenuUIPanel"
 constexpr const char* HitSound = "MainMenu_Fly_ToHit";
 constexpr const char* PackageWeightKey = "HolidayPackageWeight";
 constexpr const char* GemClip = "huode";
@@ -84,6 +86,9 @@ HalloweenUIManager* HalloweenUIManager::Instance() {
 
 void HalloweenUIManager::OnCreate() {
     instance_ = *this;
+    // The map and the hub lie under every panel.
+    for (int i = 0; i < SceneLayers && i < GetNode().ChildCount(); ++i)
+        Layers::Put(GetNode().Child(i), Layer::Scene);
 }
 
 bool HalloweenUIManager::CheckAnimPanel() const {

@@ -72,7 +72,8 @@ void BaseFoodPlate::Init() {
     upgradeData = nullptr;
     IsAutoCreate = false;
     groupList.clear();
-    imgTimeBack = Find<engine::Image>("TimerBack");
+    // Only a plate that cooks has a timer and cooking and burning effects.
+    imgTimeBack = FindOptional<engine::Image>("TimerBack");
     if (imgTimeBack) {
         imgTimerLight = Find<engine::Image>("TimerBack/TimerLight");
         imgTime = Find<engine::Image>("TimerBack/Timer");
@@ -101,8 +102,8 @@ void BaseFoodPlate::InitLook() {
     BaseFoodPlate::Init();
     imgFood = Find<engine::Image>("imgFood");
     if (imgTimeBack) AnimTween::TimerBackDisplay(imgTimeBack->GetNode());
-    cookingEffect = Find<engine::Particles>("cookingEffect");
-    pastyEffect = Find<engine::Particles>("pastyEffect");
+    cookingEffect = FindOptional<engine::Particles>("cookingEffect");
+    pastyEffect = FindOptional<engine::Particles>("pastyEffect");
     SetEffects(false, false);
 }
 

@@ -40,10 +40,10 @@ public:
     /// The HUD's child panel of that name is active (false, silently, when there is none).
     static bool PanelShown(std::string_view name);
 
-    /// The component T on the HUD's child at `path`, or null.
+    /// The component T on the HUD's child at `path`, or null (the panels' accessors log).
     template <class T>
     T* GetPanelInstance(const std::string& path) {
-        return Find<T>(path);
+        return FindOptional<T>(path);
     }
 
     void Init();

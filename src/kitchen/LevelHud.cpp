@@ -17,6 +17,7 @@
 #include "foundation/tutorial/GuideManager.h"
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/BezierUtils.h"
+#include "foundation/widgets/Layers.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -34,6 +35,7 @@ engine::Tween& LevelHud::CurveFlight(engine::Node& node, engine::vec3 control, e
 void LevelHud::FindHudWidgets() {
     engine::Node& root = GetNode();
     gameTitle = root.Find("Title");
+    if (engine::Node* title = gameTitle.Get()) Layers::Put(*title, Layer::Scene);
     specialConditions = Find<engine::Image>("Title/GameShop/SpecialConditions");
     gold = root.Find("Title/GameShop/Gold");
     if (engine::Node* g = gold.Get()) {
@@ -184,7 +186,7 @@ void LevelHud::EnableGameTitle(bool show) {
 }
 
 void LevelHud::SetSiblingIndex(int index) {
-    if (engine::Image* mask = gameMask.Get()) mask->GetNode().SetSiblingIndex(index);
+    if (engine::Image* mask = gameMask.Get()) Layers::MovePanel(mask->GetNode(), index);
 }
 
 void LevelHud::ShowMask() {

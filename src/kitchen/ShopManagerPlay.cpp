@@ -19,6 +19,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "foundation/widgets/Layers.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/GuestManager.h"
 #include "kitchen/ShopManager.h"
@@ -186,6 +187,8 @@ void ShopManager::LoadHandTips() {
     }
     engine::Node& hand = hud->GetNode().Adopt(std::move(copy));
     hand.SetName("TipsHand");
+    // The finger points into the kitchen: under every panel and the dim that a panel brings.
+    Layers::Put(hand, Layer::Figure);
     hand.SetLocalScale(1);
     if (engine::Node* target = GetHandTagretPoint()) hand.SetPosition(target->Position());
     engine::Rig* rig = hand.Get<engine::Rig>();

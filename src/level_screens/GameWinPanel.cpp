@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -44,6 +45,10 @@ constexpr engine::vec2 CharacterHome{-470, -800};
 constexpr float CharacterUpY = -300;
 constexpr float CharacterGoneY = -800;
 constexpr float ContinueBesideX = 160;
+// The combo tag lands from this scale; its number's box and font range at its resting size.
+constexpr float ComboLandScale = 5;
+constexpr engine::vec2 ComboNumSize{64, 30};
+constexpr engine::vec2 ComboNumFont{14, 24};
 
 // The tutorial funnel: the restaurant 1 orders whose first win is reported, and the name it goes under.
 struct FunnelStep {
@@ -142,12 +147,7 @@ void GameWinPanel::InitGameWin(bool isCompulsoryAd) {
     FillHolidayRewards();
     FillRewardSlots();
     DecideVideoExtra(isCompulsoryAd);
-    // The continue button stands beside the double-coins offer, or alone in the middle.
-    if (engine::Button* b = btnContinue.Get()) {
-        const engine::Button* offer = mDoubleCoin.Get();
-        const engine::vec2 at = b->GetNode().AnchoredPosition();
-        b->GetNode().SetAnchoredPosition({offer && offer->GetNode().ActiveSelf() ? ContinueBesideX : 0, at.y});
-    }
+    PlaceContinue(0);
     ChangeRewardPosition();
     if (IsHoliday())
         SaveHolidayChapter();
@@ -190,6 +190,19 @@ void GameWinPanel::Bind() {
             if (ContinueReady()) OnScrectClick();
         });
     }
+}
+
+void GameWinPanel::PlaceContinue(float duration) {
+    // The continue button stands beside the double-coins offer, or alone in the middle once there is none.
+    engine::Button* b = btnContinue.Get();
+    if (!b) return;
+    const engine::Button* offer = mDoubleCoin.Get();
+    const float x = offer && offer->GetNode().ActiveSelf() ? ContinueBesideX : 0;
+    engine::Node& node = b->GetNode();
+    if (duration <= 0)
+        node.SetAnchoredPosition({x, node.AnchoredPosition().y});
+    else
+        engine::Tw::AnchorPosX(node, x, duration).SetEase(engine::Ease::OutBack);
 }
 
 bool GameWinPanel::ContinueReady() const {
@@ -245,6 +258,9 @@ void GameWinPanel::FillRewardSlots() {
             comboNum = Tools::Find<engine::Text>(coins, "Reward/ComboPlus/ComoboNum");
             if (engine::Node* plus = comboPlus.Get()) {
                 if (auto* badge = plus->Get<engine::Image>()) {
+                    // The large pictures of its landing are asked for now, so that they are drawn by then.
+                    ResourcesManager::Instance().GetSpriteByLang("wincombo/WinComoboX5");
+                    ResourcesManager::Instance().GetSpriteByLang("wincombo/WinComoboX2");
                     badge->SetSprite(LanguageSprite("WinComobo"));
                     badge->SetNativeSize();
                 }
@@ -322,9 +338,10 @@ engine::Routine GameWinPanel::WaitShowCharacter(float delay) {
                 badge->SetAlpha(0);
                 engine::Tw::Fade(*badge, 1, 0.3f).SetEase(engine::Ease::Flash);
             }
-            plus->SetLocalScale(5);
+            plus->SetLocalScale(ComboLandScale);
             plus->SetActive(true);
-            engine::Tw::Scale(*plus, 1, 0.4f).SetEase(engine::Ease::Flash);
+            SharpenCombo();
+            engine::Tw::Scale(*plus, 1, 0.4f).SetEase(engine::Ease::Flash).OnUpdate([this] { SharpenCombo(); });
         }
     if (engine::Button* b = btnContinue.Get()) {
         engine::Node& button = b->GetNode();
@@ -339,6 +356,26 @@ engine::Routine GameWinPanel::WaitShowCharacter(float delay) {
         for (int i = 1; i <= rewardMax; ++i)
             if (engine::Node* slot = Slot(i)) slots.emplace_back(*slot);
         CheerOverSlots(*chef, CharacterGoneY, std::move(slots));
+    }
+}
+
+void GameWinPanel::SharpenCombo() {
+    // The tag lands from five times its size: it is drawn from a picture made for the size it shows, and its
+    // number is set at the size it shows, so that neither is a blown-up bitmap.
+    engine::Node* plus = comboPlus.Get();
+    if (!plus) return;
+    const float scale = std::max(1.f, plus->LocalScale().x);
+    if (auto* badge = plus->Get<engine::Image>()) {
+        const ResourcesManager& res = ResourcesManager::Instance();
+        badge->SetSprite(scale > 3.5f   ? res.GetSpriteByLang("wincombo/WinComoboX5")
+                         : scale > 1.7f ? res.GetSpriteByLang("wincombo/WinComoboX2")
+                                        : LanguageSprite("WinComobo"));
+    }
+    if (engine::Text* num = comboNum.Get()) {
+        engine::Node& node = num->GetNode();
+        node.SetLocalScale(1 / scale);
+        node.SetSize(ComboNumSize * scale);
+        num->SetBestFitRange(ComboNumFont.x * scale, ComboNumFont.y * scale);
     }
 }
 

@@ -88,6 +88,10 @@ private:
     engine::Routine WaitShowCharacter(float delay);
     /// The continue button has grown to its full size: taps anywhere and on the gift count.
     bool ContinueReady() const;
+    /// Puts the continue button beside a shown double-coins offer or in the middle, moving it over `duration`.
+    void PlaceContinue(float duration);
+    /// Draws the combo tag and its number for the scale it shows at while it lands.
+    void SharpenCombo();
     bool IsHoliday() const;
 
     bool leaving_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int DoubleCoinAd = 1, SecretGiftAd = 4;
 constexpr int SecretGiftChance = 3;  // in 10, when both extras are eligible
+constexpr float ContinueSlideSeconds = 0.3f;
 
 std::string AdEvent(const char* key, const char* stage) {
     return std::string(key) + stage;
@@ -95,6 +97,7 @@ void GameWinPanel::SlideGiftStrip() {
 
 void GameWinPanel::OnDoubleCoin() {
     if (engine::Button* b = mDoubleCoin.Get()) b->GetNode().SetActive(false);
+    PlaceContinue(ContinueSlideSeconds);
     AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageClick));
     NimSDK& sdk = NimSDK::Instance();
     // Inside a level there is no message dialog to report a missing video: the offer is simply gone.
@@ -122,6 +125,10 @@ void GameWinPanel::OnFinishVideo() {
         GameManager& game = GameManager::Instance();
         game.EarnGold = earn * mCoefficient;
         game.EarnGem = shop && shop->chapter ? shop->chapter->Gems : 0;
+        // The coins card shows the new total; its tag says how much the video added.
+        if (engine::Node* coins = GetNode().Find("WinReward/Rotate2"))
+            if (auto* info = Tools::Find<engine::Text>(coins, "Reward/Info"))
+                info->SetText(std::to_string(game.EarnGold));
         SetShown(adInfoObj.Get(), true);
         AdsEvent(AdEvent(RemoteKey::DoubleCoins, AnalyticsEvent::AdStageFinish));
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/widgets/Layers.h"
 #include "menu/MenuPanels.h"
 
 #include <utility>
@@ -51,7 +52,7 @@ void GameMaskPanel::ShowMask(int alpha) {
 void GameMaskPanel::ShowMaskClick() {
     StopFade();
     Cover();
-    GetNode().SetAsLastSibling();
+    Layers::Cover(GetNode());
     if (engine::Graphic* image = maskImage()) image->SetColor(engine::Color::Black().WithAlpha(ClickAlpha / 255.0f));
 }
 
@@ -73,15 +74,11 @@ void GameMaskPanel::HideMask() {
 }
 
 void GameMaskPanel::SetSiblingIndex(int index) {
-    GetNode().SetSiblingIndex(index);
+    Layers::MovePanel(GetNode(), index);
 }
 
 void GameMaskPanel::PlaceBelow(const engine::Node& node) {
-    if (node.Parent() != GetNode().Parent()) return;
-    // Taking the mask out first moves everything after it down by one.
-    int index = node.SiblingIndex();
-    if (GetNode().SiblingIndex() < index) --index;
-    SetSiblingIndex(index);
+    Layers::PlaceBelow(GetNode(), node);
 }
 
 void GameMaskPanel::SetMaskParent(engine::Node* target) {

@@ -88,6 +88,7 @@ MainMenuPanel* MainMenuPanel::Instance() {
 // --- creation
 
 void MainMenuPanel::Bind() {
+    // The bar's animated icons are optional: a drawn icon has no rig, and breathes or stays still instead.
     engine::Node& root = GetNode();
     auto node = [&root](std::string_view path) { return engine::Ref<engine::Node>(root.Find(path)); };
     loveCount = Tools::Find<engine::Text>(&root, "TopContainer/GameLove/NormalIcon/Count");
@@ -123,7 +124,7 @@ void MainMenuPanel::Bind() {
     btnGrowthFund = Tools::Find<engine::Button>(&root, "BottomLeftContainer/GrowthFund");
     Hint_GrowthFund = node("BottomLeftContainer/GrowthFund/Hint");
     btnFirstPurch = Tools::Find<engine::Button>(&root, "LeftContainer/FirstPurch");
-    anim_FirstPurch = Tools::Find<engine::Rig>(&root, "LeftContainer/FirstPurch/Anim_Icon");
+    anim_FirstPurch = Tools::FindOptional<engine::Rig>(&root, "LeftContainer/FirstPurch/Anim_Icon");
     btnReplaceChef = Tools::Find<engine::Button>(&root, "TopContainer/ReplacementChef");
     chefGraphic = Tools::Find<engine::Rig>(&root, "TopContainer/ReplacementChef/CurChef");
     hint_Chef = node("TopContainer/ReplacementChef/Hint");
@@ -133,14 +134,14 @@ void MainMenuPanel::Bind() {
     Btn_Signin = Tools::Find<engine::Button>(&root, "TopRightContainer/Btn_Signin");
     signin_hint = node("TopRightContainer/Btn_Signin/Hint");
     ChefTrialTips = node("TopContainer/ReplacementChef/ChefTrialTips");
-    chefTrialTipsLight = Tools::Find<engine::Rig>(&root, "TopContainer/ReplacementChef/ChefTrialTipLight");
+    chefTrialTipsLight = Tools::FindOptional<engine::Rig>(&root, "TopContainer/ReplacementChef/ChefTrialTipLight");
     btn_CookingSprint = Tools::Find<engine::Button>(&root, "TopRightContainer/CookingSprint");
-    ani_CookingSprint = Tools::Find<engine::Rig>(&root, "TopRightContainer/CookingSprint/Icon");
+    ani_CookingSprint = Tools::FindOptional<engine::Rig>(&root, "TopRightContainer/CookingSprint/Icon");
     effect_CookingSprint = node("TopRightContainer/CookingSprint/Effect_CanReward");
     txt_CookingSprintTimeBack = Tools::Find<engine::Text>(&root, "TopRightContainer/CookingSprint/info/Text");
-    Anima_GoldIcon_ = Tools::Find<engine::Rig>(&root, "TopContainer/GameCoin/Icon");
+    Anima_GoldIcon_ = Tools::FindOptional<engine::Rig>(&root, "TopContainer/GameCoin/Icon");
     btn_Holiday_ = Tools::Find<engine::Button>(&root, "TopRightContainer/Holiday");
-    anim_Holiday = Tools::Find<engine::Rig>(&root, "TopRightContainer/Holiday/Icon");
+    anim_Holiday = Tools::FindOptional<engine::Rig>(&root, "TopRightContainer/Holiday/Icon");
 }
 
 void MainMenuPanel::OnCreate() {

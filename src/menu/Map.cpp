@@ -116,7 +116,24 @@ void Map::OnFrame(float) {
     languageType = now;
 }
 
+void Map::WriteNamePlates() {
+    // Every restaurant without the badge carries its name on a plate under it, locked ones too, so that the map
+    // says where each road leads.
+    GameManager& game = GameManager::Instance();
+    const int current = game.OpenedShop() <= game.DevelopedShops() ? game.OpenedShop() : 0;
+    engine::Node* content = Content();
+    for (int n = 1; n <= ShopCount; ++n) {
+        engine::Node* plate = content ? content->Find(ShopPath(n) + "/NamePlate") : nullptr;
+        if (!plate) continue;
+        const ShopData* row = GameData::Instance().GetShopData(n);
+        plate->SetActive(row && n != current);
+        if (auto* name = Tools::Find<engine::Text>(plate, "Name"); name && row)
+            name->SetText(GameData::Instance().GetLanguage(row->name_id));
+    }
+}
+
 void Map::ChangeLanguage() {
+    WriteNamePlates();
     GameManager& game = GameManager::Instance();
     const int n = game.OpenedShop();
     if (n < 1 || n > GameManager::MaxOpenedShop || n > game.DevelopedShops()) return;
@@ -154,6 +171,7 @@ void Map::InitMapShop() {
         if (engine::Ref<engine::Sprite> found = ResourcesManager::Instance().GetSprite(sprite))
             picture->SetSprite(found);
     }
+    WriteNamePlates();
 }
 
 void Map::Dress(engine::Rig* rig, const std::string& skin) {

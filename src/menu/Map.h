@@ -67,6 +67,8 @@ private:
     engine::Routine InitSizeDeltaX();
     /// The newest open restaurant's name in the current language.
     void ChangeLanguage();
+    /// The name plates of the restaurants that show no badge, in the current language.
+    void WriteNamePlates();
     /// Shows or hides one decoration and gives it `skin` at once.
     static void Dress(engine::Rig* rig, const std::string& skin);
 

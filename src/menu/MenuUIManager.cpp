@@ -18,6 +18,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/Popup.h"
 #include "foundation/widgets/RewardPopup.h"
 #include "menu/DaliyRewardPanel.h"
@@ -177,6 +178,9 @@ bool MenuUIManager::ConditionReached(std::string_view condition) {
 void MenuUIManager::OnCreate() {
     // Known at once: the scene may still be loading behind the loading screen, and the panels ask for it.
     _instance = *this;
+    // The map and the bar lie under every panel.
+    for (int i = 0; i < FirstPanelIndex && i < GetNode().ChildCount(); ++i)
+        Layers::Put(GetNode().Child(i), Layer::Scene);
     // Nothing can be touched until the start chain has shown what it shows.
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->ShowMaskClick();
     mapImg = Tools::Find<engine::Image>(&GetNode(), MapBgPath);

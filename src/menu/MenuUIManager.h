@@ -49,7 +49,7 @@ public:
     template <class T>
     T* GetPanelInstance(std::string_view path) const {
         if (path.empty()) return GetNode().Get<T>();
-        return Tools::Find<T>(&GetNode(), path);
+        return Tools::FindOptional<T>(&GetNode(), path);
     }
 
     // --- the menu start

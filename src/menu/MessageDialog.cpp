@@ -6,6 +6,7 @@
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/widgets/Layers.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -62,7 +63,7 @@ void MessageDialog::ShowDialog(DialogType type, int shownPanelType, const std::s
     BindChildren();
     panelType = shownPanelType;
     // The dialog goes on top first and the mask right below it, so that nothing comes between them.
-    GetNode().SetAsLastSibling();
+    Layers::Raise(GetNode());
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
         mask->PlaceBelow(GetNode());
         mask->ShowMask(GameMaskPanel::StandardAlpha);

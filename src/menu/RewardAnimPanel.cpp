@@ -13,6 +13,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/FlyIcon.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/RewardPopup.h"
 #include "kitchen/GameUIManager.h"
 #include "menu/MainMenuPanel.h"
@@ -110,7 +111,7 @@ void RewardAnimPanel::ChangePropAnim(const std::vector<engine::Ref<engine::Node>
                                      std::function<void()> animComplete, int IapId, bool isShowFlay) {
     engine::Node& root = GetNode();
     root.SetActive(true);
-    root.SetAsLastSibling();
+    Layers::Raise(root);
     SoundManager::Instance().PlayEffectSound(GrantSound);
 
     auto run = std::make_shared<Run>();

@@ -3,12 +3,14 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
+#include "foundation/tables/GameData.h"
 #include "foundation/widgets/Shown.h"
 #include "restaurant_info/ChefRules.h"
 #include "restaurant_info/ReplacementChefPanel.h"
@@ -52,6 +54,9 @@ void ReplacementChefItem::InitChef(const ChefData* data, ReplacementChefPanel* p
         const bool lit = unlocked || PlayerInfo::Instance().ChefTrialId == data->id;
         head->SetColor(lit ? engine::Color::White() : engine::Color::Hex(ReplacementChefPanel::ShadowColor));
     }
+    // The name under which the chef's page and the store know it, so that the list can be read without a tap.
+    if (auto* name = Tools::Find<engine::Text>(&GetNode(), "Item/Name"))
+        name->SetText(GameData::Instance().GetLanguage(data->chef_name_id));
     ChangeSelectState(isSelectTarget);
     ChangeChefHindState();
     RefreshItemState();

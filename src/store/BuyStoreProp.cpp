@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/widgets/Layers.h"
 #include "platform_bridge/NimSDK.h"
 #include "store/GameStorePanel.h"
 #include "store/StoreItem.h"
@@ -30,7 +31,7 @@ void BuyStoreProp::InitBuyProp(int id, StoreItem* item) {
     targetItem = item;
     engine::Node& root = GetNode();
     window_.Open(root);
-    root.SetAsLastSibling();
+    Layers::Raise(root);
     offer.Fill(id);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/PopWindow.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
@@ -168,7 +169,7 @@ void GameStorePanel::InitShopPanel(ShopType shopType, bool ispopviewEnter, bool 
     IsActivityShopEnter = isActishopViewEnter;
 
     root.SetActive(true);
-    root.SetAsLastSibling();
+    Layers::Raise(root);
     PlaceBelowOverlays();
     PlayerInfo& player = PlayerInfo::Instance();
     SetText(loveCount, std::to_string(player.Life));
@@ -202,7 +203,7 @@ void GameStorePanel::PlaceBelowOverlays() {
     if (lowest < 0) return;
     int index = root.SiblingIndex();
     if (index < lowest) --lowest;
-    root.SetSiblingIndex(lowest);
+    Layers::MovePanel(root, lowest);
 }
 
 // ---------------------------------------------------------------------------------------------------- closing

@@ -137,7 +137,10 @@ void StoreBox::OnEnable() {
         figure->AddAnimation(0, Idle, true, 0);
     }
     // A video whose reply never came does not keep the box shut once the store shows it again.
-    if (!opening_) SetButtonsInteractable(true);
+    if (!opening_) {
+        SetButtonsInteractable(true);
+        ShowOwnBox();
+    }
     UpdateInfo();
 }
 
@@ -370,6 +373,9 @@ void StoreBox::Awarding(RewardType kind) {
     copy.SetLocalRotation(0);
     copy.SetActive(true);
     copy_ = copy;
+    // The box's own figure keeps its animation but is not drawn while its copy opens, so that no closed box
+    // stands behind the opening one.
+    figure->GetNode().SetLocalScale(0);
     // Over the whole store, so that nothing in it, its close button included, takes a tap until the prize shows.
     engine::Node& blocker = copy.AddChild("Blocker");
     blocker.SetSiblingIndex(0);
@@ -389,6 +395,10 @@ void StoreBox::Awarding(RewardType kind) {
     SetButtonsInteractable(false);
 }
 
+void StoreBox::ShowOwnBox() {
+    if (engine::Rig* figure = SkeletonGraphicBox.Get()) figure->GetNode().SetLocalScale(1);
+}
+
 void StoreBox::SetButtonsInteractable(bool on) {
     if (engine::Button* b = LuxBtn.Get()) b->SetInteractable(on);
     if (engine::Button* b = NormalBtn.Get()) b->SetInteractable(on);
@@ -405,6 +415,7 @@ void StoreBox::OnOpened(const std::string& clip) {
 void StoreBox::EndOpening() {
     if (engine::Node* copy = copy_.Get()) copy->Destroy();
     copy_ = nullptr;
+    ShowOwnBox();
     if (GameStorePanel* store = GameStorePanel::Instance()) store->ChangeStoreMask(false);
     if (opening_) --openings_;
     opening_ = false;

@@ -97,6 +97,8 @@ private:
     void OnGreyClick();
     void OnVideoAnswer();
     void SetButtonsInteractable(bool on);
+    /// Draws the box's own figure again once no copy of it is opening.
+    void ShowOwnBox();
     /// The copy's clip has ended: the prize is shown and the store lifts its dimming.
     void OnOpened(const std::string& clip);
     void EndOpening();

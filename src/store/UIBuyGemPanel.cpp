@@ -7,6 +7,7 @@
 #include "foundation/services/SoundManager.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/InAppPurchase.h"
+#include "foundation/widgets/Layers.h"
 #include "menu/DailyTaskRefreshPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -55,10 +56,10 @@ void UIBuyGemPanel::InitBuyGem(Caller caller) {
 
 void UIBuyGemPanel::OnTop() {
     engine::Node& root = GetNode();
-    root.SetAsLastSibling();
+    Layers::Raise(root);
     // The grant's icons still fly over the offers they come from.
     if (engine::Node* parent = root.Parent())
-        if (engine::Node* flight = parent->Find(MenuPanels::RewardAnimPanel.path)) flight->SetAsLastSibling();
+        if (engine::Node* flight = parent->Find(MenuPanels::RewardAnimPanel.path)) Layers::Raise(*flight);
 }
 
 void UIBuyGemPanel::OnBuyGemClick(engine::Node& button) {

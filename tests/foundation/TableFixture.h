@@ -24,15 +24,19 @@ inline engine::AppConfig HeadlessConfig(const std::filesystem::path& assets, con
     return config;
 }
 
-/// Catches the App's error lines.
+/// Catches the App's error lines; with `bindings` off, not those of a binding that found nothing (a fixture that
+/// builds bare stand-ins of the game's panels).
 class ErrorLog {
 public:
-    explicit ErrorLog(engine::App& app) {
+    explicit ErrorLog(engine::App& app, bool bindings = true) {
         app.Log().SetEcho(false);
-        app.Log().AddListener([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) lines.push_back(line);
+        app.Log().AddListener([this, bindings](engine::LogLevel level, const std::string& line) {
+            if (level != engine::LogLevel::Error) return;
+            if (!bindings && IsMissingBinding(line)) return;
+            lines.push_back(line);
         });
     }
+    static bool IsMissingBinding(const std::string& line) { return line.starts_with("Missing binding in "); }
     /// The lines so far, forgotten once taken.
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 

@@ -39,7 +39,7 @@ protected:
     foundationtest::ErrorLog log_;
 };
 
-TEST_F(ToolsTest, FindTakesAComponentByPathWithoutLogging) {
+TEST_F(ToolsTest, FindTakesAComponentByPathAndLogsEveryMiss) {
     engine::Node& root = Root();
     Marker& own = root.Add<Marker>();
     engine::Node& leaf = root.AddChild("Panel").AddChild("Button");
@@ -48,10 +48,50 @@ TEST_F(ToolsTest, FindTakesAComponentByPathWithoutLogging) {
 
     EXPECT_EQ(Tools::Find<Marker>(&root, ""), &own);
     EXPECT_EQ(Tools::Find<Marker>(&root, "Panel/Button"), &deep);
-    EXPECT_EQ(Tools::Find<Marker>(&root, "Panel"), nullptr);
-    EXPECT_EQ(Tools::Find<Marker>(&root, "Panel/Missing"), nullptr);
-    EXPECT_EQ(Tools::Find<Marker>(nullptr, "Panel"), nullptr);
     EXPECT_TRUE(log_.Take().empty());
+
+    EXPECT_EQ(Tools::Find<Marker>(&root, "Panel"), nullptr);          // the object without the component
+    EXPECT_EQ(Tools::Find<Marker>(&root, "Panel/Missing"), nullptr);  // no object
+    EXPECT_EQ(Tools::Find<Marker>(nullptr, "Panel"), nullptr);        // no node to look below
+    EXPECT_EQ(log_.Take().size(), 3u);
+
+    EXPECT_EQ(Tools::FindOptional<Marker>(&root, "Panel/Button"), &deep);
+    EXPECT_EQ(Tools::FindOptional<Marker>(&root, "Panel"), nullptr);
+    EXPECT_EQ(Tools::FindOptional<Marker>(&root, "Panel/Missing"), nullptr);
+    EXPECT_EQ(Tools::FindOptional<Marker>(nullptr, "Panel"), nullptr);
+    EXPECT_TRUE(log_.Take().empty());
+}
+
+// A panel whose template lost an object: both ways of binding name the panel and the path; the optional ones
+// stay quiet.
+struct RenamedPanel final : engine::Component {
+    void OnCreate() override {
+        title = Tools::Find<Marker>(&GetNode(), "Window/Title");
+        close = Find<Marker>("Window/Btn_Close");
+        effect = Tools::FindOptional<Marker>(&GetNode(), "Window/Effect");
+        glow = FindOptional<Marker>("Window/Glow");
+    }
+    Marker* title = nullptr;
+    Marker* close = nullptr;
+    Marker* effect = nullptr;
+    Marker* glow = nullptr;
+};
+
+TEST_F(ToolsTest, AMissingBindingIsLoggedWithItsComponentAndPathAndAnOptionalOneIsNot) {
+    engine::Node& root = Root();
+    root.AddChild("Window").AddChild("Title_Renamed").Add<Marker>();
+    RenamedPanel& panel = root.Add<RenamedPanel>();
+    ASSERT_TRUE(panel.IsCreated());
+
+    const std::vector<std::string> errors = log_.Take();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("RenamedPanel::OnCreate"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"Window/Title\" below Root"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Marker"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("RenamedPanel"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("\"Window/Btn_Close\""), std::string::npos) << errors[1];
+    EXPECT_EQ(panel.title, nullptr);
+    EXPECT_EQ(panel.effect, nullptr);
 }
 
 TEST_F(ToolsTest, SlotPointsAndTheSlotThatHoldsSoManyObjects) {

@@ -27,6 +27,8 @@
 //                                that is interactable, or another tap handler, that nothing covers
 //   expect-covered PATH [BY]     PATH shows on screen but a tap on it lands on something else (on BY, a path
 //                                ending, when given), as a button under a dimmed pop-up does
+//   expect-drawn-under PATH OVER both show, and PATH is drawn before OVER: under it, as a kitchen figure lies
+//                                under a panel and its dim
 //   autoplay [TAPS_PER_SECOND [SECONDS]]   plays the level on screen to its result by taps alone (2.5 a second,
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
@@ -277,6 +279,23 @@ std::vector<engine::Node*> Driver::Matches(const std::string& tail, bool activeO
         }
     }
     return out;
+}
+
+void Driver::ExpectDrawnUnder(const std::string& under, const std::string& over) {
+    const engine::Node* low = FindNode(under);
+    const engine::Node* high = FindNode(over);
+    if (!low || !low->ActiveInHierarchy()) Fail(under + " does not show");
+    if (!high || !high->ActiveInHierarchy()) Fail(over + " does not show");
+    // The scenes are drawn as they are walked here: a node before another, and not above it, is drawn under it.
+    int rank = 0, lowRank = -1, highRank = -1;
+    for (engine::Scene* scene : app_->Scenes().LiveScenes())
+        for (auto& root : scene->Roots())
+            Walk(*root, [&](engine::Node& n) {
+                if (&n == low) lowRank = rank;
+                if (&n == high) highRank = rank;
+                ++rank;
+            });
+    if (lowRank > highRank) Fail(low->Path() + " is drawn over " + high->Path());
 }
 
 engine::Node* Driver::FindNode(const std::string& tail) const {
@@ -668,6 +687,9 @@ void Driver::Execute(const Line& line) {
             const std::string top = app_->Events().RaycastAll(p).front()->Path();
             if (top != w[2] && !top.ends_with("/" + w[2])) Fail(w[1] + " is covered by " + top + ", not " + w[2]);
         }
+    } else if (cmd == "expect-drawn-under") {
+        want(2, 2);
+        ExpectDrawnUnder(w[1], w[2]);
     } else if (cmd == "monkey") {
         want(1, 1);
         Monkey(static_cast<int>(number(1)));

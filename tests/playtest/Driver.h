@@ -64,6 +64,8 @@ private:
     engine::Node* FindNode(const std::string& tail) const;
     /// Why the node can not be tapped now ("" when it can), and the window point to tap.
     std::string TapObstacle(engine::Node& node, engine::vec2& point) const;
+    /// Fails unless both show and `under` is drawn before `over`.
+    void ExpectDrawnUnder(const std::string& under, const std::string& over);
     engine::Node& WaitTappable(const std::string& tail);
     void TapAt(engine::vec2 window);
     void Tap(const std::string& tail);

@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +13,10 @@ Component::~Component() = default;
 std::string Component::LogName() const {
     const std::string type = DemangledName(typeid(*this).name());
     return node_ ? node_->Path() + " (" + type + ")" : type;
+}
+
+void Component::LogMissingBinding(std::string_view path, std::string_view type) const {
+    Log::Error("Missing binding in {}: no {} at \"{}\"", LogName(), type, path);
 }
 
 void Component::SetEnabled(bool enabled) {

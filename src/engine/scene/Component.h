@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -46,9 +47,17 @@ public:
         return node_->Get<T>();
     }
     Node* Find(std::string_view path) const { return node_->Find(path); }
-    /// The component T on the node at `path` below this node, or nullptr.
+    /// The component T on the node at `path` below this node: a binding, so that a null answer (a missing object
+    /// or component) is logged as an error naming this component and the path.
     template <class T>
     T* Find(std::string_view path) const {
+        T* found = FindOptional<T>(path);
+        if (!found) LogMissingBinding(path, DemangledName(typeid(T).name()));
+        return found;
+    }
+    /// The same for a binding this component does without: null, and no log.
+    template <class T>
+    T* FindOptional(std::string_view path) const {
         Node* n = node_->Find(path);
         return n ? n->Get<T>() : nullptr;
     }
@@ -102,6 +111,8 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    void LogMissingBinding(std::string_view path, std::string_view type) const;
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

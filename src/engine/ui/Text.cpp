@@ -21,6 +21,7 @@ Text::Text() {
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    format_.fontFamilies = TextStyle::FontsFor(styleDef_->fonts, text_);
     Resized();
 }
 
@@ -32,7 +33,7 @@ void Text::SetStyle(std::string_view name) {
     }
     styleDef_ = s;
     style_ = std::string(name);
-    format_.fontFamilies = std::string(s->fonts);
+    format_.fontFamilies = TextStyle::FontsFor(s->fonts, text_);
     format_.fontWeight = s->weight;
     format_.size = s->size;
     format_.outline = s->outline;

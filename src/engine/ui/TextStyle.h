@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -30,6 +31,9 @@ struct TextStyle {
     static const TextStyle* Find(std::string_view name);
     /// "body": what a text is when nothing is said.
     static const TextStyle& Default();
+    /// The families for a text: `fonts` as they are, or, when the text holds Chinese, with the Chinese face first,
+    /// so that one line is set in one face (its digits and Latin letters too) and sits on that face's lines.
+    static std::string FontsFor(std::string_view fonts, std::string_view text);
     /// Measures a little Latin and Chinese in the fonts of every style, so that the game's thread has found their
     /// faces before a text is first measured in play (the first measure of a font took 14 ms here). For the start.
     static void FindFaces(TextRaster& texts);

@@ -4,6 +4,7 @@
 #include "foundation/services/ResourcesManager.h"
 #include "foundation/widgets/GameNormalTips.h"
 #include "foundation/widgets/GameTips.h"
+#include "foundation/widgets/Layers.h"
 #include "store/GiftCodeTips.h"
 
 namespace ladle {
@@ -15,6 +16,7 @@ engine::Node* TipsSystem::Create(engine::Node& parent, const char* templateName)
         return nullptr;
     }
     engine::Node& node = parent.Adopt(std::move(copy));
+    Layers::Put(node, Layer::Toast);
     node.SetLocalPosition(engine::vec3(0, 0, 0));
     node.SetLocalScale(1);
     node.SetRotation(0);

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -34,13 +36,27 @@ public:
 
     // --- the scene graph (ToolsScene.cpp); a path is child names joined by "/", "" the node itself
 
-    /// The T on the node at path below `node`, or null (no log) when the node, the object or the T is missing.
+    /// The T on the node at path below `node`: a binding. When the node, the object or the T is missing it
+    /// answers null and logs an error naming the function that binds (the component) and the path, so that a
+    /// renamed object is found at once rather than quietly switching a feature off.
     template <class T>
-    static T* Find(const engine::Node* node, std::string_view path) {
+    static T* Find(const engine::Node* node, std::string_view path,
+                   std::source_location site = std::source_location::current()) {
+        T* found = FindOptional<T>(node, path);
+        if (!found) LogMissingBinding(node, path, engine::DemangledName(typeid(T).name()), site);
+        return found;
+    }
+    /// The same for a binding that a component does without: null, and no log.
+    template <class T>
+    static T* FindOptional(const engine::Node* node, std::string_view path) {
         if (!node) return nullptr;
         engine::Node* target = node->Find(path);
         return target ? target->Get<T>() : nullptr;
     }
+    /// The error of a binding that found nothing: "Missing binding in <Class::Function>: no <type> at "<path>"
+    /// below <node's path>".
+    static void LogMissingBinding(const engine::Node* node, std::string_view path, std::string_view type,
+                                  const std::source_location& site);
     /// The children "Point1" to "Point<pointNum>" of the node at path, each null when absent; nothing when
     /// that node is missing.
     static std::optional<std::vector<engine::Node*>> FindingPoints(const engine::Node* node, std::string_view path,
@@ -55,7 +71,7 @@ public:
         if (!holder) return std::nullopt;
         std::array<ParticleSystem*, 3> systems{};
         for (int i = 0; i < 3; ++i)
-            systems[i] = Find<ParticleSystem>(holder, "System" + std::to_string(i + 1));
+            systems[i] = FindOptional<ParticleSystem>(holder, "System" + std::to_string(i + 1));
         return systems;
     }
     /// Every graphic of the node and below it drawn grey, or back in colour.

@@ -69,7 +69,7 @@ void GameMain::OnCreate() {
     instance_ = this;
     const engine::Node* node = &GetNode();
     btn_Start = Tools::Find<engine::Button>(node, ButtonPath);
-    skeleton_Bg = Tools::Find<engine::Rig>(node, BackgroundRigPath);
+    skeleton_Bg = Tools::FindOptional<engine::Rig>(node, BackgroundRigPath);  // a drawn title drops its logo
     par = Tools::Find<engine::Particles>(node, EffectPath);
     trans_PlayTitle_EN = Find(TitleEnPath);
     trans_PlayTitle_CN = Find(TitleCnPath);

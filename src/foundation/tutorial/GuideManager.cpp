@@ -11,6 +11,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tutorial/GuideItem.h"
+#include "foundation/widgets/Layers.h"
 #include "holiday/HalloweenUIManager.h"
 #include "kitchen/GameUIManager.h"
 #include "kitchen/ShopManager.h"
@@ -193,7 +194,7 @@ void GuideManager::NoviceGuidance() {
         overlay = &scene.AdoptRoot(overlay->Detach());
         guideItemObj = overlay;
     }
-    overlay->SetAsLastSibling();
+    Layers::Raise(*overlay);
     overlay->SetLocalPosition(engine::vec3(0, 0, 0));
     overlay->SetLocalRotation(0);
     overlay->SetLocalScale(1);

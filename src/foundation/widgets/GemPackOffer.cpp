@@ -9,6 +9,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Layers.h"
 #include "platform_bridge/NimSDK.h"
 
 #include <utility>
@@ -161,7 +162,7 @@ void GemPackOffer::ShowCompleteBoxBeside(engine::Node& shop, const InAppPurchase
     engine::Node* parent = shop.Parent();
     engine::Node* box = parent ? parent->Find("BuyPruchaseComplete") : nullptr;
     if (!box) return;
-    box->SetSiblingIndex(shop.SiblingIndex() + 1);
+    Layers::MovePanel(*box, shop.SiblingIndex() + 1);
     ShowCompleteBox(*box, pack, gemNum);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/widgets/Layers.h"
 #include "foundation/widgets/Popup.h"
 
 #include <string>
@@ -29,9 +30,7 @@ void UIManagerBase::ShowMask(engine::Node& panel) {
     if (!mask || mask->Parent() != panel.Parent()) return;
     if (engine::Tween* fading = maskFade_.Get()) fading->Kill();
     mask->SetActive(true);
-    // Removing the mask first shifts the panel down by one when the mask lay before it.
-    const int panelIndex = panel.SiblingIndex();
-    mask->SetSiblingIndex(mask->SiblingIndex() < panelIndex ? panelIndex - 1 : panelIndex);
+    Layers::PlaceBelow(*mask, panel);
     if (engine::Graphic* graphic = mask->Get<engine::Graphic>())
         maskFade_ = engine::Tw::Fade(*graphic, MaskAlpha, MaskFade);
 }

@@ -218,7 +218,7 @@ bool ShowPlateState(BaseFoodPlate& plate, const engine::Ref<engine::Node>& paren
     KitchenLevel* kitchen = KitchenLevel::Current();
     SoundManager& sound = SoundManager::Instance();
     auto* knifeImage = bench ? bench->Find("Knife_img") : nullptr;
-    auto* knife = bench ? Tools::Find<engine::Rig>(bench, "Knife_anm") : nullptr;
+    auto* knife = Tools::FindOptional<engine::Rig>(bench, "Knife_anm");  // only the cutting benches have one
     engine::Image* food = plate.imgFood.Get();
     switch (state) {
         case MatureType::Production:

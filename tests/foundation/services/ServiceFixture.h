@@ -28,7 +28,9 @@ inline engine::CivilTime StartTime() {
 
 class ServiceTest : public ::testing::Test {
 protected:
-    ServiceTest() : app_(Config(dir_)), log_(app_) {
+    // The services' tests build bare stand-ins of panels and kitchens, without the children the game's own bind;
+    // the play scripts check the bindings of the real scenes.
+    ServiceTest() : app_(Config(dir_)), log_(app_, false) {
         ladle::Live() = {};
         if (!app_.OpenStore() || !app_.Prefs()) throw std::runtime_error("the test store did not open");
         app_.Scenes().SetFactory([](const std::string&) { return std::vector<std::unique_ptr<engine::Node>>{}; });

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Clip.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/tables/GameData.h"
@@ -304,6 +305,25 @@ TEST_F(WinPanelTest, AtMostOneVideoExtraIsOfferedAndTheSecretGiftNeverTwiceInARo
         EXPECT_EQ(giftShown, std::string(c.expected) == "Screct") << c.what;
         EXPECT_EQ(player.LastIsShowSecretVideo, c.lastAfter) << c.what;
     }
+}
+
+TEST_F(WinPanelTest, AfterDoubleCoinsTheContinueButtonStandsAloneInTheMiddleAndTheCoinsShowTheirNewTotal) {
+    UsePhone();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetFinishOrde(1, 2, 1);
+    player.SetFinishOrde(1, 3, 1);
+    player.SecretTimes = 3;
+    NimSDK::Instance().remoteConfigValueDic["Ad_Reward_DoubleCoins"] = "true";
+    GameWinPanel& panel = Win(120);
+    engine::Node& root = panel.GetNode();
+    ASSERT_TRUE(root.Find("btnGameFinish")->ActiveSelf());
+    EXPECT_GT(root.Find("btnContinue")->AnchoredPosition().x, 0) << "beside the offer";
+    panel.OnDoubleCoin();
+    for (int i = 0; i < 60; ++i)
+        app_.Frame(0.05f);
+    EXPECT_FLOAT_EQ(root.Find("btnContinue")->AnchoredPosition().x, 0);
+    EXPECT_EQ(root.Find("WinReward/Rotate2/Reward/Info")->Get<engine::Text>()->GetText(), "240");
+    EXPECT_EQ(root.Find("WinReward/Rotate2/Reward/ADLabel/Info")->Get<engine::Text>()->GetText(), "+ 120");
 }
 
 }  // namespace wintest
