@@ -366,6 +366,7 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
     if (u.rows < height) return nullptr;
     u.version = texture.version;
     texture.uploadedVersion = texture.version;
+    if (texture.held) texture.held();
     return u.held;
 }
 

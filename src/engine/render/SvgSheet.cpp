@@ -304,6 +304,7 @@ void SvgSheet::CutIntoPages(long pagePixels) {
             Painting painting = Paint(page, raster_);
             return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
         };
+        pages_[p].color->held = [this, p] { DropHeld(pages_[p], *pages_[p].color); };
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         Sprite& sprite = *cells_[i];
@@ -741,6 +742,7 @@ const Texture& SvgSheet::MakeVariant(int page, Variant& v,
     if (!v.texture) {
         v.texture = Texture::FromPixels(0, 0, {});
         v.texture->redraw = [this, page, make] { return make(ColourPixels(page)); };
+        v.texture->held = [this, page, &v] { DropHeld(pages_[static_cast<std::size_t>(page)], *v.texture); };
     }
     if (wait) {
         EnsureRaster();
@@ -783,18 +785,20 @@ void SvgSheet::DropHeldPixels() {
     std::erase_if(freeing_, [](const std::future<void>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    for (Page& page : pages_)
+        for (Texture* texture : {page.color.get(), page.grey.texture.get(), page.white.texture.get()})
+            if (texture) DropHeld(page, *texture);
+}
+
+void SvgSheet::DropHeld(Page& page, Texture& texture) {
     if (static_cast<long>(rasterWidth_) * rasterHeight_ < DropPixelsFrom) return;
-    for (Page& page : pages_) {
-        if (page.grey.job.valid() || page.white.job.valid()) continue;  // they read the colour pixels
-        for (Texture* texture : {page.color.get(), page.grey.texture.get(), page.white.texture.get()}) {
-            if (!Held(texture)) continue;
-            std::vector<std::uint32_t> gone = texture->DropPixels(
-                texture == page.color.get() ? std::move(page.alphaAhead) : std::vector<std::uint8_t>{});
-            // Unmapping tens of megabytes takes milliseconds: another thread does it.
-            freeing_.push_back(std::async(
-                std::launch::async, [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
-        }
-    }
+    if (page.grey.job.valid() || page.white.job.valid()) return;  // they read the colour pixels
+    if (!Held(&texture)) return;
+    std::vector<std::uint32_t> gone =
+        texture.DropPixels(&texture == page.color.get() ? std::move(page.alphaAhead) : std::vector<std::uint8_t>{});
+    // Unmapping tens of megabytes takes milliseconds: another thread does it.
+    freeing_.push_back(std::async(std::launch::async,
+                                  [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
 }
 
 void SvgSheet::FinishVariants() {

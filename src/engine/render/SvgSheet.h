@@ -98,7 +98,8 @@ public:
 
     /// Once the renderer holds the whole of a texture of a large sheet (a page's colour, grey or white), lets its
     /// pixels go but for their alpha: a large sheet is otherwise held twice, here and by the renderer. What
-    /// needs them again later (a new renderer, a grey variant made after) draws that page again.
+    /// needs them again later (a new renderer, a grey variant made after) draws that page again. A page's
+    /// textures also do this as soon as the renderer has taken them up (Texture::held), in the same frame.
     void DropHeldPixels();
     /// The pages of sheets drawn at least this large, in texture pixels (8 MB), let their pixels go once held by
     /// the renderer.
@@ -181,6 +182,8 @@ private:
     /// A page's colour pixels, drawn again when they were dropped (this thread only).
     std::vector<std::uint32_t> ColourPixels(int page) const;
     void FinishVariants();
+    /// DropHeldPixels for one page's texture (its colour, grey or white), when the renderer holds it whole.
+    void DropHeld(Page& page, Texture& texture);
 
     std::vector<Page> pages_;                 // made once, when the sheet is read
     std::vector<std::future<void>> freeing_;  // pixels let go, being given back on other threads

@@ -45,6 +45,10 @@ public:
     /// Draws this texture's image again (the same size), for RestorePixels; set by the owner of a texture whose
     /// pixels may be dropped.
     std::function<std::vector<std::uint32_t>()> redraw;
+    /// Called by a renderer as soon as it holds this version whole, within the upload: an owner that lets the
+    /// pixels go (DropPixels) does so there, so that a frame uploading many textures does not hold each twice
+    /// until it ends.
+    std::function<void()> held;
 
     /// Rows where a renderer may cut the texture into bands without cutting through anything drawn from it:
     /// ranges [first, last] of rows in the gaps between a sheet's rows of cells. Empty: none known.

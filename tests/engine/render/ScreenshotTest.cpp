@@ -160,8 +160,8 @@ TEST_F(Screenshot, ALargeTurnedSpriteShowsItsOwnCell) {
 
 // A screenshot (as a scene's first picture) takes a large sheet up whole. One new to the renderer in play is made a
 // band of rows a frame, and goes up a stripe a frame into the bands made, and draws once it is all there, so that
-// no frame spends long on it. Once held, its pixels are let go, and a new renderer (the window resized) gets them
-// drawn again.
+// no frame spends long on it. Once held, its pixels are let go at once, and a new renderer (the window resized) gets
+// them drawn again.
 TEST_F(Screenshot, ALargeSheetGoesUpInBandsInPlayAndWholeForAPicture) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
@@ -189,6 +189,7 @@ TEST_F(Screenshot, ALargeSheetGoesUpInBandsInPlayAndWholeForAPicture) {
     }
     EXPECT_EQ(frames, renderer->BandsMade(texture)) << "its stripes go up with its bands";
     EXPECT_GE(frames, 8000L * 800 / SdlRenderer::BandPixels);
+    EXPECT_TRUE(texture.PixelsDropped()) << "let go in the frame that took it up, not held twice until the next";
     Step();
     app->Draw();
     EXPECT_TRUE(texture.PixelsDropped());
@@ -203,7 +204,8 @@ TEST_F(Screenshot, ALargeSheetGoesUpInBandsInPlayAndWholeForAPicture) {
     app->GetScreen().SetWindowPixels(3204, 1440);
     Step();
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
-    EXPECT_FALSE(texture.PixelsDropped());
+    EXPECT_EQ(texture.uploadedVersion, texture.version);
+    EXPECT_TRUE(texture.PixelsDropped()) << "drawn again, taken up and let go again";
     EXPECT_EQ(texture.Width(), 8000);
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
 }
