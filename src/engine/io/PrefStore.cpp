@@ -171,8 +171,13 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dataDir, std::string&
     if (db->lock.Get() < 0) return nullptr;
 
     db->file = dataDir / FileName;
-    // Only a missing file is a fresh start (or the player's reset); a file without its table was cut short.
-    const bool fresh = !fs::exists(db->file, ec);
+    // A missing file is a fresh start (or the player's reset). A file without its table was cut short: damage
+    // where a copy can bring it back, and otherwise the first start's own file, killed before it made its table.
+    const bool exists = fs::exists(db->file, ec);
+    const bool fresh = !exists || (!fs::is_directory(db->file, ec) && CopiesOf(db->file).empty());
+    if (exists && fresh && fs::file_size(db->file, ec) == 0 && !ec)
+        Log::Warning("The preference store {} is empty and has no copy; the game starts as a new player.",
+                     db->file.string());
     PrefRecovery report;
     Attempt attempt = fs::is_directory(db->file, ec) ? Refuse(Verdict::Damaged, "a folder is in its place")
                                                      : OpenFile(db->file, fresh);

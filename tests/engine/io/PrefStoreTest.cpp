@@ -433,7 +433,7 @@ TEST(PrefStore, ACopyAskedForInPlayIsWhatADamagedFileComesBackTo) {
     EXPECT_FALSE(fs::exists(dir / "prefs.db.good-3")) << "three copies are kept";
 }
 
-TEST(PrefStore, AnEmptyFileOrAFolderInItsPlaceIsDamageThatIsSaid) {
+TEST(PrefStore, AFolderInItsPlaceIsDamageThatIsSaidAndAnEmptyFileWithNoCopyIsSaid) {
     for (const bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "a folder" : "an empty file");
         TempDir dir;
@@ -454,8 +454,11 @@ TEST(PrefStore, AnEmptyFileOrAFolderInItsPlaceIsDamageThatIsSaid) {
         auto store = OpenOrFail(dir.Path());
         ASSERT_TRUE(store);
         EXPECT_EQ(store->GetInt("coins", -1), folder ? 7 : -1);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
-        EXPECT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
+        // An empty file with no copy beside it is what a kill leaves at the very first start: it is said, but it is
+        // no damage to set aside.
+        EXPECT_EQ(log.Count(LogLevel::Error), folder ? 1 : 0) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Warning), folder ? 0 : 1) << log.Text();
+        EXPECT_EQ(fs::exists(dir / "prefs.db.damaged-1"), folder);
         EXPECT_EQ(store->Recovery().copyMade.has_value(), folder);
     }
 }
