@@ -145,7 +145,7 @@ void GameStorePanel::OnCreate() {
     BtnGetDisable = root->Find("Membership/VipBg/BtnGetDisable");
     if (engine::Button* b = btnGet.Get()) {
         b->onClick.Clear();
-        BindUnlessClosing(b, *this, closing_, [this] { OnGetVipReward(); });
+        BindUnlessClosing(b, *this, closing_, [this] { OnClickAward(); });
     }
     SetShown(btnGet, false);
     SetShown(BtnGetDisable, false);

@@ -72,7 +72,7 @@ public:
     /// The close button and the back key: fades out, then hands control back.
     void OnClickClose();
     /// The member's daily reward button.
-    void OnGetVipReward();
+    void OnClickAward();
     /// Whether the member's daily reward is still to claim today (device clock).
     bool CanClaimVip() const;
 

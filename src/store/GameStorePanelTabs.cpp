@@ -216,7 +216,7 @@ void GameStorePanel::ShowVip() {
     SetShown(BtnGetDisable, !open);
 }
 
-void GameStorePanel::OnGetVipReward() {
+void GameStorePanel::OnClickAward() {
     SoundManager::Instance().Click();
     if (!CanClaimVip()) return;
     PlayerInfo::Instance().ReceiveVip = engine::app().DeviceNow();

@@ -174,7 +174,7 @@ TEST_F(StoreTest, TheMemberGiftComesOncePerCalendarDate) {
     Player().ReceiveVip = engine::CivilTime::FromFields(2026, 12, 4, 10);
     Open(ShopType::Membership);
     ASSERT_TRUE(store->btnGet.Get()->GetNode().ActiveSelf());
-    store->OnGetVipReward();
+    store->OnClickAward();
     Run(0.5f);
     EXPECT_TRUE(Shown("RewardPanel"));
     EXPECT_FALSE(store->btnGet.Get()->GetNode().ActiveSelf());
