@@ -29,13 +29,17 @@ protected:
         ASSERT_NE(PlateOn(pot), nullptr) << pot;
         ASSERT_EQ(PlateOn(pot)->matureType, MatureType::Mature) << pot;
     }
+    /// Cooks the group's first pot to done and taps it, as a player serves it on.
+    void CookAndTap(const std::string& group, const std::string& pot) {
+        Cook(group, pot);
+        Station(pot).OnClick();
+        Steps(0.02f);
+    }
 };
 
 TEST_F(Shop5KitchenWithoutDishes, ADoneHawthornStaysInItsPot) {
     const std::string pot = "Sugarhawthorn/Hawthorn_raw/Pot1";
-    Cook("Sugarhawthorn/Hawthorn_raw", pot);
-    Station(pot).OnClick();
-    Steps(0.02f);
+    CookAndTap("Sugarhawthorn/Hawthorn_raw", pot);
     ASSERT_NE(PlateOn(pot), nullptr) << "the hawthorn was thrown away";
     EXPECT_EQ(PlateOn(pot)->matureType, MatureType::Mature);
     EXPECT_EQ(PlateOn("SugarhawthornCompose"), nullptr);
@@ -44,9 +48,7 @@ TEST_F(Shop5KitchenWithoutDishes, ADoneHawthornStaysInItsPot) {
 
 TEST_F(Shop5KitchenWithoutDishes, ANoodlePortionStaysOnItsBoard) {
     const std::string pot = "Noodles/Noodles_raw/Pot1";
-    Cook("Noodles/Noodles_raw", pot);
-    Station(pot).OnClick();
-    Steps(0.02f);
+    CookAndTap("Noodles/Noodles_raw", pot);
     EXPECT_EQ(PlateOn(pot), nullptr) << "the portions went to the board";
     ASSERT_NE(PlateOn("Noodles_Finish/Point1"), nullptr);
     Station("Noodles_Finish/Point1").OnClick();
