@@ -307,6 +307,35 @@ std::optional<AutoTap> CarryPiece(const Kitchen& k) {
     return std::nullopt;
 }
 
+/// The station whose place a plate sits on, or none.
+ladle::BaseMachineTools* StationOf(const Kitchen& k, const ladle::BaseFoodPlate& plate) {
+    for (ladle::BaseMachineTools* station : k.stations)
+        for (const auto& point : station->points)
+            if (point && plate.GetNode().Parent() == point.Get()) return station;
+    return nullptr;
+}
+
+/// A dish nobody waiting can take (a wrong topping went on) that holds the last place of its station.
+std::optional<AutoTap> ThrowAwaySpoilt(const Kitchen& k) {
+    for (ladle::BaseFoodPlate* plate : k.plates) {
+        if (!Takeable(*plate) || PotOf(k, *plate)) continue;
+        const Groups have = PlateGroups(*plate);
+        if (have.empty() || !std::all_of(have.begin(), have.end(), [&](int g) { return k.shop->CanDiscard(g); }))
+            continue;
+        const bool wanted = std::any_of(k.wanted.begin(), k.wanted.end(), [&](auto* dish) {
+            const Groups want = DishGroups(*dish);
+            return std::includes(want.begin(), want.end(), have.begin(), have.end());
+        });
+        ladle::BaseMachineTools* station = StationOf(k, *plate);
+        if (wanted || !station) continue;
+        const bool full = std::none_of(station->points.begin(), station->points.end(), [](const auto& point) {
+            return point && point->ActiveInHierarchy() && !point->template GetInChildren<ladle::BaseFoodPlate>();
+        });
+        if (full) return AutoTap{TapTarget(*plate), 2, "throw away a dish nobody wants"};
+    }
+    return std::nullopt;
+}
+
 /// What the tutorial's step wants, once it is armed: a tap (or two) on its target when the hand points at it, or
 /// a tap anywhere on its dim for a step that only talks.
 std::optional<AutoTap> FollowTutorial(engine::App& app) {
@@ -324,17 +353,34 @@ std::optional<AutoTap> FollowTutorial(engine::App& app) {
 
 }  // namespace
 
-std::optional<AutoTap> NextAutoTap(engine::App& app) {
+std::optional<AutoTap> NextAutoTap(engine::App& app, bool tidies) {
     if (ladle::GuideManager::Instance().CheckGuideNode()) return FollowTutorial(app);
     const Kitchen k = Look(app);
     if (!k.shop || k.shop->IsPaused() || k.shop->IsSettled()) return std::nullopt;
     if (auto tap = Serve(k)) return tap;
+    if (tidies)
+        if (auto tap = ThrowAwaySpoilt(k)) return tap;
     if (auto tap = Finish(k)) return tap;
     if (auto tap = StartBase(k)) return tap;
     if (auto tap = CarryPiece(k)) return tap;
     if (auto tap = TendMachines(k)) return tap;
     if (auto tap = Cook(k)) return tap;
     return StartMachine(k);
+}
+
+std::optional<AutoTap> StrayTap(engine::App& app, const engine::Node* meant, std::uint64_t draw) {
+    const Kitchen k = Look(app);
+    if (!k.shop) return std::nullopt;
+    std::vector<engine::Node*> places;
+    for (ladle::BaseMachineTools* station : k.stations)
+        places.push_back(&station->GetNode());
+    for (ladle::BaseMachineController* group : k.groups)
+        places.push_back(&group->GetNode());
+    for (ladle::BaseFoodPlate* plate : k.plates)
+        places.push_back(TapTarget(*plate));
+    std::erase(places, meant);
+    if (places.empty()) return std::nullopt;
+    return AutoTap{places[draw % places.size()], 1, "tap the wrong place"};
 }
 
 bool AutoPlayFinished(engine::App& app) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,14 @@ struct AutoTap {
     std::string why;
 };
 
-/// The next useful tap in the level on screen, or none when there is nothing to do yet.
-std::optional<AutoTap> NextAutoTap(engine::App& app);
+/// The next useful tap in the level on screen, or none when there is nothing to do yet. A player who `tidies`
+/// also throws away a dish that nobody waiting can take once it blocks the last place of its station, as somebody
+/// does who has put a wrong topping on.
+std::optional<AutoTap> NextAutoTap(engine::App& app, bool tidies = false);
+
+/// Where a hurried tap meant for `meant` lands instead: another station, machine or plate of the kitchen, drawn by
+/// `draw`; none when the kitchen has nothing else to tap.
+std::optional<AutoTap> StrayTap(engine::App& app, const engine::Node* meant, std::uint64_t draw);
 
 /// The level on screen has reached its result (a won, continue or lost panel) or is gone.
 bool AutoPlayFinished(engine::App& app);

@@ -46,6 +46,11 @@
 //                                each tap 0.4 s after the look that chose it), following a tutorial's hand; with
 //                                SECONDS it stops after that much play, wherever the level is
 //   autoplay until PATH [LIMIT]  plays as autoplay does until PATH shows, failing after LIMIT seconds of play
+//   autoplay-new [REACTION [WRONG]]   plays the level as a new player does: at most a tap a second, each
+//                                REACTION seconds (default 1) after the look that chose it, a share WRONG (default
+//                                0.1) of them landing on another station, machine or plate (drawn by --seed), and a
+//                                dish that nobody waiting can take thrown away once it blocks the last place of its
+//                                station
 //   play-on [LIMIT]              plays on through the restaurants as a player does, from wherever the game is,
 //                                until every order of every restaurant is won and every gift box opened; fails
 //                                after LIMIT seconds of play (default 24 hours) or when nothing takes a tap for 30 s.
@@ -784,11 +789,16 @@ void Driver::Execute(const Line& line) {
     } else if (cmd == "autoplay" && w.size() > 1 && w[1] == "until") {
         want(2, 3);
         const float limit = w.size() > 3 ? number(3) : UntilSeconds;
-        AutoPlay(2.5f, limit, [&] { return !Matches(w[2], true).empty(); });
+        AutoPlay({}, limit, [&] { return !Matches(w[2], true).empty(); });
         if (Matches(w[2], true).empty()) Fail(w[2] + " never showed while playing");
     } else if (cmd == "autoplay") {
         want(0, 2);
-        AutoPlay(w.size() > 1 ? number(1) : 2.5f, w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());
+        AutoPlay({.taps = w.size() > 1 ? number(1) : 2.5f},
+                 w.size() > 2 ? number(2) : std::numeric_limits<float>::infinity());
+    } else if (cmd == "autoplay-new") {
+        want(0, 2);
+        AutoPlay({.taps = 1, .reaction = w.size() > 1 ? number(1) : 1.f, .wrong = w.size() > 2 ? number(2) : 0.1f},
+                 std::numeric_limits<float>::infinity());
     } else if (cmd == "play-on") {
         want(0, 1);
         PlayOn(w.size() > 1 ? number(1) : 24 * 3600);

@@ -94,8 +94,16 @@ private:
     void CountCall(const std::string& method, const std::vector<std::string>& args, std::size_t unconsumedBefore);
     /// Something on screen takes a tap now: a live button or other tap handler that nothing covers.
     bool SomethingTappable() const;
+    /// How the automatic player plays: its taps a second at most, the seconds from the look that chose a tap to the
+    /// finger landing, and the share of taps that land on some other place of the kitchen (a player who taps wrong
+    /// also throws away what that spoilt).
+    struct Pace {
+        float taps = 2.5f;
+        float reaction = 0.4f;
+        float wrong = 0;
+    };
     /// Plays by taps until the level ends, forSeconds have passed or `done` answers true.
-    void AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done = {});
+    void AutoPlay(const Pace& pace, float forSeconds, const std::function<bool()>& done = {});
     /// Taps on through the game as a player does until every restaurant is played through (see play-on).
     void PlayOn(float limit);
     /// One step of a player outside the kitchen: a tap on a node, or on a window point when there is no node, or
@@ -151,6 +159,7 @@ private:
     std::vector<std::string> newErrors_;
     const Line* current_ = nullptr;
     std::uint64_t monkeySeed_ = 1;
+    std::uint64_t wrongTaps_ = 0;  // the draws of the automatic player's wrong taps, seeded by --seed
 
     /// The purchases of a run, across restarts: orders the stand-in took payment for and those the game granted,
     /// by product id.

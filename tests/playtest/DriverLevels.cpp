@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,7 +86,7 @@ void Driver::LevelRun(int count, float margin) {
         if (!RunUntil([&] { return app_->Scenes().Current().Name() == kitchen; }, LoadSeconds))
             Fail(fmt::format("level-run: level {} {} {} never loaded", shop, level, order));
         Step(static_cast<int>(1 / FrameSeconds));  // the level's opening
-        AutoPlay(2.5f, std::numeric_limits<float>::infinity());
+        AutoPlay({}, std::numeric_limits<float>::infinity());
         // The result: a won level's continue, or a lost one's second chance declined and its close, each tapped
         // once it has come to rest (shown and still for a second), as a player taps it.
         constexpr int Settle = static_cast<int>(1 / FrameSeconds);
@@ -137,18 +138,19 @@ void Driver::LevelRun(int count, float margin) {
     }
 }
 
-void Driver::AutoPlay(float tapsPerSecond, float forSeconds, const std::function<bool()>& done) {
-    constexpr float ReactionSeconds = 0.4f;  // from seeing what to do to the finger landing
-    constexpr float LookSeconds = 0.1f;      // how often an idle player looks again
-    constexpr float LimitSeconds = 600;      // no level lasts this long
-    if (tapsPerSecond <= 0) Fail("autoplay wants a positive number of taps a second");
-    const int reaction = static_cast<int>(ReactionSeconds / FrameSeconds + 0.5f);
-    const int gap = std::max(0, static_cast<int>(1 / tapsPerSecond / FrameSeconds + 0.5f) - reaction - 2);
+void Driver::AutoPlay(const Pace& pace, float forSeconds, const std::function<bool()>& done) {
+    constexpr float LookSeconds = 0.1f;  // how often an idle player looks again
+    constexpr float LimitSeconds = 600;  // no level lasts this long
+    if (pace.taps <= 0) Fail("autoplay wants a positive number of taps a second");
+    const int reaction = static_cast<int>(pace.reaction / FrameSeconds + 0.5f);
+    const int gap = std::max(0, static_cast<int>(1 / pace.taps / FrameSeconds + 0.5f) - reaction - 2);
+    std::mt19937_64 random(options_.app.seed * 7919 + wrongTaps_++);
+    std::bernoulli_distribution wrong(std::clamp(pace.wrong, 0.f, 1.f));
     float played = 0;
     while (!AutoPlayFinished(*app_) && played < forSeconds && !(done && done())) {
         if (played > LimitSeconds && std::getenv("PLAYTEST_VERBOSE")) PrintTree();
         if (played > LimitSeconds) Fail("autoplay: the level did not end in " + std::to_string(LimitSeconds) + " s");
-        std::optional<AutoTap> next = NextAutoTap(*app_);
+        std::optional<AutoTap> next = NextAutoTap(*app_, pace.wrong > 0);
         if (!next) {
             Step(static_cast<int>(LookSeconds / FrameSeconds));
             played += LookSeconds;
@@ -156,6 +158,12 @@ void Driver::AutoPlay(float tapsPerSecond, float forSeconds, const std::function
         }
         engine::Ref<engine::Node> target = next->node;
         Step(reaction);
+        // The kitchen may have moved on while the finger travelled; a wrong tap lands where the kitchen is now.
+        if (wrong(random))
+            if (std::optional<AutoTap> stray = StrayTap(*app_, target.Get(), random())) {
+                next = stray;
+                target = next->node;
+            }
         for (int i = 0; i < next->taps && target; ++i) {
             engine::vec2 p;
             if (const std::string obstacle = TapObstacle(*target, p); !obstacle.empty()) {

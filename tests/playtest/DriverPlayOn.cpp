@@ -211,7 +211,7 @@ void Driver::PlayOn(float limit) {
                    Tappable("GameWinPanel/btnContinue");
         };
         if (!AutoPlayFinished(*app_) && !asked()) {
-            AutoPlay(2.5f, std::numeric_limits<float>::infinity(), asked);
+            AutoPlay({}, std::numeric_limits<float>::infinity(), asked);
             idle = 0;
             continue;
         }

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Measures how hard the restaurants' levels are at both ends of play.
 
-usage: measure.py [--build DIR] [--restaurants 1,2,...] [--ends | --last] [--no-idle] [--taps N] [--seeds N] [--jobs N]
-                  [--upgrades JSON] [--dump FILE] [--keep DIR]
+usage: measure.py [--build DIR] [--restaurants 1,2,...] [--levels A-B] [--ends | --last] [--no-idle] [--taps N]
+                  [--new-player [--reaction S] [--wrong P]] [--seeds N] [--jobs N] [--upgrades JSON] [--dump FILE]
+                  [--keep DIR]
 
 For every order of every level of restaurants 1 to 7 (or, with --ends, each level's first and last order) it
 plays the order twice on the headless game (build/playtest), from an empty save with every tutorial seen, no
 upgrades bought (or, with --upgrades, the ingredient levels given) and no boosters:
   idle   nobody taps anything: the order should end lost;
   play   the automatic player taps at N taps a second (1 by default): won or lost, and how far the main target got.
+         With --new-player it plays as somebody new to the game: at most a tap a second, each tap S seconds (1 by
+         default) after the look that chose it, a share P (0.1 by default) of the taps landing on another station,
+         machine or plate, and a dish spoilt that way thrown away once it blocks its station (autoplay-new).
 Each play writes one script into a temporary folder (or --keep DIR, which keeps them) and runs in parallel. The
 levels, orders and groups are read from the recipes (tools/tables/recipes/Levels_<n>.txt) and the tutorial groups
 from assets/Table/GuideData.json. It prints a table a restaurant and a summary: which orders of levels 1 to 3 are
@@ -61,7 +65,7 @@ def tutorial_groups():
     return sorted({row["group"] for row in rows})
 
 
-def script(restaurant, order, mode, taps, tutorials, upgrades):
+def script(restaurant, order, mode, player, tutorials, upgrades):
     seen = json.dumps(json.dumps(tutorials, separators=(",", ":")))
     lines = [
         f"# {mode}: restaurant {restaurant}, level {order['level']}, order {order['order']}",
@@ -75,7 +79,7 @@ def script(restaurant, order, mode, taps, tutorials, upgrades):
         f"level {restaurant} {order['level']} {order['order']}",
         f"until scene 004-GameShop{restaurant} 20",
         "wait 1",
-        f"wait {IDLE_SECONDS}" if mode == "idle" else f"autoplay {taps:g}",
+        f"wait {IDLE_SECONDS}" if mode == "idle" else player,
         f"wait {SETTLE_SECONDS}",
         f"print {PROGRESS}",
         f"print {TUTORIAL}",
@@ -121,6 +125,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--build", default=str(ROOT / "build"), help="the build folder holding playtest")
     ap.add_argument("--restaurants", default="1,2,3,4,5,6,7")
+    ap.add_argument("--levels", help="only these levels, as A-B (such as 1-6)")
     ap.add_argument("--ends", action="store_true", help="only each level's first and last order")
     ap.add_argument("--last", action="store_true", help="only the orders of each restaurant's last group")
     ap.add_argument("--upgrades", help="the ingredient levels to play with, as the save's MATERIALVDIC holds them "
@@ -129,6 +134,9 @@ def main():
     ap.add_argument("--no-idle", action="store_true", help="skip the idle plays (quicker, while tuning)")
     ap.add_argument("--dump", help="write every play's outcome and progress into this JSON file")
     ap.add_argument("--taps", type=float, default=1.0, help="the automatic player's taps a second")
+    ap.add_argument("--new-player", action="store_true", help="play as a new player (see above) in place of --taps")
+    ap.add_argument("--reaction", type=float, default=1.0, help="the new player's seconds from a look to its tap")
+    ap.add_argument("--wrong", type=float, default=0.1, help="the share of the new player's taps that go wrong")
     ap.add_argument("--seeds", type=int, default=1,
                     help="play every order with the game's seeds 1 to N (the customers' order and looks vary)")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
@@ -141,6 +149,13 @@ def main():
     restaurants = [int(r) for r in args.restaurants.split(",")]
     seeds = range(1, max(1, args.seeds) + 1)
     tutorials = tutorial_groups()
+    if args.new_player:
+        player = f"autoplay-new {args.reaction:g} {args.wrong:g}"
+        pace = f"a new player ({args.reaction:g} s a tap, {100 * args.wrong:g}% wrong taps)"
+    else:
+        player = f"autoplay {args.taps:g}"
+        pace = f"{args.taps:g} taps a second"
+    first_level, last_level = (int(v) for v in (args.levels or "1-999").split("-"))
     upgrades = None
     if args.upgrades:
         text = Path(args.upgrades).read_text() if Path(args.upgrades).is_file() else args.upgrades
@@ -159,11 +174,12 @@ def main():
             orders = [o for o in orders if o["order"] in (1, last[o["level"]])]
         if args.last:
             orders = [o for o in orders if o["group"] == max(o["group"] for o in orders)]
+        orders = [o for o in orders if first_level <= o["level"] <= last_level]
         orders_of[r] = orders
         for o in orders:
             for mode in ("play",) if args.no_idle else ("idle", "play"):
                 path = work / f"{mode}-{r}-{o['level']}-{o['order']}.play"
-                path.write_text(script(r, o, mode, args.taps, tutorials, upgrades))
+                path.write_text(script(r, o, mode, player, tutorials, upgrades))
                 for seed in seeds if mode == "play" else seeds[:1]:
                     plan.append((r, o["level"], o["order"], mode, seed, path))
 
@@ -178,8 +194,10 @@ def main():
     summary = []
     for r in restaurants:
         orders = orders_of[r]
-        last_group = max(o["group"] for o in orders)
-        print(f"\nRestaurant {r} ({len(orders)} orders; last group {last_group}; {args.taps:g} taps a second"
+        if not orders:
+            continue
+        last_group = max(o["group"] for o in read_recipe(r))
+        print(f"\nRestaurant {r} ({len(orders)} orders; last group {last_group}; {pace}"
               f"{f'; seeds 1 to {len(seeds)}' if len(seeds) > 1 else ''})")
         reached = "reached" if len(seeds) == 1 else "seed 1"  # with several seeds, the share is their mean
         print(f"{'order':>6} {'grp':>3} {'key':>3} {'target':<12} {'limit':<9} {'idle':<8} "
@@ -224,7 +242,7 @@ def main():
                         idle_won, idle_other, seed_lost))
 
     bought = "the ingredient levels given" if upgrades else "no upgrades"
-    print(f"\nSummary ({args.taps:g} taps a second, {bought}, no boosters"
+    print(f"\nSummary ({pace}, {bought}, no boosters"
           f"{f'; an order counts as won or lost in most of {len(seeds)} seeds' if len(seeds) > 1 else ''})")
     print(f"{'rest.':>5}  {'levels 1-3 won':<24} {'last group lost':<16} {'idle won':<10} idle neither won nor lost")
     for r, won, early, early_lost, lost, last, idle_won, idle_other, _ in summary:
@@ -236,6 +254,8 @@ def main():
     if len(seeds) > 1:
         print("\nThe last group's orders lost seed by seed, and all its plays together")
         for r, *_, last, _, _, seed_lost in summary:
+            if not last:
+                continue
             each = "  ".join(f"seed {s}: {n}/{last}" for s, n in zip(seeds, seed_lost))
             print(f"{r:>5}  {each}  together: {sum(seed_lost)}/{last * len(seeds)} "
                   f"({100 * sum(seed_lost) / (last * len(seeds)):.0f}%)")
