@@ -57,12 +57,25 @@ bool HasArea(const engine::Rect& r) {
     return r.w >= 1 && r.h >= 1;
 }
 
-/// The middle of the node's rectangle in the world, wherever its pivot is; a node without a size is its point.
-engine::vec3 CentreOf(const engine::Node& node) {
-    engine::vec2 corners[4];
-    node.WorldCorners(corners);
-    const engine::vec2 middle = (corners[0] + corners[2]) * 0.5f;
-    return engine::vec3(middle, node.Position().z);
+/// The middle of what a highlight frames, wherever the node's pivot is. A counter is framed with the pictures it is
+/// drawn with: a node that takes no tap with its own pictures that overlap it (a coin icon over its pill's end), a
+/// text with the pictures it is written on (its pill and icon). So the frame sits on the whole counter rather than
+/// on its figures alone.
+engine::vec3 FramedCentre(const engine::Node& node) {
+    const engine::Rect own = node.WorldRect();
+    engine::vec2 lo = own.Min(), hi = own.Max();
+    auto take = [&](const std::vector<std::unique_ptr<engine::Node>>& pictures) {
+        for (const auto& picture : pictures) {
+            if (picture.get() == &node || !picture->ActiveInHierarchy() || !picture->Get<engine::Image>()) continue;
+            const engine::Rect r = picture->WorldRect();
+            if (!own.Overlaps(r)) continue;
+            lo = glm::min(lo, r.Min());
+            hi = glm::max(hi, r.Max());
+        }
+    };
+    if (!node.Get<engine::Button>()) take(node.Children());
+    if (node.Get<engine::Text>() && node.Parent()) take(node.Parent()->Children());
+    return engine::vec3((lo + hi) * 0.5f, node.Position().z);
 }
 
 }  // namespace
@@ -205,8 +218,6 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
     if (const std::optional<double> wait = ParseNumber(row.WaitTime); wait && *wait > 0)
         co_await engine::Seconds{static_cast<float>(*wait)};
 
-    if (row.guide1 != -1 || row.guide2 != -1) FadeMask(HighlightAlpha, false);
-
     // The rectangle highlight and its target.
     if (row.guide1 == -1) {
         if (mask) mask->SetActive(false);
@@ -221,10 +232,12 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         if (mask) mask->SetSize(size);
         if (guideAnim) guideAnim->GetNode().SetSize(size + engine::vec2(2 * FrameOverHole));
         FollowTarget();
-        if (guideHand) guideHand->GetNode().SetPosition(CentreOf(*found));
+        if (guideHand) guideHand->GetNode().SetPosition(FramedCentre(*found));
         if (row.is_NextStep == 1) StartRoutine(EventPenetration());
         co_await engine::NextFrame{};
         if (target) {
+            // The dim deepens only around something lit: a target that is missing leaves it as it was.
+            FadeMask(HighlightAlpha, false);
             if (mask) mask->SetActive(true);
             if (maskPanel) {
                 maskPanel->SetHole(mask.Get());
@@ -260,15 +273,11 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         if (circleGradual) circleGradual->GetNode().SetActive(false);
     } else {
         const engine::vec2 size = ParsePosition(row.coordinates2).value_or(engine::vec2(0, 0));
-        if (guideCricle) {
-            guideCricle->SetPosition(point);
-            guideCricle->SetSize(size);
-        }
-        if (circleGradual) {
-            circleGradual->GetNode().SetPosition(point);
-            circleGradual->GetNode().SetSize(size * RingOverHole);
-        }
+        const engine::vec2 shift = row.guide2 < 5 ? SeatSpotShift : engine::vec2(0, 0);
+        if (guideCricle) PlaceAround(*guideCricle, point, size, shift);
+        if (circleGradual) PlaceAround(circleGradual->GetNode(), point, size * RingOverHole, shift);
         co_await engine::NextFrame{};
+        if (!(mask && mask->ActiveSelf())) FadeMask(HighlightAlpha, false);
         if (guideCricle) guideCricle->SetActive(true);
         if (circleGradual) circleGradual->GetNode().SetActive(true);
         // The dim mask has one hole: the rectangle's when there is one.
@@ -288,6 +297,15 @@ engine::Routine GuideItem::InitGuide(const GuideData* step) {
         if (GuestManager* guests = GuestManager::Instance()) StartRoutine(guests->SpawnGuideCustomer(row.customer));
     if (!IsNone(row.initDishes))
         if (ShopManager* shop = ShopManager::Instance()) shop->CreateGuideFood(row.initDishes);
+}
+
+void GuideItem::PlaceAround(engine::Node& node, engine::vec3 point, engine::vec2 size, engine::vec2 shift) {
+    // The node stands on the point; its picture is drawn `shift` away through its pivot.
+    node.SetSize(size);
+    const engine::vec2 pixels = shift * engine::Screen::PixelsPerUnit;
+    node.SetPivot(
+        engine::vec2(size.x > 0 ? 0.5f - pixels.x / size.x : 0.5f, size.y > 0 ? 0.5f - pixels.y / size.y : 0.5f));
+    node.SetPosition(point);
 }
 
 engine::Node* GuideItem::ResolveTarget(int id) const {
@@ -412,7 +430,7 @@ void GuideItem::FadeMask(float to, bool andNext) {
 void GuideItem::FollowTarget() {
     engine::Node* node = target.Get();
     if (!node) return;
-    const engine::vec3 at = CentreOf(*node);
+    const engine::vec3 at = FramedCentre(*node);
     if (mask) mask->SetPosition(at);
     if (guideAnim) guideAnim->GetNode().SetPosition(at);
     if (handFollows_ && guideHand) guideHand->GetNode().SetPosition(at);
@@ -426,6 +444,18 @@ void GuideItem::LoseTarget(const char* why) {
     ReleaseListener();
     if (penetrate) penetrate->SetTarget(nullptr, nullptr);
     if (guideHand) guideHand->GetNode().SetActive(false);
+    // Nothing is left to light where the target was: its hole and frame go, and the dim lightens again unless the
+    // circle still lights something.
+    if (mask && mask->ActiveSelf()) {
+        mask->SetActive(false);
+        if (guideAnim) guideAnim->GetNode().SetActive(false);
+        const bool circleShown = guideCricle && guideCricle->ActiveSelf();
+        if (maskPanel) {
+            maskPanel->SetHole(circleShown ? guideCricle.Get() : nullptr);
+            maskPanel->SetShape(engine::CutOutImage::Shape::Ellipse);
+        }
+        if (!circleShown) FadeMask(StepAlpha, false);
+    }
 }
 
 bool GuideItem::TapAnywhere() const {

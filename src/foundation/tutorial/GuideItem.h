@@ -95,6 +95,10 @@ public:
     static constexpr float FrameOverHole = 15;
     /// How high the chef's face is above his feet at scale 1, in pixels.
     static constexpr float FaceHeight = 160;
+    /// Where a seat's spotlight is drawn from its pointer's place, in world units. The place stands 1.2 left of
+    /// and 3 above the seat, over the customer's head; the customer's face and the order bubble beside it centre
+    /// 0.9 left of and 2 above the seat.
+    static constexpr engine::vec2 SeatSpotShift{0.3f, -1.0f};
 
     /// Resets the overlay for a new group: only the dim mask shows, at rest.
     void InitPanelActive();
@@ -137,6 +141,8 @@ private:
     static engine::Routine Penetrate(engine::Ref<GuideItem> self);
     static int Lines(int characters, bool chinese);
     engine::Node* ResolveTarget(int id) const;
+    /// Puts a circle part on `point` at `size`, its picture drawn `shift` world units away.
+    static void PlaceAround(engine::Node& node, engine::vec3 point, engine::vec2 size, engine::vec2 shift);
     bool CirclePoint(int id, engine::vec3& point) const;
     void SetChefFigure();
     void PlaceDialogue();

@@ -1,7 +1,8 @@
 // The tutorial on a small kitchen of restaurant 1: groups started by reported events, their steps in order, what
 // is saved as done, the level's pause, taps that pass through the dim mask to the highlighted target, double
-// taps, targets that are missing, have no area or move, a tap that changes the scene, the bubble's height, the
-// shipped tutorial rows, and pictures of a step in both languages (written to the build's tutorial-shots).
+// taps, targets that are missing, go away, have no area or move, where a seat's spotlight and a counter's frame are
+// drawn, a tap that changes the scene, the bubble's height, the shipped tutorial rows, and pictures of a step in
+// both languages (written to the build's tutorial-shots).
 #include "app/Game.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +38,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 using namespace ladle;
@@ -149,6 +151,13 @@ protected:
         hud.AddChild("PauseGamePanel").Add<PauseGamePanel>();
         hud.Find("PauseGamePanel")->SetActive(false);
         app_.Frame(1.0f / 60);
+    }
+    /// The rows' first group started by restaurant 1's first level in the kitchen, `before` done to it first.
+    void StartOnTheFirstLevel(const std::vector<std::string>& rows, const std::function<void()>& before = {}) {
+        Start(rows);
+        EnterKitchen();
+        if (before) before();
+        ASSERT_TRUE(Manager().CheckGuideData(GuideEventType::LevelStart, 1, 1, 1, 0, 0));
     }
     static engine::Node& Picture(engine::Node& parent, const char* name, const char* sprite, engine::vec2 at) {
         engine::Node& node = parent.AddChild(name);
@@ -382,9 +391,72 @@ TEST_F(Guide, AMissingTargetIsLoggedAndATapAnywhereEndsItsStep) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("499"), std::string::npos) << errors[0];
     EXPECT_FALSE(Overlay()->GetNode().Find("GuideHand")->ActiveSelf());
+    EXPECT_NEAR(Overlay()->Alpha(), GuideItem::StepAlpha, 1e-4) << "nothing is lit: the dim stays light";
     TapNowhere();
     Run(0.4f);
     EXPECT_EQ(StepId(), 2);
+}
+
+TEST_F(Guide, ATargetThatGoesAwayTakesItsHighlightAndTheDeeperDimWithIt) {
+    StartOnTheFirstLevel({Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "guide1": 24,
+                                     "coordinates1": "150,110", "is_finger": 1, "finger_Type": 3, "is_NextStep": 1)"),
+                          Row(2, 1)});
+    Run(0.8f);
+    engine::Node& overlay = Overlay()->GetNode();
+    ASSERT_TRUE(overlay.Find("Mask")->ActiveSelf());
+    EXPECT_NEAR(Overlay()->Alpha(), GuideItem::HighlightAlpha, 1e-4);
+    strawberry->Destroy();
+    Run(0.5f);
+    ASSERT_EQ(log_.Take().size(), 1u);
+    EXPECT_FALSE(overlay.Find("Mask")->ActiveSelf());
+    EXPECT_FALSE(overlay.Find("GuideAnim")->ActiveSelf());
+    EXPECT_NEAR(Overlay()->Alpha(), GuideItem::StepAlpha, 1e-4) << "no dark screen with nothing lit";
+    TapNowhere();
+    Run(0.4f);
+    EXPECT_EQ(StepId(), 2);
+}
+
+TEST_F(Guide, ASeatsSpotlightStandsOnItsPointAndLightsTheCustomerAndTheOrder) {
+    StartOnTheFirstLevel(
+        {Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "guide2": 2, "coordinates2": "260,260")"),
+         Row(2, 1)});
+    Run(0.8f);
+    engine::Node& overlay = Overlay()->GetNode();
+    const engine::vec3 point = GuestManager::Instance()->GetTargetPoint(2);
+    const engine::vec2 seat = engine::vec2(point) - engine::vec2(-1.2f, 3);
+    const engine::vec2 lit = seat + engine::vec2(-0.9f, 2);
+    for (const char* part : {"MaskCircle", "CircleGradual"}) {
+        engine::Node* node = overlay.Find(part);
+        ASSERT_TRUE(node && node->ActiveSelf()) << part;
+        EXPECT_LT(glm::distance(engine::vec2(node->Position()), engine::vec2(point)), 0.01f) << part;
+        EXPECT_LT(glm::distance(node->WorldRect().Center(), lit), 0.01f) << part << ": the picture";
+    }
+    EXPECT_NEAR(Overlay()->Alpha(), GuideItem::HighlightAlpha, 1e-4);
+}
+
+TEST_F(Guide, ACountersFrameSitsOnItsPillAndIconNotOnItsFiguresAlone) {
+    engine::Node* pill = nullptr;
+    StartOnTheFirstLevel(
+        {Row(1, 1, R"("conditionEvent": 1, "event_arg1": "1,1,1", "guide1": 24, "coordinates1": "200,60")"), Row(2, 1)},
+        [&] {
+            // A counter as the HUD draws one: the figures right of the middle of a pill whose icon overhangs its
+            // left end; the target's path now leads to the figures.
+            strawberry->SetName("Tub");
+            engine::Node& content = *strawberry->Parent();
+            pill = &Picture(content, "Pill", "hud/HudPill", {0, 200});
+            pill->SetSize({170, 56});
+            Picture(content, "Icon", "hud/GameTimer", {-72, 200}).SetSize({78, 78});
+            Picture(content, "Elsewhere", "hud/HudPill", {400, 200}).SetSize({170, 56});
+            engine::Node& figures = content.AddChild("Strawberry");
+            figures.Add<engine::Text>().SetText("12");
+            figures.SetSize({112, 52});
+            figures.SetLocalPosition(engine::vec2(18, 200));
+        });
+    Run(0.8f);
+    // Icon and pill together reach from 111 left of the pill's middle to 85 right of it.
+    const engine::vec2 middle = engine::vec2(pill->Position()) + engine::vec2(-13 / engine::Screen::PixelsPerUnit, 0);
+    for (const char* part : {"Mask", "GuideAnim"})
+        EXPECT_LT(glm::distance(engine::vec2(Overlay()->GetNode().Find(part)->Position()), middle), 0.01f) << part;
 }
 
 TEST_F(Guide, ATargetWithoutAnAreaPassesTouchesThroughItsHighlight) {
