@@ -12,6 +12,7 @@
 #include "foundation/services/TipsSystem.h"
 #include "foundation/services/Tools.h"
 #include "foundation/tables/CellFormat.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
@@ -150,8 +151,7 @@ void HalloweenPackageItem::SetShowTimeBack(bool shown) {
 void HalloweenPackageItem::UpdateTime(int hour, int min) {
     engine::Text* text = txt_TimeBack.Get();
     if (!text) return;
-    const std::string line = GameData::Instance().GetLanguage(TimeBackText);
-    text->SetText(FillPlaceholder(FillPlaceholder(line, "{0}", std::to_string(hour)), "{1}", std::to_string(min)));
+    text->SetText(SpanText::HoursMinutes(TimeBackText, hour, min));
 }
 
 void HalloweenPackageItem::OnBtnClick() {
