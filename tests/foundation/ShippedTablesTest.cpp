@@ -141,7 +141,7 @@ TEST_F(ShippedTables, EveryCountdownReadsOneWayInEachLanguage) {
     for (bool english : {true, false}) {
         auto text = [&](int id) { return english ? byId.at(id)->english : byId.at(id)->chinese; };
         const std::string day = english ? "d " : "天";
-        const std::string hour = english ? "h" : "小时";
+        const std::string hour = english ? "h" : "时";
         for (int id : daysHours) {
             ASSERT_TRUE(byId.contains(id)) << id;
             EXPECT_NE(SpanText::FillDaysHours(text(id), 2, 5).find("2" + day + "5" + hour), std::string::npos)
@@ -151,8 +151,10 @@ TEST_F(ShippedTables, EveryCountdownReadsOneWayInEachLanguage) {
             EXPECT_EQ(shorter.find('0'), std::string::npos) << id << " " << shorter;
             EXPECT_EQ(shorter.find('{'), std::string::npos) << id << " " << shorter;
         }
+        // The piggy bank puts its countdown together from the unit texts; the minutes' unit also follows amounts
+        // of unlimited lives ("60分钟"), so in Chinese only the hours' unit is held to the countdowns' own.
         const std::string piggy =
-            "05" + text(TextId::HoursUnit) + "08" + text(TextId::MinutesUnit);  // the piggy bank's composition
+            "05" + text(TextId::HoursUnit) + "08" + (english ? text(TextId::MinutesUnit) : std::string());
         for (int id : hoursMinutes) {
             ASSERT_TRUE(byId.contains(id)) << id;
             EXPECT_NE(SpanText::FillHoursMinutes(text(id), 5, 8, true).find(piggy), std::string::npos)
