@@ -147,7 +147,8 @@ void ActivityShopWin::ShowRunProgress() {
     const int cleared = std::clamp(settledLevel_, 0, static_cast<int>(levels));
     if (auto* fill = Tools::Find<engine::Image>(row, "Track/Fill"))
         fill->SetFillAmount(static_cast<float>(cleared) / static_cast<float>(levels));
-    if (auto* count = Tools::Find<engine::Text>(row, "Track/Count")) count->SetText(fmt::format("{}/{}", cleared, levels));
+    if (auto* count = Tools::Find<engine::Text>(row, "Track/Count"))
+        count->SetText(fmt::format("{}/{}", cleared, levels));
 }
 
 void ActivityShopWin::FillRewardSlots() {

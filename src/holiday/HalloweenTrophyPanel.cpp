@@ -139,11 +139,11 @@ void HalloweenTrophyPanel::OnFresh() {
                                        trophy->currency_number));
         // The bar under the points fills toward the trophy's threshold; a won trophy's stays full.
         if (engine::Image* fill = Tools::Find<engine::Image>(place, "Progress/Fill"))
-            fill->SetFillAmount(won || trophy->currency_number <= 0
-                                    ? 1.0f
-                                    : std::clamp(static_cast<float>(cur_Integral) /
-                                                     static_cast<float>(trophy->currency_number),
-                                                 0.0f, 1.0f));
+            fill->SetFillAmount(
+                won || trophy->currency_number <= 0
+                    ? 1.0f
+                    : std::clamp(static_cast<float>(cur_Integral) / static_cast<float>(trophy->currency_number), 0.0f,
+                                 1.0f));
         if (engine::Button* receive = Tools::Find<engine::Button>(place, "Btn_Receive")) {
             receive->onClick.Clear();
             receive->onClick.Add(*this, [this, trophy] { OnReceiveBtnClick(*trophy); });

@@ -122,7 +122,8 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
              Node& left = canvas.AddChild("Left");
              left.SetSize({480, 470});
              t.Box(left, "SelectChef", {0, 96}, {160, 180}, "test/Red");
-             Image& window = t.Box(left, "ChefSkillDes", mended ? vec2{370, 58} : vec2{0, 4}, {456, 230}, "layout/Window");
+             Image& window =
+                 t.Box(left, "ChefSkillDes", mended ? vec2{370, 58} : vec2{0, 4}, {456, 230}, "layout/Window");
              window.SetType(Image::Type::Sliced);
          }},
         {"two texts over each other", LayoutKind::Overlap, "Canvas/Second", "overlaps the text",
