@@ -1,8 +1,9 @@
-// Warming a scene that loads behind a loading screen: its shown images' sheets are read a batch at a time, in a
-// window their drawings are waited for, and the share done is what the load reports.
+// Warming a scene that loads behind a loading screen: its shown images' sheets are read a batch at a time (in a
+// window they start drawing then), hidden panels wait for their opening, and the share done is the load's progress.
 
 #include "UiTestKit.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SvgSheet.h"
 #include "engine/ui/SceneWarmer.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ protected:
 TEST_F(SceneWarmerTest, ReadsTheShownImagesSheetsABatchAtATimeAndLeavesHiddenPanelsForLater) {
     const auto roots = Built();
     Assets::SpriteCache& sheets = app->GetAssets().Sprites();
-    SceneWarmer warmer(app->GetAssets(), 2);
+    SceneWarmer warmer(2);
     EXPECT_EQ(warmer.Step(roots, true), 0);
     EXPECT_EQ(sheets.Sheet("test"), nullptr) << "nothing is read before the first step";
     EXPECT_FLOAT_EQ(warmer.Step(roots, false), 0.4f);
@@ -37,26 +38,24 @@ TEST_F(SceneWarmerTest, ReadsTheShownImagesSheetsABatchAtATimeAndLeavesHiddenPan
     EXPECT_FLOAT_EQ(warmer.Step(roots, false), 0.8f);
     EXPECT_FLOAT_EQ(warmer.Step(roots, false), 1);
     EXPECT_EQ(sheets.Sheet("layout"), nullptr) << "the hidden panel's sheet waits for its opening";
+
+    // A scene with nothing to show is warm at once.
+    const std::vector<std::unique_ptr<Node>> none;
+    EXPECT_EQ(SceneWarmer().Step(none, true), 1);
 }
 
-TEST_F(SceneWarmerTest, InAWindowItWaitsForTheDrawingsButNeverForLong) {
+TEST_F(SceneWarmerTest, InAWindowASheetReadAheadStartsDrawing) {
     const auto roots = Built();
     Assets::SpriteCache& sheets = app->GetAssets().Sprites();
     sheets.SetPaintAhead(true);
-    SceneWarmer warmer(app->GetAssets(), 10, 6);
+    SceneWarmer warmer;
     warmer.Step(roots, true);
-    EXPECT_FLOAT_EQ(warmer.Step(roots, false), 0.5f) << "all looked up, nothing drawn yet";
-    sheets.PrepareForDraw(true);  // a frame that waits for its sheets
-    EXPECT_FLOAT_EQ(warmer.Step(roots, false), 1);
-
-    // A drawing that never comes holds the load up for a few steps only.
-    SceneWarmer stalled(app->GetAssets(), 10, 3);
-    const auto again = Built();
-    sheets.SetScreenScale(2);  // the sheet is due again at the new scale
-    stalled.Step(again, true);
-    EXPECT_LT(stalled.Step(again, false), 1);
-    EXPECT_LT(stalled.Step(again, false), 1);
-    EXPECT_EQ(stalled.Step(again, false), 1);
+    EXPECT_EQ(warmer.Step(roots, false), 1);
+    const SvgSheet* sheet = sheets.Sheet("test");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->BeingPainted() || sheet->Rasterised());
+    sheets.PrepareForDraw(true);  // the first picture finds it drawn
+    EXPECT_TRUE(sheet->Rasterised());
 }
 
 }  // namespace
