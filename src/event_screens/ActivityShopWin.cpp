@@ -25,6 +25,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace ladle {
 
 namespace {
@@ -132,7 +134,21 @@ void ActivityShopWin::InitGameWin() {
                               : fmt::format("第 <color=#C66455>{}</color> 关", settledLevel_));
     }
     FillRewardSlots();
+    ShowRunProgress();
     Reveal();
+}
+
+void ActivityShopWin::ShowRunProgress() {
+    const std::size_t levels = GameData::Instance().GetChapter(PlayerInfo::Instance().ActivityShop.Get()).size();
+    engine::Node* row = Find("RunProgress");
+    if (!row) return;
+    row->SetActive(levels > 0);
+    if (levels == 0) return;
+    const int cleared = std::clamp(settledLevel_, 0, static_cast<int>(levels));
+    if (auto* fill = Tools::Find<engine::Image>(row, "Track/Fill"))
+        fill->SetFillAmount(static_cast<float>(cleared) / static_cast<float>(levels));
+    if (auto* count = Tools::Find<engine::Text>(row, "Track/Count"))
+        count->SetText(fmt::format("{}/{}", cleared, levels));
 }
 
 void ActivityShopWin::FillRewardSlots() {

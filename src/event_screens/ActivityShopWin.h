@@ -51,6 +51,8 @@ private:
     void OnCreate() override;
     engine::Node* Slot(int number) const;
     void FillRewardSlots();
+    /// The run's levels cleared out of the challenge's, on a bar under the rewards.
+    void ShowRunProgress();
     void Reveal();
     engine::Routine ShowButtons(float delay);
     void OnPanelTap();

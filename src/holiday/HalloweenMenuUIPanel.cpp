@@ -15,6 +15,7 @@
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/widgets/AnimTween.h"
 #include "foundation/widgets/JumpingNumber.h"
 #include "foundation/widgets/Shown.h"
@@ -43,11 +44,6 @@ constexpr int LastSignInDay = 6;  // the seventh claim is the last
 constexpr const char* SignWaiting = "idle2";
 constexpr const char* SignResting = "idle";
 constexpr const char* PackageClip = "animation";
-
-std::string Filled(int formatId, std::int64_t first, std::int64_t second) {
-    const std::string format = GameData::Instance().GetLanguage(formatId);
-    return FillPlaceholder(FillPlaceholder(format, "{0}", std::to_string(first)), "{1}", std::to_string(second));
-}
 
 void Loop(engine::Rig* rig, const char* clip) {
     if (rig && rig->HasClip(clip)) rig->SetAnimation(0, clip, true);
@@ -150,7 +146,7 @@ std::string HalloweenMenuUIPanel::HolidayCountdown(std::int64_t seconds) {
     const std::int64_t d = std::max<std::int64_t>(0, seconds / SecondsPerDay);
     const std::int64_t h = std::max<std::int64_t>(0, (seconds - d * SecondsPerDay) / SecondsPerHour);
     const std::int64_t m = std::max<std::int64_t>(0, (seconds - h * SecondsPerHour - d * SecondsPerDay) / 60);
-    return d > 0 ? Filled(DaysHoursText, d, h) : Filled(HoursMinutesText, h, m);
+    return d > 0 ? SpanText::DaysHours(DaysHoursText, d, h) : SpanText::HoursMinutes(HoursMinutesText, h, m);
 }
 
 std::string HalloweenMenuUIPanel::SprintCountdown(int hour, int min) {

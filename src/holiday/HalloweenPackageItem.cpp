@@ -16,6 +16,7 @@
 #include "foundation/tables/EventRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
+#include "foundation/tables/SpanText.h"
 #include "holiday/HalloweenMenuUIPanel.h"
 #include "holiday/HalloweenPackagePanel.h"
 #include "platform_bridge/NimSDK.h"
@@ -150,8 +151,7 @@ void HalloweenPackageItem::SetShowTimeBack(bool shown) {
 void HalloweenPackageItem::UpdateTime(int hour, int min) {
     engine::Text* text = txt_TimeBack.Get();
     if (!text) return;
-    const std::string line = GameData::Instance().GetLanguage(TimeBackText);
-    text->SetText(FillPlaceholder(FillPlaceholder(line, "{0}", std::to_string(hour)), "{1}", std::to_string(min)));
+    text->SetText(SpanText::HoursMinutes(TimeBackText, hour, min));
 }
 
 void HalloweenPackageItem::OnBtnClick() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/HolidayManager.h"
@@ -136,6 +137,13 @@ void HalloweenTrophyPanel::OnFresh() {
         if (engine::Text* price = Tools::Find<engine::Text>(place, "txt_IntegralPrice"))
             price->SetText(fmt::format("{0}:<color=#FEF735>{1}</color>/{2}", data.GetLanguage(NeededText), cur_Integral,
                                        trophy->currency_number));
+        // The bar under the points fills toward the trophy's threshold; a won trophy's stays full.
+        if (engine::Image* fill = Tools::Find<engine::Image>(place, "Progress/Fill"))
+            fill->SetFillAmount(
+                won || trophy->currency_number <= 0
+                    ? 1.0f
+                    : std::clamp(static_cast<float>(cur_Integral) / static_cast<float>(trophy->currency_number), 0.0f,
+                                 1.0f));
         if (engine::Button* receive = Tools::Find<engine::Button>(place, "Btn_Receive")) {
             receive->onClick.Clear();
             receive->onClick.Add(*this, [this, trophy] { OnReceiveBtnClick(*trophy); });

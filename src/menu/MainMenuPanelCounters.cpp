@@ -15,6 +15,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/widgets/JumpingNumber.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/DailyTask.h"
@@ -31,11 +32,7 @@ namespace {
 
 constexpr int FullLivesText = 8016;    // "Full"
 constexpr int NoviceTimeText = 11019;  // "{0}d {1}h"
-constexpr int SprintTimeText = 12056;  // "{0}:{1}"
-
-std::string TwoDigits(int value) {
-    return fmt::format("{:02}", value);
-}
+constexpr int SprintTimeText = 12056;  // "{0}h {1}m"
 
 }  // namespace
 
@@ -88,8 +85,7 @@ void MainMenuPanel::ChangeNoviceTime(int day, int hour) {
         SetShown(beginnersPackage, false);
         return;
     }
-    SetText(txtBeginners, FillPlaceholder(FillPlaceholder(Language(NoviceTimeText), "{0}", std::to_string(day)), "{1}",
-                                          std::to_string(hour)));
+    SetText(txtBeginners, SpanText::DaysHours(NoviceTimeText, day, hour));
 }
 
 void MainMenuPanel::ChangeNoviceState() {
@@ -120,8 +116,7 @@ DailyTask* MainMenuPanel::GetDailyTask() {
 }
 
 void MainMenuPanel::ChangeSprintBackTime(int hour, int min) {
-    SetText(txt_CookingSprintTimeBack,
-            FillPlaceholder(FillPlaceholder(Language(SprintTimeText), "{0}", TwoDigits(hour)), "{1}", TwoDigits(min)));
+    SetText(txt_CookingSprintTimeBack, SpanText::HoursMinutes(SprintTimeText, hour, min, true));
 }
 
 void MainMenuPanel::ShowCookingSprintEffect(bool show) {

@@ -14,6 +14,7 @@
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/InAppPurchase.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/widgets/AnimTween.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -70,9 +71,7 @@ void BeginnerPackagePanel::InitBeginnerPackage() {
     const std::int64_t days = left > 0 ? left / 86400 : 0;
     const std::int64_t hours = left > 0 ? left % 86400 / 3600 : 0;
     const GameData& data = GameData::Instance();
-    if (engine::Text* timer = activityTimer.Get())
-        timer->SetText(FillPlaceholder(FillPlaceholder(data.GetLanguage(TimeLeftText), "{0}", std::to_string(days)),
-                                       "{1}", std::to_string(hours)));
+    if (engine::Text* timer = activityTimer.Get()) timer->SetText(SpanText::DaysHours(TimeLeftText, days, hours));
     if (engine::Button* buy = btnBuy.Get()) buy->SetInteractable(true);
     if (engine::Text* price = btnTxt.Get()) price->SetText(mIap ? mIap->ShowPriceStr() : std::string());
     SetLocalized(icon, "PackageDiscount");

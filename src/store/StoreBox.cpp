@@ -17,6 +17,7 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/CellFormat.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuUIManager.h"
@@ -245,8 +246,7 @@ void StoreBox::UpdateLux() {
         SetShown(txt_LuxBtnFree, false);
         SetShown(LuxBtnRedNotify, false);
         const auto whole = static_cast<long long>(remaining);
-        SetText(FreeTimer, FillPlaceholder(FillPlaceholder(Language(FreeInText), "{0}", std::to_string(whole / 86400)),
-                                           "{1}", std::to_string(whole % 86400 / 3600)));
+        SetText(FreeTimer, SpanText::DaysHours(FreeInText, whole / 86400, whole % 86400 / 3600));
     } else {
         SetShown(FreeTimeImg, true);
         SetShown(FreeTimer, true);

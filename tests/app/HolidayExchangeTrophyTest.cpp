@@ -5,6 +5,7 @@
 #include "engine/core/CivilTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/HolidayManager.h"
 #include "foundation/services/NetWorkTime.h"
@@ -149,6 +150,11 @@ TEST_F(HolidayExchangeTrophyTest, TrophiesAreClaimableFromTheirThresholdAndStayC
     EXPECT_EQ(Look(3), "not yet");
     EXPECT_EQ(Place(2).Find("txt_IntegralPrice")->Get<engine::Text>()->GetText(),
               GameData::Instance().GetLanguage(HalloweenTrophyPanel::NeededText) + ":<color=#FEF735>800</color>/800");
+    // Each cup's bar fills toward its threshold: full once reached, 800 of 1500 short of the gold one.
+    auto fill = [&](int place) { return Place(place).Find("Progress/Fill")->Get<engine::Image>()->FillAmount(); };
+    EXPECT_FLOAT_EQ(fill(1), 1);
+    EXPECT_FLOAT_EQ(fill(2), 1);
+    EXPECT_NEAR(fill(3), 800.0f / 1500, 1e-4);
 
     Claim(2);
     EXPECT_EQ(Player().GetHolidayTrophy(HolidayId), "2");

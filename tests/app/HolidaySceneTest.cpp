@@ -68,11 +68,11 @@ TEST_F(HolidaySceneTest, CountdownsInBothLanguages) {
         const char* chinese;
     };
     const Case cases[] = {
-        {86400 + 3600 + 60 + 1, "1d 1h", "1天1小时"},
-        {3599, "0h 59m", "0小时59分"},
-        {0, "0h 0m", "0小时0分"},
-        {-75, "0h 0m", "0小时0分"},  // a holiday that has just ended shows no negative time
-        {20 * 86400 + 23 * 3600 + 59 * 60, "20d 23h", "20天23小时"},
+        {86400 + 3600 + 60 + 1, "1d 1h", "1天1时"},
+        {3599, "0h 59m", "0时59分"},
+        {0, "0h 0m", "0时0分"},
+        {-75, "0h 0m", "0时0分"},  // a holiday that has just ended shows no negative time
+        {20 * 86400 + 23 * 3600 + 59 * 60, "20d 23h", "20天23时"},
     };
     for (const Case& c : cases) {
         hub->UpdateHolidayBackTime(c.seconds);

@@ -377,7 +377,7 @@ TEST_F(MenuBarTest, BadgesAndCountdownsFollowTheirState) {
     bar->ShowCookingSprintDownTime(true);
     EXPECT_FALSE(bar->txt_CookingSprintTimeBack->GetNode().Parent()->ActiveSelf());
     bar->ChangeSprintBackTime(5, 7);
-    EXPECT_EQ(bar->txt_CookingSprintTimeBack->GetText(), "05:07");
+    EXPECT_EQ(bar->txt_CookingSprintTimeBack->GetText(), "05h 07m");
 
     // The beginner pack's countdown; -1 hides its button.
     bar->beginnersPackage->GetNode().SetActive(true);

@@ -87,8 +87,8 @@ TEST(OfferCountdowns, MinutesRunPastAnHourAndThePiggyShowsHoursAndMinutes) {
 
 TEST_F(OffersTest, ThePiggyCountdownShowsTheHoursAndMinutesLeftOfItsCycle) {
     Enter();
-    EXPECT_EQ(PiggyPanel::LeftText(72 - 5.5), "66h30m");
-    EXPECT_EQ(PiggyPanel::LeftText(0.999), "01h00m") << "sixty minutes round up to the next hour";
+    EXPECT_EQ(PiggyPanel::LeftText(72 - 5.5), "66h 30m");
+    EXPECT_EQ(PiggyPanel::LeftText(0.999), "01h 00m") << "sixty minutes round up to the next hour";
 }
 
 TEST_F(OffersTest, ClosingEitherFreeOfferBringsTheMenuBarBack) {

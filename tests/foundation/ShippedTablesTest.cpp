@@ -7,6 +7,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "foundation/tables/SpanText.h"
 #include "foundation/tables/TextIds.h"
 #include "tests/foundation/TableFixture.h"
 
@@ -123,6 +124,43 @@ TEST_F(ShippedTables, BothLanguagesOfATextHaveTheSamePlaceholders) {
     };
     for (const LanguageInfo& row : *texts)
         EXPECT_EQ(places(row.chinese), places(row.english)) << "text " << row.id;
+}
+
+// Every countdown the game words itself reads one way in each language: days and hours from a day up, with no
+// "0d" under a day, and hours and minutes in the units the piggy bank's own countdown is put together from.
+TEST_F(ShippedTables, EveryCountdownReadsOneWayInEachLanguage) {
+    auto texts = Data().GetJsonTable<LanguageInfo>();
+    ASSERT_TRUE(texts);
+    std::map<int, const LanguageInfo*> byId;
+    for (const LanguageInfo& row : *texts)
+        byId.emplace(row.id, &row);
+    const int daysHours[] = {11019, 10125, 11003, 12106};  // beginner pack (bar, panel), luxury box, holiday
+    const int hoursMinutes[] = {12056, 12107, 12096};      // sprint on the bar, holiday, holiday packs
+    for (int id : {TextId::HoursUnit, TextId::MinutesUnit})
+        ASSERT_TRUE(byId.contains(id)) << id;
+    for (bool english : {true, false}) {
+        auto text = [&](int id) { return english ? byId.at(id)->english : byId.at(id)->chinese; };
+        const std::string day = english ? "d " : "天";
+        const std::string hour = english ? "h" : "时";
+        for (int id : daysHours) {
+            ASSERT_TRUE(byId.contains(id)) << id;
+            EXPECT_NE(SpanText::FillDaysHours(text(id), 2, 5).find("2" + day + "5" + hour), std::string::npos)
+                << id << " " << text(id);
+            const std::string shorter = SpanText::FillDaysHours(text(id), 0, 23);
+            EXPECT_NE(shorter.find("23" + hour), std::string::npos) << id << " " << shorter;
+            EXPECT_EQ(shorter.find('0'), std::string::npos) << id << " " << shorter;
+            EXPECT_EQ(shorter.find('{'), std::string::npos) << id << " " << shorter;
+        }
+        // The piggy bank puts its countdown together from the unit texts; the minutes' unit also follows amounts
+        // of unlimited lives ("60分钟"), so in Chinese only the hours' unit is held to the countdowns' own.
+        const std::string piggy =
+            "05" + text(TextId::HoursUnit) + "08" + (english ? text(TextId::MinutesUnit) : std::string());
+        for (int id : hoursMinutes) {
+            ASSERT_TRUE(byId.contains(id)) << id;
+            EXPECT_NE(SpanText::FillHoursMinutes(text(id), 5, 8, true).find(piggy), std::string::npos)
+                << id << " " << text(id) << " against " << piggy;
+        }
+    }
 }
 
 TEST_F(ShippedTables, EverySoundNamePointsAtAClip) {

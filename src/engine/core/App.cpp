@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSystem.h"
+#include "engine/ui/SceneWarmer.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -152,6 +153,12 @@ App::App(AppConfig config)
     texts_ = std::make_unique<TextRaster>();
     scenes_ = std::make_unique<SceneManager>();
     scenes_->SetFactory([this](const std::string& name) { return builder_->BuildScene(name); });
+    // A scene loaded behind a loading screen reads its sheets while it waits (in a window they start drawing then),
+    // so that its first frame does not.
+    scenes_->SetPreloader(
+        [warmer = std::make_shared<SceneWarmer>()](const std::vector<std::unique_ptr<Node>>& roots, bool first) {
+            return warmer->Step(roots, first);
+        });
     if (config_.readSheetsAhead) assets_->Sprites().ReadAhead(*assets_);
     if (!config_.headless) {
         assets_->Sprites().SetScreenScale(screen_->Scale());

@@ -185,11 +185,12 @@ void SceneManager::StepLoads() {
         if (factory_) op.built_ = factory_(op.sceneName_);
         op.builtReady_ = true;
         op.progress_ = 0.1f;
-        if (preloader_) preloader_(op.built_, true);
+        op.warming_ = preloader_ && preloader_(op.built_, true) < 1;
         return;
     }
-    const float share = preloader_ ? preloader_(op.built_, false) : 1.0f;
-    op.progress_ = std::min(0.9f, 0.1f + 0.8f * std::clamp(share, 0.0f, 1.0f));
+    // Built is loaded: a held load waits at 0.9, and what the preloader warms goes on meanwhile, a share a frame.
+    op.progress_ = 0.9f;
+    if (op.warming_) op.warming_ = preloader_ && preloader_(op.built_, false) < 1;
 }
 
 void SceneManager::ApplyPendingChange() {

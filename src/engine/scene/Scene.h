@@ -82,6 +82,7 @@ private:
     int framesBuilding_ = 0;
     std::vector<std::unique_ptr<Node>> built_;
     bool builtReady_ = false;
+    bool warming_ = false;  // the preloader has more to do
 };
 
 class SceneManager {
@@ -90,8 +91,8 @@ public:
     ~SceneManager();
 
     void SetFactory(SceneFactory factory) { factory_ = std::move(factory); }
-    /// Warms what a scene being loaded will need (textures, clips) a little each frame; answers the share
-    /// done, from 0 to 1. Optional.
+    /// Warms what a scene being loaded will need (textures, clips) a little each frame while the load is held
+    /// back, until it answers a share done of 1 or the scene comes in. Optional; the load does not wait for it.
     using Preloader = std::function<float(const std::vector<std::unique_ptr<Node>>& roots, bool first)>;
     void SetPreloader(Preloader preloader) { preloader_ = std::move(preloader); }
     /// Called with a scene's name right after it becomes current, before its first frame.

@@ -202,10 +202,11 @@ std::vector<std::string> NameWords(const std::string& name) {
     return words;
 }
 
-/// Whether a node is a tooltip, pop-up or badge by its name.
+/// Whether a node is a tooltip, pop-up or badge by its name. A description window ("SkillDes") is one too: it
+/// opens beside what it describes.
 bool IsPopup(const Node& node) {
-    static constexpr std::array<std::string_view, 8> Words = {"tip",  "tips",   "tooltip", "badge",
-                                                              "hint", "bubble", "popup",   "tag"};
+    static constexpr std::array<std::string_view, 10> Words = {"tip",    "tips",  "tooltip", "badge", "hint",
+                                                               "bubble", "popup", "tag",     "des",   "description"};
     for (const std::string& w : NameWords(node.Name()))
         if (std::find(Words.begin(), Words.end(), w) != Words.end()) return true;
     return false;

@@ -157,7 +157,8 @@ engine::Routine GameLoading::LoadScene() {
     async = engine::app().Scenes().LoadAsync(SceneName::TargetScene);
     if (engine::LoadOperation* load = async.Get()) load->SetAllowActivation(false);
 
-    // The bar counts up a step at a time, never past what has really been loaded.
+    // The bar counts up a step at a time, never past what has really been loaded (a held load stops at 90 %, two
+    // frames in); meanwhile the scene, held back, reads what its first frame shows (in a window, draws it).
     toProgress = 100;
     while (displayProgress < toProgress) {
         const engine::LoadOperation* load = async.Get();

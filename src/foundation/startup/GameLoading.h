@@ -19,6 +19,8 @@ class GameLoading final : public engine::Component {
 public:
     /// The text above the bar at a percentage.
     static std::string ProgressText(int percent);
+    /// The target scene's load, held back until the bar is full; null before it starts.
+    const engine::LoadOperation* Load() const { return async.Get(); }
 
 private:
     void OnCreate() override;

@@ -244,6 +244,25 @@ TEST_F(RigAssetsTest, ChefsWearWhitesAndEachTheirOwnBadge) {
     EXPECT_FALSE(badges.contains(""));
 }
 
+TEST_F(RigAssetsTest, RoboIsTheOneRobotChefInHolidayDressToo) {
+    auto robotParts = [](Rig& chef) {
+        std::string parts;
+        for (const RigSlot& slot : chef.Data()->Slots())
+            if (chef.SlotSprite(slot.name).find("Robot") != std::string::npos) parts += slot.name + ";";
+        return parts;
+    };
+    for (int n : {100, 101, 102, 103, 104, 105, 200, 201})
+        EXPECT_EQ(robotParts(MakeRig("rigs/Chef" + std::to_string(n))), "") << n;
+    Rig& robo = MakeRig("rigs/Chef202");
+    for (const char* skin : {"", "holiday"}) {
+        robo.SetSkin(skin);
+        EXPECT_EQ(robotParts(robo), "handL;handR;head;ears;") << skin;
+        EXPECT_EQ(robo.SlotSprite("hair"), "") << skin;
+        EXPECT_EQ(robo.SlotSprite("moustache"), "") << skin;
+        EXPECT_EQ(robo.SlotSprite("torso"), "people/Torso_Chef") << skin;
+    }
+}
+
 TEST_F(RigAssetsTest, BlinkOverAMoodGivesTheMoodsFaceBack) {
     Rig& guest = MakeRig("rigs/Guest1");
     guest.SetAnimation(0, "walk", true);

@@ -117,6 +117,15 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
              t.Box(cell, "Head", {0, 0}, {120, 120}, "test/Red");
              t.Box(cell, "UsedBadge", {mended ? 60.0f : 0.0f, mended ? -80.0f : 40.0f}, {110, 40}, "test/Red");
          }},
+        {"a description window over the chef it describes", LayoutKind::Popup, "Left/ChefSkillDes", "covers",
+         [](LayoutCheckTest& t, Node& canvas, bool mended) {
+             Node& left = canvas.AddChild("Left");
+             left.SetSize({480, 470});
+             t.Box(left, "SelectChef", {0, 96}, {160, 180}, "test/Red");
+             Image& window =
+                 t.Box(left, "ChefSkillDes", mended ? vec2{370, 58} : vec2{0, 4}, {456, 230}, "layout/Window");
+             window.SetType(Image::Type::Sliced);
+         }},
         {"two texts over each other", LayoutKind::Overlap, "Canvas/Second", "overlaps the text",
          [](LayoutCheckTest& t, Node& canvas, bool mended) {
              t.Label(canvas, "First", {0, 0}, {300, 50}, "Level 5", 32);

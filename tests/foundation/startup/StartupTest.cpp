@@ -9,10 +9,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "foundation/services/SoundManager.h"
+#include "foundation/startup/GameLoading.h"
 #include "foundation/startup/GameMain.h"
 #include "foundation/startup/SceneName.h"
 #include "foundation/tables/GameData.h"
 #include "tests/foundation/TableRows.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +172,38 @@ TEST(SceneFlow, ALossIsForgottenAtOnceAWinWhenTheTargetArrives) {
     EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::GameWin);
     ASSERT_TRUE(FramesUntilScene(run, "004-GameShop1"));
     EXPECT_EQ(game.LoadingInsertAdType, InsertAdType::None);
+}
+
+// The bar never runs ahead of the load, whose held part is over in two frames, then counts up to 100 % a step at
+// a time, and the scene comes in only once it is full.
+TEST(SceneFlow, TheLoadingBarFollowsTheLoadAndThenCountsUp) {
+    GameRun run;
+    OnTitle(run);
+    run.Game().IsFirstEnterGame = false;
+    SceneName::LoadGame(SceneName::GameMenu);
+    ASSERT_TRUE(FramesUntilScene(run, SceneName::GameLoading, 1));
+    engine::Node* loading = run.App().Scenes().Current().Find("Canvas/LoadingSpine")->Parent();
+    auto* text = loading->Find("Progressback/ProgresTips")->Get<engine::Text>();
+    engine::Ref<ladle::GameLoading> scene(*run.App().Scenes().FindOfType<ladle::GameLoading>());
+    std::vector<int> shown;  // the percentage of each frame
+    int heldFrames = 0;
+    for (int frame = 0; frame < 600 && run.App().Scenes().Current().Name() == SceneName::GameLoading; ++frame) {
+        const engine::LoadOperation* load = scene ? scene->Load() : nullptr;
+        const std::string words = text->GetText();
+        const int percent = std::atoi(words.substr(words.rfind('>') + 1).c_str());
+        if (load && load->Progress() < 0.9f) {
+            EXPECT_LE(percent, static_cast<int>(load->Progress() * 100)) << "at load " << load->Progress();
+            ++heldFrames;
+        }
+        shown.push_back(percent);
+        run.Frames(1);
+    }
+    EXPECT_LE(heldFrames, 3) << "the held load reaches 90 % at once; the warming goes on behind the count";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](int p) { return p > 0 && p < 100; }), 20)
+        << "the count is seen, not a jump";
+    EXPECT_EQ(run.App().Scenes().Current().Name(), SceneName::GameMenu);
 }
 
 TEST(SceneFlow, TheLoadingPictureFitsWhereThePlayerIsGoing) {
