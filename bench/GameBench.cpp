@@ -309,6 +309,9 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     Session s;
     Enter(s, scene);
     engine::App& app = s.App();
+    // A window's width other than 1280, 20:9 (2400x1080).
+    if (state.range(1) > 0)
+        app.GetScreen().SetWindowPixels(static_cast<int>(state.range(1)), static_cast<int>(state.range(1) * 9 / 20));
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
     renderer.SetShortcuts(state.range(0) != 0);
     // 2: drawn where each frame changed, as in a window; the direct drawing, which would draw over the image
@@ -452,20 +455,25 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_KitchenCensus)->DenseRange(1, 7)->DenseRange(101, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Thirty seconds of frames, after the first twenty of the rush.
 BENCHMARK(BM_KitchenFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
-// Drawn with steady quads from copies (1), every quad as it is (0), and where the frame changed (2).
+// Drawn with steady quads from copies (1), every quad as it is (0), and where the frame changed (2); at 1280x720,
+// and the first two at 2400x1080.
 BENCHMARK(BM_KitchenFrameDrawn)
-    ->Arg(2)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({2, 0})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({2, 2400})
+    ->Args({1, 2400})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60 * 5)
     ->UseManualTime();
 BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
 BENCHMARK(BM_BareSdl)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({3, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameDrawn)
-    ->Arg(2)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({2, 0})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({2, 2400})
+    ->Args({1, 2400})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60 * 5)
     ->UseManualTime();

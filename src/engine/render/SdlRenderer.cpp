@@ -31,8 +31,8 @@ namespace {
 
 /// Whether the machine has a graphics device. Without one, OpenGL is Mesa's software rasteriser: for a window of
 /// 1280x720 it took three cores and 100 MB more than SDL's own software renderer, for the same 55 frames a
-/// second. SDL's renderer draws on one core, and keeps up only to about a million pixels (at 1920x1080 it
-/// managed 24 frames a second), so a larger window is drawn with OpenGL after all.
+/// second; at 2400x1080, 1.5 to 1.7 cores for 13 to 22 frames a second, where SDL's renderer, drawing only what
+/// changed, kept 54 to 59 on under one core.
 bool HasGraphicsDevice() {
 #ifdef __linux__
     std::error_code error;
@@ -46,9 +46,11 @@ bool HasGraphicsDevice() {
 #endif
 }
 
-/// The largest window, in pixels, that a machine without a graphics device draws with SDL's software renderer.
-/// The choice is made once, when the window opens: changing renderer later has SDL make the window again.
-constexpr long SoftwareUpTo = 1'000'000;
+/// The largest window, in pixels, that a machine without a graphics device draws with SDL's software renderer (one
+/// of 2400x1080). SDL's renderer draws on one core: a frame that changes everywhere (a fade over the whole screen)
+/// costs it about 3 times as much there as at 1280x720. The choice is made once, when the window opens: changing
+/// renderer later has SDL make the window again.
+constexpr long SoftwareUpTo = 2'600'000;
 
 int DriverIndex(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {

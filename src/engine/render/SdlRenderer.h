@@ -1,8 +1,8 @@
 #pragma once
 // Drawing on SDL: SDL_RenderGeometry into the window, or headless into an offscreen software image made on first
 // need. A window is drawn with OpenGL, but on a machine without a graphics device, where OpenGL is itself a
-// software rasteriser, a window that opens at up to about a million pixels is drawn with SDL's own software
-// renderer, which costs there a third of the CPU and 100 MB less. SDL_RENDER_DRIVER, when set, picks instead.
+// software rasteriser, a window that opens at up to 2400x1080 is drawn with SDL's own software renderer, which
+// costs there a fraction of the CPU and 100 MB less. SDL_RENDER_DRIVER, when set, picks instead.
 // A frame the same as the last is neither drawn nor shown again; with the software renderer, a frame that changed
 // is drawn and shown only where it changed.
 
