@@ -449,31 +449,20 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
     FrameDrawn(state, Scene::Menu);
 }
 
+/// Five seconds of frames drawn with steady quads from copies (1), every quad as it is (0), and where each frame
+/// changed (2); at 1280x720, and the first two at 2400x1080.
+void DrawnFrames(benchmark::internal::Benchmark* b) {
+    b->Args({2, 0})->Args({1, 0})->Args({0, 0})->Args({2, 2400})->Args({1, 2400});
+    b->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+}
+
 }  // namespace
 
 // Restaurants 1 to 7 fully upgraded at their last order, and the event restaurants at their last level.
 BENCHMARK(BM_KitchenCensus)->DenseRange(1, 7)->DenseRange(101, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Thirty seconds of frames, after the first twenty of the rush.
 BENCHMARK(BM_KitchenFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
-// Drawn with steady quads from copies (1), every quad as it is (0), and where the frame changed (2); at 1280x720,
-// and the first two at 2400x1080.
-BENCHMARK(BM_KitchenFrameDrawn)
-    ->Args({2, 0})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({2, 2400})
-    ->Args({1, 2400})
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(60 * 5)
-    ->UseManualTime();
+BENCHMARK(BM_KitchenFrameDrawn)->Apply(DrawnFrames);
 BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
 BENCHMARK(BM_BareSdl)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({3, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuFrameDrawn)
-    ->Args({2, 0})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({2, 2400})
-    ->Args({1, 2400})
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(60 * 5)
-    ->UseManualTime();
+BENCHMARK(BM_MenuFrameDrawn)->Apply(DrawnFrames);
