@@ -427,19 +427,21 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
             if (!piece.held) continue;  // not all there yet
         }
         const int* indices = list.Indices().data() + batch.firstIndex;
-        bool quads = batch.indexCount % 6 == 0;
-        for (int i = 0; quads && i < batch.indexCount; i += 6)
-            quads = IsQuad(indices + i);
-        if (!quads) {
-            piece.first = batch.firstIndex;
-            piece.count = batch.indexCount;
-            AddPiece(list, piece);
-            continue;
-        }
+        // Quads one by one; the other triangles between them (a filled image's) as pieces of their own.
+        Piece others = piece;
+        others.first = batch.firstIndex;
+        const auto addOthers = [&](int upTo) {
+            others.count = batch.firstIndex + upTo - others.first;
+            if (others.count > 0) AddPiece(list, others);
+        };
         for (int i = 0; i < batch.indexCount; i += 6) {
+            if (i + 6 > batch.indexCount || !IsQuad(indices + i)) continue;
+            addOthers(i);
+            others.first = batch.firstIndex + i + 6;
             Piece quad = piece;
             quad.first = batch.firstIndex + i;
             quad.count = 6;
+            quad.quad = true;
             const Vertex* v = list.Vertices().data() + indices[i + 5];
             // SDL copies an upright quad drawn at its texels' own size, which a clip cuts exactly; a scaled one it
             // maps otherwise when cut.
@@ -469,6 +471,7 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
             }
             AddPiece(list, quad);
         }
+        addOthers(batch.indexCount);
     }
 }
 
@@ -493,7 +496,7 @@ void SdlRenderer::AddPiece(const DrawList& list, Piece piece) {
         x1 = std::max(x1, v.x);
         y1 = std::max(y1, v.y);
     };
-    if (piece.count == 6) {
+    if (piece.quad) {
         for (int i = 0; i < 4; ++i)
             add(list.Vertices()[static_cast<std::size_t>(indices[5] + i)]);
     } else {

@@ -131,6 +131,7 @@ private:
         const Held* held = nullptr;  // null: untextured
         int batch = 0;
         int first = 0, count = 0;  // its indices in the list
+        bool quad = false;         // six indices over four vertices in a row, as DrawList::Quad adds them
         Way way = Way::AsIs;
         bool exact = false;     // drawn the same when cut by any clip (a copy 1:1, a turn drawn here)
         Box clip;               // its batch's
