@@ -371,6 +371,10 @@ TEST_F(Screenshot, AFrameDrawnWhereItChangedIsTheWholeFrame) {
         Box(root, "Edge", {780, -250}, {260, 260}, "wide/Green");
         Image& frame = Box(root, "Frame", {0, -40}, {500, 140}, "test/Frame");
         frame.SetType(Image::Type::Sliced);
+        // The frame's quads and a filled image's triangles, of one sheet, in one batch.
+        Image& pie = Box(root, "Pie", {-330, -40}, {100, 100}, "test/Red");
+        pie.SetType(Image::Type::Filled);
+        pie.SetFillAmount(0.6f);
         Image& window = Box(root, "Window", {-450, -200}, {200, 200});
         window.SetColor(Color::Hex("#2f97dd"));
         window.GetNode().Add<RectMask>();
@@ -407,7 +411,7 @@ TEST_F(Screenshot, AFrameDrawnWhereItChangedIsTheWholeFrame) {
     for (int frame = 0; frame < 3; ++frame)
         same("at rest, frame " + std::to_string(frame));
     EXPECT_EQ(renderer->DamageRects(), 0) << "a frame the same as the last";
-    EXPECT_GE(renderer->SteadyDrawn(), 5);
+    EXPECT_GE(renderer->SteadyDrawn(), 9) << "the scaled, turned and tinted quads, and the frame's";
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a fraction of a pixel to the side",
