@@ -309,8 +309,14 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     Session s;
     Enter(s, scene);
     engine::App& app = s.App();
+    // A window's width other than 1280, 20:9 (2400x1080).
+    if (state.range(1) > 0)
+        app.GetScreen().SetWindowPixels(static_cast<int>(state.range(1)), static_cast<int>(state.range(1) * 9 / 20));
     auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
     renderer.SetShortcuts(state.range(0) != 0);
+    // 2: drawn where each frame changed, as in a window; the direct drawing, which would draw over the image
+    // kept, is left out. Otherwise every frame is drawn whole.
+    const bool inParts = state.range(0) == 2;
     SdlErrors errors;
     if (!renderer.EnsureOffscreen()) ++errors.count;
     app.Draw();                                      // the first picture: sheets and textures that loading left
@@ -321,6 +327,7 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     BareSdl bare(errors);
     double drawn = 0, straight = 0, anchor = 0, anchorScaled = 0, clearOnly = 0, drawnCpu = 0, anchorCpu = 0;
     long updateFaults = 0, drawFaults = 0, directFaults = 0, anchorFaults = 0;
+    double damagedPixels = 0, damagedRects = 0, unchanged = 0;
     std::array<double, QuadShapeCount> kindMicros{}, kindQuads{}, kindPixels{};
     for (auto _ : state) {
         long faults = MinorFaults();
@@ -335,30 +342,37 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
         drawFaults += MinorFaults() - faults;
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
         drawn += Micros(start, done);
+        damagedPixels += static_cast<double>(renderer.DamagePixels());
+        damagedRects += renderer.DamageRects();
+        unchanged += renderer.DamageRects() == 0;
 
         const engine::DrawList& frame = renderer.LastFrame();
-        faults = MinorFaults();
         auto t = Clock::now();
-        direct.Draw(frame);
-        straight += Micros(t, Clock::now());
-        directFaults += MinorFaults() - faults;
-        t = Clock::now();
-        direct.Draw(frame, static_cast<QuadShape>(QuadShapeCount));  // nothing but the clear and the flush
-        clearOnly += Micros(t, Clock::now());
-        for (std::size_t k = 0; k < QuadShapeCount; ++k) {
+        if (!inParts) {
+            faults = MinorFaults();
             t = Clock::now();
-            direct.Draw(frame, static_cast<QuadShape>(k));
-            kindMicros[k] += Micros(t, Clock::now());
-        }
-        for (const engine::DrawList::Batch& b : frame.Batches()) {
-            const int* indices = frame.Indices().data() + b.firstIndex;
-            for (int i = 0; i + 6 <= b.indexCount; i += 6) {
-                if (!IsQuad(indices + i)) continue;
-                const engine::Vertex* quad = frame.Vertices().data() + indices[i + 5];
-                const auto k = static_cast<std::size_t>(engine::ShapeOf(quad, b.texture));
-                kindQuads[k] += 1;
-                kindPixels[k] += QuadPixels(quad);
+            direct.Draw(frame);
+            straight += Micros(t, Clock::now());
+            directFaults += MinorFaults() - faults;
+            t = Clock::now();
+            direct.Draw(frame, static_cast<QuadShape>(QuadShapeCount));  // nothing but the clear and the flush
+            clearOnly += Micros(t, Clock::now());
+            for (std::size_t k = 0; k < QuadShapeCount; ++k) {
+                t = Clock::now();
+                direct.Draw(frame, static_cast<QuadShape>(k));
+                kindMicros[k] += Micros(t, Clock::now());
             }
+            for (const engine::DrawList::Batch& b : frame.Batches()) {
+                const int* indices = frame.Indices().data() + b.firstIndex;
+                for (int i = 0; i + 6 <= b.indexCount; i += 6) {
+                    if (!IsQuad(indices + i)) continue;
+                    const engine::Vertex* quad = frame.Vertices().data() + indices[i + 5];
+                    const auto k = static_cast<std::size_t>(engine::ShapeOf(quad, b.texture));
+                    kindQuads[k] += 1;
+                    kindPixels[k] += QuadPixels(quad);
+                }
+            }
+            renderer.Invalidate();  // the direct drawing went over the frame kept
         }
 
         faults = MinorFaults();
@@ -398,6 +412,9 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
         state.counters[name + "_quads"] = kindQuads[k] / frames;
         state.counters[name + "_kpx"] = kindPixels[k] / frames / 1000;
     }
+    state.counters["drawn_kpx"] = damagedPixels / frames / 1000;
+    state.counters["drawn_rects"] = damagedRects / frames;
+    state.counters["frames_unchanged"] = unchanged / frames;
     state.counters["batches"] = static_cast<double>(renderer.LastFrame().Batches().size());
     state.counters["quads"] = static_cast<double>(renderer.LastFrame().Indices().size() / 6);
     state.counters["steady_quads"] = renderer.SteadyDrawn();
@@ -432,14 +449,20 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
     FrameDrawn(state, Scene::Menu);
 }
 
+/// Five seconds of frames drawn with steady quads from copies (1), every quad as it is (0), and where each frame
+/// changed (2); at 1280x720, and the first two at 2400x1080.
+void DrawnFrames(benchmark::internal::Benchmark* b) {
+    b->Args({2, 0})->Args({1, 0})->Args({0, 0})->Args({2, 2400})->Args({1, 2400});
+    b->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+}
+
 }  // namespace
 
 // Restaurants 1 to 7 fully upgraded at their last order, and the event restaurants at their last level.
 BENCHMARK(BM_KitchenCensus)->DenseRange(1, 7)->DenseRange(101, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Thirty seconds of frames, after the first twenty of the rush.
 BENCHMARK(BM_KitchenFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
-// Drawn with steady quads from copies (1) and every quad as it is (0).
-BENCHMARK(BM_KitchenFrameDrawn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+BENCHMARK(BM_KitchenFrameDrawn)->Apply(DrawnFrames);
 BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
 BENCHMARK(BM_BareSdl)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({3, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuFrameDrawn)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+BENCHMARK(BM_MenuFrameDrawn)->Apply(DrawnFrames);

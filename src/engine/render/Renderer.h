@@ -25,6 +25,8 @@ public:
     /// The last frame drawn made or uploaded textures of some size, and may leave more for the next: the next
     /// frame is not a quiet one.
     virtual bool MakingTextures() const { return false; }
+    /// The window lost what it showed (uncovered, shown again): the next frame is drawn and shown whole.
+    virtual void Invalidate() {}
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -30,8 +31,8 @@ namespace {
 
 /// Whether the machine has a graphics device. Without one, OpenGL is Mesa's software rasteriser: for a window of
 /// 1280x720 it took three cores and 100 MB more than SDL's own software renderer, for the same 55 frames a
-/// second. SDL's renderer draws on one core, and keeps up only to about a million pixels (at 1920x1080 it
-/// managed 24 frames a second), so a larger window is drawn with OpenGL after all.
+/// second; at 2400x1080, 1.5 to 1.7 cores for 13 to 22 frames a second, where SDL's renderer, drawing only what
+/// changed, kept 54 to 59 on under one core.
 bool HasGraphicsDevice() {
 #ifdef __linux__
     std::error_code error;
@@ -45,9 +46,11 @@ bool HasGraphicsDevice() {
 #endif
 }
 
-/// The largest window, in pixels, that a machine without a graphics device draws with SDL's software renderer.
-/// The choice is made once, when the window opens: changing renderer later has SDL make the window again.
-constexpr long SoftwareUpTo = 1'000'000;
+/// The largest window, in pixels, that a machine without a graphics device draws with SDL's software renderer (one
+/// of 2400x1080). SDL's renderer draws on one core: a frame that changes everywhere (a fade over the whole screen)
+/// costs it about 3 times as much there as at 1280x720. The choice is made once, when the window opens: changing
+/// renderer later has SDL make the window again.
+constexpr long SoftwareUpTo = 2'600'000;
 
 int DriverIndex(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -153,6 +156,7 @@ struct SdlRenderer::Held {
     std::vector<TextureBand> bands;
     std::vector<SDL_Texture*> textures;  // one a band, null until made
     bool streaming = false;              // their pixels can be read (SDL's software renderer)
+    long serial = 0;                     // of the version uploaded whole: the same pixels, the same serial
 
     static void Free(void* handle) {
         const std::unique_ptr<Held> held(static_cast<Held*>(handle));
@@ -228,6 +232,10 @@ void SdlRenderer::ForgetTextures() {
     }
     uploads_.clear();
     ForgetSteady();
+    pieces_.clear();
+    before_.clear();
+    planned_ = nullptr;
+    wholeNext_ = true;
 }
 
 void SdlRenderer::DropRenderer() {
@@ -260,7 +268,7 @@ void SdlRenderer::Draw() {
     if (!window_ && !EnsureOffscreen()) return;
     const bool whole = CollectDrawing(app_, list_);
     Submit(list_, whole);
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_) Present();
 }
 
 int SdlRenderer::BandsMade(const Texture& texture) const {
@@ -365,6 +373,7 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
     }
     if (u.rows < height) return nullptr;
     u.version = texture.version;
+    u.held->serial = ++serials_;
     texture.uploadedVersion = texture.version;
     if (texture.held) texture.held();
     return u.held;
@@ -387,65 +396,326 @@ void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
 void SdlRenderer::Submit(const DrawList& list, bool whole) {
     if (!renderer_) return;
     UploadTextures(list, whole);
-
-    const Screen& screen = app_.GetScreen();
-    const Rect viewport = screen.Viewport();
+    Plan(list, whole);
+    FindDamage();
+    for (const Box& area : damage_)
+        DrawPieces(list, area);
     Check(SDL_RenderSetClipRect(renderer_, nullptr), "SDL_RenderSetClipRect");
-    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
-    Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
-    Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
-    const Color clear = app_.Scenes().Current().ClearColor();
-    Check(SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255),
-          "SDL_SetRenderDrawColor");
-    const SDL_Rect canvas = ToSdl(viewport);
-    Check(SDL_RenderFillRect(renderer_, &canvas), "SDL_RenderFillRect");
-    // Untextured triangles blend by this.
-    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+    // What SDL still holds of the frame is drawn now, as a present or a read back would.
+    Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush");
+}
 
+void SdlRenderer::Plan(const DrawList& list, bool whole) {
     ForgetUnsteady();
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
-    const int vertexCount = static_cast<int>(list.Vertices().size());
-    for (const DrawList::Batch& batch : list.Batches()) {
+    std::swap(pieces_, before_);
+    pieces_.clear();
+    planned_ = &list;
+    const Rect viewport = app_.GetScreen().Viewport();
+    const auto& batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawList::Batch& batch = batches[b];
         if (batch.indexCount <= 0) continue;
         // Nothing is drawn over the bars.
         const SDL_Rect clip = ToSdl(batch.clipped ? viewport.Intersect(batch.clip) : viewport);
         if (clip.w <= 0 || clip.h <= 0) continue;
-        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
+        Piece piece;
+        piece.batch = static_cast<int>(b);
+        piece.clip = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+        if (batch.texture) {
+            if (!Shows(list, batch, viewport)) continue;
+            piece.held = Upload(*batch.texture, whole);
+            if (!piece.held) continue;  // not all there yet
+        }
         const int* indices = list.Indices().data() + batch.firstIndex;
-        if (!batch.texture) {
-            Check(SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices, batch.indexCount),
-                  "SDL_RenderGeometry");
+        // Quads one by one; the other triangles between them (a filled image's) as pieces of their own.
+        Piece others = piece;
+        others.first = batch.firstIndex;
+        const auto addOthers = [&](int upTo) {
+            others.count = batch.firstIndex + upTo - others.first;
+            if (others.count > 0) AddPiece(list, others);
+        };
+        for (int i = 0; i < batch.indexCount; i += 6) {
+            if (i + 6 > batch.indexCount || !IsQuad(indices + i)) continue;
+            addOthers(i);
+            others.first = batch.firstIndex + i + 6;
+            Piece quad = piece;
+            quad.first = batch.firstIndex + i;
+            quad.count = 6;
+            quad.quad = true;
+            const Vertex* v = list.Vertices().data() + indices[i + 5];
+            // SDL copies an upright quad drawn at its texels' own size, which a clip cuts exactly; a scaled one it
+            // maps otherwise when cut.
+            quad.exact = IsUpright(v) && [&] {
+                if (!batch.texture) return true;
+                const auto tw = static_cast<float>(batch.texture->Width()),
+                           th = static_cast<float>(batch.texture->Height());
+                return std::abs(std::abs(v[2].x - v[1].x) + std::abs(v[2].y - v[1].y) - std::abs(v[2].u - v[1].u) * tw -
+                                std::abs(v[2].v - v[1].v) * th) < 1e-3f &&
+                       std::abs(std::abs(v[0].x - v[1].x) + std::abs(v[0].y - v[1].y) - std::abs(v[0].u - v[1].u) * tw -
+                                std::abs(v[0].v - v[1].v) * th) < 1e-3f;
+            }();
+            if (quad.held && software_ && steadyOn_) {
+                SDL_Rect from, at;
+                if (SDL_Texture* copy = SteadyCopy(list, *batch.texture, *quad.held, indices + i, clip, from, at)) {
+                    quad.way = Way::FromCopy;
+                    quad.exact = true;
+                    quad.copy = copy;
+                    std::ranges::copy(std::array{from.x, from.y, from.w, from.h}, quad.from);
+                    std::ranges::copy(std::array{at.x, at.y, at.w, at.h}, quad.at);
+                    ++steadyDrawn_;
+                } else if (DrawsTurned(list, *quad.held, indices + i)) {
+                    quad.way = Way::Turned;
+                    quad.exact = true;
+                    ++turnsDrawn_;
+                }
+            }
+            AddPiece(list, quad);
+        }
+        addOthers(batch.indexCount);
+    }
+}
+
+void SdlRenderer::AddPiece(const DrawList& list, Piece piece) {
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    const auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 0x100000001b3ull ^ key >> 29; };
+    mix(piece.held ? static_cast<std::uint64_t>(piece.held->serial) : 0);
+    mix(static_cast<std::uint64_t>(piece.way));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(piece.clip.x0)) << 32 |
+        static_cast<std::uint32_t>(piece.clip.y0));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(piece.clip.x1)) << 32 |
+        static_cast<std::uint32_t>(piece.clip.y1));
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const int* indices = list.Indices().data() + piece.first;
+    const auto add = [&](const Vertex& v) {
+        mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.x)) << 32 | std::bit_cast<std::uint32_t>(v.y));
+        mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.u)) << 32 | std::bit_cast<std::uint32_t>(v.v));
+        mix(static_cast<std::uint64_t>(v.r) << 24 | static_cast<std::uint64_t>(v.g) << 16 |
+            static_cast<std::uint64_t>(v.b) << 8 | v.a);
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    };
+    if (piece.quad) {
+        for (int i = 0; i < 4; ++i)
+            add(list.Vertices()[static_cast<std::size_t>(indices[5] + i)]);
+    } else {
+        for (int i = 0; i < piece.count; ++i)
+            add(list.Vertices()[static_cast<std::size_t>(indices[i])]);
+    }
+    piece.key = key;
+    // A pixel or two beyond the corners: SDL cuts an upright quad's corner to a whole pixel.
+    constexpr int Margin = 2;
+    const Box reach{static_cast<int>(std::floor(x0)) - Margin, static_cast<int>(std::floor(y0)) - Margin,
+                    static_cast<int>(std::ceil(x1)) + Margin, static_cast<int>(std::ceil(y1)) + Margin};
+    piece.bounds = reach.Intersect(piece.clip);
+    if (!piece.bounds.Empty()) pieces_.push_back(piece);
+}
+
+void SdlRenderer::FindDamage() {
+    damage_.clear();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Box image{0, 0, outW, outH};
+    // What the whole picture depends on besides its pieces.
+    const Color clear = app_.Scenes().Current().ClearColor();
+    const SDL_Rect canvas = ToSdl(app_.GetScreen().Viewport());
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    const auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 0x100000001b3ull ^ key >> 29; };
+    for (const std::uint64_t v :
+         {static_cast<std::uint64_t>(Byte(clear.r)) << 16 | Byte(clear.g) << 8 | Byte(clear.b),
+          static_cast<std::uint64_t>(static_cast<std::uint32_t>(canvas.x)) << 32 | static_cast<std::uint32_t>(canvas.y),
+          static_cast<std::uint64_t>(canvas.w) << 32 | static_cast<std::uint32_t>(canvas.h),
+          static_cast<std::uint64_t>(outW) << 32 | static_cast<std::uint32_t>(outH),
+          static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(SoftwareImage()))})
+        mix(v);
+    const bool whole = wholeNext_ || key != frameKey_;
+    wholeNext_ = false;
+    frameKey_ = key;
+    if (whole) {
+        if (!image.Empty()) damage_.push_back(image);
+        return;
+    }
+    // The pieces kept are those of the last frame found again in the same order; what is drawn differently
+    // (came, went, changed, or moved past others) is damage where it was and where it is.
+    beforeByKey_.clear();
+    for (std::size_t i = 0; i < before_.size(); ++i)
+        beforeByKey_.emplace_back(before_[i].key, static_cast<int>(i));
+    std::ranges::sort(beforeByKey_);
+    matched_.assign(before_.size(), 0);
+    int last = -1;
+    for (const Piece& piece : pieces_) {
+        auto it = std::ranges::lower_bound(beforeByKey_, std::pair{piece.key, last + 1});
+        for (; it != beforeByKey_.end() && it->first == piece.key && matched_[static_cast<std::size_t>(it->second)];
+             ++it) {
+        }
+        if (it != beforeByKey_.end() && it->first == piece.key) {
+            matched_[static_cast<std::size_t>(it->second)] = 1;
+            last = it->second;
             continue;
         }
-        if (!Shows(list, batch, viewport)) continue;
-        const Held* held = Upload(*batch.texture, whole);
-        if (!held) continue;  // not all there yet
-        const std::span<const int> all{indices, static_cast<std::size_t>(batch.indexCount)};
-        if (!software_ || !steadyOn_) {
-            DrawFrom(*held, *batch.texture, list.Vertices(), all);
+        AddDamage(piece.bounds);
+    }
+    for (std::size_t i = 0; i < before_.size(); ++i)
+        if (!matched_[i]) AddDamage(before_[i].bounds);
+    if (damage_.empty()) return;
+    if (!software_) {
+        // OpenGL's picture is not kept after it is shown: a frame that changed is drawn whole.
+        damage_.assign(1, image);
+        return;
+    }
+    // A piece that SDL draws otherwise when cut is drawn whole wherever it is drawn.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Piece& piece : pieces_) {
+            if (piece.exact) continue;
+            for (Box& area : damage_)
+                if (area.Overlaps(piece.bounds) && !area.Contains(piece.bounds)) {
+                    area = area.Union(piece.bounds);
+                    grown = true;
+                }
+        }
+        if (grown) MergeDamage();
+    }
+    for (Box& area : damage_)
+        area = area.Intersect(image);
+    std::erase_if(damage_, [](const Box& area) { return area.Empty(); });
+}
+
+void SdlRenderer::AddDamage(const Box& box) {
+    if (box.Empty()) return;
+    damage_.push_back(box);
+    MergeDamage();
+}
+
+void SdlRenderer::MergeDamage() {
+    // Rectangles that overlap are drawn once; those close enough that the pixels between cost less than another
+    // pass over the frame's pieces, too; and at most MaxRects.
+    constexpr long Near = 1L << 14;
+    constexpr std::size_t MaxRects = 6;
+    for (bool merged = true; merged;) {
+        merged = false;
+        std::size_t pickA = 0, pickB = 0;
+        long least = LONG_MAX;
+        for (std::size_t a = 0; a < damage_.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < damage_.size() && !merged; ++b) {
+                const long growth = damage_[a].Union(damage_[b]).Area() - damage_[a].Area() - damage_[b].Area();
+                if (damage_[a].Overlaps(damage_[b]) || growth <= Near) {
+                    pickA = a;
+                    pickB = b;
+                    merged = true;
+                } else if (growth < least) {
+                    least = growth;
+                    pickA = a;
+                    pickB = b;
+                }
+            }
+        if (!merged && damage_.size() <= MaxRects) break;
+        damage_[pickA] = damage_[pickA].Union(damage_[pickB]);
+        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(pickB));
+        merged = true;
+    }
+}
+
+long SdlRenderer::DamagePixels() const {
+    long pixels = 0;
+    for (const Box& area : damage_)
+        pixels += area.Area();
+    return pixels;
+}
+
+SdlRenderer::Box SdlRenderer::Box::Intersect(const Box& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+SdlRenderer::Box SdlRenderer::Box::Union(const Box& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+void SdlRenderer::DrawPieces(const DrawList& list, const Box& area) {
+    const auto sdl = [](const Box& box) { return SDL_Rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}; };
+    SDL_Rect rect = sdl(area);
+    Check(SDL_RenderSetClipRect(renderer_, &rect), "SDL_RenderSetClipRect");
+    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+    Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255), "SDL_SetRenderDrawColor");
+    Check(SDL_RenderFillRect(renderer_, &rect), "SDL_RenderFillRect");
+    const Color clear = app_.Scenes().Current().ClearColor();
+    Check(SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255),
+          "SDL_SetRenderDrawColor");
+    const SDL_Rect canvas = ToSdl(app_.GetScreen().Viewport());
+    Check(SDL_RenderFillRect(renderer_, &canvas), "SDL_RenderFillRect");
+    // Untextured triangles blend by this.
+    Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    const int vertexCount = static_cast<int>(list.Vertices().size());
+    const auto& batches = list.Batches();
+    // Runs of pieces drawn as they are, between those drawn from steady copies or turned here.
+    int runFrom = 0, runTo = 0;
+    const Piece* runOf = nullptr;
+    const auto flush = [&] {
+        if (runOf && runTo > runFrom) {
+            const int* indices = list.Indices().data() + runFrom;
+            if (!runOf->held)
+                Check(SDL_RenderGeometry(renderer_, nullptr, vertices, vertexCount, indices, runTo - runFrom),
+                      "SDL_RenderGeometry");
+            else
+                DrawFrom(*runOf->held, *batches[static_cast<std::size_t>(runOf->batch)].texture, list.Vertices(),
+                         {indices, static_cast<std::size_t>(runTo - runFrom)});
+        }
+        runOf = nullptr;
+    };
+    int clipOf = -1;
+    SDL_Rect clip{};
+    for (const Piece& piece : pieces_) {
+        if (!piece.bounds.Overlaps(area)) {
+            flush();
             continue;
         }
-        // Runs of quads drawn as they are, between those drawn from steady copies.
-        std::size_t run = 0;
-        for (std::size_t i = 0; i + 6 <= all.size(); i += 6) {
-            SDL_Rect from, at;
-            SDL_Texture* copy = SteadyCopy(list, *batch.texture, *held, indices + i, clip, from, at);
-            const bool turned = !copy && DrawsTurned(list, *held, indices + i);
-            if (!copy && !turned) continue;
-            if (i > run) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run, i - run));
-            run = i + 6;
-            if (turned) {
-                DrawTurned(list, *batch.texture, *held, indices + i, clip);
+        if (piece.batch != clipOf) {
+            flush();
+            clipOf = piece.batch;
+            clip = sdl(piece.clip.Intersect(area));
+            Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
+        }
+        if (piece.way == Way::AsIs) {
+            if (runOf && runTo == piece.first) {
+                runTo += piece.count;
                 continue;
             }
-            if (from.w > 0) Check(SDL_RenderCopy(renderer_, copy, &from, &at), "SDL_RenderCopy");
-            ++steadyDrawn_;
+            flush();
+            runOf = &piece;
+            runFrom = piece.first;
+            runTo = piece.first + piece.count;
+            continue;
         }
-        if (run < all.size()) DrawFrom(*held, *batch.texture, list.Vertices(), all.subspan(run));
+        flush();
+        if (piece.way == Way::Turned) {
+            const DrawList::Batch& batch = batches[static_cast<std::size_t>(piece.batch)];
+            DrawTurned(list, *batch.texture, *piece.held, list.Indices().data() + piece.first, clip);
+        } else if (piece.from[2] > 0) {
+            const SDL_Rect from{piece.from[0], piece.from[1], piece.from[2], piece.from[3]};
+            const SDL_Rect at{piece.at[0], piece.at[1], piece.at[2], piece.at[3]};
+            Check(SDL_RenderCopy(renderer_, piece.copy, &from, &at), "SDL_RenderCopy");
+        }
     }
-    Check(SDL_RenderSetClipRect(renderer_, nullptr), "SDL_RenderSetClipRect");
-    // What SDL still holds of the frame is drawn now, as a present or a read back would.
-    Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush");
+    flush();
+}
+
+void SdlRenderer::Present() {
+    if (damage_.empty()) return;  // the picture shown is this frame's already
+    if (software_) {
+        // The window's own image holds the frame: only what changed goes to the screen.
+        shown_.clear();
+        for (const Box& area : damage_)
+            shown_.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
+        Check(SDL_UpdateWindowSurfaceRects(sdlWindow_, shown_.data(), static_cast<int>(shown_.size())),
+              "SDL_UpdateWindowSurfaceRects");
+        return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::DrawFrom(const Held& held, const Texture& texture, const std::vector<Vertex>& vertices,
@@ -773,7 +1043,6 @@ void SdlRenderer::DrawTurned(const DrawList& list, const Texture& texture, const
     }
     for (std::size_t b = 0; b < bandCount; ++b)
         SDL_UnlockTexture(held.textures[b]);
-    ++turnsDrawn_;
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
@@ -806,8 +1075,26 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const
 bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     if (!window_ && !EnsureOffscreen()) return false;
     if (!renderer_) return false;
+    // OpenGL's picture is not kept after it is shown: one to read back is drawn whole.
+    if ((Info().flags & SDL_RENDERER_SOFTWARE) == 0) wholeNext_ = true;
     CollectDrawing(app_, list_, true);
     Submit(list_);
+    const bool read = ReadBack(pixels, w, h);
+    if (window_) Present();
+    return read;
+}
+
+bool SdlRenderer::RedrawWhole(std::vector<std::uint32_t>& pixels, int& w, int& h) {
+    if (!renderer_ || !planned_) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    DrawPieces(*planned_, {0, 0, outW, outH});
+    Check(SDL_RenderSetClipRect(renderer_, nullptr), "SDL_RenderSetClipRect");
+    Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush");
+    return ReadBack(pixels, w, h);
+}
+
+bool SdlRenderer::ReadBack(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     w = h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -818,7 +1105,6 @@ bool SdlRenderer::Capture(std::vector<std::uint32_t>& pixels, int& w, int& h) {
     }
     for (std::uint32_t& p : pixels)
         p |= 0xff000000u;
-    if (window_) SDL_RenderPresent(renderer_);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Drawing on SDL: SDL_RenderGeometry into the window, or headless into an offscreen software image made on first
 // need. A window is drawn with OpenGL, but on a machine without a graphics device, where OpenGL is itself a
-// software rasteriser, a window that opens at up to about a million pixels is drawn with SDL's own software
-// renderer, which costs there a third of the CPU and 100 MB less. SDL_RENDER_DRIVER, when set, picks instead.
+// software rasteriser, a window that opens at up to 2400x1080 is drawn with SDL's own software renderer, which
+// costs there a fraction of the CPU and 100 MB less. SDL_RENDER_DRIVER, when set, picks instead.
+// A frame the same as the last is neither drawn nor shown again; with the software renderer, a frame that changed
+// is drawn and shown only where it changed.
 
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
@@ -35,6 +37,7 @@ public:
     ~SdlRenderer() override;
 
     void Draw() override;
+    void Invalidate() override { wholeNext_ = true; }
     bool SaveScreenshot(const std::filesystem::path& png) override;
     const DrawList& LastFrame() const override { return list_; }
     bool MakingTextures() const override { return making_; }
@@ -91,6 +94,18 @@ public:
     /// Off: every quad handed to SDL as it is, for a test comparing the two (the copies made are kept meanwhile).
     void SetShortcuts(bool on);
 
+    /// A frame is drawn where it differs from the last one: within the bounds, old and new, of what came, went or
+    /// changed (a quad moved, faded, turned, a text's pixels, a texture that is all there now), grown to take in
+    /// whole each quad that SDL would draw otherwise when cut (a scaled one), in a few rectangles. A frame the same
+    /// as the last draws nothing and is not shown again; with SDL's software renderer in a window only those
+    /// rectangles are shown. With OpenGL a frame that changed is drawn whole. These tell what the last frame drew:
+    /// its rectangles and their pixels (0 when it was the same as the one before).
+    int DamageRects() const { return static_cast<int>(damage_.size()); }
+    long DamagePixels() const;
+    /// Draws the last frame again whole, from the same plan (copies, turns), and reads it back as Capture does:
+    /// for a test that checks a frame drawn in parts against it.
+    bool RedrawWhole(std::vector<std::uint32_t>& argb, int& width, int& height);
+
     /// How many SDL textures hold `texture` (its bands made so far); 0 when it has none here.
     int BandsMade(const Texture& texture) const;
     /// The largest texture held whole (BandPixels unless set), for a test that draws a frame both ways: the
@@ -99,6 +114,45 @@ public:
 
 private:
     struct Held;
+    /// A rectangle of pixels, [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+        bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        bool Contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+        Box Intersect(const Box& o) const;
+        Box Union(const Box& o) const;
+    };
+    /// How a piece of the frame is drawn.
+    enum class Way : std::uint8_t { AsIs, FromCopy, Turned };
+    /// A piece of a frame: a quad of a batch, or a batch of other triangles, and how it is drawn.
+    struct Piece {
+        const Held* held = nullptr;  // null: untextured
+        int batch = 0;
+        int first = 0, count = 0;  // its indices in the list
+        bool quad = false;         // six indices over four vertices in a row, as DrawList::Quad adds them
+        Way way = Way::AsIs;
+        bool exact = false;     // drawn the same when cut by any clip (a copy 1:1, a turn drawn here)
+        Box clip;               // its batch's
+        Box bounds;             // the pixels it may touch, within its clip
+        std::uint64_t key = 0;  // of all that makes its pixels
+        SDL_Texture* copy = nullptr;
+        int from[4] = {}, at[4] = {};  // FromCopy: the part of the copy, and where (x, y, w, h)
+    };
+    /// Plans the frame's pieces (making the steady copies due), and finds where it differs from the last.
+    void Plan(const DrawList& list, bool whole);
+    void AddPiece(const DrawList& list, Piece piece);
+    void FindDamage();
+    /// Adds a rectangle to the damage, merging those that overlap or lie close.
+    void AddDamage(const Box& box);
+    void MergeDamage();
+    /// Draws the planned pieces that reach into `area`, within it, over the bars and the clear colour.
+    void DrawPieces(const DrawList& list, const Box& area);
+    /// Shows what was drawn: the damage only, with SDL's software renderer.
+    void Present();
+    /// Reads the frame back: opaque pixels packed as 0xAARRGGBB.
+    bool ReadBack(std::vector<std::uint32_t>& argb, int& width, int& height);
     /// What holds the texture, uploaded when new or changed; null while it is not all there yet.
     const Held* Upload(const Texture& texture, bool whole);
     /// Makes the bands of `held` that this frame's budget allows, in order; answers how many are made.
@@ -187,6 +241,15 @@ private:
     std::vector<Vertex> shifted_;  // a quad moved into its copy
     std::vector<std::uint32_t> readBack_;
     int sdlErrors_ = 0;
+    long serials_ = 0;                    // of the versions uploaded whole
+    const DrawList* planned_ = nullptr;   // the list of pieces_
+    std::vector<Piece> pieces_, before_;  // this frame's, and the last one's
+    std::vector<std::pair<std::uint64_t, int>> beforeByKey_;
+    std::vector<char> matched_;
+    std::vector<Box> damage_;
+    std::vector<SDL_Rect> shown_;  // the damage, for the present
+    std::uint64_t frameKey_ = 0;   // the bars, the clear colour, the image drawn into
+    bool wholeNext_ = true;
 };
 
 }  // namespace engine

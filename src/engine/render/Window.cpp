@@ -1,4 +1,5 @@
 #include "engine/core/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
@@ -135,6 +136,9 @@ void SdlWindow::PumpEvents(App& app) {
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         app.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        if (Renderer* renderer = app.GetRenderer()) renderer->Invalidate();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         const vec2 px = PixelSize();

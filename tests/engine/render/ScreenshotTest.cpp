@@ -10,11 +10,14 @@
 #include "engine/ui/CutOutImage.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 using namespace engine;
 using engine::test::UiTest;
@@ -354,4 +357,107 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
     canvas->Find("Tinted")->SetLocalRotation(3);
     Step();
     same("moved, scaled and turned");
+}
+
+// A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
+// changes, quads that pass each other and a scene that goes for another, it is the same, pixel for pixel, as
+// the same frame drawn whole; a frame that did not change draws nothing.
+TEST_F(Screenshot, AFrameDrawnWhereItChangedIsTheWholeFrame) {
+    app->Scenes().Current().SetClearColor(Cream);
+    auto build = [&](Node& root) {
+        Box(root, "Scaled", {-500, 150}, {300, 220}, "pages/Top");
+        Box(root, "Turned", {-120, 150}, {250, 333}, "pages/Middle").GetNode().SetLocalRotation(17);
+        Box(root, "Tinted", {300, 120}, {420, 300}, "pages/Bottom").SetColor(Color::White().WithAlpha(0.7f));
+        Box(root, "Edge", {780, -250}, {260, 260}, "wide/Green");
+        Image& frame = Box(root, "Frame", {0, -40}, {500, 140}, "test/Frame");
+        frame.SetType(Image::Type::Sliced);
+        // The frame's quads and a filled image's triangles, of one sheet, in one batch.
+        Image& pie = Box(root, "Pie", {-330, -40}, {100, 100}, "test/Red");
+        pie.SetType(Image::Type::Filled);
+        pie.SetFillAmount(0.6f);
+        Image& window = Box(root, "Window", {-450, -200}, {200, 200});
+        window.SetColor(Color::Hex("#2f97dd"));
+        window.GetNode().Add<RectMask>();
+        Box(window.GetNode(), "Strip", {30, 0}, {600, 40}, "checks/Checks");
+        Box(window.GetNode(), "Dot", {-60, 10}, {24, 24}).SetColor(Color::Hex("#fff8e7"));
+        Box(root, "Checks", {560, 200}, {330, 250}, "checks/Checks");
+        Image& faded = Box(root, "Faded", {250, -220}, {300, 100});
+        faded.SetColor(Color::Black());
+        faded.GetNode().Add<CanvasGroup>().SetAlpha(0.5f);
+        Node& label = root.AddChild("Label");
+        label.SetAnchoredPosition({0, 300});
+        label.SetSize({600, 80});
+        label.Add<Text>().SetText("Soup of the day");
+        label.Get<Text>()->SetFontSize(40);
+    };
+    build(*canvas);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    std::vector<std::uint32_t> whole;
+    long drawn = 0;
+    const auto same = [&](const std::string& what) {
+        Step();
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        drawn = renderer->DamagePixels();
+        ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
+        int off = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            off += pixels[i] != whole[i];
+        EXPECT_EQ(off, 0) << what << ": pixels off, of " << drawn << " drawn";
+    };
+    const long all = 900L * 360;
+    same("the first frame");
+    EXPECT_EQ(drawn, all);
+    for (int frame = 0; frame < 3; ++frame)
+        same("at rest, frame " + std::to_string(frame));
+    EXPECT_EQ(renderer->DamageRects(), 0) << "a frame the same as the last";
+    EXPECT_GE(renderer->SteadyDrawn(), 9) << "the scaled, turned and tinted quads, and the frame's";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a fraction of a pixel to the side",
+         [&] {
+             canvas->Find("Scaled")->SetAnchoredPosition({-497.3f, 151.7f});
+         }},
+        {"a whole pixel down",
+         [&] {
+             canvas->Find("Edge")->SetAnchoredPosition({780, -252});
+         }},
+        {"faded", [&] { canvas->Find("Faded")->Get<CanvasGroup>()->SetAlpha(0.3f); }},
+        {"tinted", [&] { canvas->Find("Tinted")->Get<Image>()->SetColor(Color::White().WithAlpha(0.4f)); }},
+        {"turned", [&] { canvas->Find("Turned")->SetLocalRotation(25); }},
+        {"scaled",
+         [&] {
+             canvas->Find("Frame")->SetLocalScale({1.1f, 1.1f, 1});
+         }},
+        {"a strip moved in its mask",
+         [&] {
+             canvas->Find("Window/Strip")->SetAnchoredPosition({-20, 30});
+         }},
+        {"a dot over a scaled strip that its mask cuts",
+         [&] { canvas->Find("Window/Dot")->Get<Image>()->SetColor(Color::Hex("#202020")); }},
+        {"a text changed", [&] { canvas->Find("Label")->Get<Text>()->SetText("Bread, freshly baked"); }},
+        {"over the others", [&] { canvas->Find("Scaled")->SetAsLastSibling(); }},
+        {"under the others", [&] { canvas->Find("Tinted")->SetAsFirstSibling(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        same(what);
+        EXPECT_GT(drawn, 0) << what;
+        EXPECT_LT(drawn, all) << what << ": drawn only where it changed";
+        same(std::string(what) + ", a frame later");  // what rests is drawn from copies now
+    }
+
+    // Another scene: its textures may take the freed ones' places.
+    canvas->Destroy();
+    Step();
+    canvas = &app->Scenes().Current().CreateRoot("Canvas");
+    canvas->Add<Canvas>();
+    build(*canvas);
+    canvas->Find("Label")->Get<Text>()->SetText("Closed for the night");
+    canvas->Find("Turned")->SetLocalRotation(-8);
+    same("another scene");
+    same("another scene, a frame later");
+    app->Scenes().Current().SetClearColor(Color::Hex("#20304a"));
+    same("another clear colour");
+    EXPECT_EQ(drawn, all);
 }
