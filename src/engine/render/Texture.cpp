@@ -20,6 +20,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) 
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     std::vector<std::uint8_t>().swap(alpha_);
     dropped_ = false;
+    released_ = false;
     ++version;
 }
 
@@ -57,6 +58,23 @@ std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) 
     return gone;
 }
 
+std::vector<std::uint32_t> Texture::Release(bool keepAlpha, std::vector<std::uint8_t> alpha) {
+    std::vector<std::uint32_t> gone;
+    if (keepAlpha) {
+        gone = DropPixels(std::move(alpha));
+    } else {
+        gone.swap(pixels_);
+        std::vector<std::uint8_t>().swap(alpha_);  // AlphaAt answers 0
+        dropped_ = true;
+    }
+    if (handle && freeHandle) freeHandle(handle);
+    handle = nullptr;
+    freeHandle = nullptr;
+    uploadedVersion = -1;
+    released_ = width_ > 0 && height_ > 0;
+    return gone;
+}
+
 bool Texture::RestorePixels() const {
     if (!dropped_) return true;
     if (!redraw) return false;
@@ -68,6 +86,15 @@ bool Texture::RestorePixels() const {
     return true;
 }
 
+float Texture::KeptAlphaAt(const std::vector<std::uint8_t>& alpha, int width, int height, float u, float v) {
+    if (width <= 0 || height <= 0 || alpha.size() != static_cast<std::size_t>(KeptSide(width)) * KeptSide(height))
+        return 0;
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(width)), 0, width - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(height)), 0, height - 1);
+    return static_cast<float>(alpha[static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width) + x / KeptAlphaStep]) /
+           255.0f;
+}
+
 Texture::~Texture() {
     if (handle && freeHandle) freeHandle(handle);
 }
@@ -76,10 +103,7 @@ float Texture::AlphaAt(float u, float v) const {
     if (width_ == 0 || height_ == 0) return 0;
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
-    if (dropped_) {
-        const std::size_t kept = static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width_) + x / KeptAlphaStep;
-        return static_cast<float>(alpha_[kept]) / 255.0f;
-    }
+    if (dropped_) return KeptAlphaAt(alpha_, width_, height_, u, v);
     return static_cast<float>(pixel::Alpha(pixels_[static_cast<std::size_t>(y) * width_ + x])) / 255.0f;
 }
 

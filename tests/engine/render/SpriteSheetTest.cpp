@@ -193,9 +193,9 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     const std::uint32_t g = PixelAt(grey, 0.25f, 0.5f);
     EXPECT_EQ(pixel::Red(g), (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
     EXPECT_EQ(pixel::Alpha(g), 0xffu);
-    // Made on another thread, as a frame asks for it.
+    // Made on another thread, as a frame that shows it asks for it.
     for (int tries = 0; tries < 500 && !sheet->WhiteDone(); ++tries) {
-        sheet->WhiteTexture(false);
+        sheet->Use(sheet->WhiteTexture(false), TextureUse::Shown);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(sheet->WhiteDone());
