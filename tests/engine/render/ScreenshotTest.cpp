@@ -14,10 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 using namespace engine;
 using engine::test::UiTest;
@@ -228,10 +227,9 @@ TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsAreDrawnAndGoToTheRenderer) {
     SvgSheet& sheet = *middle.GetSprite()->sheet;
     ASSERT_EQ(sheet.PageCount(), 3);
     EXPECT_EQ(sheet.ColorTexture(1).uploadedVersion, sheet.ColorTexture(1).version);
-    for (const int page : {0, 2}) {
+    for (const int page : {0, 2})
         EXPECT_EQ(sheet.ColorTexture(page).Width(), 0) << "page " << page << " is not drawn";
-        EXPECT_FALSE(sheet.BeingPainted());
-    }
+    EXPECT_FALSE(sheet.BeingPainted());
 
     Box(*canvas, "Top", {-500, 0}, {200, 200}, "pages/Top");
     Box(*canvas, "Bottom", {500, 0}, {200, 200}, "pages/Bottom");
@@ -262,7 +260,7 @@ TEST_F(Screenshot, PagesAreDrawnAheadAsTheyComeNearAndLetGoWhenFarAway) {
     app->Scenes().Current().SetClearColor(Cream);
     Image& shown = Box(*canvas, "Shown", {0, 0}, {400, 400}, "pages/Top");
     Image& near = Box(*canvas, "Near", {1900, 0}, {400, 400}, "pages/Middle");  // within a canvas's width
-    Box(*canvas, "Away", {5000, 0}, {400, 400}, "pages/Bottom");
+    Image& away = Box(*canvas, "Away", {5000, 0}, {400, 400}, "pages/Bottom");
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
@@ -300,6 +298,11 @@ TEST_F(Screenshot, PagesAreDrawnAheadAsTheyComeNearAndLetGoWhenFarAway) {
     EXPECT_FALSE(top.Released());
     EXPECT_EQ(top.uploadedVersion, top.version);
     EXPECT_EQ(bottom.Width(), 0);
+
+    // A hit test on a page never drawn draws that page, and only for its alpha: nothing goes to the renderer.
+    EXPECT_FLOAT_EQ(away.GetSprite()->AlphaAt({0.5f, 0.5f}), 1);
+    EXPECT_GT(bottom.Width(), 0);
+    EXPECT_EQ(bottom.handle, nullptr);
 }
 
 // Drawn from bands, a frame looks as drawn from whole textures: sprites from a sheet's rows of cells (cut in the
