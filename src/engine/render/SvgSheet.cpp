@@ -882,7 +882,13 @@ void SvgSheet::DropHeld(Page& page, Texture& texture) {
     if (static_cast<long>(rasterWidth_) * rasterHeight_ < DropPixelsFrom) return;
     if (page.grey.job.valid() || page.white.job.valid()) return;  // they read the colour pixels
     if (!Held(&texture)) return;
-    Free(texture.DropPixels(&texture == page.color.get() ? std::move(page.alphaAhead) : std::vector<std::uint8_t>{}));
+    // Hit tests read the colours' alpha, which a grey or white variant shares: a variant keeps none (making it
+    // had cost the frame milliseconds for a page).
+    if (&texture == page.color.get()) {
+        Free(texture.DropPixels(true, std::move(page.alphaAhead)));
+    } else {
+        Free(texture.DropPixels(false));
+    }
 }
 
 void SvgSheet::FinishVariants(Page& page) {

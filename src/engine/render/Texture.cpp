@@ -45,9 +45,11 @@ std::vector<std::uint8_t> Texture::KeptAlpha(const std::vector<std::uint32_t>& p
     return alpha;
 }
 
-std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) {
+std::vector<std::uint32_t> Texture::DropPixels(bool keepAlpha, std::vector<std::uint8_t> alpha) {
     if (dropped_) return {};
-    if (alpha.size() == static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_)) {
+    if (!keepAlpha) {
+        std::vector<std::uint8_t>().swap(alpha_);
+    } else if (alpha.size() == static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_)) {
         alpha_ = std::move(alpha);
     } else {
         alpha_ = KeptAlpha(pixels_, width_, height_);
@@ -59,14 +61,7 @@ std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) 
 }
 
 std::vector<std::uint32_t> Texture::Release(bool keepAlpha, std::vector<std::uint8_t> alpha) {
-    std::vector<std::uint32_t> gone;
-    if (keepAlpha) {
-        gone = DropPixels(std::move(alpha));
-    } else {
-        gone.swap(pixels_);
-        std::vector<std::uint8_t>().swap(alpha_);  // AlphaAt answers 0
-        dropped_ = true;
-    }
+    std::vector<std::uint32_t> gone = DropPixels(keepAlpha, std::move(alpha));
     if (handle && freeHandle) freeHandle(handle);
     handle = nullptr;
     freeHandle = nullptr;

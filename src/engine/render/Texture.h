@@ -34,10 +34,11 @@ public:
     void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
 
     /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers) as KeptAlpha makes it: `alpha`
-    /// when it is given (made ahead), else made from the pixels now. The image itself is unchanged, so `version`
-    /// stays: only a renderer that already holds this version may draw it. Answers the pixels let go, for the
-    /// caller to free where it suits.
-    std::vector<std::uint32_t> DropPixels(std::vector<std::uint8_t> alpha = {});
+    /// when it is given (made ahead), else made from the pixels now; without `keepAlpha` none (AlphaAt answers
+    /// 0), for a texture that no hit test reads. The image itself is unchanged, so `version` stays: only a
+    /// renderer that already holds this version may draw it. Answers the pixels let go, for the caller to free
+    /// where it suits.
+    std::vector<std::uint32_t> DropPixels(bool keepAlpha = true, std::vector<std::uint8_t> alpha = {});
     bool PixelsDropped() const { return dropped_; }
     /// The alpha a texture keeps once its pixels go: the most opaque pixel of each square of KeptAlphaStep pixels
     /// a side, which is a sixteenth of the pixels' size and still finds a thin line's edge for a hit test.
@@ -59,9 +60,8 @@ public:
     /// that draws its pixels on need (a sheet's page) starts them here, and may Release them once away.
     std::function<void(TextureUse)> used;
 
-    /// Lets the pixels go, and the renderer's copy with them: the texture then draws nothing until SetPixels
-    /// gives it pixels again. With `keepAlpha` their alpha stays for AlphaAt, as DropPixels keeps it (`alpha`
-    /// when given). Answers the pixels let go, for the caller to free where it suits.
+    /// Lets the pixels go as DropPixels does, and the renderer's copy with them: the texture then draws nothing
+    /// until SetPixels gives it pixels again. Answers the pixels let go, for the caller to free where it suits.
     std::vector<std::uint32_t> Release(bool keepAlpha, std::vector<std::uint8_t> alpha = {});
     /// Released and not given pixels since: a renderer draws nothing from it.
     bool Released() const { return released_; }
