@@ -47,11 +47,12 @@ std::vector<std::uint8_t> Texture::KeptAlpha(const std::vector<std::uint32_t>& p
 
 std::vector<std::uint32_t> Texture::DropPixels(bool keepAlpha, std::vector<std::uint8_t> alpha) {
     if (dropped_) return {};
+    const std::size_t kept = static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_);
     if (!keepAlpha) {
         std::vector<std::uint8_t>().swap(alpha_);
-    } else if (alpha.size() == static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_)) {
+    } else if (alpha.size() == kept) {
         alpha_ = std::move(alpha);
-    } else {
+    } else if (alpha_.size() != kept) {  // else kept from before RestorePixels drew the same image again
         alpha_ = KeptAlpha(pixels_, width_, height_);
     }
     std::vector<std::uint32_t> gone;
@@ -76,8 +77,7 @@ bool Texture::RestorePixels() const {
     std::vector<std::uint32_t> rgba = redraw();
     if (rgba.size() != static_cast<std::size_t>(width_) * height_) return false;
     pixels_ = std::move(rgba);
-    std::vector<std::uint8_t>().swap(alpha_);
-    dropped_ = false;
+    dropped_ = false;  // the alpha kept stays, for the next DropPixels: the image is the same
     return true;
 }
 

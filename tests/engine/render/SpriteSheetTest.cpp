@@ -166,6 +166,17 @@ TEST(Texture, WhatItKeepsOfItsAlphaStillHitsAThinLine) {
     ASSERT_TRUE(t->RestorePixels());
     EXPECT_EQ(t->Pixels(), pixels);
     EXPECT_FLOAT_EQ(at(2, 1), 0) << "whole pixels again";
+
+    // Dropped again, it keeps the alpha it had (the same image); new pixels bring their own.
+    t->DropPixels();
+    EXPECT_FLOAT_EQ(at(3, 2), 1);
+    std::vector<std::uint32_t> moved(W * H, pixel::Pack(10, 20, 30, 0));
+    for (int y = 0; y < H; ++y)
+        moved[y * W] = pixel::Pack(200, 100, 50, 255);
+    t->SetPixels(W, H, moved);
+    t->DropPixels();
+    EXPECT_FLOAT_EQ(at(0, 2), 1);
+    EXPECT_FLOAT_EQ(at(3, 2), 0);
 }
 
 TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
