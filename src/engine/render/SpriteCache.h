@@ -3,8 +3,8 @@
 //
 // A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, its pages are drawn
 // into their textures on other threads as frames come near them (a sheet of one page at once); without drawing
-// (the test driver) only when something needs their pixels: a screenshot, or an alpha hit test. It is drawn at the screen's real scale rounded up to
-// a step, so that resizing the window re-draws a sheet only when the step changes.
+// (the test driver) only when something needs their pixels: a screenshot, or an alpha hit test. It is drawn at the
+// screen's real scale rounded up to a step, so that resizing the window re-draws a sheet only when the step changes.
 
 #include "engine/io/Assets.h"
 #include "engine/render/SvgSheet.h"

@@ -812,10 +812,11 @@ void SvgSheet::StartVariant(int page, Variant& v, MakeFn make) {
     // drawn again there.
     v.jobOf = color.version;
     if (color.PixelsDropped()) {
-        v.job = std::async(std::launch::async, [this, make, page, scale = pages_[static_cast<std::size_t>(page)].drawnAt] {
-            Painting painting = Paint(page, scale);
-            return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
-        });
+        v.job =
+            std::async(std::launch::async, [this, make, page, scale = pages_[static_cast<std::size_t>(page)].drawnAt] {
+                Painting painting = Paint(page, scale);
+                return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
+            });
     } else {
         v.job = std::async(std::launch::async, [make, source = &color.Pixels()] { return make(*source); });
     }

@@ -86,8 +86,8 @@ float Texture::KeptAlphaAt(const std::vector<std::uint8_t>& alpha, int width, in
         return 0;
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width)), 0, width - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height)), 0, height - 1);
-    return static_cast<float>(alpha[static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width) + x / KeptAlphaStep]) /
-           255.0f;
+    const std::size_t at = static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width) + x / KeptAlphaStep;
+    return static_cast<float>(alpha[at]) / 255.0f;
 }
 
 Texture::~Texture() {
