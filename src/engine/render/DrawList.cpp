@@ -45,6 +45,25 @@ QuadShape ShapeOf(const Vertex* v, const Texture* texture) {
     return QuadShape::Copy;
 }
 
+TextureUse DrawList::UseOf(const Batch& batch, const Rect& viewport) const {
+    const Rect clip = batch.clipped ? viewport.Intersect(batch.clip) : viewport;
+    if (clip.w <= 0 || clip.h <= 0) return TextureUse::Away;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const int* indices = indices_.data() + batch.firstIndex;
+    for (int i = 0; i < batch.indexCount; ++i) {
+        const Vertex& v = vertices_[static_cast<std::size_t>(indices[i])];
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    auto reaches = [&](float mx, float my) {
+        return x1 > clip.x - mx && x0 < clip.x + clip.w + mx && y1 > clip.y - my && y0 < clip.y + clip.h + my;
+    };
+    if (reaches(0, 0)) return TextureUse::Shown;
+    return reaches(clip.w, clip.h) ? TextureUse::Near : TextureUse::Away;
+}
+
 void DrawList::PushClip(const Rect& window) {
     clips_.push_back(clips_.empty() ? window : clips_.back().Intersect(window));
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Texture;
+enum class TextureUse;
 
 /// One vertex, laid out as the drawing back end takes it: position, 8-bit colour, texture coordinate.
 struct Vertex {
@@ -72,6 +73,10 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
+    /// Where a batch's triangles lie against its clip (the canvas `viewport`, or its own clip within): shown
+    /// when any reaches into it, near when any reaches within the clip's size again each way (a scrolled-away
+    /// piece of the map that a scroll brings next), else away.
+    TextureUse UseOf(const Batch& batch, const Rect& viewport) const;
 
 private:
     void Extend(const Texture* texture, int indexCount);

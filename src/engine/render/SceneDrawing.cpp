@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRaster.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -66,6 +67,16 @@ void Walk(Node& node, float alpha, DrawList& list) {
     if (clipped) list.PopClip();
 }
 
+/// Tells each texture that wants to know (a sheet's page) where the frame draws it. Without drawing ahead (the
+/// test driver), what is only near is left alone: nothing is drawn before a picture needs it.
+void NoteUses(const DrawList& list, const Rect& viewport, bool ahead) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.texture || !batch.texture->used || batch.indexCount <= 0) continue;
+        const TextureUse use = list.UseOf(batch, viewport);
+        if (use != TextureUse::Near || ahead) batch.texture->used(use);
+    }
+}
+
 }  // namespace
 
 bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
@@ -76,7 +87,7 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     // others (its hidden panels', its pools') go on drawing on other threads while the scene runs.
     const bool firstPicture = sprites.FirstPictureOf(app.Scenes().SceneChanges());
     const bool waits = firstPicture || waitForSheets;
-    sprites.PrepareForDraw(waitForSheets);
+    sprites.PrepareForDraw(false);
     // Texts go the same way while frames are drawn: in play a text not rasterised yet is rasterised on another
     // thread and shows once done; a picture that waits starts all of its texts at once and waits for them.
     TextRaster& texts = app.Texts();
@@ -89,8 +100,9 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
             for (const auto& root : scene->Roots())
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
+        NoteUses(list, screen.Viewport(), sprites.PaintAhead());
         if (!waits) break;
-        const bool sheetsWaited = sprites.FinishDrawn(list);
+        const bool sheetsWaited = sprites.FinishDrawn(list, screen.Viewport());
         const bool textsWaited = texts.FinishAhead();
         if (!sheetsWaited && !textsWaited) break;
     }

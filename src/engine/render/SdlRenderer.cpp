@@ -109,22 +109,10 @@ void AddCut(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, doubl
     AddCut(ab, bc, ca, texels, out, depth + 1);
 }
 
-/// Whether any of a batch's triangles reaches into its clip (the canvas, or its own clip within): a batch wholly
-/// outside (a scrolled-away part of the map, a pooled object parked off screen) draws nothing, and its texture
-/// need not be made.
+/// Whether a batch draws anything: one wholly outside its clip or the canvas (a scrolled-away part of the map, a
+/// pooled object parked off screen) does not, and its texture need not be made for it.
 bool Shows(const DrawList& list, const DrawList::Batch& batch, const Rect& viewport) {
-    const Rect clip = batch.clipped ? viewport.Intersect(batch.clip) : viewport;
-    if (clip.w <= 0 || clip.h <= 0) return false;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    const int* indices = list.Indices().data() + batch.firstIndex;
-    for (int i = 0; i < batch.indexCount; ++i) {
-        const Vertex& v = list.Vertices()[static_cast<std::size_t>(indices[i])];
-        x0 = std::min(x0, v.x);
-        y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x);
-        y1 = std::max(y1, v.y);
-    }
-    return x1 > clip.x && x0 < clip.x + clip.w && y1 > clip.y && y0 < clip.y + clip.h;
+    return list.UseOf(batch, viewport) == TextureUse::Shown;
 }
 
 /// The corners of a quad's bounds: left, top, right, bottom.
@@ -223,7 +211,8 @@ void SdlRenderer::SetBandPixels(long pixels) {
 void SdlRenderer::ForgetTextures() {
     // Textures that outlive what this renderer made of them must not free their handles into it.
     for (auto& [texture, upload] : uploads_) {
-        if (auto life = upload.life.lock(); life && life->alive && life == texture->LifeToken()) {
+        if (auto life = upload.life.lock();
+            life && life->alive && life == texture->LifeToken() && texture->handle == upload.held) {
             Held::Free(upload.held);
             texture->handle = nullptr;
             texture->freeHandle = nullptr;
@@ -273,7 +262,8 @@ void SdlRenderer::Draw() {
 
 int SdlRenderer::BandsMade(const Texture& texture) const {
     const auto it = uploads_.find(&texture);
-    if (it == uploads_.end() || it->second.life.lock() != texture.LifeToken()) return 0;
+    if (it == uploads_.end() || it->second.life.lock() != texture.LifeToken() || texture.handle != it->second.held)
+        return 0;
     return static_cast<int>(std::ranges::count_if(it->second.held->textures, [](SDL_Texture* t) { return t; }));
 }
 
@@ -303,9 +293,10 @@ int SdlRenderer::MakeBands(Held& held, bool whole) {
 
 const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole) {
     const int width = texture.Width(), height = texture.Height();
-    if (width == 0 || height == 0) return nullptr;
+    if (width == 0 || height == 0 || texture.Released()) return nullptr;
     Uploaded& u = uploads_[&texture];
-    if (u.held && u.life.lock() != texture.LifeToken()) u = {};  // a dead texture's record; it freed its own
+    // A dead texture's record, or one whose owner let the copy go (Texture::Release): the texture freed it.
+    if (u.held && (u.life.lock() != texture.LifeToken() || texture.handle != u.held)) u = {};
     if (!u.held || u.width != width || u.height != height) {
         std::vector<TextureBand> bands = CutIntoBands(width, height, bandPixels_, texture.cutRows);
         const long first = static_cast<long>(width) * bands.front().rows;
@@ -382,12 +373,23 @@ const SdlRenderer::Held* SdlRenderer::Upload(const Texture& texture, bool whole)
 void SdlRenderer::UploadTextures(const DrawList& list, bool whole) {
     if (!renderer_) return;
     software_ = (Info().flags & SDL_RENDERER_SOFTWARE) != 0;
-    std::erase_if(uploads_, [](const auto& entry) { return entry.second.life.expired(); });
+    std::erase_if(uploads_, [](const auto& entry) {
+        return entry.second.life.expired() || entry.first->handle != entry.second.held;
+    });
     stripeBudget_ = StripePixels;
     created_ = 0;
     const Rect viewport = app_.GetScreen().Viewport();
-    for (const DrawList::Batch& batch : list.Batches())
-        if (batch.texture && batch.indexCount > 0 && Shows(list, batch, viewport)) Upload(*batch.texture, whole);
+    // What shows first; then in play, with what this frame's budget leaves, what is near it, so that a page of
+    // the map that a scroll brings in is there when it shows.
+    std::vector<const Texture*> near;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.texture || batch.indexCount <= 0) continue;
+        const TextureUse use = list.UseOf(batch, viewport);
+        if (use == TextureUse::Shown) Upload(*batch.texture, whole);
+        if (use == TextureUse::Near && !whole) near.push_back(batch.texture);
+    }
+    for (const Texture* texture : near)
+        Upload(*texture, false);
     // A text's texture or two are no work to speak of.
     constexpr long Small = 1L << 16;
     making_ = created_ > Small || stripeBudget_ < StripePixels;

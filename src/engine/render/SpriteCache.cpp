@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,9 @@ Ref<Sprite> Assets::SpriteCache::Get(const Assets& assets, std::string_view path
     if (SvgSheet* sheet = Sheet(sheetName)) return sheet->Cell(cell);
     SvgSheet* loaded = Load(assets, sheetName);
     if (!loaded) return nullptr;
-    if (paintAhead_) loaded->StartPainting();  // it is drawn at the next picture: meanwhile the frame goes on
+    // A sheet of one page starts drawing at once, so that a panel that loaded it shows whole at its opening; the
+    // pages of a larger one are drawn as frames come to use them (SvgSheet::Use).
+    if (paintAhead_ && loaded->PageCount() == 1) loaded->StartPainting();
     return loaded->Cell(cell);
 }
 
@@ -173,34 +176,30 @@ void Assets::SpriteCache::PrepareForDraw(bool wait) {
     std::vector<SvgSheet*> due;
     for (auto& [name, sheet] : sheets_) {
         sheet->DropHeldPixels();
-        if (!sheet->Rasterised() || sheet->RasterScale() != step_ || sheet->BeingPainted()) due.push_back(sheet.get());
+        sheet->Settle();
+        if (!sheet->Rasterised()) due.push_back(sheet.get());
     }
-    if (due.empty()) return;
-    if (wait) return SvgSheet::EnsureRaster(due);
-    for (SvgSheet* sheet : due)
-        if (!sheet->TakePainting()) sheet->StartPainting();
+    if (wait) SvgSheet::EnsureRaster(due);
 }
 
-bool Assets::SpriteCache::FinishDrawn(const DrawList& list) {
-    std::vector<SvgSheet*> due;
-    std::vector<std::pair<SvgSheet*, int>> greys, whites;  // and the page
-    for (auto& [name, sheet] : sheets_) {
-        bool drawn = false;
-        for (const DrawList::Batch& batch : list.Batches()) {
+bool Assets::SpriteCache::FinishDrawn(const DrawList& list, const Rect& viewport) {
+    std::vector<std::pair<SvgSheet*, int>> pages, greys, whites;
+    auto add = [](std::vector<std::pair<SvgSheet*, int>>& to, SvgSheet* sheet, int page) {
+        if (std::find(to.begin(), to.end(), std::pair{sheet, page}) == to.end()) to.emplace_back(sheet, page);
+    };
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.texture || !batch.texture->used || list.UseOf(batch, viewport) != TextureUse::Shown) continue;
+        for (auto& [name, sheet] : sheets_) {
             const int page = sheet->PageOf(batch.texture);
             if (page < 0) continue;
-            drawn = true;
-            auto add = [&](std::vector<std::pair<SvgSheet*, int>>& to) {
-                if (std::find(to.begin(), to.end(), std::pair{sheet.get(), page}) == to.end())
-                    to.emplace_back(sheet.get(), page);
-            };
-            if (sheet->IsGrey(batch.texture) && !sheet->GreyDone(page)) add(greys);
-            if (sheet->IsWhite(batch.texture) && !sheet->WhiteDone(page)) add(whites);
+            if (!sheet->PageDrawn(page)) add(pages, sheet.get(), page);
+            if (sheet->IsGrey(batch.texture) && !sheet->GreyDone(page)) add(greys, sheet.get(), page);
+            if (sheet->IsWhite(batch.texture) && !sheet->WhiteDone(page)) add(whites, sheet.get(), page);
+            break;
         }
-        if (drawn && !sheet->Rasterised()) due.push_back(sheet.get());
     }
-    if (due.empty() && greys.empty() && whites.empty()) return false;
-    SvgSheet::EnsureRaster(due);
+    if (pages.empty() && greys.empty() && whites.empty()) return false;
+    SvgSheet::EnsurePages(pages);
     for (auto [sheet, page] : greys)
         sheet->GreyTexture(true, page);
     for (auto [sheet, page] : whites)
@@ -218,7 +217,8 @@ std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const 
 }
 
 float Sprite::AlphaAt(vec2 normalized) const {
-    if (sheet) sheet->EnsureRaster();
+    // A page let go keeps its alpha; one never drawn is drawn now.
+    if (sheet && texture && texture->Width() == 0) sheet->EnsurePage(page);
     if (!texture) return 1;
     const float u = uv.x + std::clamp(normalized.x, 0.0f, 1.0f) * uv.w;
     const float v = uv.y + (1 - std::clamp(normalized.y, 0.0f, 1.0f)) * uv.h;

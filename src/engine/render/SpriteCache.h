@@ -1,10 +1,10 @@
 #pragma once
 // The sprite sheets that have been loaded, and their textures.
 //
-// A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, it then starts
-// drawing into its textures (its pages) on other threads at once; without drawing (the test driver) only when something
-// needs its pixels: a screenshot, or an alpha hit test. It is drawn at the screen's real scale rounded up to
-// a step, so that resizing the window re-draws a sheet only when the step changes.
+// A sheet is read (its cells) on the first GetSprite that names it. While frames are drawn, its pages are drawn
+// into their textures on other threads as frames come near them (a sheet of one page at once); without drawing
+// (the test driver) only when something needs their pixels: a screenshot, or an alpha hit test. It is drawn at the
+// screen's real scale rounded up to a step, so that resizing the window re-draws a sheet only when the step changes.
 
 #include "engine/io/Assets.h"
 #include "engine/render/SvgSheet.h"
@@ -64,20 +64,21 @@ struct Assets::SpriteCache {
     /// Sets the screen's scale; loaded sheets are drawn again on next use when its step changes.
     void SetScreenScale(float screenScale);
     float Step() const { return step_; }
-    /// Before a frame is drawn: every loaded sheet not yet drawn at the current step is drawn, several at once
-    /// on other threads. With `wait` (a scene's first picture, a screenshot) the frame waits for them all;
-    /// else it takes the drawings that are done and leaves the rest drawing, so that a sheet first needed in
-    /// play (a panel's first opening) never holds a frame up: its images show once it is done. Large sheets
-    /// that the renderer holds whole let their pixels go here (SvgSheet::DropHeldPixels).
+    /// Before a frame is drawn: takes the pages that other threads have drawn meanwhile, lets large sheets'
+    /// pixels that the renderer holds whole go (SvgSheet::DropHeldPixels), and lets go of the pages that frames
+    /// have drawn only far away for a while (SvgSheet::Settle). A page is drawn when a frame uses it
+    /// (SvgSheet::Use): on another thread, so that a sheet first needed in play (a panel's first opening) never
+    /// holds a frame up, and its images show once it is done. With `wait` (a test, a benchmark), every page of
+    /// every loaded sheet is drawn now.
     void PrepareForDraw(bool wait = true);
     /// Whether a sheet starts drawing on another thread as soon as it is loaded: on once frames are drawn (a
     /// window, or an offscreen image), off without (the test driver), where sheets are drawn only for a
     /// screenshot.
     void SetPaintAhead(bool on) { paintAhead_ = on; }
     bool PaintAhead() const { return paintAhead_; }
-    /// Waits for the sheets that a gathered frame draws with and that have no pixels yet; answers whether it
-    /// waited for any (the frame is then gathered again).
-    bool FinishDrawn(const DrawList& list);
+    /// Waits for the pages (and their grey and white variants) that a gathered frame shows within `viewport`
+    /// and that are not drawn yet; answers whether it waited for any (the frame is then gathered again).
+    bool FinishDrawn(const DrawList& list, const Rect& viewport);
     /// Whether a picture of the scene after `sceneChanges` changes is the first one drawn (then remembered).
     bool FirstPictureOf(std::int64_t sceneChanges) {
         const bool first = sceneChanges != drawnScene_;

@@ -300,11 +300,12 @@ void SvgSheet::CutIntoPages(long pagePixels) {
     pages_.back().bottom = size_.y;
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         pages_[p].color = Texture::FromPixels(0, 0, {});
-        pages_[p].color->redraw = [this, page = static_cast<int>(p)] {
-            Painting painting = Paint(page, raster_);
+        pages_[p].color->redraw = [this, p] {
+            Painting painting = Paint(static_cast<int>(p), pages_[p].drawnAt);
             return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
         };
         pages_[p].color->held = [this, p] { DropHeld(pages_[p], *pages_[p].color); };
+        pages_[p].color->used = [this, t = pages_[p].color.get()](TextureUse use) { Use(*t, use); };
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         Sprite& sprite = *cells_[i];
@@ -336,9 +337,8 @@ std::vector<int> SvgSheet::PageRows(float scale) const {
 
 SvgSheet::~SvgSheet() {
     // They read this sheet.
-    for (std::future<Painting>& page : pending_)
-        page.wait();
-    workers_.clear();
+    for (Page& page : pages_)
+        if (page.painting.valid()) page.painting.wait();
     FinishVariants();
 }
 
@@ -572,89 +572,105 @@ private:
 
 Painters painters;
 
+/// Runs its function when it goes, however its scope ends.
+struct AtExit {
+    std::function<void()> run;
+    ~AtExit() { run(); }
+};
+
 }  // namespace
 
-void SvgSheet::StartPainting() {
+void SvgSheet::StartPage(int p) {
+    Page& page = pages_[static_cast<std::size_t>(p)];
     const float scale = ScaleToDraw();
-    if (raster_ == scale || failedAt_ == scale || !pending_.empty()) return;
+    // A drawing at another scale is dropped when it is taken, and this page started again after.
+    if (page.painting.valid() || PageDrawn(p) || page.failedAt == scale) return;
     const std::vector<int> rows = PageRows(scale);
-    const long width = std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)));
-    // A few threads take the pages in turn: each page's drawing reads the sheet's document anew, and more of
-    // them at once hold more of the SVG renderer's memory than they save time.
-    auto pages = std::make_shared<std::vector<std::promise<Painting>>>(pages_.size());
-    auto next = std::make_shared<std::atomic<int>>(0);
-    for (std::promise<Painting>& page : *pages)
-        pending_.push_back(page.get_future());
-    for (int w = 0; w < std::min(PageCount(), PaintersASheet); ++w)
-        workers_.push_back(std::async(std::launch::async, [this, pages, next, rows, width, scale] {
-            for (int p = (*next)++; p < PageCount(); p = (*next)++) {
-                const auto at = static_cast<std::size_t>(p);
-                try {
-                    std::shared_ptr<void> held = painters.Acquire(width * (rows[at + 1] - rows[at]));
-                    Painting painting = Paint(p, scale);
-                    painters.Finish();
-                    painting.held = std::move(held);
-                    (*pages)[at].set_value(std::move(painting));
-                } catch (...) {
-                    (*pages)[at].set_exception(std::current_exception());
-                }
+    const long pixels = static_cast<long>(std::max(1, static_cast<int>(std::ceil(size_.x * scale - 1e-3f)))) *
+                        (rows[static_cast<std::size_t>(p) + 1] - rows[static_cast<std::size_t>(p)]);
+    page.painting = std::async(std::launch::async, [this, p, scale, pixels] {
+        {
+            std::unique_lock lock(paintersMutex_);
+            painterFree_.wait(lock, [this] { return paintersBusy_ < PaintersASheet; });
+            ++paintersBusy_;
+        }
+        const AtExit turn{[this] {
+            {
+                const std::lock_guard lock(paintersMutex_);
+                --paintersBusy_;
             }
-        }));
+            painterFree_.notify_one();
+        }};
+        std::shared_ptr<void> held = painters.Acquire(pixels);
+        const AtExit finish{[] { painters.Finish(); }};
+        Painting painting = Paint(p, scale);
+        painting.held = std::move(held);
+        return painting;
+    });
 }
 
-bool SvgSheet::Apply(std::vector<Painting> paintings) {
-    for (const Painting& painting : paintings) {
-        if (painting.ok) continue;
+void SvgSheet::StartPainting() {
+    for (int p = 0; p < PageCount(); ++p)
+        StartPage(p);
+}
+
+void SvgSheet::TakePage(int p, bool wait) {
+    Page& page = pages_[static_cast<std::size_t>(p)];
+    if (!page.painting.valid()) return;
+    if (!wait && page.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Painting painting = page.painting.get();
+    if (painting.scale == ScaleToDraw()) Apply(p, std::move(painting));
+}
+
+bool SvgSheet::Apply(int p, Painting painting) {
+    Page& page = pages_[static_cast<std::size_t>(p)];
+    if (!painting.ok) {
         Log::Error("{}: the sprite sheet could not be drawn: {}", file_.empty() ? name_ : file_.string(),
                    painting.error);
-        failedAt_ = painting.scale;
+        page.failedAt = painting.scale;
         return false;
     }
-    FinishVariants();  // they read the pixels being replaced
-    const float scale = paintings.front().scale;
-    double milliseconds = 0;
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-        Painting& painting = paintings[p];
-        pages_[p].color->SetPixels(painting.width, painting.height, std::move(painting.pixels));
-        pages_[p].alphaAhead = std::move(painting.alpha);
-        milliseconds += painting.milliseconds;
-    }
-    rasterWidth_ = paintings.front().width;
-    rasterHeight_ = PageRows(scale).back();
-    UpdateUvs(scale);
+    FinishVariants(page);  // they read the pixels being replaced
+    const float scale = painting.scale;
+    page.color->SetPixels(painting.width, painting.height, std::move(painting.pixels));
+    page.alphaAhead = std::move(painting.alpha);
+    page.drawnAt = scale;
+    page.failedAt = 0;
+    page.away = 0;
+    if (raster_ != scale) rasterMs_ = 0;
     raster_ = scale;
-    failedAt_ = 0;
-    rasterMs_ = milliseconds;
+    rasterMs_ += painting.milliseconds;
     ++rasterCount_;
-    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms{}", name_, raster_, rasterWidth_, rasterHeight_,
-               rasterMs_, pages_.size() > 1 ? fmt::format(", {} pages", pages_.size()) : "");
+    rasterWidth_ = painting.width;
+    rasterHeight_ = PageRows(scale).back();
+    UpdateUvs(p, scale);
+    Log::Debug("sprite sheet {} drawn at x{} ({}x{}) in {:.1f} ms{}", name_, scale, painting.width, painting.height,
+               painting.milliseconds, pages_.size() > 1 ? fmt::format(", page {} of {}", p + 1, pages_.size()) : "");
     return true;
 }
 
-bool SvgSheet::EnsureRaster() {
+bool SvgSheet::EnsurePage(int p) {
+    TakePage(p, true);
+    if (PageDrawn(p)) return true;
     const float scale = ScaleToDraw();
-    if (!pending_.empty()) {
-        std::vector<Painting> paintings;
-        for (std::future<Painting>& page : pending_)
-            paintings.push_back(page.get());
-        pending_.clear();
-        workers_.clear();  // done with their last page
-        if (paintings.front().scale == scale) return Apply(std::move(paintings));
-    }
-    if (raster_ == scale) return true;
-    if (failedAt_ == scale) return false;  // reported once
-    std::vector<Painting> paintings;
-    for (int p = 0; p < PageCount() && (paintings.empty() || paintings.back().ok); ++p)
-        paintings.push_back(Paint(p, scale));
-    return Apply(std::move(paintings));
+    if (pages_[static_cast<std::size_t>(p)].failedAt == scale) return false;  // reported once
+    return Apply(p, Paint(p, scale));
 }
 
-bool SvgSheet::TakePainting() {
-    if (!pending_.empty() && std::all_of(pending_.begin(), pending_.end(), [](const std::future<Painting>& page) {
-            return page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        }))
-        EnsureRaster();
-    return pending_.empty() && raster_ == ScaleToDraw();
+bool SvgSheet::EnsureRaster() {
+    // One page is drawn here; more at once on other threads.
+    if (PageCount() > 1) StartPainting();
+    bool ok = true;
+    for (int p = 0; p < PageCount(); ++p)
+        ok = EnsurePage(p) && ok;
+    return ok;
+}
+
+void SvgSheet::EnsurePages(const std::vector<std::pair<SvgSheet*, int>>& pages) {
+    for (const auto& [sheet, page] : pages)
+        sheet->StartPage(page);
+    for (const auto& [sheet, page] : pages)
+        sheet->EnsurePage(page);
 }
 
 void SvgSheet::EnsureRaster(const std::vector<SvgSheet*>& sheets) {
@@ -664,25 +680,46 @@ void SvgSheet::EnsureRaster(const std::vector<SvgSheet*>& sheets) {
         sheet->EnsureRaster();
 }
 
-void SvgSheet::UpdateUvs(float scale) {
+bool SvgSheet::TakePainting() {
+    for (int p = 0; p < PageCount(); ++p)
+        TakePage(p, false);
+    return Rasterised();
+}
+
+bool SvgSheet::PageDrawn(int p) const {
+    const Page& page = pages_[static_cast<std::size_t>(p)];
+    return page.drawnAt == ScaleToDraw() && !page.color->Released();
+}
+
+bool SvgSheet::Rasterised() const {
+    for (int p = 0; p < PageCount(); ++p)
+        if (!PageDrawn(p)) return false;
+    return true;
+}
+
+bool SvgSheet::BeingPainted() const {
+    return std::any_of(pages_.begin(), pages_.end(), [](const Page& page) { return page.painting.valid(); });
+}
+
+void SvgSheet::UpdateUvs(int p, float scale) {
     const std::vector<int> rows = PageRows(scale);
+    const auto at = static_cast<std::size_t>(p);
     const float width = static_cast<float>(rasterWidth_);
     const float kx = scale / width;
+    const float top = static_cast<float>(rows[at]);
+    const float height = static_cast<float>(std::max(1, rows[at + 1] - rows[at]));
+    const float ky = scale / height, hy = 0.5f / height;
     // A cell's uv stops half a texel inside its edges: filtering at a sprite's border then never reaches the
     // transparent gap around the cell, which would show as a dark seam between the pieces of a background.
     const float hx = 0.5f / width;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i]->page != p) continue;
         const Rect& r = cellRects_[i];
-        const auto page = static_cast<std::size_t>(cells_[i]->page);
-        const float top = static_cast<float>(rows[page]);
-        const float height = static_cast<float>(std::max(1, rows[page + 1] - rows[page]));
-        const float ky = scale / height, hy = 0.5f / height;
         const float w = r.w * kx, h = r.h * ky;
         const float ix = w > 4 * hx ? hx : 0, iy = h > 4 * hy ? hy : 0;
         cells_[i]->uv = {r.x * kx + ix, (r.y * scale - top) / height + iy, w - 2 * ix, h - 2 * iy};
     }
-    for (std::size_t p = 0; p < pages_.size(); ++p)
-        pages_[p].color->cutRows = GapRows(static_cast<int>(p), scale, rows[p], rows[p + 1] - rows[p]);
+    pages_[at].color->cutRows = GapRows(p, scale, rows[at], rows[at + 1] - rows[at]);
 }
 
 std::vector<std::pair<int, int>> SvgSheet::GapRows(int page, float scale, int top, int height) const {
@@ -731,60 +768,112 @@ bool Held(const Texture* texture) {
 }  // namespace
 
 std::vector<std::uint32_t> SvgSheet::ColourPixels(int page) const {
-    const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
-    if (!color.PixelsDropped()) return color.Pixels();
-    Painting painting = Paint(page, raster_);
+    const Page& p = pages_[static_cast<std::size_t>(page)];
+    if (!p.color->PixelsDropped()) return p.color->Pixels();
+    Painting painting = Paint(page, p.drawnAt);
     return painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{};
 }
 
-const Texture& SvgSheet::MakeVariant(int page, Variant& v,
-                                     std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>), bool wait) {
+void SvgSheet::TakeVariant(int page, Variant& v, bool wait) {
+    if (!v.job.valid() || (!wait && v.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+    std::vector<std::uint32_t> pixels = v.job.get();
+    const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
+    if (v.jobOf != color.version) return;  // made from colours replaced since
+    v.texture->SetPixels(color.Width(), color.Height(), std::move(pixels));
+    v.texture->cutRows = color.cutRows;
+    v.of = v.jobOf;
+}
+
+const Texture& SvgSheet::MakeVariant(int page, Variant& v, MakeFn make, bool wait) {
     if (!v.texture) {
         v.texture = Texture::FromPixels(0, 0, {});
         v.texture->redraw = [this, page, make] { return make(ColourPixels(page)); };
         v.texture->held = [this, page, &v] { DropHeld(pages_[static_cast<std::size_t>(page)], *v.texture); };
+        v.texture->used = [this, t = v.texture.get()](TextureUse use) { Use(*t, use); };
     }
-    if (wait) {
-        EnsureRaster();
-    } else if (!TakePainting()) {
-        StartPainting();
-    }
-    if (!Rasterised()) return *v.texture;  // nothing to make it from yet: it shows nothing meanwhile
+    TakeVariant(page, v, wait);
+    if (!wait) return *v.texture;  // started by a frame's use (Use), shown once done
+    if (!EnsurePage(page)) return *v.texture;
     const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
-    if (v.job.valid() && (wait || v.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-        std::vector<std::uint32_t> pixels = v.job.get();
-        if (v.jobOf == color.version) {
-            v.texture->SetPixels(color.Width(), color.Height(), std::move(pixels));
-            v.texture->cutRows = color.cutRows;
-            v.of = v.jobOf;
-        }
-    }
-    if (v.of == color.version || v.job.valid()) return *v.texture;
-    if (wait) {
+    if (v.of != color.version) {
         v.texture->SetPixels(color.Width(), color.Height(), make(ColourPixels(page)));
         v.texture->cutRows = color.cutRows;
         v.of = color.version;
-        return *v.texture;
-    }
-    // Made on another thread, which touches nothing that this one changes meanwhile: the colour pixels stay as
-    // they are until the job is taken (Apply and DropHeldPixels wait for it), and dropped ones are drawn again
-    // there.
-    v.jobOf = color.version;
-    if (color.PixelsDropped()) {
-        v.job = std::async(std::launch::async, [this, make, page, scale = raster_] {
-            Painting painting = Paint(page, scale);
-            return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
-        });
-    } else {
-        v.job = std::async(std::launch::async, [make, source = &color.Pixels()] { return make(*source); });
     }
     return *v.texture;
 }
 
-void SvgSheet::DropHeldPixels() {
+void SvgSheet::StartVariant(int page, Variant& v, MakeFn make) {
+    TakeVariant(page, v, false);
+    const Texture& color = *pages_[static_cast<std::size_t>(page)].color;
+    if (v.job.valid() || v.of == color.version) return;
+    // Made on another thread, which touches nothing that this one changes meanwhile: the colour pixels stay as
+    // they are until the job is taken (Apply, Release and DropHeldPixels wait for it), and dropped ones are
+    // drawn again there.
+    v.jobOf = color.version;
+    if (color.PixelsDropped()) {
+        v.job =
+            std::async(std::launch::async, [this, make, page, scale = pages_[static_cast<std::size_t>(page)].drawnAt] {
+                Painting painting = Paint(page, scale);
+                return make(painting.ok ? std::move(painting.pixels) : std::vector<std::uint32_t>{});
+            });
+    } else {
+        v.job = std::async(std::launch::async, [make, source = &color.Pixels()] { return make(*source); });
+    }
+}
+
+void SvgSheet::Use(const Texture& texture, TextureUse use) {
+    const int p = PageOf(&texture);
+    if (p < 0) return;
+    Page& page = pages_[static_cast<std::size_t>(p)];
+    page.used = true;
+    page.use = std::max(page.use, use);
+    if (use == TextureUse::Away) return;
+    TakePage(p, false);
+    if (!PageDrawn(p)) return StartPage(p);
+    if (&texture == page.grey.texture.get()) StartVariant(p, page.grey, Grey);
+    if (&texture == page.white.texture.get()) StartVariant(p, page.white, White);
+}
+
+void SvgSheet::Settle() {
+    for (int p = 0; p < PageCount(); ++p)
+        TakePage(p, false);
+    const bool large = PageCount() > 1 && static_cast<long>(rasterWidth_) * rasterHeight_ >= DropPixelsFrom;
+    bool released = false;
+    for (Page& page : pages_) {
+        if (page.used) page.away = page.use == TextureUse::Away ? page.away + 1 : 0;
+        page.used = false;
+        page.use = TextureUse::Away;
+        // One a frame: giving the renderer's copies back takes a moment.
+        if (!large || released || page.away < LetGoAfter || page.painting.valid()) continue;
+        if (page.color->Width() == 0 || page.color->Released()) continue;
+        Release(page);
+        released = true;
+    }
+}
+
+void SvgSheet::Release(Page& page) {
+    FinishVariants(page);
+    for (Variant* v : {&page.grey, &page.white}) {
+        v->of = -1;
+        if (v->texture && v->texture->Width() > 0) Free(v->texture->Release(false));
+    }
+    Free(page.color->Release(true, std::move(page.alphaAhead)));
+    page.away = 0;
+    Log::Debug("sprite sheet {}: page {} let go", name_, &page - pages_.data() + 1);
+}
+
+void SvgSheet::Free(std::vector<std::uint32_t> pixels) {
     std::erase_if(freeing_, [](const std::future<void>& f) {
         return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    if (pixels.empty()) return;
+    // Unmapping tens of megabytes takes milliseconds: another thread does it.
+    freeing_.push_back(std::async(std::launch::async,
+                                  [gone = std::move(pixels)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
+}
+
+void SvgSheet::DropHeldPixels() {
     for (Page& page : pages_)
         for (Texture* texture : {page.color.get(), page.grey.texture.get(), page.white.texture.get()})
             if (texture) DropHeld(page, *texture);
@@ -794,17 +883,23 @@ void SvgSheet::DropHeld(Page& page, Texture& texture) {
     if (static_cast<long>(rasterWidth_) * rasterHeight_ < DropPixelsFrom) return;
     if (page.grey.job.valid() || page.white.job.valid()) return;  // they read the colour pixels
     if (!Held(&texture)) return;
-    std::vector<std::uint32_t> gone =
-        texture.DropPixels(&texture == page.color.get() ? std::move(page.alphaAhead) : std::vector<std::uint8_t>{});
-    // Unmapping tens of megabytes takes milliseconds: another thread does it.
-    freeing_.push_back(std::async(std::launch::async,
-                                  [gone = std::move(gone)]() mutable { std::vector<std::uint32_t>().swap(gone); }));
+    // Hit tests read the colours' alpha, which a grey or white variant shares: a variant keeps none (making it
+    // had cost the frame milliseconds for a page).
+    if (&texture == page.color.get()) {
+        Free(texture.DropPixels(true, std::move(page.alphaAhead)));
+    } else {
+        Free(texture.DropPixels(false));
+    }
+}
+
+void SvgSheet::FinishVariants(Page& page) {
+    for (Variant* v : {&page.grey, &page.white})
+        if (v->job.valid()) v->job.wait();
 }
 
 void SvgSheet::FinishVariants() {
     for (Page& page : pages_)
-        for (Variant* v : {&page.grey, &page.white})
-            if (v->job.valid()) v->job.wait();
+        FinishVariants(page);
 }
 
 const Texture& SvgSheet::GreyTexture(bool wait, int page) {

@@ -11,17 +11,21 @@
 // width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row of cells taller
 // than a page is one page). Each page is a texture of its own, drawn on its own (the whole document, moved, into
 // a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
-// texture (`Sprite::texture`, `Sprite::page`), its uv within that page. The renderer then makes and holds only the
-// pages that a frame draws.
+// texture (`Sprite::texture`, `Sprite::page`), its uv within that page. A page is drawn only when a frame draws
+// from it (see Use): when it shows, or on another thread when it comes near (the next piece of a map being
+// scrolled). A page of a large sheet that a frame draws only from far away for a while is let go (Release) and
+// drawn again when it comes near.
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,40 +55,58 @@ public:
     Sprite* Cell(std::string_view id) const;
     const std::vector<std::unique_ptr<Sprite>>& Cells() const { return cells_; }
 
-    /// The scale step the sheet should be drawn at; it is drawn again on next use when this changes.
+    /// The scale step the sheet should be drawn at; its pages are drawn again on next use when this changes.
     void SetWantedScale(float step) { wanted_ = step; }
-    /// Draws the sheet (its pages one after another) at the wanted scale unless it already is. Answers false
-    /// (logged) when drawing failed. A drawing started by StartPainting is waited for and taken.
+    /// Draws every page at the wanted scale that is not yet (those not under way on other threads at once, on
+    /// other threads too), and takes them. Answers false (logged) when drawing failed.
     bool EnsureRaster();
-    /// Draws these sheets at once, each page on a thread of its own (a few at a time), and takes their pixels.
+    /// Draws one page so, waiting for it.
+    bool EnsurePage(int page);
+    /// Draws these pages of these sheets at once on other threads (a few at a time), and takes them.
+    static void EnsurePages(const std::vector<std::pair<SvgSheet*, int>>& pages);
+    /// Draws these sheets whole at once, as EnsurePages does.
     static void EnsureRaster(const std::vector<SvgSheet*>& sheets);
-    /// Starts drawing the sheet at the wanted scale on other threads, a page each, unless it is drawn or being
-    /// drawn; the pixels are taken by the next EnsureRaster. The sheet's first picture then waits only for what
-    /// is left.
+    /// Starts drawing every page at the wanted scale on other threads, unless it is drawn or being drawn.
     void StartPainting();
-    /// Takes the pixels of a drawing started by StartPainting if all its pages are done, without waiting;
-    /// answers whether the sheet is now drawn at the wanted scale.
+    /// The same for one page.
+    void StartPage(int page);
+    /// Takes the pages whose drawings are done, without waiting; answers whether every page is drawn at the
+    /// wanted scale.
     bool TakePainting();
-    bool Rasterised() const { return raster_ > 0; }
+    /// Every page is drawn at the wanted scale.
+    bool Rasterised() const;
+    /// A page is drawn at the wanted scale (and not let go since).
+    bool PageDrawn(int page) const;
     /// A drawing is under way on another thread.
-    bool BeingPainted() const { return !pending_.empty(); }
-    /// The scale the pixels were drawn at (0 before the first drawing).
+    bool BeingPainted() const;
+    /// The scale the pages were last drawn at (0 before the first drawing).
     float RasterScale() const { return raster_; }
-    /// How long the last drawing took, in milliseconds (its pages' times added up).
+    /// How long the pages drawn at that scale took, in milliseconds, added up.
     double RasterMilliseconds() const { return rasterMs_; }
-    /// How many times the sheet has been drawn into its textures.
+    /// How many times a page of the sheet has been drawn.
     int RasterCount() const { return rasterCount_; }
-    /// The size of the whole sheet's drawing in texture pixels, all pages together (0 before the first).
+    /// The size of the whole sheet's drawing at that scale in texture pixels, all pages together (0 before the
+    /// first).
     int RasterWidth() const { return rasterWidth_; }
     int RasterHeight() const { return rasterHeight_; }
+
+    /// A frame draws from `texture`, one of the sheet's (Texture::used): a page near or shown is drawn (on
+    /// another thread) if it is not, and so is the variant asked for once the colours are there.
+    void Use(const Texture& texture, TextureUse use);
+    /// Before a frame: takes the pages drawn meanwhile, and lets go of the pages of a large sheet that the frames
+    /// since the last LetGoAfter have drawn from only far away (one a frame; see Texture::Release).
+    void Settle();
+    /// Frames a page is drawn from only far away before it is let go.
+    static constexpr int LetGoAfter = 180;
 
     /// The sheet's pages, at least one; each cell lies in one (`Sprite::page`).
     int PageCount() const { return static_cast<int>(pages_.size()); }
     /// The texture of a page's colour pixels.
     const Texture& ColorTexture(int page = 0) const { return *pages_[static_cast<std::size_t>(page)].color; }
     /// A page's grey and white variants, made from its colour pixels on first use.
-    /// Without `wait` (drawing a frame) neither the sheet's drawing nor the variant's making holds the frame
-    /// up: the variant is made on another thread and is empty (it shows nothing) until it is done.
+    /// Without `wait` (drawing a frame) neither the page's drawing nor the variant's making holds the frame
+    /// up: the variant is made on another thread once a frame uses it (Use), and is empty (it shows nothing)
+    /// until it is done.
     const Texture& GreyTexture(bool wait = true, int page = 0);
     const Texture& WhiteTexture(bool wait = true, int page = 0);
     /// Whether `t` is the grey (or the white) variant of one of the pages.
@@ -118,7 +140,8 @@ private:
     /// The texture rows where each page starts at a scale, and the sheet's height in rows last: one more than
     /// the pages.
     std::vector<int> PageRows(float scale) const;
-    void UpdateUvs(float scale);
+    /// Sets the uvs of a page's cells, and where the renderer may cut the page, for its drawing at `scale`.
+    void UpdateUvs(int page, float scale);
     /// The rows of a page's texture of `height` rows (from texture row `top` of the sheet, at `scale`) that lie
     /// between its rows of cells, where the renderer may cut it (Texture::cutRows).
     std::vector<std::pair<int, int>> GapRows(int page, float scale, int top, int height) const;
@@ -136,8 +159,10 @@ private:
         std::shared_ptr<void> held;       // the painters' budget that its pixels take, until they are taken
     };
     Painting Paint(int page, float scale) const;
-    /// Takes the drawings of all pages, in order.
-    bool Apply(std::vector<Painting> paintings);
+    /// Takes a page's drawing; answers whether it was drawn.
+    bool Apply(int page, Painting painting);
+    /// Takes a page's drawing under way if it is done (or with `wait`, when it is).
+    void TakePage(int page, bool wait);
 
     std::string name_;
     std::string svg_;
@@ -176,12 +201,27 @@ private:
         std::unique_ptr<Texture> color;
         std::vector<std::uint8_t> alphaAhead;  // the colour's alpha, made with its drawing, until its pixels go
         Variant grey, white;
+        float drawnAt = 0;                  // the scale of its colour pixels; 0 before they are first drawn
+        float failedAt = 0;                 // the scale its drawing last failed at (reported once)
+        std::future<Painting> painting;     // under way on another thread
+        TextureUse use = TextureUse::Away;  // the nearest use the frame being gathered made of it
+        bool used = false;                  // that frame drew from it at all
+        int away = 0;                       // frames in a row that drew from it only far away
     };
-    const Texture& MakeVariant(int page, Variant& v, std::vector<std::uint32_t> (*make)(std::vector<std::uint32_t>),
-                               bool wait);
+    using MakeFn = std::vector<std::uint32_t> (*)(std::vector<std::uint32_t>);
+    const Texture& MakeVariant(int page, Variant& v, MakeFn make, bool wait);
+    /// Starts making a variant on another thread, from the page's current colours (drawn, or drawn again there).
+    void StartVariant(int page, Variant& v, MakeFn make);
+    /// Takes a variant made on another thread if it is done (or with `wait`, when it is).
+    void TakeVariant(int page, Variant& v, bool wait);
+    /// Lets a page's pixels and the renderer's copies go, keeping the colours' alpha.
+    void Release(Page& page);
+    /// Gives pixels let go back to the system on another thread.
+    void Free(std::vector<std::uint32_t> pixels);
     /// A page's colour pixels, drawn again when they were dropped (this thread only).
     std::vector<std::uint32_t> ColourPixels(int page) const;
     void FinishVariants();
+    void FinishVariants(Page& page);
     /// DropHeldPixels for one page's texture (its colour, grey or white), when the renderer holds it whole.
     void DropHeld(Page& page, Texture& texture);
 
@@ -190,10 +230,12 @@ private:
     float wanted_ = 1, raster_ = 0;
     double rasterMs_ = 0;
     int rasterCount_ = 0, rasterWidth_ = 0, rasterHeight_ = 0;
-    float failedAt_ = 0;
-    std::vector<std::future<Painting>> pending_;  // a drawing under way on other threads, a page each
-    std::vector<std::future<void>> workers_;      // the threads drawing those pages
+    /// The sheet's pages drawn at once on other threads: each page's drawing reads the sheet's document anew, and
+    /// more of them at once hold more of the SVG renderer's memory than they save time.
     static constexpr int PaintersASheet = 2;
+    std::mutex paintersMutex_;
+    std::condition_variable painterFree_;
+    int paintersBusy_ = 0;  // of this sheet's pages being drawn
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint32_t> rgba) 
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     std::vector<std::uint8_t>().swap(alpha_);
     dropped_ = false;
+    released_ = false;
     ++version;
 }
 
@@ -44,16 +45,29 @@ std::vector<std::uint8_t> Texture::KeptAlpha(const std::vector<std::uint32_t>& p
     return alpha;
 }
 
-std::vector<std::uint32_t> Texture::DropPixels(std::vector<std::uint8_t> alpha) {
+std::vector<std::uint32_t> Texture::DropPixels(bool keepAlpha, std::vector<std::uint8_t> alpha) {
     if (dropped_) return {};
-    if (alpha.size() == static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_)) {
+    const std::size_t kept = static_cast<std::size_t>(KeptSide(width_)) * KeptSide(height_);
+    if (!keepAlpha) {
+        std::vector<std::uint8_t>().swap(alpha_);
+    } else if (alpha.size() == kept) {
         alpha_ = std::move(alpha);
-    } else {
+    } else if (alpha_.size() != kept) {  // else kept from before RestorePixels drew the same image again
         alpha_ = KeptAlpha(pixels_, width_, height_);
     }
     std::vector<std::uint32_t> gone;
     gone.swap(pixels_);
     dropped_ = true;
+    return gone;
+}
+
+std::vector<std::uint32_t> Texture::Release(bool keepAlpha, std::vector<std::uint8_t> alpha) {
+    std::vector<std::uint32_t> gone = DropPixels(keepAlpha, std::move(alpha));
+    if (handle && freeHandle) freeHandle(handle);
+    handle = nullptr;
+    freeHandle = nullptr;
+    uploadedVersion = -1;
+    released_ = width_ > 0 && height_ > 0;
     return gone;
 }
 
@@ -63,9 +77,17 @@ bool Texture::RestorePixels() const {
     std::vector<std::uint32_t> rgba = redraw();
     if (rgba.size() != static_cast<std::size_t>(width_) * height_) return false;
     pixels_ = std::move(rgba);
-    std::vector<std::uint8_t>().swap(alpha_);
-    dropped_ = false;
+    dropped_ = false;  // the alpha kept stays, for the next DropPixels: the image is the same
     return true;
+}
+
+float Texture::KeptAlphaAt(const std::vector<std::uint8_t>& alpha, int width, int height, float u, float v) {
+    if (width <= 0 || height <= 0 || alpha.size() != static_cast<std::size_t>(KeptSide(width)) * KeptSide(height))
+        return 0;
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(width)), 0, width - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(height)), 0, height - 1);
+    const std::size_t at = static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width) + x / KeptAlphaStep;
+    return static_cast<float>(alpha[at]) / 255.0f;
 }
 
 Texture::~Texture() {
@@ -76,10 +98,7 @@ float Texture::AlphaAt(float u, float v) const {
     if (width_ == 0 || height_ == 0) return 0;
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(width_)), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(height_)), 0, height_ - 1);
-    if (dropped_) {
-        const std::size_t kept = static_cast<std::size_t>(y / KeptAlphaStep) * KeptSide(width_) + x / KeptAlphaStep;
-        return static_cast<float>(alpha_[kept]) / 255.0f;
-    }
+    if (dropped_) return KeptAlphaAt(alpha_, width_, height_, u, v);
     return static_cast<float>(pixel::Alpha(pixels_[static_cast<std::size_t>(y) * width_ + x])) / 255.0f;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A texture the renderer can draw, with a CPU copy of its pixels. A large texture may let its colours go once
 // the renderer holds them (DropPixels), keeping only its alpha for hit testing; its owner then draws them again
-// on need (`redraw`).
+// on need (`redraw`). A texture that no frame has shown for a while may let the renderer's copy go too (Release).
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,6 +13,10 @@
 #include <vector>
 
 namespace engine {
+
+/// Where a batch drawn from a texture lies in a frame: in view, near it (within the size of its clip again each
+/// way, as the next piece of a map being scrolled), or farther away.
+enum class TextureUse { Away, Near, Shown };
 
 class Texture final : public Object {
 public:
@@ -30,15 +34,18 @@ public:
     void SetPixels(int width, int height, std::vector<std::uint32_t> rgba);
 
     /// Lets the colour pixels go, keeping their alpha (AlphaAt still answers) as KeptAlpha makes it: `alpha`
-    /// when it is given (made ahead), else made from the pixels now. The image itself is unchanged, so `version`
-    /// stays: only a renderer that already holds this version may draw it. Answers the pixels let go, for the
-    /// caller to free where it suits.
-    std::vector<std::uint32_t> DropPixels(std::vector<std::uint8_t> alpha = {});
+    /// when it is given (made ahead), else made from the pixels now; without `keepAlpha` none (AlphaAt answers
+    /// 0), for a texture that no hit test reads. The image itself is unchanged, so `version` stays: only a
+    /// renderer that already holds this version may draw it. Answers the pixels let go, for the caller to free
+    /// where it suits.
+    std::vector<std::uint32_t> DropPixels(bool keepAlpha = true, std::vector<std::uint8_t> alpha = {});
     bool PixelsDropped() const { return dropped_; }
     /// The alpha a texture keeps once its pixels go: the most opaque pixel of each square of KeptAlphaStep pixels
     /// a side, which is a sixteenth of the pixels' size and still finds a thin line's edge for a hit test.
     static std::vector<std::uint8_t> KeptAlpha(const std::vector<std::uint32_t>& pixels, int width, int height);
     static constexpr int KeptAlphaStep = 2;
+    /// Opacity at texture coordinates in alpha kept so (of a texture of `width` x `height`).
+    static float KeptAlphaAt(const std::vector<std::uint8_t>& alpha, int width, int height, float u, float v);
     /// Draws dropped pixels again through `redraw`; answers whether the pixels are there now. Const: the image
     /// stays the same, only whether it is kept here changes.
     bool RestorePixels() const;
@@ -49,6 +56,15 @@ public:
     /// pixels go (DropPixels) does so there, so that a frame uploading many textures does not hold each twice
     /// until it ends.
     std::function<void()> held;
+    /// Called while a frame is gathered, for each batch drawn from this texture, with where it lies: an owner
+    /// that draws its pixels on need (a sheet's page) starts them here, and may Release them once away.
+    std::function<void(TextureUse)> used;
+
+    /// Lets the pixels go as DropPixels does, and the renderer's copy with them: the texture then draws nothing
+    /// until SetPixels gives it pixels again. Answers the pixels let go, for the caller to free where it suits.
+    std::vector<std::uint32_t> Release(bool keepAlpha, std::vector<std::uint8_t> alpha = {});
+    /// Released and not given pixels since: a renderer draws nothing from it.
+    bool Released() const { return released_; }
 
     /// Rows where a renderer may cut the texture into bands without cutting through anything drawn from it:
     /// ranges [first, last] of rows in the gaps between a sheet's rows of cells. Empty: none known.
@@ -69,6 +85,7 @@ private:
     mutable std::vector<std::uint32_t> pixels_;
     mutable std::vector<std::uint8_t> alpha_;  // while the pixels are dropped
     mutable bool dropped_ = false;
+    bool released_ = false;
 };
 
 }  // namespace engine

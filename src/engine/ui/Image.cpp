@@ -285,9 +285,8 @@ void Image::DrawMesh(DrawList& list, const Mesh& mesh) const {
         emit(nullptr, color);
         return;
     }
-    // A sheet first named while drawing starts drawing on another thread; the frame does not wait for it (a
-    // scene's first picture and a screenshot do: see CollectDrawing).
-    if (s->sheet && !s->sheet->TakePainting()) s->sheet->StartPainting();
+    // A page not drawn yet is drawn on another thread once the frame is gathered, if it shows or is near; the
+    // frame does not wait for it (a scene's first picture and a screenshot do: see CollectDrawing).
     emit(gray_ ? s->GreyTexture(false) : s->texture, color);
     if (shine_ > 0) emit(s->WhiteTexture(false), Color{1, 1, 1, color.a * shine_});
 }

@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 using namespace engine;
 using engine::test::UiTest;
@@ -213,27 +215,31 @@ TEST_F(Screenshot, ALargeSheetGoesUpInBandsInPlayAndWholeForAPicture) {
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
 }
 
-// A large sheet is cut into pages, and only the pages that a frame shows go to the renderer (not those of what
-// lies off the canvas), so that one never shown costs it nothing. Pages new in play are made a few a frame, since
-// making a texture clears its memory.
-TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
+// A large sheet is cut into pages, and only the pages that a frame shows are drawn and go to the renderer (not
+// those of what lies far off the canvas), so that one never shown costs nothing. Pages new in play are drawn on
+// other threads and made a few a frame, since making a texture clears its memory.
+TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsAreDrawnAndGoToTheRenderer) {
     Start(1600, 720);
     app->Scenes().Current().SetClearColor(Cream);
     Image& middle = Box(*canvas, "Middle", {0, 0}, {400, 400}, "pages/Middle");
-    Box(*canvas, "Away", {3000, 0}, {200, 200}, "pages/Bottom");  // in the draw list, off the canvas
+    Box(*canvas, "Away", {5000, 0}, {200, 200}, "pages/Bottom");  // in the draw list, far off the canvas
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
-    const SvgSheet& sheet = *middle.GetSprite()->sheet;
+    SvgSheet& sheet = *middle.GetSprite()->sheet;
     ASSERT_EQ(sheet.PageCount(), 3);
     EXPECT_EQ(sheet.ColorTexture(1).uploadedVersion, sheet.ColorTexture(1).version);
     for (const int page : {0, 2})
-        EXPECT_EQ(sheet.ColorTexture(page).handle, nullptr) << page;
+        EXPECT_EQ(sheet.ColorTexture(page).Width(), 0) << "page " << page << " is not drawn";
+    EXPECT_FALSE(sheet.BeingPainted());
 
     Box(*canvas, "Top", {-500, 0}, {200, 200}, "pages/Top");
     Box(*canvas, "Bottom", {500, 0}, {200, 200}, "pages/Bottom");
     Step();
+    app->Draw();
+    EXPECT_TRUE(sheet.BeingPainted()) << "drawn on other threads, the frame going on meanwhile";
+    ASSERT_TRUE(sheet.EnsurePage(0) && sheet.EnsurePage(2));
     app->Draw();
     const Texture &top = sheet.ColorTexture(0), &bottom = sheet.ColorTexture(2);
     EXPECT_EQ((renderer->BandsMade(top) > 0) + (renderer->BandsMade(bottom) > 0), 1) << "one page begun in the frame";
@@ -247,6 +253,59 @@ TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsGoToTheRenderer) {
     EXPECT_TRUE(Looks(At({-500, 0}), Color::Hex("#2f97dd")));
     EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
     EXPECT_TRUE(Looks(At({500, 0}), Color::Hex("#e0413a")));
+}
+
+// A page that a scroll brings near is drawn on another thread and goes to the renderer before it shows; one that
+// frames draw only from far away for a while is let go, the renderer's copy with it, keeping its alpha for hit
+// tests, and is drawn again when it comes back.
+TEST_F(Screenshot, PagesAreDrawnAheadAsTheyComeNearAndLetGoWhenFarAway) {
+    Start(1600, 720);
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& shown = Box(*canvas, "Shown", {0, 0}, {400, 400}, "pages/Top");
+    Image& near = Box(*canvas, "Near", {1900, 0}, {400, 400}, "pages/Middle");  // within a canvas's width
+    Image& away = Box(*canvas, "Away", {5000, 0}, {400, 400}, "pages/Bottom");
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    SvgSheet& sheet = *shown.GetSprite()->sheet;
+    const Texture &top = sheet.ColorTexture(0), &middle = sheet.ColorTexture(1), &bottom = sheet.ColorTexture(2);
+    int frames = 0;
+    for (; frames < 500 && middle.uploadedVersion != middle.version; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+        app->Draw();
+    }
+    EXPECT_GT(renderer->BandsMade(middle), 0) << "uploaded while it is still off the canvas";
+    EXPECT_EQ(middle.uploadedVersion, middle.version);
+    EXPECT_EQ(bottom.Width(), 0) << "never near, never drawn";
+
+    shown.GetNode().SetLocalPosition({-5000, 0});
+    near.GetNode().SetLocalPosition({0, 0});
+    for (int i = 0; i <= SvgSheet::LetGoAfter && !top.Released(); ++i) {
+        Step();
+        app->Draw();
+    }
+    ASSERT_TRUE(top.Released());
+    EXPECT_EQ(top.handle, nullptr);
+    EXPECT_EQ(renderer->BandsMade(top), 0);
+    EXPECT_FALSE(middle.Released());
+    EXPECT_FLOAT_EQ(shown.GetSprite()->AlphaAt({0.5f, 0.5f}), 1) << "its alpha is kept";
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#4fb327")));
+
+    shown.GetNode().SetLocalPosition({0, 0});
+    near.GetNode().SetLocalPosition({1900, 0});
+    Step();
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_TRUE(Looks(At({0, 0}), Color::Hex("#2f97dd"))) << "drawn again";
+    EXPECT_FALSE(top.Released());
+    EXPECT_EQ(top.uploadedVersion, top.version);
+    EXPECT_EQ(bottom.Width(), 0);
+
+    // A hit test on a page never drawn draws that page, and only for its alpha: nothing goes to the renderer.
+    EXPECT_FLOAT_EQ(away.GetSprite()->AlphaAt({0.5f, 0.5f}), 1);
+    EXPECT_GT(bottom.Width(), 0);
+    EXPECT_EQ(bottom.handle, nullptr);
 }
 
 // Drawn from bands, a frame looks as drawn from whole textures: sprites from a sheet's rows of cells (cut in the

@@ -166,6 +166,17 @@ TEST(Texture, WhatItKeepsOfItsAlphaStillHitsAThinLine) {
     ASSERT_TRUE(t->RestorePixels());
     EXPECT_EQ(t->Pixels(), pixels);
     EXPECT_FLOAT_EQ(at(2, 1), 0) << "whole pixels again";
+
+    // Dropped again, it keeps the alpha it had (the same image); new pixels bring their own.
+    t->DropPixels();
+    EXPECT_FLOAT_EQ(at(3, 2), 1);
+    std::vector<std::uint32_t> moved(W * H, pixel::Pack(10, 20, 30, 0));
+    for (int y = 0; y < H; ++y)
+        moved[y * W] = pixel::Pack(200, 100, 50, 255);
+    t->SetPixels(W, H, moved);
+    t->DropPixels();
+    EXPECT_FLOAT_EQ(at(0, 2), 1);
+    EXPECT_FLOAT_EQ(at(3, 2), 0);
 }
 
 TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
@@ -193,9 +204,9 @@ TEST(SvgSheet, ALargeSheetHeldByTheRendererLetsItsPixelsGo) {
     const std::uint32_t g = PixelAt(grey, 0.25f, 0.5f);
     EXPECT_EQ(pixel::Red(g), (0xe0u * 77 + 0x41u * 150 + 0x3au * 29) >> 8);
     EXPECT_EQ(pixel::Alpha(g), 0xffu);
-    // Made on another thread, as a frame asks for it.
+    // Made on another thread, as a frame that shows it asks for it.
     for (int tries = 0; tries < 500 && !sheet->WhiteDone(); ++tries) {
-        sheet->WhiteTexture(false);
+        sheet->Use(sheet->WhiteTexture(false), TextureUse::Shown);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(sheet->WhiteDone());
