@@ -42,6 +42,7 @@
 #include "foundation/widgets/GameTips.h"
 #include "foundation/widgets/GameTipsTween.h"
 #include "foundation/widgets/GraphicLoopAnim.h"
+#include "foundation/widgets/TextBacking.h"
 #include "foundation/widgets/GraphicText.h"
 #include "foundation/widgets/IrregulaButton.h"
 #include "foundation/widgets/JumpingNumber.h"
@@ -166,6 +167,7 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
     r.Register<ScaleTweener>("ScaleTweener");
     r.Register<RotateSelf>("RotateSelf");
     r.Register<GraphicLoopAnim>("GraphicLoopAnim");
+    r.Register<TextBacking>("TextBacking");
     r.Register<SkeletonDelayAnim>("SkeletonDelayAnim");
     r.Register<IrregulaButton>("IrregulaButton");
     r.Register<GraphicText>("GraphicText");

@@ -6,6 +6,7 @@
 #include "kitchen/GuestManager.h"
 #include "kitchen/SatiateCtrl.h"
 #include "kitchen/SendEvent.h"
+#include "kitchen/ShownWith.h"
 #include "restaurants/Shop1Kitchen.h"
 #include "restaurants/Shop1Manager.h"
 
@@ -20,6 +21,7 @@ void RegisterKitchenComponents(engine::ComponentRegistry& r) {
     r.Register<SendEventTarget>("SendEventTarget");
     r.Register<SendEventTools>("SendEventTools");
     r.Register<SendEventShop5Tools>("SendEventShop5Tools");
+    r.Register<ShownWith>("ShownWith");
     r.Register<Shop1MachineTools>("Shop1MachineTools");
     r.Register<Shop1MachineController>("Shop1MachineController");
     r.Register<Shop1Manager>("Shop1Manager");

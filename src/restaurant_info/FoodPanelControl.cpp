@@ -35,7 +35,7 @@ namespace {
 constexpr const char* RowTemplate = "FoodItem";
 constexpr const char* ShortfallColor = "#F27400";
 constexpr int AchievementCoinsSpent = 14;
-constexpr float DetailIconSize = 150;
+constexpr engine::vec2 DetailIconSize{190, 150};
 /// Upgrade groups have at most three levels; the detail area has three star slots a side.
 constexpr int MaxStars = 3;
 /// Where a value panel's present value sits beside the next one.

@@ -26,7 +26,7 @@
 namespace ladle {
 
 namespace {
-constexpr float RowIconSize = 96;
+constexpr engine::vec2 RowIconSize{124, 96};
 constexpr const char* UnlockEffect = "effect_jiesuodaoju";
 constexpr int AchievementShopsAtMax = 15;
 /// The star slots a row has; groups have at most three levels.

@@ -83,6 +83,8 @@ void InitStation(BaseMachineTools& station) {
             }
         }
     } else if (group >= FirstTopping && group <= LastTopping) {
+        // The tubs wait hidden in the layout until their level opens them.
+        node.SetActive(true);
         station.points = Shop1BreadBoxPoints(node);
         if (auto* image = Tools::Find<engine::Image>(&node, "Image");
             image && gradeData && gradeData->img_idle != "-1") {
@@ -121,6 +123,10 @@ void TapStation(BaseMachineTools& station, const MoveBread& moveBread) {
 
 void InitRoaster(BaseMachineController& roaster, int level, int foodLevel) {
     roaster.preName = RoasterPlate;
+    // The roaster's body shows a lit tray for each pot the level opens and a cover over each place still shut.
+    if (level > 0)
+        if (engine::Node* body = roaster.GetNode().Parent())
+            if (auto* image = body->Get<engine::Image>()) BaseFoodPlate::ShowSprite(*image, RoasterBody(level));
     flows::InitPotRow(roaster, level, foodLevel);
     roaster.checkFreeNum = FreePot;
 }

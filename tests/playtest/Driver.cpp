@@ -21,6 +21,8 @@
 //                                again in the run
 //   print PATH                   prints "PATH shown|hidden|absent TEXT": whether the object shows, and its text
 //   expect-sprite PATH SPRITE      the image at PATH shows SPRITE ("sheet/Cell"), such as a dish's done look
+//   expect-drawn PATH yes|no      whether PATH is drawn: shown, and its picture (if it has one) switched on, as the
+//                                furniture of a machine's place is drawn only while the machine is not there
 //   set-saved KEY VALUE | set-plain KEY VALUE (before the game starts)
 //   corrupt KEY TEXT             stores TEXT as it stands (not encrypted) under KEY, as damage on the disk would
 //   disk-full on|off             every file of the process stops growing, as on a full disk, or grows again
@@ -698,6 +700,14 @@ void Driver::Execute(const Line& line) {
         const auto* image = n->Get<engine::Image>();
         if (!image) Fail(w[1] + " has no image");
         if (image->SpriteName() != w[2]) Fail(w[1] + " shows " + image->SpriteName() + ", not " + w[2]);
+    } else if (cmd == "expect-drawn") {
+        want(2, 2);
+        engine::Node* n = FindNode(w[1]);
+        if (!n) Fail(w[1] + " does not exist");
+        const auto* graphic = n->Get<engine::Graphic>();
+        const bool drawn = n->ActiveInHierarchy() && (!graphic || graphic->Enabled());
+        if (w[2] != "yes" && w[2] != "no") Fail("expect-drawn wants yes or no");
+        if (drawn != (w[2] == "yes")) Fail(w[1] + (drawn ? " is drawn" : " is not drawn"));
     } else if (cmd == "expect-saved") {
         want(2, 2);
         const auto value = ladle::ReadSaved(*app_, w[1]);
