@@ -370,7 +370,8 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
             shownSince_.erase(node);
             continue;
         }
-        shownSince_.emplace(node, frame);
+        if (shownSince_.emplace(node, frame).second && std::getenv("PLAYTEST_VERBOSE"))
+            std::fprintf(stderr, "invariants: %s shows at frame %ld\n", node->Path().c_str(), frame);
         shown.push_back(node);
         if (passedMask && !aboveMask) aboveMask = node;
         // The tutorial's overlay is a layer of its own (its hand is checked below).
@@ -393,6 +394,9 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
         !aboveMask->Get<ladle::GuideItem>() && aboveMask->GetInChildren<engine::Button>())
         if (dimmedPanels_.insert(aboveMask->Name()).second && std::getenv("PLAYTEST_VERBOSE"))
             std::fprintf(stderr, "invariants: %s brought the dim at frame %ld\n", aboveMask->Path().c_str(), frame);
+    if (std::getenv("PLAYTEST_VERBOSE") && (seen.dims != dims || seen.aboveMask.Get() != aboveMask))
+        std::fprintf(stderr, "invariants: the dim %s %s at frame %ld\n", dims ? "lies under" : "is off, above it",
+                     aboveMask ? aboveMask->Path().c_str() : "nothing", frame);
     seen.dims = dims;
     seen.aboveMask = aboveMask;
 
