@@ -12,11 +12,18 @@
 #include "menu/MenuPanels.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ladle {
 
 namespace {
+
+/// An open pop-up of the kind that lays the mask under itself as it opens.
+bool DimmingPopup(const engine::Node& panel) {
+    const Popup* popup = panel.Get<Popup>();
+    return popup && popup->IsOpen() && popup->Dims();
+}
 
 /// A panel popping down: it takes the dim no more.
 bool Leaving(const engine::Node& panel) {
@@ -92,14 +99,23 @@ bool GameMaskPanel::Prune() {
            }) > 0;
 }
 
-const GameMaskPanel::Holder* GameMaskPanel::TopOpen() const {
-    const Holder* top = nullptr;
-    for (const Holder& h : holders_) {
-        const engine::Node* panel = h.panel.Get();
-        if (!panel || panel->Parent() != GetNode().Parent() || !panel->ActiveInHierarchy() || Leaving(*panel)) continue;
-        if (!top || panel->SiblingIndex() > top->panel.Get()->SiblingIndex()) top = &h;
+const GameMaskPanel::Holder* GameMaskPanel::Recorded(const engine::Node& panel) const {
+    for (const Holder& h : holders_)
+        if (h.panel.Get() == &panel) return &h;
+    return nullptr;
+}
+
+std::optional<GameMaskPanel::Holder> GameMaskPanel::TopOpen() const {
+    // The recorded holders, and every open pop-up that dims as it opens: those ask through the menu's manager
+    // and let go once hidden, so an open one always keeps a claim on the dim.
+    const engine::Node* parent = GetNode().Parent();
+    for (int i = parent ? parent->ChildCount() - 1 : -1; i >= 0; --i) {
+        const engine::Node& panel = parent->Child(i);
+        if (&panel == &GetNode() || !panel.ActiveInHierarchy() || Leaving(panel)) continue;
+        if (const Holder* h = Recorded(panel)) return *h;
+        if (DimmingPopup(panel)) return Holder{const_cast<engine::Node&>(panel), StandardAlpha};
     }
-    return top;
+    return std::nullopt;
 }
 
 std::vector<const engine::Node*> GameMaskPanel::Holders() const {
@@ -112,7 +128,7 @@ std::vector<const engine::Node*> GameMaskPanel::Holders() const {
 }
 
 void GameMaskPanel::Settle() {
-    if (const Holder* top = TopOpen(); top && top->panel.Get() != Above()) {
+    if (const std::optional<Holder> top = TopOpen(); top && top->panel.Get() != Above()) {
         Layers::PlaceBelow(GetNode(), *top->panel.Get());
         FadeTo(top->alpha);
     }
@@ -132,7 +148,8 @@ void GameMaskPanel::ShowMask(int alpha) {
     engine::Node* asking = Above();
     if (asking) Hold(*asking, alpha);
     // A panel opening behind a holder still open is dimmed with it: the mask stays below the top-most one.
-    if (const Holder* top = TopOpen(); top && asking && top->panel.Get()->SiblingIndex() > asking->SiblingIndex()) {
+    if (const std::optional<Holder> top = TopOpen();
+        top && asking && top->panel.Get()->SiblingIndex() > asking->SiblingIndex()) {
         Layers::PlaceBelow(GetNode(), *top->panel.Get());
         alpha = top->alpha;
     }
@@ -163,20 +180,17 @@ void GameMaskPanel::HideMask() {
         return;
     }
     // Who lets go: a panel that has just been hidden is gone from the holders already; one that lets go before
-    // its pop-down is the first holder above the mask.
+    // its pop-down is the first holder above the mask (an open pop-up lets go only by closing).
     if (!Prune()) {
         const engine::Node* parent = GetNode().Parent();
         for (int i = GetNode().SiblingIndex() + 1; parent && i < parent->ChildCount(); ++i) {
             const engine::Node& sibling = parent->Child(i);
-            if (!sibling.ActiveSelf()) continue;
-            const auto held = std::find_if(holders_.begin(), holders_.end(),
-                                           [&sibling](const Holder& h) { return h.panel.Get() == &sibling; });
-            if (held == holders_.end()) continue;
-            holders_.erase(held);
+            if (!sibling.ActiveSelf() || !Recorded(sibling) || (DimmingPopup(sibling) && !Leaving(sibling))) continue;
+            std::erase_if(holders_, [&sibling](const Holder& h) { return h.panel.Get() == &sibling; });
             break;
         }
     }
-    if (const Holder* top = TopOpen()) {
+    if (const std::optional<Holder> top = TopOpen()) {
         if (top->panel.Get() != Above()) Layers::PlaceBelow(GetNode(), *top->panel.Get());
         FadeTo(top->alpha);
         return;

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -89,7 +90,8 @@ private:
     /// Drops holders gone or hidden; true when one was.
     bool Prune();
     /// The top-most holder that is open and not on its way out.
-    const Holder* TopOpen() const;
+    std::optional<Holder> TopOpen() const;
+    const Holder* Recorded(const engine::Node& panel) const;
 
     std::vector<Holder> holders_;
     int alpha_ = 0;

@@ -126,9 +126,6 @@ void ReplacementChefPanel::RebuildList() {
 void ReplacementChefPanel::OnPoppedUp() {
     ScrollToSelected();
     if (!std::exchange(openTrial_, false)) return;
-    // A panel that came over the chefs while they popped up (the store, opened by a tap made before) would cover
-    // the offer: it is not made this time.
-    if (MenuUIManager* menu = MenuUIManager::Instance(); menu && menu->TopOpenPanel() != &GetNode()) return;
     const int trialChef = GameData::Instance().GetChefTrialId();
     if (trialChef == 0) return;
     if (ChefTrialPanel* offer = ChefTrialPanel::Instance()) offer->SetData(trialChef);

@@ -389,7 +389,12 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
     long latest = 0;
     for (engine::Node* node : shown)
         latest = std::max(latest, shownSince_[node]);
-    if (dims && aboveMask && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
+    // The dim belongs to the panel right above it: one still growing from nothing (not shown yet) has it, not the
+    // first shown panel past it.
+    engine::Node* nextActive = nullptr;
+    for (int i = mask ? mask->SiblingIndex() + 1 : root.ChildCount(); mask && i < root.ChildCount() && !nextActive; ++i)
+        if (root.Child(i).ActiveInHierarchy()) nextActive = &root.Child(i);
+    if (dims && aboveMask && aboveMask == nextActive && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
         frame - shownSince_[aboveMask] <= OpeningFrames && shownSince_[aboveMask] == latest &&
         !aboveMask->Get<ladle::GuideItem>() && aboveMask->GetInChildren<engine::Button>())
         if (dimmedPanels_.insert(aboveMask->Name()).second && std::getenv("PLAYTEST_VERBOSE"))
