@@ -35,8 +35,8 @@ void FirstEnterChallengePanel::Show(bool) {
     GetNode().SetActive(true);
     NimSDK::Instance().FireBaseEvent(AnalyticsEvent::MagicOpen, "");
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->ShowMask(GameMaskPanel::StandardAlpha);
         mask->PlaceBelow(GetNode());
+        mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
     if (engine::Image* bg = img_Bg.Get()) bg->SetColor(engine::Color::White());
     AnimTween::WindowPopUp(GetNode(), [] {

@@ -45,8 +45,8 @@ void Holiday_HalloweenPanel::Show() {
     for (engine::Button* b : {btn_EnterHalloween.Get(), btn_Close.Get()})
         if (b) b->GetNode().SetLocalScale(engine::vec3{0, 0, 1});
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->ShowMask(GameMaskPanel::StandardAlpha);
         mask->PlaceBelow(GetNode());
+        mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
     if (MainMenuPanel* bar = MainMenuPanel::Instance()) bar->CheckHoldPanel();
     engine::Ref<Holiday_HalloweenPanel> self = *this;

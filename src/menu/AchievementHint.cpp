@@ -11,6 +11,7 @@
 #include "foundation/tables/EconomyRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Layers.h"
 #include "menu/AchievementPanel.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -47,6 +48,7 @@ void AchievementHint::InitAchienementHint(int hintId, bool) {
 void AchievementHint::CloseByMask() {
     if (closing_) return;
     closing_ = true;
+    Layers::SetLeaving(GetNode(), true);
     SoundManager::Instance().Close();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
     PlayerInfo::Instance().SetGuideFireBaseEvent(ClosedEvent);
@@ -63,6 +65,7 @@ void AchievementHint::CloseByMask() {
 void AchievementHint::OpenList() {
     if (closing_) return;
     closing_ = true;
+    Layers::SetLeaving(GetNode(), true);
     SoundManager::Instance().Click();
     if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->ClearClickAction();
     PlayerInfo::Instance().SetGuideFireBaseEvent(ClosedEvent);

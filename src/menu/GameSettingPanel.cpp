@@ -148,6 +148,7 @@ void GameSettingPanel::OnFollowGameClick() {
 void GameSettingPanel::OnEvaluateGame() {
     SoundManager::Instance().Click();
     // The rating pop-up takes the mask over as this panel shrinks away.
+    TakeMaskBack();
     Close();
     if (RatePanel* rate = RatePanel::Instance()) rate->InitRatePanel(true);
 }
@@ -205,12 +206,16 @@ void GameSettingPanel::ChangeLanguageClick() {
     }
 }
 
+void GameSettingPanel::TakeMaskBack() {
+    GameMaskPanel* mask = GameMaskPanel::Instance();
+    if (!mask || mask->GetNode().Parent() != &GetNode()) return;
+    mask->SetMaskParent(GetNode().Parent());
+    mask->PlaceBelow(GetNode());
+}
+
 void GameSettingPanel::OnLanguagePanelCloseClick() {
     SoundManager::Instance().Close();
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-        mask->SetMaskParent(GetNode().Parent());
-        mask->PlaceBelow(GetNode());
-    }
+    TakeMaskBack();
     engine::Node* chooser = languagePanel.Get();
     if (!chooser || !chooser->ActiveSelf() || chooserDown_.Get()) return;
     chooserDown_ = &AnimTween::WindowPopDown(*chooser, [this, ref = engine::Ref<engine::Node>(*chooser)] {
@@ -242,6 +247,8 @@ void GameSettingPanel::SwitchLanguage(engine::Toggle* own, engine::Toggle* toggl
 
 void GameSettingPanel::OnCloseClick() {
     SoundManager::Instance().Close();
+    // Closed with the language chooser open (its close beside the chooser): the mask leaves this panel with it.
+    TakeMaskBack();
     Close([] { MainMenuPanel::RecheckHold(); });
 }
 

@@ -35,6 +35,8 @@ public:
     void ChangeShock();
     void ChangeLanguageClick();
     void OnLanguagePanelCloseClick();
+    /// Moves the mask out of this panel, just below it, when the language chooser took it in.
+    void TakeMaskBack();
     void ChangeChineseClick(engine::Toggle* toggle, bool isOn);
     void ChangeEngineClick(engine::Toggle* toggle, bool isOn);
     void OnCloseClick();

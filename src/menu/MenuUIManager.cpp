@@ -61,12 +61,6 @@ bool Leaving(const engine::Node& panel) {
     return false;
 }
 
-/// A pop-up on show and not on its way out, the reward pop-up included: it keeps the mask below it.
-bool Showing(const engine::Node& panel) {
-    if (const Popup* popup = panel.Get<Popup>()) return popup->IsOpen();
-    if (const RewardPopup* reward = panel.Get<RewardPopup>()) return panel.ActiveSelf() && !reward->IsClosing();
-    return false;
-}
 constexpr const char* MapBgPath = "Map/Viewport/Content/MapBg";
 constexpr const char* DailyTaskInfoPath = "MainMenuPanel/TopRightContainer/DailyTask/DailyTask_Info";
 constexpr const char* HouseUserEvent = "House_{0}_User";
@@ -563,36 +557,16 @@ bool MenuUIManager::CheckContinueChallenge() {
 }
 
 void MenuUIManager::ShowMask(engine::Node& panel) {
-    GameMaskPanel* mask = GameMaskPanel::Instance();
-    if (!mask) return;
-    // A pop-up opening behind one already open (the settings coming back under a message) leaves the mask below
-    // the front one, so that the one behind is dimmed too.
-    engine::Node* front = &panel;
-    engine::Node& root = GetNode();
-    for (int i = root.ChildCount() - 1; panel.Parent() == &root && i > panel.SiblingIndex(); --i) {
-        engine::Node& child = root.Child(i);
-        if (Showing(child)) {
-            front = &child;
-            break;
-        }
+    // The mask keeps itself below the top-most panel that holds it: a pop-up opening behind one already open (the
+    // settings coming back under a message) is dimmed with it.
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
+        mask->PlaceBelow(panel);
+        mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
-    mask->PlaceBelow(*front);
-    mask->ShowMask(GameMaskPanel::StandardAlpha);
 }
 
 void MenuUIManager::HideMask() {
-    GameMaskPanel* mask = GameMaskPanel::Instance();
-    if (!mask) return;
-    // A pop-up still open keeps the mask, which moves below the top one.
-    const engine::Node& root = GetNode();
-    for (int i = root.ChildCount() - 1; i >= FirstPanelIndex; --i) {
-        const engine::Node& child = root.Child(i);
-        if (Showing(child)) {
-            mask->PlaceBelow(child);
-            return;
-        }
-    }
-    mask->HideMask();
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
 }
 
 }  // namespace ladle

@@ -115,14 +115,10 @@ void MessageDialog::FollowUp(int closedType, int returnType) {
         return;
     }
     if (closedType != PlainPanel && closedType != ChallengePanel) return;
-    // A panel still open under the dialog (the restaurant info panel, the settings) keeps the mask below it, so
-    // that the map and the bar behind it take no taps.
-    if (below) {
-        if (mask) mask->PlaceBelow(*below);
-    } else {
-        if (mask) mask->HideMask();
-        MainMenuPanel::RecheckHold();
-    }
+    // A panel still open under the dialog that dims (the restaurant info panel, the settings) gets the mask back,
+    // so that the map and the bar behind it take no taps; a page that does not dim (the store) is left as it was.
+    if (mask) mask->HideMask();
+    if (!below) MainMenuPanel::RecheckHold();
     if (closedType == ChallengePanel) GameManager::Instance().ActivityReturnCode(returnType);
 }
 

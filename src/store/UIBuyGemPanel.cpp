@@ -48,8 +48,8 @@ void UIBuyGemPanel::InitBuyGem(Caller caller) {
     OnTop();
     if (caller == Caller::ActivityShopPanel)
         if (GameMaskPanel* mask = GameMaskPanel::Instance()) {
-            mask->ShowMask(MenuMaskAlpha);
             mask->PlaceBelow(root);
+            mask->ShowMask(MenuMaskAlpha);
         }
     offer.Fill();
 }

@@ -162,16 +162,24 @@ TEST_F(MenuTest, ClosingADialogHandsTheMaskOnByItsPanelType) {
         const char* what;
         int panelType;
         const char* openBelow;  ///< a panel open under the dialog, or null
+        bool dims;              ///< whether that panel asked for the mask as it opened
         const char* maskBelow;  ///< where the mask ends up, or null when it is hidden
     };
     const Case cases[] = {
-        {"a plain notice", MessageDialog::PlainPanel, nullptr, nullptr},
-        {"a plain notice over the restaurant info", MessageDialog::PlainPanel, "ShopInfoPanel", "ShopInfoPanel"},
-        {"a notice of the chef trial offer", MessageDialog::ChefTrialPanelType, "ChefTrialPanel", "ChefTrialPanel"},
+        {"a plain notice", MessageDialog::PlainPanel, nullptr, false, nullptr},
+        {"a plain notice over the restaurant info", MessageDialog::PlainPanel, "ShopInfoPanel", true, "ShopInfoPanel"},
+        {"a plain notice over the store, which took the mask away", MessageDialog::PlainPanel, "GameStorePanel", false,
+         nullptr},
+        {"a notice of the chef trial offer", MessageDialog::ChefTrialPanelType, "ChefTrialPanel", false,
+         "ChefTrialPanel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Node* below = c.openBelow ? &AddPanel(c.openBelow) : nullptr;
+        if (below && c.dims) {
+            mask->PlaceBelow(*below);
+            mask->ShowMask(GameMaskPanel::StandardAlpha);
+        }
         dialog->ShowDialog(DialogType::TYPEONE, c.panelType, "Note");
         Run(0.4f);
         Press(dialog->mConfirmBtn.Get());
@@ -215,6 +223,66 @@ TEST_F(MenuTest, APopupOpeningBehindTheDialogIsDimmedWithTheRest) {
     Run(0.7f);
     EXPECT_TRUE(MaskShown());
     EXPECT_EQ(Index(mask->GetNode()) + 1, Index(settings->GetNode())) << "the settings keep the mask";
+}
+
+TEST_F(MenuTest, TheDimLiesUnderTheTopMostPanelThatAskedForIt) {
+    // Panels of every kind ask for the mask in their own way; it keeps to the top-most one still open.
+    Enter();
+    Run(0.4f);
+    engine::Node& low = AddPanel("LowPanel", false);
+    engine::Node& high = AddPanel("HighPanel", false);
+    ASSERT_LT(Index(low), Index(high));
+    auto ask = [&](engine::Node& panel, int alpha) {
+        panel.SetActive(true);
+        mask->PlaceBelow(panel);
+        mask->ShowMask(alpha);
+    };
+    auto under = [&](const engine::Node& panel) { return MaskShown() && Index(mask->GetNode()) + 1 == Index(panel); };
+
+    // The higher one opens, then the lower one behind it: the dim stays over both, at the higher one's darkness.
+    ask(high, 180);
+    ask(low, GameMaskPanel::StandardAlpha);
+    Run(0.4f);
+    EXPECT_TRUE(under(high));
+    EXPECT_NEAR(MaskAlpha(), 180.0f / 255, 1e-3);
+    // The higher one lets go before its pop-down: the lower one has the dim at its own darkness.
+    mask->HideMask();
+    Run(0.4f);
+    EXPECT_TRUE(under(low));
+    EXPECT_NEAR(MaskAlpha(), 112.0f / 255, 1e-3);
+    high.SetActive(false);
+
+    // A holder hidden without a word (a panel handing over to the one it opens) leaves the dim to the next one.
+    ask(high, GameMaskPanel::StandardAlpha);
+    Run(0.1f);
+    high.SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(under(low));
+
+    // A panel that has just closed lets go after it is hidden: the one still open keeps the dim.
+    ask(high, GameMaskPanel::StandardAlpha);
+    Run(0.1f);
+    high.SetActive(false);
+    mask->HideMask();
+    Run(0.4f);
+    EXPECT_TRUE(under(low));
+
+    // Left inside a panel that took it in, the mask follows the next panel that asks for it.
+    engine::Node& inner = low.AddChild("Inner");
+    mask->SetMaskParent(&low);
+    mask->PlaceBelow(inner);
+    ask(high, GameMaskPanel::StandardAlpha);
+    EXPECT_EQ(mask->GetNode().Parent(), &Root());
+    EXPECT_TRUE(under(high));
+
+    // The last holder lets go: the mask fades out and hides.
+    mask->HideMask();
+    Run(0.1f);
+    low.SetActive(false);
+    mask->HideMask();
+    Run(0.4f);
+    EXPECT_FALSE(MaskShown());
+    EXPECT_TRUE(mask->Holders().empty());
 }
 
 TEST_F(MenuTest, TheChallengeQuestionGoesOnOnlyWhenConfirmed) {

@@ -525,7 +525,8 @@ void Driver::Monkey(int taps) {
         const engine::vec2 target = targets[random() % targets.size()];
         if (std::getenv("PLAYTEST_VERBOSE")) {
             auto hits = app_->Events().RaycastAll(target);
-            std::printf("monkey: tap %s\n", hits.empty() ? "nothing" : hits.front()->Path().c_str());
+            std::fprintf(stderr, "monkey: tap %s at frame %ld\n",
+                         hits.empty() ? "nothing" : hits.front()->Path().c_str(), frames_);
         }
         TapAt(target);
     }

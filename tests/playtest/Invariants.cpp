@@ -370,7 +370,8 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
             shownSince_.erase(node);
             continue;
         }
-        shownSince_.emplace(node, frame);
+        if (shownSince_.emplace(node, frame).second && std::getenv("PLAYTEST_VERBOSE"))
+            std::fprintf(stderr, "invariants: %s shows at frame %ld\n", node->Path().c_str(), frame);
         shown.push_back(node);
         if (passedMask && !aboveMask) aboveMask = node;
         // The tutorial's overlay is a layer of its own (its hand is checked below).
@@ -388,11 +389,19 @@ void Invariants::CheckPanelsOf(ladle::UIManagerBase& ui, std::vector<Broken>& ou
     long latest = 0;
     for (engine::Node* node : shown)
         latest = std::max(latest, shownSince_[node]);
-    if (dims && aboveMask && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
+    // The dim belongs to the panel right above it: one still growing from nothing (not shown yet) has it, not the
+    // first shown panel past it.
+    engine::Node* nextActive = nullptr;
+    for (int i = mask ? mask->SiblingIndex() + 1 : root.ChildCount(); mask && i < root.ChildCount() && !nextActive; ++i)
+        if (root.Child(i).ActiveInHierarchy()) nextActive = &root.Child(i);
+    if (dims && aboveMask && aboveMask == nextActive && (!seen.dims || seen.aboveMask.Get() != aboveMask) &&
         frame - shownSince_[aboveMask] <= OpeningFrames && shownSince_[aboveMask] == latest &&
         !aboveMask->Get<ladle::GuideItem>() && aboveMask->GetInChildren<engine::Button>())
         if (dimmedPanels_.insert(aboveMask->Name()).second && std::getenv("PLAYTEST_VERBOSE"))
             std::fprintf(stderr, "invariants: %s brought the dim at frame %ld\n", aboveMask->Path().c_str(), frame);
+    if (std::getenv("PLAYTEST_VERBOSE") && (seen.dims != dims || seen.aboveMask.Get() != aboveMask))
+        std::fprintf(stderr, "invariants: the dim %s %s at frame %ld\n", dims ? "lies under" : "is off, above it",
+                     aboveMask ? aboveMask->Path().c_str() : "nothing", frame);
     seen.dims = dims;
     seen.aboveMask = aboveMask;
 

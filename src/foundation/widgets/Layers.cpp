@@ -96,4 +96,25 @@ void Layers::Cover(engine::Node& node) {
     node.SetAsLastSibling();
 }
 
+namespace {
+
+std::vector<engine::Ref<engine::Node>>& LeavingNodes() {
+    static std::vector<engine::Ref<engine::Node>> leaving;
+    return leaving;
+}
+
+}  // namespace
+
+void Layers::SetLeaving(const engine::Node& panel, bool leaving) {
+    auto& nodes = LeavingNodes();
+    std::erase_if(nodes, [&panel](const engine::Ref<engine::Node>& n) { return !n || n.Get() == &panel; });
+    if (leaving) nodes.emplace_back(const_cast<engine::Node&>(panel));
+}
+
+bool Layers::Leaving(const engine::Node& panel) {
+    for (const auto& n : LeavingNodes())
+        if (n.Get() == &panel) return true;
+    return false;
+}
+
 }  // namespace ladle

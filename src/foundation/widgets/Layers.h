@@ -34,6 +34,9 @@ public:
     static void Raise(engine::Node& panel);
     /// Puts a node over every layer: the touch catcher that swallows every touch while the menu starts.
     static void Cover(engine::Node& node);
+    /// Marks a panel as on its way out (popping down) or back; a panel that leaves no longer takes the dim.
+    static void SetLeaving(const engine::Node& panel, bool leaving);
+    static bool Leaving(const engine::Node& panel);
 };
 
 }  // namespace ladle

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/Layers.h"
 
 #include <utility>
 
@@ -14,6 +15,7 @@ namespace ladle {
 engine::Sequence& PopWindow::Open(engine::Node& root, std::function<void()> grown) {
     engine::Tw::Kill(root);
     closing_ = false;
+    Layers::SetLeaving(root, false);
     root.SetActive(true);
     return AnimTween::WindowPopUp(root, std::move(grown));
 }
@@ -37,6 +39,7 @@ engine::Sequence& PopWindow::Shrink(engine::Node& root, std::function<void()> th
 engine::Sequence& PopWindow::PopDown(engine::Node& root, bool deactivate, std::function<void()> then) {
     engine::Tw::Kill(root);
     closing_ = true;
+    Layers::SetLeaving(root, true);
     // The sequence dies with the node, and this state lives in a component of it: while the node is there, so
     // is this.
     engine::Ref<engine::Node> self = root;
@@ -44,7 +47,11 @@ engine::Sequence& PopWindow::PopDown(engine::Node& root, bool deactivate, std::f
         engine::Node* node = self.Get();
         if (!node) return;
         closing_ = false;
-        if (deactivate) node->SetActive(false);
+        // A panel shrunk away stays out of the layers' count until it opens again.
+        if (deactivate) {
+            Layers::SetLeaving(*node, false);
+            node->SetActive(false);
+        }
         if (then) then();
     });
 }

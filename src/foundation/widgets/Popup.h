@@ -46,6 +46,8 @@ public:
     /// Active and not closing.
     bool IsOpen() const { return IsActive() && !closing_; }
     bool IsClosing() const { return closing_; }
+    /// Whether opening lays the mask under the panel.
+    bool Dims() const { return UsesMask(); }
 
     /// Polls the back key; a panel that overrides this calls it first.
     void OnFrame(float dt) override;
