@@ -125,7 +125,9 @@ void Driver::KitchenRules(engine::LayoutCheck& check) const {
                     dishes[it->second].push_back(g.node);
                     break;
                 }
-        if (g.type != engine::ShownGraphic::Type::Plain && engine::LayoutCheck::PanelOf(*g.node).Name() == "Title" &&
+        // What flies over the HUD (coins, an energy orb) is on its way, not a counter.
+        if (g.type != engine::ShownGraphic::Type::Plain && !g.mover &&
+            engine::LayoutCheck::PanelOf(*g.node).Name() == "Title" &&
             g.Visible().w * g.Visible().h < screen.w * screen.h / 4) {
             kitchen.hud.push_back(g.Visible());
             hud.push_back(g.node);

@@ -2,6 +2,7 @@
 // fault, and stays quiet on the same scene mended.
 
 #include "UiTestKit.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/ui/Button.h"
@@ -158,6 +159,52 @@ TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
     for (const LayoutFinding& f : Measure())
         all += LayoutCheck::Describe(f) + "\n";
     EXPECT_EQ(all, "");
+}
+
+TEST_F(LayoutCheckTest, WhatATweenMovesPassesByAndIsMeasuredOnceStill) {
+    // A digit rolling through its counter's window, and a coin's number flying over the HUD's icons.
+    for (bool moving : {false, true}) {
+        Start(1280, 720);
+        Node& window = canvas->AddChild("Window");
+        window.SetSize({100, 40});
+        window.Add<RectMask>();
+        Text& digit = Label(window, "Digit", {0, 22}, {40, 40}, "7", 32);
+        Box(*canvas, "Icon", {300, 0}, {80, 80}, "layout/Icon");
+        Text& flying = Label(*canvas, "Flying", {320, 0}, {120, 50}, "+20", 32);
+        if (moving) {
+            Tw::LocalMoveY(digit.GetNode(), 60, 10);
+            Tw::Path(flying.GetNode(), {vec3{600, 300, 0}}, 10);
+        }
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        if (moving) {
+            EXPECT_EQ(all, "");
+        } else {
+            EXPECT_NE(all.find("Window/Digit"), std::string::npos) << all;
+            EXPECT_NE(all.find("lies over the icon Canvas/Icon"), std::string::npos) << all;
+        }
+    }
+}
+
+TEST_F(LayoutCheckTest, ARingAtTheScreensEdgeAndATooltipOverItsPanelAreNoPopupFindings) {
+    // A filled ring marks a spot and may reach past the edge with it; a tooltip stands over its panel's content for
+    // the moment it shows, where a badge in its place covers that content for good.
+    for (const char* popup : {"AwardTips", "AwardBadge"}) {
+        Start(1280, 720);
+        Box(*canvas, "HintRing", {600, 0}, {250, 250}, "test/Red").SetType(Image::Type::Filled);
+        Image& panel = Box(*canvas, "Panel", {0, 0}, {900, 500}, "layout/Window");
+        panel.SetType(Image::Type::Sliced);
+        Box(panel.GetNode(), "Target", {0, 100}, {600, 110}, "test/Red");
+        Box(panel.GetNode(), popup, {200, 100}, {300, 120}, "test/Red");
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        if (std::string_view(popup) == "AwardTips")
+            EXPECT_EQ(all, "");
+        else
+            EXPECT_NE(all.find("Panel/AwardBadge"), std::string::npos) << all;
+    }
 }
 
 TEST_F(LayoutCheckTest, FindingsNameTheirSceneAndPanelAndScaleWithTheWindow) {
