@@ -364,7 +364,9 @@ void LayoutCheck::CheckTexts() {
         if (parent && parent->Get<RectMask>() && g.box.h > g.masks.h * 1.01f &&
             shown.blockSize.y > RollerLines * shown.fontSize)
             continue;
-        if (const std::string out = OverhangWords(g.ink, g.box, InkSpill * scale_, scale_); !out.empty())
+        // An outline wider than the usual one reaches that much further (a title's, round a glyph with no bearing).
+        const float spill = std::max(InkSpill, text.Outline() ? text.Format().outlineWidth + 1 : 0.0f);
+        if (const std::string out = OverhangWords(g.ink, g.box, spill * scale_, scale_); !out.empty())
             Report(LayoutKind::Ink, *g.node, {g.ink, g.box}, "ink leaves its rectangle: " + out);
         else if (!g.slides && !Within(g.ink, g.cut, tolerance))  // a digit rolling through its window
             Report(LayoutKind::Ink, *g.node, {g.ink, g.cut},

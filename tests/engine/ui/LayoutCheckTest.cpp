@@ -161,6 +161,21 @@ TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
     EXPECT_EQ(all, "");
 }
 
+TEST_F(LayoutCheckTest, AWideOutlineMayReachPastItsBoxByItsOwnWidth) {
+    // A title's outline is wider than the usual one: flush with its box's side it reaches past it by that much.
+    for (float width : {6.0f, 1.0f}) {
+        Start(1280, 720);
+        Text& title = Label(*canvas, "Title", {0, 0}, {300, 60}, "Hi there", 32);
+        title.SetAlignment(Align::MiddleLeft);
+        title.SetOutline(true);
+        title.SetOutlineWidth(width);
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        EXPECT_EQ(all, "") << "outline " << width;
+    }
+}
+
 TEST_F(LayoutCheckTest, WhatATweenMovesPassesByAndIsMeasuredOnceStill) {
     // A digit rolling through its counter's window, and a coin's number flying over the HUD's icons.
     for (bool moving : {false, true}) {
