@@ -410,7 +410,8 @@ void LayoutCheck::CheckFrames() {
         for (const ShownGraphic* f : frames) {
             if (f->order >= item.order || f->node == item.node || f->node->IsChildOf(*item.node)) continue;
             if (f->node->Get<RectMask>() && IsScrollViewport(*f->node)) continue;  // what passes through it
-            const Node* scope = f->node->Parent() ? f->node->Parent() : f->node;
+            // A pop-up's plate (a toast, a tooltip) frames its own words, not another that shows over it.
+            const Node* scope = f->node->Parent() && !IsPopup(*f->node) ? f->node->Parent() : f->node;
             if (!item.node->IsChildOf(*scope)) continue;
             const Rect core{f->inner.x + onBorder, f->inner.y + onBorder, f->inner.w - 2 * onBorder,
                             f->inner.h - 2 * onBorder};

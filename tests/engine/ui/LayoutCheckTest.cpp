@@ -161,6 +161,20 @@ TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
     EXPECT_EQ(all, "");
 }
 
+TEST_F(LayoutCheckTest, AToastOverAnEarlierToastIsNoFrameFault) {
+    // Two taps in a row: the second message shows over the first before that one fades.
+    for (bool second : {false, true}) {
+        Image& tip = Box(*canvas, "Tips", {0, second ? -60.0f : 0.0f}, {second ? 300.0f : 420.0f, second ? 84.0f : 200},
+                         "layout/Window");
+        tip.SetType(Image::Type::Sliced);
+        Label(tip.GetNode(), "Massage", {0, 0}, {240, 50}, second ? "No tickets" : "Exchanged", 28);
+    }
+    std::string all;
+    for (const LayoutFinding& f : Measure())
+        all += LayoutCheck::Describe(f) + "\n";
+    EXPECT_EQ(all.find("frame"), std::string::npos) << all;
+}
+
 TEST_F(LayoutCheckTest, AWideOutlineMayReachPastItsBoxByItsOwnWidth) {
     // A title's outline is wider than the usual one: flush with its box's side it reaches past it by that much.
     for (float width : {6.0f, 1.0f}) {
