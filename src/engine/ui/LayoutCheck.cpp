@@ -528,6 +528,32 @@ void LayoutCheck::CheckOverlaps() {
             break;
         }
     }
+    // A button over another panel's words with nothing of its own panel behind it stands on what it does not belong
+    // to; a panel over another lays its dim or its frame between them.
+    for (const ShownGraphic& t : shown_) {
+        if (t.type != ShownGraphic::Type::Text || t.alpha < OpaqueAlpha) continue;
+        const Node& textPanel = PanelOf(*t.node);
+        for (std::size_t i = t.order + 1; i < shown_.size(); ++i) {
+            const ShownGraphic& button = shown_[i];
+            if (!button.button || button.alpha < OpaqueAlpha || button.mover != t.mover ||
+                (button.type != ShownGraphic::Type::Sliced && button.type != ShownGraphic::Type::Icon))
+                continue;
+            const Node& buttonPanel = PanelOf(*button.node);
+            if (&buttonPanel == &textPanel) continue;
+            const Rect both = t.Visible().Intersect(button.Visible());
+            if (Area(both) <= std::max(least, TextOverIconShare * Area(t.Visible()))) continue;
+            bool backed = false;
+            for (std::size_t j = t.order + 1; j < i && !backed; ++j) {
+                const ShownGraphic& g = shown_[j];
+                backed = g.type != ShownGraphic::Type::Text && &PanelOf(*g.node) == &buttonPanel &&
+                         Area(g.Visible().Intersect(both)) >= BackgroundShare * Area(both);
+            }
+            if (backed) continue;
+            Report(LayoutKind::Overlap, *button.node, {button.Visible(), t.Visible()},
+                   "a button over the text " + t.node->Path() + " of another panel");
+            break;
+        }
+    }
 }
 
 void LayoutCheck::Report(LayoutKind kind, const Node& node, std::vector<Rect> rects, std::string what) {

@@ -123,6 +123,15 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
              t.Label(canvas, "First", {0, 0}, {300, 50}, "Level 5", 32);
              t.Label(canvas, "Second", {mended ? 320.0f : 40.0f, 0}, {300, 50}, "Order 2", 32);
          }},
+        {"a button over another panel's text", LayoutKind::Overlap, "Hud/Pause", "a button over the text",
+         [](LayoutCheckTest& t, Node& canvas, bool mended) {
+             Node& shop = canvas.AddChild("Shop");
+             shop.SetSize({600, 300});
+             t.Label(shop, "Price", {0, 0}, {200, 50}, "Price 120", 32);
+             Node& hud = canvas.AddChild("Hud");
+             hud.SetSize({1280, 720});
+             t.Box(hud, "Pause", {mended ? 400.0f : 60.0f, 0}, {80, 80}, "test/Red").GetNode().Add<Button>();
+         }},
         {"a text over an icon beside it", LayoutKind::Overlap, "Counter/Number", "lies over the icon",
          [](LayoutCheckTest& t, Node& canvas, bool mended) {
              Node& counter = canvas.AddChild("Counter");
@@ -149,12 +158,16 @@ TEST_F(LayoutCheckTest, ACloseButtonOnItsCornerAndARibbonOnTheTopEdgeSitThereByD
 }
 
 TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
-    // A label on its pill is on its background; a text that a later opaque panel hides is not seen at all.
+    // A label on its pill is on its background; a text that a later opaque panel hides is not seen at all, nor one
+    // under a button of that panel.
     Node& pill = Box(*canvas, "Pill", {0, 0}, {300, 80}, "layout/Icon").GetNode();
     Label(pill, "Price", {0, 0}, {120, 50}, "120", 32);
     Label(*canvas, "Behind", {0, 200}, {300, 50}, "Hidden words", 32);
     Box(*canvas, "Panel", {0, 200}, {400, 120}, "test/Red");
     Label(*canvas, "Front", {20, 200}, {300, 50}, "Panel words", 32);
+    Label(*canvas, "Menu", {0, -200}, {300, 50}, "Menu words", 32);
+    Node& dialog = Box(*canvas, "Dialog", {0, -200}, {500, 200}, "test/Red").GetNode();
+    Box(dialog, "Ok", {0, 0}, {160, 60}, "test/Red").GetNode().Add<Button>();
     std::string all;
     for (const LayoutFinding& f : Measure())
         all += LayoutCheck::Describe(f) + "\n";
