@@ -29,8 +29,9 @@ namespace playtest {
 
 namespace {
 
-/// The kinds a finding of fails a script unless PLAYTEST_LAYOUT_FAIL says otherwise.
-constexpr std::string_view DefaultFailing = "fit";
+/// The kinds a finding of fails a script unless PLAYTEST_LAYOUT_FAIL says otherwise: every kind, since the game
+/// keeps them all clear in both languages at 1280x720, 1600x720 and 2400x1080.
+constexpr std::string_view DefaultFailing = "ink,fit,frame,popup,overlap,kitchen";
 
 bool Fails(engine::LayoutKind kind) {
     const char* env = std::getenv("PLAYTEST_LAYOUT_FAIL");
