@@ -29,8 +29,9 @@ namespace playtest {
 
 namespace {
 
-/// The kinds a finding of fails a script unless PLAYTEST_LAYOUT_FAIL says otherwise.
-constexpr std::string_view DefaultFailing = "fit";
+/// The kinds a finding of fails a script unless PLAYTEST_LAYOUT_FAIL says otherwise: every kind, since the game
+/// keeps them all clear in both languages at 1280x720, 1600x720 and 2400x1080.
+constexpr std::string_view DefaultFailing = "ink,fit,frame,popup,overlap,kitchen";
 
 bool Fails(engine::LayoutKind kind) {
     const char* env = std::getenv("PLAYTEST_LAYOUT_FAIL");
@@ -125,7 +126,9 @@ void Driver::KitchenRules(engine::LayoutCheck& check) const {
                     dishes[it->second].push_back(g.node);
                     break;
                 }
-        if (g.type != engine::ShownGraphic::Type::Plain && engine::LayoutCheck::PanelOf(*g.node).Name() == "Title" &&
+        // What flies over the HUD (coins, an energy orb) is on its way, not a counter.
+        if (g.type != engine::ShownGraphic::Type::Plain && !g.mover &&
+            engine::LayoutCheck::PanelOf(*g.node).Name() == "Title" &&
             g.Visible().w * g.Visible().h < screen.w * screen.h / 4) {
             kitchen.hud.push_back(g.Visible());
             hud.push_back(g.node);

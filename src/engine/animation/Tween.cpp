@@ -315,6 +315,13 @@ int TweenManager::Kill(const Object& target, bool complete) {
     return n;
 }
 
+bool TweenManager::Moving(const Object& target) const {
+    for (auto* list : {&tweens_, &added_})
+        for (auto& t : *list)
+            if (t && t->Target() == &target && t->Moves() && t->Begun() && t->IsPlaying()) return true;
+    return false;
+}
+
 int TweenManager::Count() const {
     int n = 0;
     for (auto* list : {&tweens_, &added_})

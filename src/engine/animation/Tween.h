@@ -70,6 +70,13 @@ public:
     /// Applies the state at `time` without finishing; answers whether that is at or past the end.
     bool Seek(float time);
     bool Finished() const { return finished_; }
+    /// Whether it moves its target (a node's position), and has passed its delay.
+    bool Moves() const { return moves_; }
+    bool Begun() const { return begun_; }
+    Tween& MarkMoving() {
+        moves_ = true;
+        return *this;
+    }
     bool InSequence() const { return inSequence_; }
     void MarkInSequence() { inSequence_ = true; }
     bool OwnerAlive() const;
@@ -105,6 +112,7 @@ protected:
     bool begun_ = false;
     bool finished_ = false;
     bool inSequence_ = false;
+    bool moves_ = false;
     Callback onStart_, onUpdate_, onComplete_, onKill_;
 };
 
@@ -175,6 +183,8 @@ public:
     /// Kills every tween whose target is `target`; with complete, they jump to their end first.
     int Kill(const Object& target, bool complete = false);
     int Count() const;
+    /// Whether a tween that has begun is moving `target` now (a flight, a slide), not waiting or paused.
+    bool Moving(const Object& target) const;
     /// Removes `tween` from the running list and hands it over (to a sequence).
     std::unique_ptr<Tween> Take(Tween& tween);
 

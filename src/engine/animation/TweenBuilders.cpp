@@ -191,31 +191,31 @@ Tween& AddTween(std::unique_ptr<T> tween) {
 }  // namespace
 
 Tween& Move(Node& node, vec3 to, float duration) {
-    return OnNode(node, to, duration, WorldPosition, SetWorldPosition);
+    return OnNode(node, to, duration, WorldPosition, SetWorldPosition).MarkMoving();
 }
 Tween& MoveX(Node& node, float x, float duration) {
-    return OnAxis(node, 0, x, duration, WorldPosition, SetWorldPosition);
+    return OnAxis(node, 0, x, duration, WorldPosition, SetWorldPosition).MarkMoving();
 }
 Tween& MoveY(Node& node, float y, float duration) {
-    return OnAxis(node, 1, y, duration, WorldPosition, SetWorldPosition);
+    return OnAxis(node, 1, y, duration, WorldPosition, SetWorldPosition).MarkMoving();
 }
 Tween& LocalMove(Node& node, vec3 to, float duration) {
-    return OnNode(node, to, duration, LocalPosition, SetLocalPosition);
+    return OnNode(node, to, duration, LocalPosition, SetLocalPosition).MarkMoving();
 }
 Tween& LocalMoveX(Node& node, float x, float duration) {
-    return OnAxis(node, 0, x, duration, LocalPosition, SetLocalPosition);
+    return OnAxis(node, 0, x, duration, LocalPosition, SetLocalPosition).MarkMoving();
 }
 Tween& LocalMoveY(Node& node, float y, float duration) {
-    return OnAxis(node, 1, y, duration, LocalPosition, SetLocalPosition);
+    return OnAxis(node, 1, y, duration, LocalPosition, SetLocalPosition).MarkMoving();
 }
 Tween& AnchorPos(Node& node, vec2 to, float duration) {
-    return OnNode(node, to, duration, Anchored, SetAnchored);
+    return OnNode(node, to, duration, Anchored, SetAnchored).MarkMoving();
 }
 Tween& AnchorPosX(Node& node, float x, float duration) {
-    return OnAxis(node, 0, x, duration, Anchored, SetAnchored);
+    return OnAxis(node, 0, x, duration, Anchored, SetAnchored).MarkMoving();
 }
 Tween& AnchorPosY(Node& node, float y, float duration) {
-    return OnAxis(node, 1, y, duration, Anchored, SetAnchored);
+    return OnAxis(node, 1, y, duration, Anchored, SetAnchored).MarkMoving();
 }
 Tween& Scale(Node& node, vec3 to, float duration) {
     return OnNode(node, to, duration, LocalScale, SetLocalScale);
@@ -247,12 +247,13 @@ Tween& Float(const Object& owner, float from, float to, float duration, std::fun
 }
 
 Tween& Path(Node& node, std::vector<vec3> points, float duration, PathType type, bool local) {
-    return AddTween(std::make_unique<PathTween>(node, std::move(points), duration, type, local));
+    return AddTween(std::make_unique<PathTween>(node, std::move(points), duration, type, local)).MarkMoving();
 }
 
 Tween& ShakePosition(Node& node, float duration, vec3 strength, int vibrato, float randomness) {
     return AddTween(
-        std::make_unique<ShakeTween>(node, duration, strength, vibrato, randomness, ShakeTween::What::Position));
+               std::make_unique<ShakeTween>(node, duration, strength, vibrato, randomness, ShakeTween::What::Position))
+        .MarkMoving();
 }
 Tween& ShakeScale(Node& node, float duration, vec3 strength, int vibrato, float randomness) {
     return AddTween(

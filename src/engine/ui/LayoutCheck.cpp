@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutCheck.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/App.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +24,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace engine {
 
@@ -202,14 +204,24 @@ std::vector<std::string> NameWords(const std::string& name) {
     return words;
 }
 
+bool NameHas(const Node& node, std::span<const std::string_view> words) {
+    for (const std::string& w : NameWords(node.Name()))
+        if (std::find(words.begin(), words.end(), w) != words.end()) return true;
+    return false;
+}
+
 /// Whether a node is a tooltip, pop-up or badge by its name. A description window ("SkillDes") is one too: it
 /// opens beside what it describes.
 bool IsPopup(const Node& node) {
     static constexpr std::array<std::string_view, 10> Words = {"tip",    "tips",  "tooltip", "badge", "hint",
                                                                "bubble", "popup", "tag",     "des",   "description"};
-    for (const std::string& w : NameWords(node.Name()))
-        if (std::find(Words.begin(), Words.end(), w) != Words.end()) return true;
-    return false;
+    return NameHas(node, Words);
+}
+
+/// Whether it is a tooltip, which a tap opens for a moment, rather than a badge or tag that stays on its subject.
+bool IsTooltip(const Node& node) {
+    static constexpr std::array<std::string_view, 3> Words = {"tip", "tips", "tooltip"};
+    return NameHas(node, Words);
 }
 
 /// Whether a masking node shows a window onto content that moves through it: a scroll view's viewport, or a
@@ -235,7 +247,7 @@ LayoutCheck::LayoutCheck(App& app) : app_(app) {
     for (Scene* scene : app.Scenes().LiveScenes()) {
         if (!scene) continue;
         for (const auto& root : scene->Roots())
-            if (!root->Get<DebugGui>()) Gather(*root, 1, Unbounded, Unbounded);  // debug mode's own buttons
+            if (!root->Get<DebugGui>()) Gather(*root, {1, Unbounded, Unbounded});  // debug mode's own buttons
     }
     CheckTexts();
     CheckFrames();
@@ -245,39 +257,42 @@ LayoutCheck::LayoutCheck(App& app) : app_(app) {
 
 // --- what shows
 
-void LayoutCheck::Gather(Node& node, float alpha, Rect clip, Rect cut) {
+void LayoutCheck::Gather(Node& node, Reach reach) {
     if (!node.ActiveInHierarchy()) return;
     const Affine toWindow = app_.GetScreen().WorldToWindowTransform() * node.LocalToWorld();
     if (std::fabs(toWindow.Determinant()) < CollapsedDeterminant) return;
-    if (const auto* group = node.Get<CanvasGroup>(); group && group->IsLive()) alpha *= group->Alpha();
-    if (alpha <= 0) return;
+    if (const auto* group = node.Get<CanvasGroup>(); group && group->IsLive()) reach.alpha *= group->Alpha();
+    if (reach.alpha <= 0) return;
     const auto* mask = node.Get<RectMask>();
     const auto* viewport = node.Get<ViewportClip>();
     if ((mask && mask->IsLive()) || (viewport && viewport->IsLive())) {
         const Rect r = ToWindow(toWindow, node.LocalRect());
-        clip = clip.Intersect(r);
-        if (!IsScrollViewport(node)) cut = cut.Intersect(r);
+        reach.clip = reach.clip.Intersect(r);
+        if (!IsScrollViewport(node)) reach.cut = reach.cut.Intersect(r), reach.slides = false;
     }
+    if (app_.Tweens().Moving(node)) reach.mover = &node, reach.slides = true;
     for (const auto& c : node.Components()) {
         if (c->GetDrawRole() != DrawRole::Graphic || !c->IsLive()) continue;
-        Take(node, static_cast<const Graphic&>(*c), alpha, clip, cut);
+        Take(node, static_cast<const Graphic&>(*c), reach);
     }
     for (const auto& child : node.Children())
-        Gather(*child, alpha, clip, cut);
+        Gather(*child, reach);
 }
 
-void LayoutCheck::Take(Node& node, const Graphic& graphic, float alpha, Rect clip, Rect cut) {
+void LayoutCheck::Take(Node& node, const Graphic& graphic, const Reach& reach) {
     ShownGraphic g;
     g.node = &node;
     g.graphic = &graphic;
     g.order = static_cast<int>(shown_.size());
-    g.alpha = alpha * graphic.Alpha();
+    g.alpha = reach.alpha * graphic.Alpha();
     if (g.alpha < ShownAlpha) return;
     const Affine toWindow = app_.GetScreen().WorldToWindowTransform() * node.LocalToWorld();
     g.box = ToWindow(toWindow, node.LocalRect());
-    g.clip = clip.Intersect(screen_);
-    g.masks = clip;
-    g.cut = cut;
+    g.clip = reach.clip.Intersect(screen_);
+    g.masks = reach.clip;
+    g.cut = reach.cut;
+    g.mover = reach.mover;
+    g.slides = reach.slides;
     g.button = node.Get<Button>() != nullptr;
     if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
         const TextImage* image = text->ShownImage();
@@ -350,9 +365,11 @@ void LayoutCheck::CheckTexts() {
         if (parent && parent->Get<RectMask>() && g.box.h > g.masks.h * 1.01f &&
             shown.blockSize.y > RollerLines * shown.fontSize)
             continue;
-        if (const std::string out = OverhangWords(g.ink, g.box, InkSpill * scale_, scale_); !out.empty())
+        // An outline wider than the usual one reaches that much further (a title's, round a glyph with no bearing).
+        const float spill = std::max(InkSpill, text.Outline() ? text.Format().outlineWidth + 1 : 0.0f);
+        if (const std::string out = OverhangWords(g.ink, g.box, spill * scale_, scale_); !out.empty())
             Report(LayoutKind::Ink, *g.node, {g.ink, g.box}, "ink leaves its rectangle: " + out);
-        else if (!Within(g.ink, g.cut, tolerance))
+        else if (!g.slides && !Within(g.ink, g.cut, tolerance))  // a digit rolling through its window
             Report(LayoutKind::Ink, *g.node, {g.ink, g.cut},
                    "ink cut by a mask: " + OverhangWords(g.ink, g.cut, tolerance, scale_));
         const TextImage& image = *text.ShownImage();
@@ -394,7 +411,8 @@ void LayoutCheck::CheckFrames() {
         for (const ShownGraphic* f : frames) {
             if (f->order >= item.order || f->node == item.node || f->node->IsChildOf(*item.node)) continue;
             if (f->node->Get<RectMask>() && IsScrollViewport(*f->node)) continue;  // what passes through it
-            const Node* scope = f->node->Parent() ? f->node->Parent() : f->node;
+            // A pop-up's plate (a toast, a tooltip) frames its own words, not another that shows over it.
+            const Node* scope = f->node->Parent() && !IsPopup(*f->node) ? f->node->Parent() : f->node;
             if (!item.node->IsChildOf(*scope)) continue;
             const Rect core{f->inner.x + onBorder, f->inner.y + onBorder, f->inner.w - 2 * onBorder,
                             f->inner.h - 2 * onBorder};
@@ -428,7 +446,7 @@ void LayoutCheck::CheckFrames() {
 void LayoutCheck::CheckPopups() {
     const float tolerance = Tolerance * scale_;
     // Each pop-up's drawing: the union of what its subtree shows. A pop-up has a plate of its own (a text alone
-    // is a label, a faint one is a glow), and a whole panel is no pop-up.
+    // is a label, a faint one is a glow, a filled ring marks a spot), and a whole panel is no pop-up.
     std::map<const Node*, Rect> popups;
     std::map<const Node*, int> firstOrder;
     std::map<const Node*, bool> plated;
@@ -440,7 +458,7 @@ void LayoutCheck::CheckPopups() {
             Rect& r = popups[n];
             r = Union(r, g.ink.Intersect(g.masks));
             if (!firstOrder.contains(n)) firstOrder[n] = g.order;
-            plated[n] = plated[n] || (g.type != ShownGraphic::Type::Text && g.alpha >= OpaqueAlpha);
+            plated[n] = plated[n] || (g.type != ShownGraphic::Type::Text && !g.filled && g.alpha >= OpaqueAlpha);
             break;
         }
     }
@@ -451,9 +469,15 @@ void LayoutCheck::CheckPopups() {
                    "leaves the screen: " + OverhangWords(drawn, screen_, tolerance, scale_));
             continue;
         }
-        // Its subject: what its parent and its parent's earlier children show (not other pop-ups, not texts).
+        // Its subject: what its parent and its parent's earlier children show (not other pop-ups, not texts). A
+        // tooltip's parent that draws more than four times the tooltip is a panel: what it holds is its content,
+        // which the tooltip stands over for the moment it shows, not the thing the tooltip is about.
         const Node* parent = popup->Parent();
         if (!parent) continue;
+        const bool onPanel = IsTooltip(*popup) && std::any_of(shown_.begin(), shown_.end(), [&](const ShownGraphic& g) {
+            return g.node == parent && g.type != ShownGraphic::Type::Text && Area(g.Visible()) > 4 * Area(drawn);
+        });
+        if (onPanel) continue;
         for (const ShownGraphic& g : shown_) {
             if (g.order >= firstOrder[popup]) break;
             if (g.type == ShownGraphic::Type::Text || g.type == ShownGraphic::Type::Plain) continue;
@@ -484,7 +508,7 @@ void LayoutCheck::CheckOverlaps() {
             const ShownGraphic& b = *texts[j];
             const Rect both = a.Visible().Intersect(b.Visible());
             const float share = TextOverlapShare * std::min(Area(a.Visible()), Area(b.Visible()));
-            if (Area(both) <= std::max(least, share)) continue;
+            if (Area(both) <= std::max(least, share) || a.mover != b.mover) continue;  // one passes over the other
             if (textA == static_cast<const Text&>(*b.graphic).GetText()) continue;  // a shadow of itself
             if (Hidden(a, both)) continue;
             Report(LayoutKind::Overlap, *b.node, {b.Visible(), a.Visible()}, "overlaps the text " + a.node->Path());
@@ -494,7 +518,7 @@ void LayoutCheck::CheckOverlaps() {
         for (const ShownGraphic& icon : shown_) {
             if (icon.order >= t->order) break;
             if (icon.type != ShownGraphic::Type::Icon || icon.filled || icon.alpha < OpaqueAlpha ||
-                t->node->IsChildOf(*icon.node))
+                t->node->IsChildOf(*icon.node) || icon.mover != t->mover)
                 continue;
             if (icon.ink.w > IconMaxSide * scale_ || icon.ink.h > IconMaxSide * scale_) continue;  // a backdrop
             const Rect seen = t->Visible(), under = icon.Visible();
@@ -502,6 +526,32 @@ void LayoutCheck::CheckOverlaps() {
             if (Area(both) <= std::max(least, TextOverIconShare * Area(seen))) continue;
             if (Area(both) >= BackgroundShare * Area(seen) || Hidden(icon, both)) continue;
             Report(LayoutKind::Overlap, *t->node, {seen, under}, "lies over the icon " + icon.node->Path());
+            break;
+        }
+    }
+    // A button over another panel's words with nothing of its own panel behind it stands on what it does not belong
+    // to; a panel over another lays its dim or its frame between them.
+    for (const ShownGraphic& t : shown_) {
+        if (t.type != ShownGraphic::Type::Text || t.alpha < OpaqueAlpha) continue;
+        const Node& textPanel = PanelOf(*t.node);
+        for (std::size_t i = t.order + 1; i < shown_.size(); ++i) {
+            const ShownGraphic& button = shown_[i];
+            if (!button.button || button.alpha < OpaqueAlpha || button.mover != t.mover ||
+                (button.type != ShownGraphic::Type::Sliced && button.type != ShownGraphic::Type::Icon))
+                continue;
+            const Node& buttonPanel = PanelOf(*button.node);
+            if (&buttonPanel == &textPanel) continue;
+            const Rect both = t.Visible().Intersect(button.Visible());
+            if (Area(both) <= std::max(least, TextOverIconShare * Area(t.Visible()))) continue;
+            bool backed = false;
+            for (std::size_t j = t.order + 1; j < i && !backed; ++j) {
+                const ShownGraphic& g = shown_[j];
+                backed = g.type != ShownGraphic::Type::Text && &PanelOf(*g.node) == &buttonPanel &&
+                         Area(g.Visible().Intersect(both)) >= BackgroundShare * Area(both);
+            }
+            if (backed) continue;
+            Report(LayoutKind::Overlap, *button.node, {button.Visible(), t.Visible()},
+                   "a button over the text " + t.node->Path() + " of another panel");
             break;
         }
     }

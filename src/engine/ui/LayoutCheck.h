@@ -56,6 +56,9 @@ struct ShownGraphic {
     bool button = false;  ///< its node takes clicks (a Button)
     bool filled = false;  ///< a filled image: a bar or a gauge, which the label over it reads on
     Rect inner;           ///< a sliced frame's inside, within its border
+    /// The nearest of it and its ancestors that a tween is moving now (a flight, a slide); null when still.
+    const Node* mover = nullptr;
+    bool slides = false;  ///< it moves within the masks that cut it (a rolling digit)
     /// The part that shows: the ink within the clip.
     Rect Visible() const { return ink.Intersect(clip); }
 };
@@ -87,8 +90,15 @@ public:
     static const Node& PanelOf(const Node& node);
 
 private:
-    void Gather(Node& node, float alpha, Rect clip, Rect cut);
-    void Take(Node& node, const Graphic& graphic, float alpha, Rect clip, Rect cut);
+    /// How the walk reached a node: its groups' alpha, its masks, what moves it.
+    struct Reach {
+        float alpha = 1;
+        Rect clip, cut;
+        const Node* mover = nullptr;
+        bool slides = false;
+    };
+    void Gather(Node& node, Reach reach);
+    void Take(Node& node, const Graphic& graphic, const Reach& reach);
     void CheckTexts();
     void CheckFrames();
     void CheckPopups();

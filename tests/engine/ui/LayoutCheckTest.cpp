@@ -2,6 +2,7 @@
 // fault, and stays quiet on the same scene mended.
 
 #include "UiTestKit.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/ui/Button.h"
@@ -131,6 +132,15 @@ TEST_F(LayoutCheckTest, EachKindFiresOnItsFaultAndNotOnItsMend) {
              t.Label(canvas, "First", {0, 0}, {300, 50}, "Level 5", 32);
              t.Label(canvas, "Second", {mended ? 320.0f : 40.0f, 0}, {300, 50}, "Order 2", 32);
          }},
+        {"a button over another panel's text", LayoutKind::Overlap, "Hud/Pause", "a button over the text",
+         [](LayoutCheckTest& t, Node& canvas, bool mended) {
+             Node& shop = canvas.AddChild("Shop");
+             shop.SetSize({600, 300});
+             t.Label(shop, "Price", {0, 0}, {200, 50}, "Price 120", 32);
+             Node& hud = canvas.AddChild("Hud");
+             hud.SetSize({1280, 720});
+             t.Box(hud, "Pause", {mended ? 400.0f : 60.0f, 0}, {80, 80}, "test/Red").GetNode().Add<Button>();
+         }},
         {"a text over an icon beside it", LayoutKind::Overlap, "Counter/Number", "lies over the icon",
          [](LayoutCheckTest& t, Node& canvas, bool mended) {
              Node& counter = canvas.AddChild("Counter");
@@ -157,16 +167,95 @@ TEST_F(LayoutCheckTest, ACloseButtonOnItsCornerAndARibbonOnTheTopEdgeSitThereByD
 }
 
 TEST_F(LayoutCheckTest, ATextOnItsOwnPlateOrUnderAPanelIsNoOverlap) {
-    // A label on its pill is on its background; a text that a later opaque panel hides is not seen at all.
+    // A label on its pill is on its background; a text that a later opaque panel hides is not seen at all, nor one
+    // under a button of that panel.
     Node& pill = Box(*canvas, "Pill", {0, 0}, {300, 80}, "layout/Icon").GetNode();
     Label(pill, "Price", {0, 0}, {120, 50}, "120", 32);
     Label(*canvas, "Behind", {0, 200}, {300, 50}, "Hidden words", 32);
     Box(*canvas, "Panel", {0, 200}, {400, 120}, "test/Red");
     Label(*canvas, "Front", {20, 200}, {300, 50}, "Panel words", 32);
+    Label(*canvas, "Menu", {0, -200}, {300, 50}, "Menu words", 32);
+    Node& dialog = Box(*canvas, "Dialog", {0, -200}, {500, 200}, "test/Red").GetNode();
+    Box(dialog, "Ok", {0, 0}, {160, 60}, "test/Red").GetNode().Add<Button>();
     std::string all;
     for (const LayoutFinding& f : Measure())
         all += LayoutCheck::Describe(f) + "\n";
     EXPECT_EQ(all, "");
+}
+
+TEST_F(LayoutCheckTest, AToastOverAnEarlierToastIsNoFrameFault) {
+    // Two taps in a row: the second message shows over the first before that one fades.
+    for (bool second : {false, true}) {
+        Image& tip = Box(*canvas, "Tips", {0, second ? -60.0f : 0.0f}, {second ? 300.0f : 420.0f, second ? 84.0f : 200},
+                         "layout/Window");
+        tip.SetType(Image::Type::Sliced);
+        Label(tip.GetNode(), "Massage", {0, 0}, {240, 50}, second ? "No tickets" : "Exchanged", 28);
+    }
+    std::string all;
+    for (const LayoutFinding& f : Measure())
+        all += LayoutCheck::Describe(f) + "\n";
+    EXPECT_EQ(all.find("frame"), std::string::npos) << all;
+}
+
+TEST_F(LayoutCheckTest, AWideOutlineMayReachPastItsBoxByItsOwnWidth) {
+    // A title's outline is wider than the usual one: flush with its box's side it reaches past it by that much.
+    for (float width : {6.0f, 1.0f}) {
+        Start(1280, 720);
+        Text& title = Label(*canvas, "Title", {0, 0}, {300, 60}, "Hi there", 32);
+        title.SetAlignment(Align::MiddleLeft);
+        title.SetOutline(true);
+        title.SetOutlineWidth(width);
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        EXPECT_EQ(all, "") << "outline " << width;
+    }
+}
+
+TEST_F(LayoutCheckTest, WhatATweenMovesPassesByAndIsMeasuredOnceStill) {
+    // A digit rolling through its counter's window, and a coin's number flying over the HUD's icons.
+    for (bool moving : {false, true}) {
+        Start(1280, 720);
+        Node& window = canvas->AddChild("Window");
+        window.SetSize({100, 40});
+        window.Add<RectMask>();
+        Text& digit = Label(window, "Digit", {0, 22}, {40, 40}, "7", 32);
+        Box(*canvas, "Icon", {300, 0}, {80, 80}, "layout/Icon");
+        Text& flying = Label(*canvas, "Flying", {320, 0}, {120, 50}, "+20", 32);
+        if (moving) {
+            Tw::LocalMoveY(digit.GetNode(), 60, 10);
+            Tw::Path(flying.GetNode(), {vec3{600, 300, 0}}, 10);
+        }
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        if (moving) {
+            EXPECT_EQ(all, "");
+        } else {
+            EXPECT_NE(all.find("Window/Digit"), std::string::npos) << all;
+            EXPECT_NE(all.find("lies over the icon Canvas/Icon"), std::string::npos) << all;
+        }
+    }
+}
+
+TEST_F(LayoutCheckTest, ARingAtTheScreensEdgeAndATooltipOverItsPanelAreNoPopupFindings) {
+    // A filled ring marks a spot and may reach past the edge with it; a tooltip stands over its panel's content for
+    // the moment it shows, where a badge in its place covers that content for good.
+    for (const char* popup : {"AwardTips", "AwardBadge"}) {
+        Start(1280, 720);
+        Box(*canvas, "HintRing", {600, 0}, {250, 250}, "test/Red").SetType(Image::Type::Filled);
+        Image& panel = Box(*canvas, "Panel", {0, 0}, {900, 500}, "layout/Window");
+        panel.SetType(Image::Type::Sliced);
+        Box(panel.GetNode(), "Target", {0, 100}, {600, 110}, "test/Red");
+        Box(panel.GetNode(), popup, {200, 100}, {300, 120}, "test/Red");
+        std::string all;
+        for (const LayoutFinding& f : Measure())
+            all += LayoutCheck::Describe(f) + "\n";
+        if (std::string_view(popup) == "AwardTips")
+            EXPECT_EQ(all, "");
+        else
+            EXPECT_NE(all.find("Panel/AwardBadge"), std::string::npos) << all;
+    }
 }
 
 TEST_F(LayoutCheckTest, FindingsNameTheirSceneAndPanelAndScaleWithTheWindow) {
