@@ -136,8 +136,13 @@ void GameMaskPanel::Settle() {
 
 void GameMaskPanel::OnFrame(float) {
     // A holder hidden or gone without letting the mask go (a hint that opens its list, a panel that hands over
-    // to the one it opens) is forgotten, and the mask moves below the next holder still open.
-    if (Prune() && shown_) Settle();
+    // to the one it opens) is forgotten, and the mask moves below the next holder still open; with none left it
+    // goes, rather than dim the menu with nothing on it.
+    if (!Prune() || !shown_) return;
+    if (TopOpen())
+        Settle();
+    else
+        Release();
 }
 
 void GameMaskPanel::ShowMask(int alpha) {
@@ -160,6 +165,8 @@ void GameMaskPanel::ShowMaskClick() {
     StopFade();
     Cover();
     Layers::Cover(GetNode());
+    // Over everything it belongs to no panel.
+    holders_.clear();
     shown_ = true;
     alpha_ = ClickAlpha;
     if (engine::Graphic* image = maskImage()) image->SetColor(engine::Color::Black().WithAlpha(ClickAlpha / 255.0f));
@@ -171,6 +178,14 @@ void GameMaskPanel::ChangeMaskaApha(int alpha) {
 }
 
 void GameMaskPanel::HideMask() {
+    LetGo(true);
+}
+
+void GameMaskPanel::Release() {
+    LetGo(false);
+}
+
+void GameMaskPanel::LetGo(bool byHolder) {
     StopFade();
     engine::Graphic* image = maskImage();
     if (!image || !GetNode().ActiveSelf()) {
@@ -181,7 +196,7 @@ void GameMaskPanel::HideMask() {
     }
     // Who lets go: a panel that has just been hidden is gone from the holders already; one that lets go before
     // its pop-down is the first holder above the mask (an open pop-up lets go only by closing).
-    if (!Prune()) {
+    if (!Prune() && byHolder) {
         const engine::Node* parent = GetNode().Parent();
         for (int i = GetNode().SiblingIndex() + 1; parent && i < parent->ChildCount(); ++i) {
             const engine::Node& sibling = parent->Child(i);

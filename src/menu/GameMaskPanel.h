@@ -49,6 +49,8 @@ public:
     /// The panel that held the mask lets it go: the mask moves below the next holder still open, at its darkness,
     /// or fades out and hides when none is.
     void HideMask();
+    /// A panel that has closed already lets go: the mask moves below the next holder still open, or fades out.
+    void Release();
     /// Puts the mask at that index among its siblings.
     void SetSiblingIndex(int index);
     /// Puts the mask directly below `node`, a sibling of it, from wherever it lies; a mask on show is handed to it.
@@ -78,6 +80,8 @@ private:
     void OnCreate() override;
     void OnFrame(float dt) override;
     void OnMaskClick();
+    /// Lets the mask go; `byHolder` when the panel letting go may still be open (it holds the mask right above).
+    void LetGo(bool byHolder);
     void Cover();
     void StopFade();
     void FadeTo(int alpha);

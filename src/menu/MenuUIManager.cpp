@@ -566,7 +566,8 @@ void MenuUIManager::ShowMask(engine::Node& panel) {
 }
 
 void MenuUIManager::HideMask() {
-    if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->HideMask();
+    // A pop-up asks once it is hidden.
+    if (GameMaskPanel* mask = GameMaskPanel::Instance()) mask->Release();
 }
 
 }  // namespace ladle

@@ -275,6 +275,11 @@ TEST_F(MenuTest, TheDimLiesUnderTheTopMostPanelThatAskedForIt) {
     EXPECT_EQ(mask->GetNode().Parent(), &Root());
     EXPECT_TRUE(under(high));
 
+    // A pop-up that had closed already lets go after another panel took the mask: that panel keeps it.
+    mask->Release();
+    Run(0.4f);
+    EXPECT_TRUE(under(high));
+
     // The last holder lets go: the mask fades out and hides.
     mask->HideMask();
     Run(0.1f);
@@ -283,6 +288,13 @@ TEST_F(MenuTest, TheDimLiesUnderTheTopMostPanelThatAskedForIt) {
     Run(0.4f);
     EXPECT_FALSE(MaskShown());
     EXPECT_TRUE(mask->Holders().empty());
+
+    // The last holder hidden without a word: the dim goes too, rather than cover the menu with nothing on it.
+    ask(low, GameMaskPanel::StandardAlpha);
+    Run(0.4f);
+    low.SetActive(false);
+    Run(0.5f);
+    EXPECT_FALSE(MaskShown());
 }
 
 TEST_F(MenuTest, TheChallengeQuestionGoesOnOnlyWhenConfirmed) {
