@@ -56,7 +56,9 @@ void InitStation(BaseMachineTools& station);
 void TapStation(BaseMachineTools& station, const MoveBread& moveBread);
 /// A roaster's set-up after the base set-up: its pots shown by its level and started, and their free count.
 /// The roaster's body at a level of its pots: as many lit trays as the level opens pots.
-inline std::string RoasterBody(int level) { return "shop1/Roaster_" + std::to_string(level); }
+inline std::string RoasterBody(int level) {
+    return "shop1/Roaster_" + std::to_string(level);
+}
 void InitRoaster(BaseMachineController& roaster, int level, int foodLevel);
 /// A plate's points once it is made: a bread's are the bread-box points.
 void PlateProduced(BaseFoodPlate& plate, int produceId);

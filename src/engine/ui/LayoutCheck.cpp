@@ -474,9 +474,10 @@ void LayoutCheck::CheckPopups() {
         // which the tooltip stands over for the moment it shows, not the thing the tooltip is about.
         const Node* parent = popup->Parent();
         if (!parent) continue;
-        const bool onPanel = IsTooltip(*popup) && std::any_of(shown_.begin(), shown_.end(), [&](const ShownGraphic& g) {
-            return g.node == parent && g.type != ShownGraphic::Type::Text && Area(g.Visible()) > 4 * Area(drawn);
-        });
+        const bool onPanel =
+            IsTooltip(*popup) && std::any_of(shown_.begin(), shown_.end(), [&](const ShownGraphic& g) {
+                return g.node == parent && g.type != ShownGraphic::Type::Text && Area(g.Visible()) > 4 * Area(drawn);
+            });
         if (onPanel) continue;
         for (const ShownGraphic& g : shown_) {
             if (g.order >= firstOrder[popup]) break;
@@ -509,7 +510,7 @@ void LayoutCheck::CheckOverlaps() {
             const Rect both = a.Visible().Intersect(b.Visible());
             const float share = TextOverlapShare * std::min(Area(a.Visible()), Area(b.Visible()));
             if (Area(both) <= std::max(least, share) || a.mover != b.mover) continue;  // one passes over the other
-            if (textA == static_cast<const Text&>(*b.graphic).GetText()) continue;  // a shadow of itself
+            if (textA == static_cast<const Text&>(*b.graphic).GetText()) continue;     // a shadow of itself
             if (Hidden(a, both)) continue;
             Report(LayoutKind::Overlap, *b.node, {b.Visible(), a.Visible()}, "overlaps the text " + a.node->Path());
         }
