@@ -502,6 +502,12 @@ void StoreItem::OnFreeItemClick() {
                 const int n = DrawFromRange(*range, engine::app().Rand());
                 reward = fmt::format("2,{0},{0}", n);
             }
+        // A reply that comes once the player has left the menu (it was held behind a purchase's) finds no
+        // pop-up to show the gems in: they are the player's all the same.
+        if (!MenuUIManager::Instance()) {
+            PlayerInfo::Instance().GrantReward(reward);
+            return;
+        }
         if (RewardPanel* panel = RewardPanel::Instance())
             panel->OnShowPanel(FreeGemRewardIndex, FreeGemRewardType, reward, {}, true);
     });
