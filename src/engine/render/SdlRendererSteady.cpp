@@ -1,0 +1,385 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRendererParts.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+// The shortcuts of SDL's software renderer: steady quads copied from images of their own, and turned quads drawn
+// straight into its software image.
+
+namespace engine {
+
+using namespace sdlparts;
+
+void SdlRenderer::DrawFrom(const Held& held, const Texture& texture, const std::vector<Vertex>& vertices,
+                           std::span<const int> indices) {
+    if (held.bands.size() == 1) {
+        DrawTriangles(held.textures[0], held.width, held.bands[0].rows,
+                      reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
+                      indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    banded_.Cut(vertices, indices, held.bands, texture.Height(), software_);
+    for (const BandedGeometry::Piece& piece : banded_.Pieces()) {
+        const auto b = static_cast<std::size_t>(piece.band);
+        DrawTriangles(held.textures[b], held.width, held.bands[b].rows,
+                      reinterpret_cast<const SDL_Vertex*>(banded_.Vertices().data()),
+                      static_cast<int>(banded_.Vertices().size()), banded_.Indices().data() + piece.firstIndex,
+                      piece.indexCount);
+    }
+}
+
+std::size_t SdlRenderer::SteadyKeyHash::operator()(const SteadyKey& key) const {
+    std::size_t h = std::hash<const void*>{}(key.texture);
+    auto mix = [&h](std::uint32_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    mix(static_cast<std::uint32_t>(key.version));
+    mix(key.colour);
+    for (int i = 0; i < 8; ++i) {
+        mix(std::bit_cast<std::uint32_t>(key.corners[i]));
+        mix(std::bit_cast<std::uint32_t>(key.uvs[i]));
+    }
+    return h;
+}
+
+int SdlRenderer::SteadyHeld() const {
+    return static_cast<int>(std::ranges::count_if(steady_, [](const auto& entry) { return entry.second.copy; }));
+}
+
+void SdlRenderer::SetShortcuts(bool on) {
+    steadyOn_ = on;
+}
+
+void SdlRenderer::ForgetSteady() {
+    for (auto& [key, steady] : steady_)
+        if (steady.copy) SDL_DestroyTexture(steady.copy);
+    steady_.clear();
+    steadyPixels_ = 0;
+}
+
+void SdlRenderer::ForgetUnsteady() {
+    ++frame_;
+    steadyMade_ = 0;
+    steadyDrawn_ = 0;
+    turnsDrawn_ = 0;
+    asIs_ = {};
+    for (auto it = steady_.begin(); it != steady_.end();) {
+        Steady& steady = it->second;
+        // A quad seen once is kept for the next frame only; a copy a little longer, for what comes back.
+        const bool gone = steady.lastFrame < frame_ - (steady.copy ? SteadyKeptFrames : 1) || steady.life.expired();
+        if (!gone) {
+            ++it;
+            continue;
+        }
+        if (steady.copy) {
+            SDL_DestroyTexture(steady.copy);
+            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+        }
+        it = steady_.erase(it);
+    }
+}
+
+SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                                     const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at) {
+    if (!IsQuad(six)) return nullptr;
+    const Vertex* v = list.Vertices().data() + six[5];
+    const QuadShape shape = ShapeOf(v, &texture);
+    ++asIs_[static_cast<std::size_t>(shape)];      // until it is found steady below
+    if (shape == QuadShape::Copy) return nullptr;  // copied 1:1 already
+    if (!OneColour(v)) return nullptr;
+    SteadyKey key;
+    key.texture = &texture;
+    key.version = texture.version;
+    key.upright = IsUpright(v);
+    key.colour = static_cast<std::uint32_t>(v[0].r) << 24 | static_cast<std::uint32_t>(v[0].g) << 16 |
+                 static_cast<std::uint32_t>(v[0].b) << 8 | v[0].a;
+    const auto [x0, y0, x1, y1] = Bounds(v);
+    // SDL draws an upright quad as a rectangle of whole pixels, its corner cut towards zero, whatever its
+    // fraction; a turned one at sixteenths of a pixel, which the copy must keep.
+    int x, y;
+    if (key.upright) {
+        if (v[1].x != x0 || v[1].y != y0) return nullptr;  // mirrored or turned a quarter: left as it is
+        x = static_cast<int>(v[1].x);
+        y = static_cast<int>(v[1].y);
+    } else {
+        x = static_cast<int>(std::floor(x0));
+        y = static_cast<int>(std::floor(y0));
+    }
+    const int w = static_cast<int>(std::ceil(x1 - static_cast<float>(x))) + 1;
+    const int h = static_cast<int>(std::ceil(y1 - static_cast<float>(y))) + 1;
+    // Cut by a clip, SDL draws the quad differently (a rectangle's texels are cut to the part that shows), so a
+    // quad is copied only where it shows whole; an upright one may pass the image's own edges.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const bool inside = x >= clip.x && y >= clip.y && x + w <= clip.x + clip.w && y + h <= clip.y + clip.h;
+    const bool wholeImage = clip.x == 0 && clip.y == 0 && clip.w == outW && clip.h == outH;
+    if (!inside && !(key.upright && wholeImage)) return nullptr;
+    for (int i = 0; i < 4; ++i) {
+        key.corners[2 * i] = v[i].x - (key.upright ? v[1].x : static_cast<float>(x));
+        key.corners[2 * i + 1] = v[i].y - (key.upright ? v[1].y : static_cast<float>(y));
+        key.uvs[2 * i] = v[i].u;
+        key.uvs[2 * i + 1] = v[i].v;
+    }
+
+    auto [it, fresh] = steady_.try_emplace(key);
+    Steady& steady = it->second;
+    if (!fresh && steady.life.lock() != texture.LifeToken()) {
+        // Another texture at a dead one's address.
+        if (steady.copy) {
+            SDL_DestroyTexture(steady.copy);
+            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+        }
+        steady = {};
+        fresh = true;
+    }
+    steady.life = texture.LifeToken();
+    steady.lastFrame = frame_;
+    if (steady.copy) {
+        --asIs_[static_cast<std::size_t>(shape)];
+        from = {steady.left, steady.top, steady.width, steady.height};
+        at = {x + from.x, y + from.y, from.w, from.h};
+        return steady.copy;
+    }
+    // Made the second time the quad shows: in the frame after it showed first, or again in the same frame.
+    const long pixels = static_cast<long>(w) * h;
+    if (fresh || (steadyMade_ > 0 && steadyMade_ + pixels > CreatePixels) ||
+        steadyPixels_ + pixels > std::max(SteadyPixels, 2L * outW * outH))
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        Check(-1, "SDL_CreateTexture");
+        return nullptr;
+    }
+    steadyMade_ += pixels;
+    bool drawn = Check(SDL_SetRenderTarget(renderer_, copy), "SDL_SetRenderTarget");
+    if (drawn) {
+        // The quad's own pixels, unblended, on a clear copy: blended onto the frame later, they give what the
+        // quad drawn there would.
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0), "SDL_SetRenderDrawColor");
+        Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE), "SDL_SetTextureBlendMode");
+        shifted_.assign(v, v + 4);
+        for (Vertex& corner : shifted_) {
+            corner.x -= static_cast<float>(x);
+            corner.y -= static_cast<float>(y);
+        }
+        static constexpr int Six[6] = {1, 2, 3, 1, 3, 0};
+        DrawFrom(held, texture, shifted_, Six);
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+        readBack_.resize(static_cast<std::size_t>(pixels));
+        drawn = Check(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4),
+                      "SDL_RenderReadPixels");
+        Check(SDL_SetRenderTarget(renderer_, nullptr), "SDL_SetRenderTarget");
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
+    }
+    if (!drawn) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    // Only the pixels that show are copied, and without blending when all of them are opaque.
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (readBack_[static_cast<std::size_t>(py) * w + px] >> 24) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    if (right >= 0) {
+        steady.left = left;
+        steady.top = top;
+        steady.width = right - left + 1;
+        steady.height = bottom - top + 1;
+    }
+    bool opaque = right >= 0;
+    for (int py = top; opaque && py <= bottom; ++py)
+        for (int px = left; opaque && px <= right; ++px)
+            opaque = readBack_[static_cast<std::size_t>(py) * w + px] >> 24 == 0xff;
+    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    steady.copy = copy;
+    steady.copyWidth = w;
+    steady.copyHeight = h;
+    steadyPixels_ += pixels;
+    --asIs_[static_cast<std::size_t>(shape)];
+    from = {steady.left, steady.top, steady.width, steady.height};
+    at = {x + from.x, y + from.y, from.w, from.h};
+    return copy;
+}
+
+SDL_Surface* SdlRenderer::SoftwareImage() const {
+    if (!software_) return nullptr;
+    SDL_Surface* image = window_ ? SDL_GetWindowSurface(sdlWindow_) : surface_;
+    if (!image || image->format->BytesPerPixel != 4 || image->format->Rmask != 0xff0000u ||
+        image->format->Gmask != 0xff00u || image->format->Bmask != 0xffu || SDL_MUSTLOCK(image))
+        return nullptr;
+    return image;
+}
+
+bool SdlRenderer::DrawsTurned(const DrawList& list, const Held& held, const int* six) const {
+    if (!steadyOn_ || !held.streaming || !IsQuad(six)) return false;
+    const Vertex* v = list.Vertices().data() + six[5];
+    if (IsUpright(v)) return false;
+    if (!OneColour(v)) return false;
+    // A rectangle turned (and sheared) by one transform: its opposite corners sum alike, and so do their
+    // texture coordinates.
+    const auto apart = [](float a, float b, float c, float d, float tolerance) {
+        return std::abs(a + c - b - d) > tolerance;
+    };
+    if (apart(v[0].x, v[1].x, v[2].x, v[3].x, 0.25f) || apart(v[0].y, v[1].y, v[2].y, v[3].y, 0.25f) ||
+        apart(v[0].u, v[1].u, v[2].u, v[3].u, 1e-5f) || apart(v[0].v, v[1].v, v[2].v, v[3].v, 1e-5f))
+        return false;
+    return SoftwareImage() != nullptr;
+}
+
+void SdlRenderer::DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
+                             const SDL_Rect& clip) {
+    SDL_Surface* image = SoftwareImage();
+    if (!image || !Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush")) return;  // SDL's drawing first
+    const Vertex* v = list.Vertices().data() + six[5];
+    // Points of the quad are v1 + s e1 + t e2 for s and t in [0, 1), e1 along the top, e2 down the left side.
+    const double e1x = v[2].x - v[1].x, e1y = v[2].y - v[1].y, e2x = v[0].x - v[1].x, e2y = v[0].y - v[1].y;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::abs(det) < 1e-6) return;
+    const double texW = texture.Width(), texH = texture.Height();
+    const double u0 = v[1].u * texW, v0 = v[1].v * texH;
+    const double duds = (v[2].u - v[1].u) * texW, dvds = (v[2].v - v[1].v) * texH;
+    const double dudt = (v[0].u - v[1].u) * texW, dvdt = (v[0].v - v[1].v) * texH;
+    // s and t at a pixel's centre, and their steps along a row.
+    const double dsdx = e2y / det, dtdx = -e1y / det;
+    const auto st = [&](double px, double py, double& s, double& t) {
+        const double dx = px - v[1].x, dy = py - v[1].y;
+        s = (dx * e2y - dy * e2x) / det;
+        t = (e1x * dy - e1y * dx) / det;
+    };
+    const auto [x0, y0, x1, y1] = Bounds(v);
+    const int left = std::max({static_cast<int>(std::floor(x0)), clip.x, 0});
+    const int right = std::min({static_cast<int>(std::ceil(x1)), clip.x + clip.w, image->w});
+    const int top = std::max({static_cast<int>(std::floor(y0)), clip.y, 0});
+    const int bottom = std::min({static_cast<int>(std::ceil(y1)), clip.y + clip.h, image->h});
+    if (left >= right || top >= bottom) return;
+
+    // The bands' pixels, read where SDL holds them.
+    struct BandPixels {
+        const std::uint32_t* pixels;
+        int pitch, top, from, to;  // texture rows [from, to) are read from it
+    };
+    BandPixels bands[16];
+    const std::size_t bandCount = held.bands.size();
+    if (bandCount > std::size(bands)) return;
+    for (std::size_t b = 0; b < bandCount; ++b) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!Check(SDL_LockTexture(held.textures[b], nullptr, &pixels, &pitch), "SDL_LockTexture")) return;
+        const TextureBand& band = held.bands[b];
+        bands[b] = {static_cast<const std::uint32_t*>(pixels), pitch / 4, band.top, b == 0 ? 0 : band.drawnTop,
+                    b + 1 == bandCount ? texture.Height() : band.drawnBottom};
+    }
+    const Uint32 tint = static_cast<Uint32>(v[0].r) << 16 | static_cast<Uint32>(v[0].g) << 8 | v[0].b;
+    const bool tinted = tint != 0xffffffu, faded = v[0].a != 255;
+    const int maxU = texture.Width() - 1, maxV = texture.Height() - 1;
+    const auto channel = [](Uint32 p, int shift) { return static_cast<int>(p >> shift & 0xff); };
+    auto* out = static_cast<std::uint8_t*>(image->pixels);
+    for (int y = top; y < bottom; ++y) {
+        double s, t;
+        st(0.5, y + 0.5, s, t);
+        // The pixels of the row whose centres lie in the quad: 0 <= s < 1 and 0 <= t < 1.
+        double from = left, to = right;
+        const auto within = [&](double at, double step) {
+            if (step == 0) {
+                if (at < 0 || at >= 1) to = from;
+                return;
+            }
+            double a = (0 - at) / step, b = (1 - at) / step;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, std::ceil(a));
+            to = std::min(to, std::ceil(b));
+        };
+        within(s, dsdx);
+        within(t, dtdx);
+        if (from >= to) continue;
+        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y) * image->pitch);
+        const int first = static_cast<int>(from), last = static_cast<int>(to);
+        st(first + 0.5, y + 0.5, s, t);
+        double u = u0 + s * duds + t * dudt, w = v0 + s * dvds + t * dvdt;
+        const double du = dsdx * duds + dtdx * dudt, dw = dsdx * dvds + dtdx * dvdt;
+        const BandPixels* band = &bands[0];
+        for (int x = first; x < last; ++x, u += du, w += dw) {
+            const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
+            if (tv < band->from || tv >= band->to)
+                for (std::size_t b = 0; b < bandCount; ++b)
+                    if (tv >= bands[b].from && tv < bands[b].to) band = &bands[b];
+            Uint32 p = band->pixels[static_cast<std::ptrdiff_t>(tv - band->top) * band->pitch + tu];
+            int a = channel(p, 24);
+            if (tinted)
+                p = static_cast<Uint32>(channel(p, 16) * channel(tint, 16) / 255) << 16 |
+                    static_cast<Uint32>(channel(p, 8) * channel(tint, 8) / 255) << 8 |
+                    static_cast<Uint32>(channel(p, 0) * channel(tint, 0) / 255);
+            if (faded) a = a * v[0].a / 255;
+            if (a == 0) continue;
+            Uint32& d = row[x];
+            if (a == 255) {
+                d = 0xff000000u | (p & 0xffffffu);
+                continue;
+            }
+            // Straight alpha over what is there, with SDL's own rounding.
+            const auto mix = [&](int shift) {
+                const int dc = channel(d, shift);
+                return static_cast<Uint32>(dc + ((channel(p, shift) - dc) * a >> 8)) << shift;
+            };
+            const int da = channel(d, 24);
+            d = static_cast<Uint32>(a + (da * (255 - a) >> 8)) << 24 | mix(16) | mix(8) | mix(0);
+        }
+    }
+    for (std::size_t b = 0; b < bandCount; ++b)
+        SDL_UnlockTexture(held.textures[b]);
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    // With the software rasteriser, only triangles from a large turned triangle are drawn from a cut copy.
+    const double texels = std::max(width, rows);
+    bool large = false;
+    for (int i = 0; software_ && i + 2 < indexCount && !large; i += 3) {
+        const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const double area2 = std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                      static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+        large = area2 * texels >= SafeWeight && !AxisAligned(a, b, c);
+    }
+    if (!large) {
+        Check(SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount), "SDL_RenderGeometry");
+        return;
+    }
+    cut_.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        if (AxisAligned(a, b, c))
+            cut_.insert(cut_.end(), {a, b, c});
+        else
+            AddCut(a, b, c, texels, cut_);
+    }
+    Check(SDL_RenderGeometry(renderer_, texture, cut_.data(), static_cast<int>(cut_.size()), nullptr, 0),
+          "SDL_RenderGeometry");
+}
+
+}  // namespace engine
