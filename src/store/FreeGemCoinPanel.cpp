@@ -150,9 +150,19 @@ void FreeGemCoinPanel::OnClickWatchVideo() {
         gems ? (store ? "Ad_Reward_GiftGems_Show" : "Ad_Reward_FreeGems_Show") : "Ad_Reward_FreeCoins_Show", true);
     RefreshAdCount();
     engine::Ref<FreeGemCoinPanel> self = *this;
-    sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
-        if (FreeGemCoinPanel* panel = self.Get()) panel->OnVideoAnswer();
+    const int type = mType;
+    sdk.ShowVideoAD(ADPAGE::MAIN, [self, type] {
+        if (FreeGemCoinPanel* panel = self.Get())
+            panel->OnVideoAnswer();
+        else
+            GrantUnseen(type);
     });
+}
+
+void FreeGemCoinPanel::GrantUnseen(int type) {
+    if (!NimSDK::Instance().isVideoPlayFinish) return;
+    if (const AdData* row = RowOf(type))
+        PlayerInfo::Instance().GrantReward(BuildReward(row->rewardrandom_gold, row->rewardrandom_gem));
 }
 
 std::string FreeGemCoinPanel::BuildReward(const std::string& goldRange, const std::string& gemRange) {

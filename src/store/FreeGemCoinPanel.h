@@ -85,6 +85,9 @@ protected:
 private:
     void OnCreate() override;
     void OnVideoAnswer();
+    /// A video's reply that comes once the offer is gone (it was held behind a purchase's, and the player left)
+    /// finds no pop-up to show its reward in: the video was counted, so the reward is granted unseen.
+    static void GrantUnseen(int type);
     /// After the claim in the reward pop-up: the counters the reward went to, and the caller's way back.
     void AfterClaim(int type, CallClass caller);
 

@@ -274,8 +274,25 @@ void StoreBox::NormalClick() {
     SetButtonsInteractable(false);
     engine::Ref<StoreBox> self = *this;
     sdk.ShowVideoAD(ADPAGE::MAIN, [self] {
-        if (StoreBox* box = self.Get()) box->OnVideoAnswer();
+        if (StoreBox* box = self.Get())
+            box->OnVideoAnswer();
+        else
+            GrantUnopened();
     });
+}
+
+void StoreBox::GrantUnopened() {
+    NimSDK& sdk = NimSDK::Instance();
+    if (!sdk.isVideoPlayFinish) return;
+    if (const struct GamblingData* row = RandomReward(RewardType::FREENORMAL))
+        PlayerInfo::Instance().GrantReward(fmt::format("{},{}", row->item_id, row->item_number));
+    StartVideoCooldown();
+    sdk.FireBaseAdsEvent("Ad_Reward_Normal_Finish", true);
+}
+
+void StoreBox::StartVideoCooldown() {
+    NetWorkTime& clock = NetWorkTime::Instance();
+    PlayerInfo::Instance().LastStroreBoxByAdTimer = clock.CheckWork() ? clock.WebDateTime : engine::app().DeviceNow();
 }
 
 void StoreBox::OnVideoAnswer() {
@@ -287,10 +304,8 @@ void StoreBox::OnVideoAnswer() {
     // A video cut short opens nothing; the opening it used is shown as gone.
     if (!sdk.isVideoPlayFinish) return UpdateInfo();
     Awarding(RewardType::FREENORMAL);
-    NetWorkTime& clock = NetWorkTime::Instance();
-    PlayerInfo& player = PlayerInfo::Instance();
-    player.LastStroreBoxByAdTimer = clock.CheckWork() ? clock.WebDateTime : engine::app().DeviceNow();
-    if (player.NormalBoxNumAD.Get() > 0) {
+    StartVideoCooldown();
+    if (PlayerInfo::Instance().NormalBoxNumAD.Get() > 0) {
         limitTimer = Setting("ordinary_gambling_cd");
         allSecond = CooldownLeft();
         if (allSecond > 0) {

@@ -95,6 +95,11 @@ private:
     void ShowNormalAvailable();
     void ShowNormalOffline();
     void OnGreyClick();
+    /// A video's reply that comes once the store has closed (it was held behind a purchase's) finds no box to
+    /// open: the opening it spent is the player's all the same, its prize drawn and granted unseen.
+    static void GrantUnopened();
+    /// The ordinary box's wait for its next video starts now.
+    static void StartVideoCooldown();
     void OnVideoAnswer();
     void SetButtonsInteractable(bool on);
     /// Draws the box's own figure again once no copy of it is opening.
