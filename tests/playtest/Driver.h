@@ -80,7 +80,10 @@ private:
     engine::Node& WaitTappable(const std::string& tail);
     void TapAt(engine::vec2 window);
     void Tap(const std::string& tail);
+    void TapOutside(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
+    void DragAt(engine::vec2 window, engine::vec2 windowDelta, float holdSeconds = 0);
+    void ScrollTo(const std::string& tail);
     void Monkey(int taps);
     /// The monkey in bursts with restarts, kills, pauses and clock jumps between them (see soak in Driver.cpp).
     void Soak(int taps);
