@@ -6,8 +6,8 @@
 //   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | erase | back
 //                                (erase empties the field being typed into, as backspace held down would)
 //   scroll-to PATH               drags the scroll view that holds PATH, as a player does, until PATH lies whole in its
-//                                window (no drag when it does already), as a list or map is scrolled to what a
-//                                wider screen shows at once
+//                                window (no drag when it does already): a narrower screen shows less of a list or
+//                                map at once
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
 //   tap-outside PATH             taps the screen beside PATH (the middle of the widest strip left, right, above or
 //                                below it), as a player taps the dim around a window to close it
@@ -142,8 +142,8 @@
 #include "tests/playtest/Invariants.h"
 
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 #include <sys/resource.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -457,13 +457,18 @@ void Driver::Tap(const std::string& tail) {
     TapAt(p);
 }
 
-void Driver::TapOutside(const std::string& tail) {
+engine::Node& Driver::WaitShown(const std::string& tail) {
     engine::Node* node = nullptr;
     RunUntil([&] { return (node = FindNode(tail)) && node->ActiveInHierarchy(); }, TapWaitSeconds);
     if (!node || !node->ActiveInHierarchy()) Fail(tail + " does not show");
+    return *node;
+}
+
+void Driver::TapOutside(const std::string& tail) {
+    engine::Node& node = WaitShown(tail);
     // The middle of the widest strip of the screen beside the node: left, right, above or below it.
     const engine::Rect view = app_->GetScreen().Viewport();
-    const engine::Rect r = WindowRect(app_->GetScreen(), *node).Intersect(view);
+    const engine::Rect r = WindowRect(app_->GetScreen(), node).Intersect(view);
     const float left = r.x - view.x, right = view.x + view.w - (r.x + r.w);
     const float above = r.y - view.y, below = view.y + view.h - (r.y + r.h);
     const engine::vec2 mid = view.Center();
@@ -490,11 +495,9 @@ void Driver::Drag(const std::string& tail, float dx, float dy) {
 }
 
 void Driver::ScrollTo(const std::string& tail) {
-    engine::Node* node = nullptr;
-    RunUntil([&] { return (node = FindNode(tail)) && node->ActiveInHierarchy(); }, TapWaitSeconds);
-    if (!node || !node->ActiveInHierarchy()) Fail(tail + " does not show");
+    engine::Node& node = WaitShown(tail);
     engine::ScrollView* view = nullptr;
-    for (engine::Node* n = node->Parent(); n && !view; n = n->Parent())
+    for (engine::Node* n = node.Parent(); n && !view; n = n->Parent())
         view = n->Get<engine::ScrollView>();
     if (!view || !view->Content() || !view->Content()->Parent()) Fail(tail + " is in no scroll view");
     const engine::Node& port = *view->Content()->Parent();
@@ -503,7 +506,7 @@ void Driver::ScrollTo(const std::string& tail) {
     constexpr int Drags = 8;
     for (int i = 0; i < Drags; ++i) {
         const engine::Rect window = WindowRect(screen, port).Intersect(screen.Viewport());
-        const engine::Rect r = WindowRect(screen, *node);
+        const engine::Rect r = WindowRect(screen, node);
         // A node not whole in the window is moved towards its middle, along each axis the view scrolls, by a drag
         // at most two thirds of the window long (the content's end may stop it short).
         auto along = [&](float low, float size, float from, float length) {
@@ -528,7 +531,7 @@ void Driver::ScrollTo(const std::string& tail) {
         DragAt(*grip, delta, 1);
         RunUntil([&] { return glm::length(view->Velocity()) < engine::ScrollView::StopSpeed; }, UntilSeconds);
     }
-    Fail("can not scroll " + node->Path() + " into its window");
+    Fail("can not scroll " + node.Path() + " into its window");
 }
 
 void Driver::DragAt(engine::vec2 p, engine::vec2 delta, float holdSeconds) {

@@ -78,6 +78,7 @@ private:
     /// Fails unless both show and `under` is drawn before `over`.
     void ExpectDrawnUnder(const std::string& under, const std::string& over);
     engine::Node& WaitTappable(const std::string& tail);
+    engine::Node& WaitShown(const std::string& tail);
     void TapAt(engine::vec2 window);
     void Tap(const std::string& tail);
     void TapOutside(const std::string& tail);
