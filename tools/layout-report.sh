@@ -22,6 +22,7 @@ while getopts "j:o:s:l:" opt; do
   esac
 done
 shift $((OPTIND - 1))
+out=$(realpath -m "$out")  # each run writes from its own folder
 playtest=${PLAYTEST:-$root/build/playtest}
 scripts=("$@")
 ((${#scripts[@]})) || mapfile -t scripts < <(grep -l '^ *shot ' "$root"/tests/play/*.play)

@@ -5,7 +5,12 @@
 //   (a PATH ending in [N] names the N-th shown object of that path, in tree order, where several share it)
 //   tap PATH | doubletap PATH | drag PATH DX DY | click X Y | type TEXT | erase | back
 //                                (erase empties the field being typed into, as backspace held down would)
+//   scroll-to PATH               drags the scroll view that holds PATH, as a player does, until PATH lies whole in its
+//                                window (no drag when it does already): a narrower screen shows less of a list or
+//                                map at once
 //   wait SECONDS | until PATH [LIMIT] | until scene NAME [LIMIT] | until gone PATH [LIMIT]
+//   tap-outside PATH             taps the screen beside PATH (the middle of the widest strip left, right, above or
+//                                below it), as a player taps the dim around a window to close it
 //   tap-if PATH [LIMIT]          taps PATH if it can be tapped within LIMIT seconds (default 3), else goes on, as a
 //                                player taps a button that shows only sometimes (a level-up, a reward to claim)
 //   expect PATH TEXT | expect-saved KEY VALUE | print-saved KEY | expect-error TEXT
@@ -117,6 +122,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "event_screens/ActivityBuyPropPanel.h"
 #include "foundation/progress/PlayerInfo.h"
@@ -137,7 +143,10 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -155,6 +164,13 @@ float ToFloat(const std::string& word, bool& ok) {
     const float v = std::strtof(word.c_str(), &end);
     ok = end != word.c_str() && *end == '\0';
     return v;
+}
+
+// A node's rectangle in window pixels, from the top-left.
+engine::Rect WindowRect(const engine::Screen& screen, const engine::Node& node) {
+    const engine::Rect world = node.WorldRect();
+    const engine::vec2 a = screen.WorldToWindow(world.Min()), b = screen.WorldToWindow(world.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void Walk(engine::Node& node, const std::function<void(engine::Node&)>& fn) {
@@ -387,7 +403,12 @@ std::string Driver::TapObstacle(engine::Node& node, engine::vec2& point) const {
     const engine::Rect world = node.WorldRect();
     point = screen.WorldToWindow(world.Center());
     const engine::Rect view = screen.Viewport();
-    if (!view.Contains(point)) return node.Path() + " is off screen";
+    if (!view.Contains(point)) {
+        // A node partly off screen (a button across the screen's edge) is tapped on the middle of what shows.
+        const engine::Rect shown = WindowRect(screen, node).Intersect(view);
+        if (shown.w <= 0 || shown.h <= 0) return node.Path() + " is off screen";
+        point = shown.Center();
+    }
     auto hits = app_->Events().RaycastAll(point);
     if (hits.empty()) return node.Path() + " takes no taps";
     engine::Node* top = hits.front();
@@ -436,12 +457,84 @@ void Driver::Tap(const std::string& tail) {
     TapAt(p);
 }
 
+engine::Node& Driver::WaitShown(const std::string& tail) {
+    engine::Node* node = nullptr;
+    RunUntil([&] { return (node = FindNode(tail)) && node->ActiveInHierarchy(); }, TapWaitSeconds);
+    if (!node || !node->ActiveInHierarchy()) Fail(tail + " does not show");
+    return *node;
+}
+
+void Driver::TapOutside(const std::string& tail) {
+    engine::Node& node = WaitShown(tail);
+    // The middle of the widest strip of the screen beside the node: left, right, above or below it.
+    const engine::Rect view = app_->GetScreen().Viewport();
+    const engine::Rect r = WindowRect(app_->GetScreen(), node).Intersect(view);
+    const float left = r.x - view.x, right = view.x + view.w - (r.x + r.w);
+    const float above = r.y - view.y, below = view.y + view.h - (r.y + r.h);
+    const engine::vec2 mid = view.Center();
+    struct Strip {
+        float area;
+        engine::vec2 middle;
+    };
+    const Strip strips[] = {{left * view.h, {view.x + left / 2, mid.y}},
+                            {right * view.h, {view.x + view.w - right / 2, mid.y}},
+                            {above * view.w, {mid.x, view.y + above / 2}},
+                            {below * view.w, {mid.x, view.y + view.h - below / 2}}};
+    const Strip& widest =
+        *std::max_element(std::begin(strips), std::end(strips), [](auto& a, auto& b) { return a.area < b.area; });
+    if (widest.area <= 0) Fail(tail + " covers the screen");
+    TapAt(widest.middle);
+}
+
 void Driver::Drag(const std::string& tail, float dx, float dy) {
     engine::Node& node = WaitTappable(tail);
     engine::vec2 p;
     TapObstacle(node, p);
     const float scale = app_->GetScreen().Scale();
-    const engine::vec2 delta{dx * scale, -dy * scale};  // canvas pixels, y up
+    DragAt(p, {dx * scale, -dy * scale});  // canvas pixels, y up
+}
+
+void Driver::ScrollTo(const std::string& tail) {
+    engine::Node& node = WaitShown(tail);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* n = node.Parent(); n && !view; n = n->Parent())
+        view = n->Get<engine::ScrollView>();
+    if (!view || !view->Content() || !view->Content()->Parent()) Fail(tail + " is in no scroll view");
+    const engine::Node& port = *view->Content()->Parent();
+    const engine::Screen& screen = app_->GetScreen();
+    constexpr float Margin = 4;  // window pixels between the node and the window's edge
+    constexpr int Drags = 8;
+    for (int i = 0; i < Drags; ++i) {
+        const engine::Rect window = WindowRect(screen, port).Intersect(screen.Viewport());
+        const engine::Rect r = WindowRect(screen, node);
+        // A node not whole in the window is moved towards its middle, along each axis the view scrolls, by a drag
+        // at most two thirds of the window long (the content's end may stop it short).
+        auto along = [&](float low, float size, float from, float length) {
+            if (low >= from + Margin && low + size <= from + length - Margin) return 0.0f;
+            return std::clamp(from + length / 2 - (low + size / 2), -length * 2 / 3, length * 2 / 3);
+        };
+        const engine::vec2 delta{view->Horizontal() ? along(r.x, r.w, window.x, window.w) : 0,
+                                 view->Vertical() ? along(r.y, r.h, window.y, window.h) : 0};
+        if (delta.x == 0 && delta.y == 0) return;
+        // The finger goes down on something of the view's content that shows, and stays in the window.
+        std::optional<engine::vec2> grip;
+        Walk(*view->Content(), [&](engine::Node& n) {
+            if (grip || !n.ActiveInHierarchy()) return;
+            const engine::vec2 c = WindowRect(screen, n).Center();
+            if (!window.Contains(c) || !window.Contains(c + delta)) return;
+            const auto hits = app_->Events().RaycastAll(c);
+            if (!hits.empty() && hits.front()->IsChildOf(view->GetNode())) grip = c;
+        });
+        if (!grip) Fail("nothing of " + view->GetNode().Path() + " can be dragged");
+        // Held at the end of the drag until the content no longer follows the finger's speed, so that it does not
+        // glide on; it may still spring back from an end before the next look.
+        DragAt(*grip, delta, 1);
+        RunUntil([&] { return glm::length(view->Velocity()) < engine::ScrollView::StopSpeed; }, UntilSeconds);
+    }
+    Fail("can not scroll " + node.Path() + " into its window");
+}
+
+void Driver::DragAt(engine::vec2 p, engine::vec2 delta, float holdSeconds) {
     constexpr int Steps = 12;
     if (invariants_) invariants_->Tapped();
     app_->Events().InjectPointerDown(p);
@@ -450,6 +543,7 @@ void Driver::Drag(const std::string& tail, float dx, float dy) {
         app_->Events().InjectPointerMove(p + delta * (static_cast<float>(i) / Steps));
         Step();
     }
+    Step(static_cast<int>(holdSeconds / FrameSeconds));
     app_->Events().InjectPointerUp(p + delta);
     Step();
 }
@@ -467,10 +561,8 @@ void Driver::PrintTree() const {
                 if (!n.ActiveInHierarchy()) return;
                 engine::vec2 p;
                 const bool tappable = TapObstacle(n, p).empty();
-                const engine::Rect r = n.WorldRect();
-                const engine::vec2 lo = app_->GetScreen().WorldToWindow(r.Min());
-                const engine::vec2 hi = app_->GetScreen().WorldToWindow(r.Max());
-                std::printf("%s [%.0f,%.0f %.0fx%.0f]%s %s\n", n.Path().c_str(), lo.x, hi.y, hi.x - lo.x, lo.y - hi.y,
+                const engine::Rect r = WindowRect(app_->GetScreen(), n);
+                std::printf("%s [%.0f,%.0f %.0fx%.0f]%s %s\n", n.Path().c_str(), r.x, r.y, r.w, r.h,
                             tappable ? " tap" : "", TextOf(n).c_str());
             });
         }
@@ -632,6 +724,12 @@ void Driver::Execute(const Line& line) {
         want(1, 1);
         Tap(w[1]);
         Tap(w[1]);
+    } else if (cmd == "tap-outside") {
+        want(1, 1);
+        TapOutside(w[1]);
+    } else if (cmd == "scroll-to") {
+        want(1, 1);
+        ScrollTo(w[1]);
     } else if (cmd == "drag") {
         want(3, 3);
         Drag(w[1], number(2), number(3));

@@ -78,9 +78,13 @@ private:
     /// Fails unless both show and `under` is drawn before `over`.
     void ExpectDrawnUnder(const std::string& under, const std::string& over);
     engine::Node& WaitTappable(const std::string& tail);
+    engine::Node& WaitShown(const std::string& tail);
     void TapAt(engine::vec2 window);
     void Tap(const std::string& tail);
+    void TapOutside(const std::string& tail);
     void Drag(const std::string& tail, float dx, float dy);
+    void DragAt(engine::vec2 window, engine::vec2 windowDelta, float holdSeconds = 0);
+    void ScrollTo(const std::string& tail);
     void Monkey(int taps);
     /// The monkey in bursts with restarts, kills, pauses and clock jumps between them (see soak in Driver.cpp).
     void Soak(int taps);
