@@ -45,6 +45,8 @@ constexpr SlotPlace Places3[] = {{{-250, 35}, 15}, {{0, 70}, 0}, {{250, 35}, -15
 constexpr SlotPlace Places4[] = {{{-345, 10}, 10}, {{-115, 50}, 10}, {{115, 50}, -10}, {{345, 10}, -10}};
 constexpr SlotPlace Places5[] = {
     {{-382, -9}, 15}, {{-188, 45.4f}, 10}, {{5, 61.75f}, 0}, {{188, 39}, -10}, {{382, -9}, -15}};
+// The shelf's width for each count of rewards, so that one or two do not sit alone on a long empty board.
+constexpr float ShelfWidths[] = {0, 380, 640, 840, 840, 840};
 
 void HideButton(engine::Button* button) {
     if (!button) return;
@@ -183,7 +185,12 @@ void ActivityShopWin::Reveal() {
     for (int i = 1; i <= rewardMax; ++i)
         if (engine::Node* slot = Slot(i); slot && slot->ActiveSelf()) shown.push_back(slot);
     const std::span<const SlotPlace> layouts[] = {{}, Places1, Places2, Places3, Places4, Places5};
-    PlaceRewardSlots(shown, layouts[std::min<size_t>(shown.size(), rewardMax)], {"Reward1", "Reward2"});
+    const std::size_t count = std::min<std::size_t>(shown.size(), rewardMax);
+    PlaceRewardSlots(shown, layouts[count], {"Reward1", "Reward2"});
+    if (engine::Node* shelf = Find("Shelf")) {
+        shelf->SetActive(count > 0);
+        shelf->SetWidth(ShelfWidths[count]);
+    }
 
     if (engine::Node* title = titleTarget.Get()) {
         title->SetActive(true);

@@ -17,6 +17,7 @@ constexpr int GridColumns = 6;
 constexpr float GridColumnStep = 162;
 constexpr float GridRowStep = 227;
 constexpr float GridTop = -30;
+constexpr float CellHeight = 190;
 
 }  // namespace
 
@@ -52,20 +53,34 @@ void ClearCards(engine::Node& holder) {
     }
 }
 
-engine::vec2 SkillGridPosition(int index) {
-    return {static_cast<float>(index % GridColumns) * GridColumnStep,
-            -static_cast<float>(index / GridColumns) * GridRowStep + GridTop};
+engine::vec2 SkillGridPosition(int index, int count, float top) {
+    const int row = index / GridColumns;
+    const int inRow = std::clamp(count - row * GridColumns, 1, GridColumns);
+    const float indent = static_cast<float>(GridColumns - inRow) * GridColumnStep / 2;
+    return {static_cast<float>(index % GridColumns) * GridColumnStep + indent,
+            -static_cast<float>(row) * GridRowStep + top};
+}
+
+float SkillGridTop(int count, float viewHeight) {
+    const int rows = (count + GridColumns - 1) / GridColumns;
+    const float used = static_cast<float>(rows - 1) * GridRowStep + CellHeight;
+    return rows > 0 && used <= viewHeight ? std::min(GridTop, -(viewHeight - used) / 2) : GridTop;
 }
 
 void FillSkillGrid(engine::Node& holder, const std::vector<int>& ids) {
     const GameData& data = GameData::Instance();
     ResourcesManager& res = ResourcesManager::Instance();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const SkillData* row = data.GetSkillData(ids[i]);
-        engine::Node* cell = row ? res.GetObject("SelectSkillItem") : nullptr;
+    std::vector<const SkillData*> rows;
+    for (int id : ids)
+        if (const SkillData* row = data.GetSkillData(id)) rows.push_back(row);
+    const int count = static_cast<int>(rows.size());
+    const float top = SkillGridTop(count, holder.Parent() ? holder.Parent()->Size().y : 0);
+    for (int i = 0; i < count; ++i) {
+        const SkillData* row = rows[static_cast<size_t>(i)];
+        engine::Node* cell = res.GetObject("SelectSkillItem");
         if (!cell) continue;
         cell->SetParent(&holder);
-        cell->SetLocalPosition(SkillGridPosition(static_cast<int>(i)));
+        cell->SetLocalPosition(SkillGridPosition(i, count, top));
         cell->SetLocalRotation(0);
         cell->SetLocalScale(1);
         if (auto* name = Tools::Find<engine::Text>(cell, "SkillName"))

@@ -21,10 +21,14 @@ std::vector<int> SkillCandidates(const std::vector<int>& offers, const std::vect
 std::vector<int> DealSkills(std::vector<int> candidates, int count, engine::Random& rng);
 /// Destroys every child of `holder`.
 void ClearCards(engine::Node& holder);
-/// Lists `ids` under `holder` as "SelectSkillItem" cells, six to a row.
+/// Lists `ids` under `holder` as "SelectSkillItem" cells, six to a row, the last row centred, and the rows
+/// centred in the height of the holder's parent (the list's viewport) while they fit in it.
 void FillSkillGrid(engine::Node& holder, const std::vector<int>& ids);
-/// Local position of cell `index` of the grid.
-engine::vec2 SkillGridPosition(int index);
+/// Local position of cell `index` of a grid of `count` cells whose first row's top is at `top`.
+engine::vec2 SkillGridPosition(int index, int count, float top);
+/// The first row's top for `count` cells in a view `viewHeight` tall: the rows centred while they fit, else the
+/// top of the view less a margin.
+float SkillGridTop(int count, float viewHeight);
 
 /// Puts a pooled card for each id under `holder`, dealt for `owner`; returns how many were dealt.
 template <class Owner>

@@ -73,10 +73,20 @@ TEST(SkillDeal, DealsFromTheUnownedOffersAndNeverMoreThanThereAre) {
     EXPECT_TRUE(DealSkills({}, 3, rng).empty());
 }
 
-TEST(SkillDeal, TheGridLaysSixCellsToARow) {
-    EXPECT_EQ(SkillGridPosition(0), engine::vec2(0, -30));
-    EXPECT_EQ(SkillGridPosition(5), engine::vec2(810, -30));
-    EXPECT_EQ(SkillGridPosition(6), engine::vec2(0, -257));
+TEST(SkillDeal, TheGridLaysSixCellsToARowAndCentresTheLastRow) {
+    struct Case {
+        int index, count;
+        engine::vec2 at;
+    };
+    const Case cases[] = {
+        {0, 6, {0, -30}},  {5, 6, {810, -30}}, {6, 7, {405, -257}},  // a full row, and one cell alone below it
+        {0, 1, {405, -30}}, {1, 2, {486, -30}}, {7, 9, {405, -257}},  // short rows sit in the middle
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SkillGridPosition(c.index, c.count, -30), c.at) << c.index << " of " << c.count;
+    EXPECT_EQ(SkillGridTop(3, 306), -58) << "one row is centred in the view";
+    EXPECT_EQ(SkillGridTop(7, 306), -30) << "rows that scroll start at the top";
+    EXPECT_EQ(SkillGridTop(2, 200), -30) << "never closer to the top than the margin";
 }
 
 class EventHudTest : public EventTest {
