@@ -1,8 +1,11 @@
 #include "foundation/widgets/ClauseLines.h"
 
+#include "engine/core/App.h"
+#include "engine/render/TextRaster.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -63,12 +66,35 @@ std::string Break(std::string_view text, float width, const std::function<float(
 
 void Set(engine::Text* text, std::string_view message) {
     if (!text) return;
-    const float width = text->HasNode() ? text->GetNode().Size().x : 0;
-    if (!text->Wrap() || width <= 0) {
+    const engine::vec2 box = text->HasNode() ? text->GetNode().Size() : engine::vec2(0, 0);
+    engine::TextFormat format = text->Format();
+    if (!format.wrap || box.x <= 0) {
         text->SetText(std::string(message));
         return;
     }
-    text->SetText(Break(message, width, [text](std::string_view line) { return text->MeasureWidth(line); }));
+    // A text that best fits is broken for the largest size at which its clauses fit the box line by line;
+    // broken for its largest size alone, it could shrink to where two of its lines would have shared one.
+    const bool fits = format.bestFit;
+    const float largest = fits ? format.maxSize : format.size;
+    const float smallest = fits ? std::min(format.minSize, largest) : largest;
+    format.bestFit = false;
+    engine::TextRaster& texts = engine::app().Texts();
+    std::string broken(message);
+    for (float size = largest; size >= smallest; size -= 1) {
+        format.size = size;
+        const auto measure = [&](std::string_view line) { return texts.MeasureWidth(line, format); };
+        broken = Break(message, box.x, measure);
+        if (!fits) break;
+        bool oneLineEach = true;
+        for (std::size_t start = 0; oneLineEach;) {
+            const std::size_t end = broken.find('\n', start);
+            oneLineEach = measure(std::string_view(broken).substr(start, end - start)) <= box.x;
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        if (oneLineEach && texts.MeasureHeight(broken, format, box.x) <= box.y) break;
+    }
+    text->SetText(std::move(broken));
 }
 
 }  // namespace ladle::ClauseLines
