@@ -64,6 +64,19 @@ std::string Break(std::string_view text, float width, const std::function<float(
     }
 }
 
+std::string Unbroken(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool afterMark = std::any_of(ClauseEnds.begin(), ClauseEnds.end(), [&](std::string_view mark) {
+            return out.size() >= mark.size() && out.compare(out.size() - mark.size(), mark.size(), mark) == 0;
+        });
+        if (text[i] == '\n' && afterMark) continue;
+        out += text[i];
+    }
+    return out;
+}
+
 void Set(engine::Text* text, std::string_view message) {
     if (!text) return;
     const engine::vec2 box = text->HasNode() ? text->GetNode().Size() : engine::vec2(0, 0);

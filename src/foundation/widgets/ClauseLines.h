@@ -18,6 +18,10 @@ namespace ladle::ClauseLines {
 /// box `width` wide in which `measure` gives the width of a line. A text that fits one line comes back whole.
 std::string Break(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
 
+/// `text` without the line breaks that follow a clause's mark: what Break took apart, whole again (for comparing
+/// what a text says with what it should say, however it was set).
+std::string Unbroken(std::string_view text);
+
 /// Sets a wrapping text to `message`, broken at its clauses for the text's width: at its size, or, when it best
 /// fits, at the largest size at which the broken lines fit the box each on one line.
 void Set(engine::Text* text, std::string_view message);

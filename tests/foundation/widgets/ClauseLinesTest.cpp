@@ -35,7 +35,16 @@ TEST(ClauseLines, BreaksWhereSentencesAndClausesEndAndOnlyWhereItMustWrap) {
         // A line break of the text's own is kept, and each line is broken for itself.
         {"第一行。\n甲乙丙丁。戊己庚辛。", 6, "第一行。\n甲乙丙丁。\n戊己庚辛。"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ClauseLines::Break(c.text, c.width, Characters), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ClauseLines::Break(c.text, c.width, Characters), c.lines) << c.text;
+}
+
+TEST(ClauseLines, UnbrokenTakesOutOnlyTheBreaksAfterAClause) {
+    const std::string text = "本轮第一次未达成目标时，多来2位顾客或多20秒。技能充能更快。";
+    EXPECT_EQ(ClauseLines::Unbroken(ClauseLines::Break(text, 8, Characters)), text);
+    // A break inside a clause, or in English, is the text's own and stays.
+    EXPECT_EQ(ClauseLines::Unbroken("第一\n行。\n第二行"), "第一\n行。第二行");
+    EXPECT_EQ(ClauseLines::Unbroken("Line one.\nLine two"), "Line one.\nLine two");
 }
 
 }  // namespace
