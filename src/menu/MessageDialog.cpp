@@ -6,6 +6,7 @@
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
 #include "foundation/startup/GameManager.h"
+#include "foundation/widgets/ClauseLines.h"
 #include "foundation/widgets/Layers.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -68,7 +69,7 @@ void MessageDialog::ShowDialog(DialogType type, int shownPanelType, const std::s
         mask->PlaceBelow(GetNode());
         mask->ShowMask(GameMaskPanel::StandardAlpha);
     }
-    if (engine::Text* text = mMessage.Get()) text->SetText(msg);
+    ClauseLines::Set(mMessage.Get(), msg);
     if (type == DialogType::TYPEONE || type == DialogType::TYPETWO) {
         if (engine::Button* confirm = mConfirmBtn.Get()) confirm->GetNode().SetActive(true);
         if (engine::Button* cancel = mCancelBtn.Get()) cancel->GetNode().SetActive(type == DialogType::TYPETWO);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLinearGroup.h"
 #include "foundation/progress/PlayerInfo.h"
 #include "foundation/services/ChefManager.h"
 #include "foundation/services/ResourcesManager.h"
@@ -98,6 +99,7 @@ void TrophyAchievementPanel::Show() {
     }
     trophyIds = ShownTrophies();
     const int lines = (static_cast<int>(trophyIds.size()) + PerLine - 1) / PerLine;
+    float shelvesHeight = 0;
     for (int i = 0; i < lines && content; ++i) {
         engine::Node* line = ResourcesManager::Instance().GetObject(LineTemplate);
         if (!line) break;
@@ -105,8 +107,23 @@ void TrophyAchievementPanel::Show() {
         line->SetLocalPosition(engine::vec3(0, 0, 0));
         line->SetLocalScale(1);
         line->SetLocalRotation(0);
+        shelvesHeight += line->Size().y;
         if (TrophyItemLine* shelf = line->Get<TrophyItemLine>()) shelf->SetData(SubList(trophyIds, PerLine));
     }
+    CentreShelves(content, shelvesHeight, lines);
+}
+
+void TrophyAchievementPanel::CentreShelves(engine::Node* content, float shelvesHeight, int count) {
+    // Fewer shelves than the wall holds stand in its middle rather than at its top; more scroll from the top.
+    auto* column = content ? content->Get<engine::VerticalLayoutGroup>() : nullptr;
+    const engine::Node* viewport = content ? content->Parent() : nullptr;
+    if (!column || !viewport) return;
+    const float used = shelvesHeight + column->Spacing() * static_cast<float>(std::max(0, count - 1));
+    const float margin = std::max(ShelfMargin, (viewport->Size().y - used) / 2);
+    engine::Padding padding = column->GetPadding();
+    padding.top = margin;
+    padding.bottom = ShelfMargin;
+    column->SetPadding(padding);
 }
 
 void TrophyAchievementPanel::OnPoppedUp() {

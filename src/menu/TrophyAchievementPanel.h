@@ -45,8 +45,14 @@ protected:
     void OnPoppedUp() override;
 
 private:
+    /// The wall's margin above and below its shelves, canvas pixels.
+    static constexpr float ShelfMargin = 10;
+
     void OnCreate() override;
     void OnCloseClick();
+    /// Pads the column so that `count` shelves, `shelvesHeight` tall together, stand in the wall's middle when
+    /// they leave room.
+    static void CentreShelves(engine::Node* content, float shelvesHeight, int count);
 
     static inline engine::Ref<TrophyAchievementPanel> _instance;
 };

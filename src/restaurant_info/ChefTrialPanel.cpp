@@ -13,6 +13,7 @@
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/GlableKeys.h"
+#include "foundation/widgets/ClauseLines.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -101,7 +102,7 @@ void ChefTrialPanel::SetData(int chefId) {
     if (const SkillData* skill = data.GetSkillData(chef->chefSkill)) {
         SetSprite(img_SkillIcon, skill->skillIcon);
         SetText(txt_SkillName, data.GetLanguage(skill->skillname_id));
-        SetText(txt_SkillDes, data.GetLanguage(skill->skillInfo_id));
+        ClauseLines::Set(txt_SkillDes.Get(), data.GetLanguage(skill->skillInfo_id));
     }
     const int held = PlayerInfo::Instance().GetChefDebris(chef->id);
     const int needed = chef->chef_debris_number;

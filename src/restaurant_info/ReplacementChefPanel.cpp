@@ -16,6 +16,7 @@
 #include "foundation/services/Tools.h"
 #include "foundation/tables/ChefPropGuideRecords.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/ClauseLines.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuPanels.h"
@@ -337,7 +338,7 @@ void ReplacementChefPanel::SetDebriisValue(int cur, int max) {
     SetText(fragmentCount, std::to_string(cur) + "/" + std::to_string(max));
     if (engine::Image* bar = fragmentSlider.Get())
         bar->SetFillAmount(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 1.0f);
-    if (skillData) SetText(skillDes, GameData::Instance().GetLanguage(skillData->skillInfo_id));
+    if (skillData) ClauseLines::Set(skillDes.Get(), GameData::Instance().GetLanguage(skillData->skillInfo_id));
     const bool enabled = cur >= max && isHaveChef;
     if (engine::Button* advance = btnChefAdvanced.Get()) {
         advance->SetInteractable(enabled);
@@ -406,7 +407,7 @@ void ReplacementChefPanel::OnChefAdvancedClick() {
         SetDebriisValue(player.GetChefDebris(chef->id), *next);
         if (cell && player.GetChefDebris(chef->id) < *next) SetShown(cell->chefHint, false);
     } else {
-        if (skillData) SetText(skillDes, GameData::Instance().GetLanguage(skillData->skillInfo_id));
+        if (skillData) ClauseLines::Set(skillDes.Get(), GameData::Instance().GetLanguage(skillData->skillInfo_id));
         if (cell) SetShown(cell->chefHint, false);
     }
     if (skillData) ShowPips(skillData->skill_level);

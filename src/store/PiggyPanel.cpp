@@ -14,6 +14,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/TextIds.h"
 #include "foundation/widgets/AnimTween.h"
+#include "foundation/widgets/ClauseLines.h"
 #include "foundation/widgets/Shown.h"
 #include "menu/GameMaskPanel.h"
 #include "menu/MainMenuPanel.h"
@@ -123,9 +124,9 @@ void PiggyPanel::Init() {
     const PiggyBankData* row = mPiggyData;
     if (!row) return;
     const GameData& data = GameData::Instance();
-    SetText(mHelpInfo,
-            FillPlaceholder(FillPlaceholder(data.GetLanguage(HelpText), "{0}", std::to_string(row->ceiling1)), "{1}",
-                            std::to_string(row->ceiling_max)));
+    ClauseLines::Set(mHelpInfo.Get(),
+                     FillPlaceholder(FillPlaceholder(data.GetLanguage(HelpText), "{0}", std::to_string(row->ceiling1)),
+                                     "{1}", std::to_string(row->ceiling_max)));
     const int saved = player.GetNumberPiggyHas(id);
     if (engine::Image* bar = mGetGemProgress.Get())
         bar->SetFillAmount(row->ceiling_max > 0 ? static_cast<float>(saved) / row->ceiling_max : 0.0f);

@@ -132,6 +132,7 @@
 #include "foundation/tables/LevelRecords.h"
 #include "foundation/tutorial/GuideItem.h"
 #include "foundation/tutorial/GuideManager.h"
+#include "foundation/widgets/ClauseLines.h"
 #include "level_screens/BuyPropPanel.h"
 #include "level_screens/GameLosePanel.h"
 #include "menu/RewardAnimPanel.h"
@@ -790,7 +791,9 @@ void Driver::Execute(const Line& line) {
         engine::Node* n = FindNode(w[1]);
         if (!n) Fail(w[1] + " does not exist");
         const std::string text = TextOf(*n);
-        if (text != w[2]) Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
+        // Chinese set line by line after its clauses says the same as the script's one line.
+        if (text != w[2] && ladle::ClauseLines::Unbroken(text) != w[2])
+            Fail(w[1] + " shows \"" + text + "\", not \"" + w[2] + "\"");
     } else if (cmd == "expect-sprite") {
         want(2, 2);
         if (std::getenv("PLAYTEST_SKIP_TEXTS")) return;  // a picture of words, in another language

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/services/SoundManager.h"
 #include "foundation/services/Tools.h"
+#include "foundation/widgets/ClauseLines.h"
 
 namespace ladle {
 
@@ -21,7 +22,7 @@ engine::Node& GameNormalTips::PopTarget() {
 
 void GameNormalTips::SetData(const std::string& msg) {
     Open();
-    if (engine::Text* text = txt_Info.Get()) text->SetText(msg);
+    ClauseLines::Set(txt_Info.Get(), msg);
 }
 
 void GameNormalTips::OnOk() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/GameData.h"
+#include "foundation/widgets/ClauseLines.h"
 
 #include <string>
 
@@ -36,7 +37,10 @@ void Multilingual::TranslateLanguage() {
         from = at + LineBreakMark.size();
     }
     shown.append(value, from);
-    text->SetText(std::move(shown));
+    if (clauses)
+        ClauseLines::Set(text, shown);
+    else
+        text->SetText(std::move(shown));
 }
 
 }  // namespace ladle
