@@ -117,7 +117,7 @@ void SvgSheet::Use(const Texture& texture, TextureUse use) {
 void SvgSheet::Settle() {
     for (int p = 0; p < PageCount(); ++p)
         TakePage(p, false);
-    const bool large = PageCount() > 1 && static_cast<long>(rasterWidth_) * rasterHeight_ >= DropPixelsFrom;
+    const bool large = PageCount() > 1 && static_cast<long>(rasterWidth_) * rasterHeight_ >= LetGoFrom;
     bool released = false;
     for (Page& page : pages_) {
         if (page.used) page.away = page.use == TextureUse::Away ? page.away + 1 : 0;
