@@ -101,7 +101,11 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
         NoteUses(list, screen.Viewport(), sprites.PaintAhead());
-        if (!waits) break;
+        if (!waits) {
+            // In play, a page that shows for the first time (a panel's first opening) is waited for a moment.
+            if (pass == 0 && sprites.PaintAhead() && sprites.AwaitShown(list, screen.Viewport())) continue;
+            break;
+        }
         const bool sheetsWaited = sprites.FinishDrawn(list, screen.Viewport());
         const bool textsWaited = texts.FinishAhead();
         if (!sheetsWaited && !textsWaited) break;

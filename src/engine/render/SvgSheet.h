@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
@@ -102,6 +103,9 @@ public:
     /// A frame draws from `texture`, one of the sheet's (Texture::used): a page near or shown is drawn (on
     /// another thread) if it is not, and so is the variant asked for once the colours are there.
     void Use(const Texture& texture, TextureUse use);
+    /// Waits until `until` at most for the drawing under way of the page that `texture` is of (its colour, grey or
+    /// white), and takes it; answers whether the texture is ready to draw now. Draws nothing on this thread.
+    bool Await(const Texture& texture, std::chrono::steady_clock::time_point until);
     /// Before a frame: takes the pages drawn meanwhile, and lets go of the pages of a large sheet that the frames
     /// since the last LetGoAfter have drawn from only far away (one a frame; see Texture::Release).
     void Settle();

@@ -114,6 +114,21 @@ void SvgSheet::Use(const Texture& texture, TextureUse use) {
     if (&texture == page.white.texture.get()) StartVariant(p, page.white, White);
 }
 
+bool SvgSheet::Await(const Texture& texture, std::chrono::steady_clock::time_point until) {
+    const int p = PageOf(&texture);
+    if (p < 0) return false;
+    Page& page = pages_[static_cast<std::size_t>(p)];
+    if (page.painting.valid() && page.painting.wait_until(until) == std::future_status::ready) TakePage(p, false);
+    if (!PageDrawn(p)) return false;
+    for (auto [v, make] : {std::pair{&page.grey, &Grey}, std::pair{&page.white, &White}}) {
+        if (&texture != v->texture.get()) continue;
+        StartVariant(p, *v, make);  // made from the colours just taken
+        if (v->job.valid() && v->job.wait_until(until) == std::future_status::ready) TakeVariant(p, *v, false);
+        return v->of == page.color->version;
+    }
+    return true;
+}
+
 void SvgSheet::Settle() {
     for (int p = 0; p < PageCount(); ++p)
         TakePage(p, false);
