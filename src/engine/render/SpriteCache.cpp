@@ -218,7 +218,12 @@ bool Assets::SpriteCache::AwaitShown(const DrawList& list, const Rect& viewport)
             continue;
         for (auto& [name, sheet] : sheets_)
             if (sheet->PageOf(texture) >= 0) {
-                ready = sheet->Await(*texture, until) || ready;
+                const auto from = std::chrono::steady_clock::now();
+                const bool done = sheet->Await(*texture, until);
+                Log::Debug("sprite sheet {}: page {} {} after {:.1f} ms of waiting", name, sheet->PageOf(texture) + 1,
+                           done ? "shown" : "not drawn yet",
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+                ready = done || ready;
                 break;
             }
     }
