@@ -104,7 +104,8 @@ public:
     /// another thread) if it is not, and so is the variant asked for once the colours are there.
     void Use(const Texture& texture, TextureUse use);
     /// Waits until `until` at most for the drawing under way of the page that `texture` is of (its colour, grey or
-    /// white), and takes it; answers whether the texture is ready to draw now. Draws nothing on this thread.
+    /// white), and takes it; answers whether the texture is ready to draw now. Draws nothing on this thread, and
+    /// waits once for a drawing: one not done by then shows when it is done, without holding more frames up.
     bool Await(const Texture& texture, std::chrono::steady_clock::time_point until);
     /// Before a frame: takes the pages drawn meanwhile, and lets go of the pages of a large sheet that the frames
     /// since the last LetGoAfter have drawn from only far away (one a frame; see Texture::Release).
@@ -223,6 +224,7 @@ private:
         TextureUse use = TextureUse::Away;  // the nearest use the frame being gathered made of it
         bool used = false;                  // that frame drew from it at all
         int away = 0;                       // frames in a row that drew from it only far away
+        bool waited = false;                // a frame waited for its drawing under way, in vain (Await)
     };
     using MakeFn = std::vector<std::uint32_t> (*)(std::vector<std::uint32_t>);
     const Texture& MakeVariant(int page, Variant& v, MakeFn make, bool wait);

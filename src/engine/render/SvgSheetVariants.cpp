@@ -118,15 +118,17 @@ bool SvgSheet::Await(const Texture& texture, std::chrono::steady_clock::time_poi
     const int p = PageOf(&texture);
     if (p < 0) return false;
     Page& page = pages_[static_cast<std::size_t>(p)];
+    if (page.waited) until = std::chrono::steady_clock::now();
     if (page.painting.valid() && page.painting.wait_until(until) == std::future_status::ready) TakePage(p, false);
-    if (!PageDrawn(p)) return false;
+    bool ready = PageDrawn(p);
     for (auto [v, make] : {std::pair{&page.grey, &Grey}, std::pair{&page.white, &White}}) {
-        if (&texture != v->texture.get()) continue;
+        if (!ready || &texture != v->texture.get()) continue;
         StartVariant(p, *v, make);  // made from the colours just taken
         if (v->job.valid() && v->job.wait_until(until) == std::future_status::ready) TakeVariant(p, *v, false);
-        return v->of == page.color->version;
+        ready = v->of == page.color->version;
     }
-    return true;
+    page.waited = !ready;
+    return ready;
 }
 
 void SvgSheet::Settle() {
