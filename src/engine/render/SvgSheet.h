@@ -8,9 +8,9 @@
 // shapes wherever they lie.
 //
 // A sheet of up to PagedFrom is drawn into one texture. A larger one is cut into pages of about PagePixels: bands of
-// the sheet's whole width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row of cells taller
-// than a page is one page). Each page is a texture of its own, drawn on its own (the whole document, moved, into
-// a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
+// the sheet's whole width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row
+// of cells taller than a page is one page). Each page is a texture of its own, drawn on its own (the whole document,
+// moved, into a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
 // texture (`Sprite::texture`, `Sprite::page`), its uv within that page. A page is drawn only when a frame draws
 // from it (see Use): when it shows, or on another thread when it comes near (the next piece of a map being
 // scrolled). A page of a large sheet that a frame draws only from far away for a while is let go (Release) and
