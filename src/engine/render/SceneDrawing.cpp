@@ -95,13 +95,19 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     for (int pass = 0; pass < 2; ++pass) {
         list.Clear();
         list.SetWorldToWindow(screen.WorldToWindowTransform(), screen.Scale());
-        list.SetTextsAhead(sprites.PaintAhead() && pass == 0);
+        // A picture that waits rasterises its texts when gathered again; play's second gathering (after a wait for
+        // pages) leaves them to other threads, as its first did.
+        list.SetTextsAhead(sprites.PaintAhead() && (pass == 0 || !waits));
         for (Scene* scene : app.Scenes().LiveScenes())
             for (const auto& root : scene->Roots())
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
         NoteUses(list, screen.Viewport(), sprites.PaintAhead());
-        if (!waits) break;
+        if (!waits) {
+            // In play, a page that shows for the first time (a panel's first opening) is waited for a moment.
+            if (pass == 0 && sprites.PaintAhead() && sprites.AwaitShown(list, screen.Viewport())) continue;
+            break;
+        }
         const bool sheetsWaited = sprites.FinishDrawn(list, screen.Viewport());
         const bool textsWaited = texts.FinishAhead();
         if (!sheetsWaited && !textsWaited) break;

@@ -207,6 +207,29 @@ bool Assets::SpriteCache::FinishDrawn(const DrawList& list, const Rect& viewport
     return true;
 }
 
+bool Assets::SpriteCache::AwaitShown(const DrawList& list, const Rect& viewport) {
+    const auto until = std::chrono::steady_clock::now() + awaitShownFor_;
+    bool ready = false;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture* texture = batch.texture;
+        // A page drawn (at any scale) and not let go draws meanwhile.
+        if (!texture || !texture->used || (texture->Width() > 0 && !texture->Released()) ||
+            list.UseOf(batch, viewport) != TextureUse::Shown)
+            continue;
+        for (auto& [name, sheet] : sheets_)
+            if (sheet->PageOf(texture) >= 0) {
+                const auto from = std::chrono::steady_clock::now();
+                const bool done = sheet->Await(*texture, until);
+                Log::Debug("sprite sheet {}: page {} {} after {:.1f} ms of waiting", name, sheet->PageOf(texture) + 1,
+                           done ? "shown" : "not drawn yet",
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+                ready = done || ready;
+                break;
+            }
+    }
+    return ready;
+}
+
 std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const {
     std::vector<SheetStats> out;
     for (const auto& [name, sheet] : sheets_) {

@@ -79,6 +79,12 @@ struct Assets::SpriteCache {
     /// Waits for the pages (and their grey and white variants) that a gathered frame shows within `viewport`
     /// and that are not drawn yet; answers whether it waited for any (the frame is then gathered again).
     bool FinishDrawn(const DrawList& list, const Rect& viewport);
+    /// In play: waits a moment (100 ms at most, unless set) for the pages and variants that a gathered frame shows
+    /// within `viewport` and that are being drawn on other threads, so that a panel opened for the first time
+    /// shows whole rather than a piece of it a few frames late; answers whether any became ready (the frame is
+    /// then gathered again). What is not ready by then shows once it is done, as before.
+    bool AwaitShown(const DrawList& list, const Rect& viewport);
+    void SetAwaitShownFor(std::chrono::milliseconds most) { awaitShownFor_ = most; }
     /// Whether a picture of the scene after `sceneChanges` changes is the first one drawn (then remembered).
     bool FirstPictureOf(std::int64_t sceneChanges) {
         const bool first = sceneChanges != drawnScene_;
@@ -106,6 +112,7 @@ private:
     float step_ = 1;
     std::int64_t drawnScene_ = -1;
     bool paintAhead_ = false;
+    std::chrono::milliseconds awaitShownFor_{100};
 
     /// What ReadAhead has read and no use has taken yet, shared with its threads.
     struct Ahead {

@@ -110,7 +110,7 @@ struct OpacityMover {
 }  // namespace
 
 std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, const std::filesystem::path& file,
-                                          std::string& error, long pagePixels) {
+                                          std::string& error, long pagePixels, long pagedFrom) {
     error.clear();
     const std::string where = file.empty() ? name : file.string();
     pugi::xml_document doc;
@@ -191,7 +191,7 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
         return std::move(text).str();
     };
     sheet->svg_ = mover.moved > 0 ? save() : std::move(svg);
-    sheet->CutIntoPages(pagePixels);
+    sheet->CutIntoPages(pagePixels, pagedFrom);
 
     // The SVG renderer gives a filter work surfaces as large as the document, so a blur in a cell of a large
     // sheet costs several copies of the whole sheet. A cell with a filter is drawn on its own (DocumentsOf);
@@ -215,7 +215,7 @@ std::unique_ptr<SvgSheet> SvgSheet::Parse(std::string svg, std::string name, con
     return sheet;
 }
 
-void SvgSheet::CutIntoPages(long pagePixels) {
+void SvgSheet::CutIntoPages(long pagePixels, long pagedFrom) {
     // The rows of cells: the cells' extents down the sheet, merged where they overlap or touch.
     std::vector<std::pair<float, float>> extents;
     for (const Rect& r : cellRects_)
@@ -230,7 +230,7 @@ void SvgSheet::CutIntoPages(long pagePixels) {
     }
     // A page takes rows while it stays within the pixels, and at least one; it ends in the middle of a gap.
     pages_.emplace_back();
-    if (static_cast<double>(size_.x) * size_.y > static_cast<double>(pagePixels)) {
+    if (static_cast<double>(size_.x) * size_.y > static_cast<double>(pagedFrom)) {
         float start = 0;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             const float gapTop = rows[i - 1].second, gapBottom = rows[i].first;

@@ -7,10 +7,10 @@
 // `data-pivot="px,py"` (fractions of the cell, y down as in the file). Cells may share the sheet's gradients and
 // shapes wherever they lie.
 //
-// A sheet of up to PagePixels is drawn into one texture. A larger one is cut into pages: bands of the sheet's whole
-// width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row of cells taller
-// than a page is one page). Each page is a texture of its own, drawn on its own (the whole document, moved, into
-// a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
+// A sheet of up to PagedFrom is drawn into one texture. A larger one is cut into pages of about PagePixels: bands of
+// the sheet's whole width, cut in the gaps between its rows of cells, so that no cell crosses a page's edge (a row
+// of cells taller than a page is one page). Each page is a texture of its own, drawn on its own (the whole document,
+// moved, into a picture of the page's size), with its own grey and white variants; a cell's sprite points at its page's
 // texture (`Sprite::texture`, `Sprite::page`), its uv within that page. A page is drawn only when a frame draws
 // from it (see Use): when it shows, or on another thread when it comes near (the next piece of a map being
 // scrolled). A page of a large sheet that a frame draws only from far away for a while is let go (Release) and
@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
@@ -36,12 +37,21 @@ class SvgSheet final {
 public:
     /// Reads a sheet's cells from SVG text. Null with `error` ("file:line: reason") when the text is malformed.
     /// A cell with a malformed attribute is left out and reported in `error` too, but the sheet loads.
-    /// `pagePixels` (canvas pixels) is the largest sheet drawn as one page, and about the size of each page of a
-    /// larger one.
+    /// `pagedFrom` (canvas pixels) is the largest sheet drawn as one page, and `pagePixels` about the size of each
+    /// page of a larger one.
     static std::unique_ptr<SvgSheet> Parse(std::string svg, std::string name, const std::filesystem::path& file,
-                                           std::string& error, long pagePixels = PagePixels);
-    /// Sheets larger than this, in canvas pixels, are cut into pages of about this size.
-    static constexpr long PagePixels = 3L << 19;
+                                           std::string& error, long pagePixels = PagePixels,
+                                           long pagedFrom = PagedFrom);
+    /// Sheets larger than this, in canvas pixels, are cut into pages. A sheet up to this size (the ui's buttons and
+    /// frames, a panel's art) is drawn whole as soon as it is read, so that whatever shows from it shows at once.
+    static constexpr long PagedFrom = 3L << 19;
+    /// About the size of each page, in canvas pixels (a row of cells taller than this is one page). The smaller,
+    /// the less of a sheet is drawn and held for what a scene shows (a kitchen shows a few of its sheet's rows of
+    /// appliances and their upgrades, a map the pieces in view): at 2400x1080 a page is about 1.7 MB, where pages
+    /// of 1.5M canvas pixels were 13 MB, and a new player's first level held 88 MB of pages for 52 MB of rows it
+    /// shows. Each page reads its sheet's document anew to be drawn, so that much smaller pages cost more drawing
+    /// than they save.
+    static constexpr long PagePixels = 3L << 16;
     ~SvgSheet();
     SvgSheet(const SvgSheet&) = delete;
     SvgSheet& operator=(const SvgSheet&) = delete;
@@ -93,6 +103,10 @@ public:
     /// A frame draws from `texture`, one of the sheet's (Texture::used): a page near or shown is drawn (on
     /// another thread) if it is not, and so is the variant asked for once the colours are there.
     void Use(const Texture& texture, TextureUse use);
+    /// Waits until `until` at most for the drawing under way of the page that `texture` is of (its colour, grey or
+    /// white), and takes it; answers whether the texture is ready to draw now. Draws nothing on this thread, and
+    /// waits once for a drawing: one not done by then shows when it is done, without holding more frames up.
+    bool Await(const Texture& texture, std::chrono::steady_clock::time_point until);
     /// Before a frame: takes the pages drawn meanwhile, and lets go of the pages of a large sheet that the frames
     /// since the last LetGoAfter have drawn from only far away (one a frame; see Texture::Release).
     void Settle();
@@ -123,9 +137,11 @@ public:
     /// needs them again later (a new renderer, a grey variant made after) draws that page again. A page's
     /// textures also do this as soon as the renderer has taken them up (Texture::held), in the same frame.
     void DropHeldPixels();
-    /// The pages of sheets drawn at least this large, in texture pixels (8 MB), let their pixels go once held by
-    /// the renderer.
-    static constexpr long DropPixelsFrom = 2L << 20;
+    /// The pages of sheets drawn at least this large, in texture pixels (1 MB), let their pixels go once held by
+    /// the renderer: at 2400x1080 a kitchen's own sheets (its kit, the hud, the effects) held 11 MB twice.
+    static constexpr long DropPixelsFrom = 1L << 18;
+    /// The pages of sheets of several pages drawn at least this large (8 MB) are let go when far away (Settle).
+    static constexpr long LetGoFrom = 2L << 20;
 
     /// Survives Assets::ReleaseSceneResources.
     bool persistent = false;
@@ -135,8 +151,9 @@ public:
 
 private:
     SvgSheet() = default;
-    /// Cuts the sheet into pages of about `pagePixels` between its rows of cells, and points the cells at them.
-    void CutIntoPages(long pagePixels);
+    /// Cuts a sheet larger than `pagedFrom` into pages of about `pagePixels` between its rows of cells, and points
+    /// the cells at them.
+    void CutIntoPages(long pagePixels, long pagedFrom);
     /// The texture rows where each page starts at a scale, and the sheet's height in rows last: one more than
     /// the pages.
     std::vector<int> PageRows(float scale) const;
@@ -207,6 +224,7 @@ private:
         TextureUse use = TextureUse::Away;  // the nearest use the frame being gathered made of it
         bool used = false;                  // that frame drew from it at all
         int away = 0;                       // frames in a row that drew from it only far away
+        bool waited = false;                // a frame waited for its drawing under way, in vain (Await)
     };
     using MakeFn = std::vector<std::uint32_t> (*)(std::vector<std::uint32_t>);
     const Texture& MakeVariant(int page, Variant& v, MakeFn make, bool wait);

@@ -364,6 +364,7 @@ bool SvgSheet::Apply(int p, Painting painting) {
     page.drawnAt = scale;
     page.failedAt = 0;
     page.away = 0;
+    page.waited = false;
     if (raster_ != scale) rasterMs_ = 0;
     raster_ = scale;
     rasterMs_ += painting.milliseconds;

@@ -114,10 +114,27 @@ void SvgSheet::Use(const Texture& texture, TextureUse use) {
     if (&texture == page.white.texture.get()) StartVariant(p, page.white, White);
 }
 
+bool SvgSheet::Await(const Texture& texture, std::chrono::steady_clock::time_point until) {
+    const int p = PageOf(&texture);
+    if (p < 0) return false;
+    Page& page = pages_[static_cast<std::size_t>(p)];
+    if (page.waited) until = std::chrono::steady_clock::now();
+    if (page.painting.valid() && page.painting.wait_until(until) == std::future_status::ready) TakePage(p, false);
+    bool ready = PageDrawn(p);
+    for (auto [v, make] : {std::pair{&page.grey, &Grey}, std::pair{&page.white, &White}}) {
+        if (!ready || &texture != v->texture.get()) continue;
+        StartVariant(p, *v, make);  // made from the colours just taken
+        if (v->job.valid() && v->job.wait_until(until) == std::future_status::ready) TakeVariant(p, *v, false);
+        ready = v->of == page.color->version;
+    }
+    page.waited = !ready;
+    return ready;
+}
+
 void SvgSheet::Settle() {
     for (int p = 0; p < PageCount(); ++p)
         TakePage(p, false);
-    const bool large = PageCount() > 1 && static_cast<long>(rasterWidth_) * rasterHeight_ >= DropPixelsFrom;
+    const bool large = PageCount() > 1 && static_cast<long>(rasterWidth_) * rasterHeight_ >= LetGoFrom;
     bool released = false;
     for (Page& page : pages_) {
         if (page.used) page.away = page.use == TextureUse::Away ? page.away + 1 : 0;

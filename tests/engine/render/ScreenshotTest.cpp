@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SvgSheet.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CutOutImage.h"
@@ -234,13 +235,13 @@ TEST_F(Screenshot, OnlyThePagesThatAFrameDrawsAreDrawnAndGoToTheRenderer) {
         EXPECT_EQ(sheet.ColorTexture(page).Width(), 0) << "page " << page << " is not drawn";
     EXPECT_FALSE(sheet.BeingPainted());
 
+    // Pages that show in play for the first time (a panel opened) are drawn on other threads, and the frame that
+    // shows them waits a moment for them, so that they do not show a few frames late.
     Box(*canvas, "Top", {-500, 0}, {200, 200}, "pages/Top");
     Box(*canvas, "Bottom", {500, 0}, {200, 200}, "pages/Bottom");
-    Step();
+    app->GetAssets().Sprites().SetAwaitShownFor(std::chrono::seconds(10));  // however loaded the machine
     app->Draw();
-    EXPECT_TRUE(sheet.BeingPainted()) << "drawn on other threads, the frame going on meanwhile";
-    ASSERT_TRUE(sheet.EnsurePage(0) && sheet.EnsurePage(2));
-    app->Draw();
+    EXPECT_TRUE(sheet.PageDrawn(0) && sheet.PageDrawn(2)) << "waited for in the frame that first shows them";
     const Texture &top = sheet.ColorTexture(0), &bottom = sheet.ColorTexture(2);
     EXPECT_EQ((renderer->BandsMade(top) > 0) + (renderer->BandsMade(bottom) > 0), 1) << "one page begun in the frame";
     int frames = 1;

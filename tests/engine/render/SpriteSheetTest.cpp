@@ -241,7 +241,7 @@ TEST(SvgSheet, APagedSheetLooksAsTheSheetDrawnWhole) {
         std::string error;
         auto whole = SvgSheet::Parse(svg, "t", {}, error);
         ASSERT_TRUE(whole) << error;
-        auto paged = SvgSheet::Parse(svg, "t", {}, error, 240 * 100);
+        auto paged = SvgSheet::Parse(svg, "t", {}, error, 240 * 100, 240 * 100);
         ASSERT_TRUE(paged) << error;
         ASSERT_EQ(whole->PageCount(), 1);
         ASSERT_EQ(paged->PageCount(), 3);
@@ -303,7 +303,7 @@ TEST(SvgSheet, EachPageOfALargeSheetLetsItsPixelsGoOnItsOwn) {
     ASSERT_TRUE(sheet->EnsureRaster());
     ASSERT_EQ(sheet->PageCount(), 2);
     const Texture &top = sheet->ColorTexture(0), &bottom = sheet->ColorTexture(1);
-    ASSERT_LT(static_cast<long>(bottom.Width()) * bottom.Height(), SvgSheet::DropPixelsFrom);
+    ASSERT_GE(static_cast<long>(sheet->RasterWidth()) * sheet->RasterHeight(), SvgSheet::DropPixelsFrom);
     const std::vector<std::uint32_t> drawn = bottom.Pixels();
 
     bottom.uploadedVersion = bottom.version;
