@@ -115,9 +115,11 @@ std::pair<int, int> BandedGeometry::BandsOf(float from, float to) const {
 Vertex BandedGeometry::InBand(Vertex v, float row, int b) const {
     const TextureBand& band = (*bands_)[static_cast<std::size_t>(b)];
     // A rasteriser that cuts an upright rectangle's texels towards zero would otherwise lose a row wherever the
-    // division rounds a whole row down.
+    // division rounds a whole row down. The band's last row is not nudged past its end: a coordinate beyond the
+    // texture makes the renderer refuse the whole call.
     const float nudge = wholePixels_ ? TexelNudge : 0;
     v.v = (row - static_cast<float>(band.top) + nudge) / static_cast<float>(std::max(1, band.rows));
+    if (wholePixels_) v.v = std::min(v.v, 1.0f);
     return v;
 }
 

@@ -160,3 +160,25 @@ TEST(TextureBands, EachPieceDrawsWhatTheWholeTriangleDrewThere) {
         EXPECT_GT(sampled, 1000);
     }
 }
+
+TEST(TextureBands, OnWholePixelsNoTextureCoordinateLeavesItsBand) {
+    // The renderer refuses a whole call for one coordinate past the texture's end, so a quad drawn to the last row
+    // of a band, or of the texture, must end its coordinates there.
+    const auto bands = CutIntoBands(Width, Height, 250'000);
+    const float lastRowOfFirstBand = static_cast<float>(bands[0].top + bands[0].rows) / Height;
+    for (const auto& [vTop, vBottom] :
+         {std::pair{0.0f, 1.0f}, std::pair{0.0f, lastRowOfFirstBand}, std::pair{1.0f, 0.0f}, std::pair{0.5f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << vTop << " to " << vBottom);
+        DrawList quad;
+        const vec2 corners[4] = {{100, 700}, {100, 100}, {500, 100}, {500, 700}};
+        const vec2 uvs[4] = {{0, vBottom}, {0, vTop}, {1, vTop}, {1, vBottom}};
+        quad.Quad(nullptr, corners, uvs, Color::White());
+        BandedGeometry cut;
+        cut.Cut(quad.Vertices(), quad.Indices(), bands, Height, true);
+        ASSERT_FALSE(cut.Pieces().empty());
+        for (const Vertex& v : cut.Vertices()) {
+            EXPECT_GE(v.v, 0.0f);
+            EXPECT_LE(v.v, 1.0f);
+        }
+    }
+}
