@@ -34,6 +34,27 @@ problems = []
 def bad(msg): problems.append(msg)
 
 root = ET.parse(path).getroot()
+def straight(d):
+    # True when the outline of M, L, H and V commands lies on one horizontal or one vertical line.
+    xs, ys, x, y, cmd = set(), set(), 0.0, 0.0, "M"
+    toks = re.findall(r"[MmHhVvLl]|-?[\d.]+", d)
+    i = 0
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd, i = t, i + 1
+            continue
+        if cmd in "MmLl":
+            dx, dy = float(toks[i]), float(toks[i + 1])
+            x, y = (dx, dy) if cmd in "ML" else (x + dx, y + dy)
+            i += 2
+        elif cmd in "Hh":
+            x, i = (float(t) if cmd == "H" else x + float(t)), i + 1
+        else:
+            y, i = (float(t) if cmd == "V" else y + float(t)), i + 1
+        xs.add(round(x, 3))
+        ys.add(round(y, 3))
+    return len(xs) == 1 or len(ys) == 1
 def num(el, attr):
     v = el.get(attr)
     if v is None or not re.fullmatch(r"-?\d+(\.\d+)?", v):
@@ -66,6 +87,12 @@ for el in root.iter():
             bad(f"{el.get('id') or tag}: {value} is not a reference inside the sheet")
         if "url(" in value and not re.search(r"url\(#[^)]+\)", value):
             bad(f"{el.get('id') or tag}: {value} refers outside the sheet")
+    # A straight stroke has an empty box, so a gradient (whose units are that box) paints nothing on it: the
+    # band or rail it was meant to be is lost. Such a bar is drawn as a filled rect.
+    if tag in ("path", "line", "polyline") and (el.get("stroke") or "").startswith("url("):
+        d = el.get("d") or ""
+        if tag == "line" or (not re.search(r"[^MmHhVvLl\d.\s,-]", d) and straight(d)):
+            bad(f"{el.get('id') or tag} {d[:40]}: a straight stroke painted with a gradient draws nothing")
 
 cells, names = [], set()
 for el in root:

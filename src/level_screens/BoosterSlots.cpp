@@ -23,6 +23,23 @@ namespace ladle::BoosterSlots {
 
 namespace {
 constexpr int LockHintText = 10101;
+/// How far the tip of the bubble's tail lies from its side: from the left of ui/Tooltip, from the right of
+/// ui/TooltipRight, and above the bottom of both.
+constexpr float TailTipX = 24, TailTipY = 4;
+
+/// Sets the hint's pivot on the tip of its bubble's tail, so that the tail points at the top of its slot and the
+/// bubble grows from there; a slot right of its row's middle takes the bubble with the tail on the right, which
+/// then opens to the left and stays inside the panel.
+void PointAtSlot(engine::Node& hint) {
+    const engine::Node* slot = hint.Parent();
+    auto* bubble = hint.Get<engine::Image>();
+    const engine::vec2 size = hint.Size();
+    if (!slot || !bubble || size.x <= 2 * TailTipX || size.y <= TailTipY) return;
+    const bool right = slot->AnchoredPosition().x > 0;
+    bubble->SetSprite(right ? "ui/TooltipRight" : "ui/Tooltip");
+    const float tip = TailTipX / size.x;
+    hint.SetPivot({right ? 1 - tip : tip, TailTipY / size.y});
+}
 
 }  // namespace
 
@@ -148,6 +165,7 @@ void ToggleHint(engine::Ref<engine::Node>& open, engine::Node& hint) {
     engine::Node* current = open.Get();
     if (current == &hint) return HideHint(open, hint);
     if (current) HideHint(open, *current);
+    PointAtSlot(hint);
     hint.SetActive(true);
     engine::Ref<engine::Node> ref = hint;
     AnimTween::WindowPopUp(hint, [&open, ref] { open = ref; });

@@ -46,7 +46,8 @@ bool TogglePick(engine::Node& slot, std::vector<int>& picks, int id);
 /// the bare text when the row has no such pair.
 std::string UnlockHint(int propId);
 /// A tap on a locked slot's hint: a hint that is open (`open`) closes; otherwise the open one closes and this one
-/// pops up, and `open` names it once its pop-up has ended (so the tap that opens it does not close it).
+/// pops up, its tail on the top of its slot, and `open` names it once its pop-up has ended (so the tap that opens
+/// it does not close it).
 void ToggleHint(engine::Ref<engine::Node>& open, engine::Node& hint);
 /// Pops the hint down and hides it; `open` is cleared at the end when it still names this hint.
 void HideHint(engine::Ref<engine::Node>& open, engine::Node& hint);

@@ -210,6 +210,9 @@ void InitPans(BaseMachineController& group, int level, int foodLevel) {
     group.preName = PotPlate;
     group.checkFreeNum = FreePot;
     flows::InitPotRow(group, level, foodLevel);
+    // The flat-top ("Bacon") and the stove take their level's trim, as their pans do.
+    if (engine::Node* body = group.GetNode().Parent())
+        flows::ShowLevelBody(body, body->Name() == "Bacon" ? "shop2/FlatTop" : "shop2/Stove", group.Level);
 }
 
 // --- plates

@@ -38,6 +38,8 @@ inline void InitPotGroup(BaseMachineController& group, int level, int foodLevel,
     group.preName = PotPlate;
     engine::Node* parent = group.GetNode().Parent();
     const bool roller = parent && parent->Name() == "Sausage";
+    // The grill's rim and the roller's band take their level's steel, copper or gold, as the spots do.
+    if (parent) flows::ShowLevelBody(parent, roller ? "shop3kit/Roller" : "shop3kit/Grill", group.Level);
     if (roller && lockedInView) {
         parent->SetActive(true);
         group.GetNode().SetActive(foodLevel != 0);

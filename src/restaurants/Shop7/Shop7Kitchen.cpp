@@ -39,8 +39,7 @@ void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row, bool nativeS
 
 /// The look of a machine's body at its level: the art has one cell a level ("SnailGrill_1" ... "_3").
 void ShowLevelLook(engine::Node* node, const char* cell, int level) {
-    if (node)
-        ShowSprite(node->Get<engine::Image>(), fmt::format("shop7kit/{}_{}", cell, std::clamp(level, 1, 3)), false);
+    flows::ShowLevelBody(node, fmt::format("shop7kit/{}", cell), level);
 }
 
 /// Each pan of a row shows its picture when it is bought and its cover when not, and takes taps only when bought.

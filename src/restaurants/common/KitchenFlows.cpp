@@ -8,6 +8,10 @@
 #include "kitchen/BaseMachineController.h"
 #include "kitchen/KitchenLevel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace ladle::flows {
 
 void PlayLoop(const engine::Ref<engine::Rig>& rig, const std::string& clip) {
@@ -52,6 +56,11 @@ Points KitchenPoints(const engine::Node& from, std::string_view row, int count) 
 
 void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row) {
     if (image && row && row->img_idle != "-1") BaseFoodPlate::ShowSprite(*image, row->img_idle);
+}
+
+void ShowLevelBody(engine::Node* body, std::string_view cell, int level) {
+    if (auto* image = body ? body->Get<engine::Image>() : nullptr)
+        BaseFoodPlate::ShowSprite(*image, fmt::format("{}_{}", cell, std::clamp(level, 1, 3)));
 }
 
 void RetirePlate(BaseFoodPlate& plate) {

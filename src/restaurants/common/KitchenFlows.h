@@ -60,6 +60,9 @@ const engine::Node* KitchenRoot(const engine::Node& from, std::string_view landm
 Points KitchenPoints(const engine::Node& from, std::string_view row, int count);
 /// Shows a station's idle picture, the row's `img_idle`, unless the row names none ("-1").
 void ShowIdleLook(engine::Image* image, const ShopUpgradeData* row);
+/// Dresses a machine's body in the cell of its level, `cell` followed by "_1" to "_3" (a higher level keeps the
+/// third), so that its trim matches the pans, pots or spots of that level.
+void ShowLevelBody(engine::Node* body, std::string_view cell, int level);
 
 /// Gives a placed plate object its fresh plate component of class Plate and runs its set-up. A pooled object
 /// comes back from its flight to a customer at the size it shrank to, its shrinking maybe not yet over: that is
