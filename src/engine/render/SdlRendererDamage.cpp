@@ -68,8 +68,7 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
             others.count = batch.firstIndex + upTo - others.first;
             if (others.count > 0) AddPiece(list, others);
         };
-        for (int i = 0; i < batch.indexCount; i += 6) {
-            if (i + 6 > batch.indexCount || !IsQuad(indices + i)) continue;
+        ForEachQuad(indices, batch.indexCount, [&](int i) {
             addOthers(i);
             others.first = batch.firstIndex + i + 6;
             Piece quad = piece;
@@ -104,7 +103,7 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
                 }
             }
             AddPiece(list, quad);
-        }
+        });
         addOthers(batch.indexCount);
     }
 }

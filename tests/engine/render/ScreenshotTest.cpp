@@ -418,6 +418,34 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
     same("moved, scaled and turned");
 }
 
+// Quads that follow a filled image's triangles in one batch are found wherever the triangles leave them (a radial
+// fill gives one to five), so that they too are drawn from steady copies, and the frame is the one SDL draws.
+TEST_F(Screenshot, QuadsAfterAnyRunOfTrianglesAreDrawnFromCopies) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& pie = Box(*canvas, "Pie", {-300, 0}, {160, 160}, "test/Red");
+    pie.SetType(Image::Type::Filled);
+    for (int i = 0; i < 3; ++i)  // of the same sheet, so in the pie's batch; scaled, so drawn from copies
+        Box(*canvas, "Dot" + std::to_string(i), {-60 + 180.0f * i, 0}, {150, 150}, "test/Dot");
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    std::vector<std::uint32_t> direct;
+    for (const float fill : {0.1f, 0.2f, 0.6f, 0.8f, 0.95f}) {  // 1 to 5 triangles
+        pie.SetFillAmount(fill);
+        Step();
+        renderer->SetShortcuts(false);
+        ASSERT_TRUE(renderer->Capture(direct, width, height));
+        ASSERT_EQ(renderer->LastFrame().Batches().size(), 1u);
+        renderer->SetShortcuts(true);
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        EXPECT_EQ(renderer->SteadyDrawn(), 3) << "fill " << fill;
+        int off = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            for (const int shift : {0, 8, 16})
+                off += std::abs(Channel(pixels[i], shift) - Channel(direct[i], shift)) > 2;
+        EXPECT_EQ(off, 0) << "fill " << fill;
+    }
+}
+
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
 // changes, quads that pass each other and a scene that goes for another, it is the same, pixel for pixel, as
 // the same frame drawn whole; a frame that did not change draws nothing.
