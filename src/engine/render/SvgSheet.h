@@ -146,6 +146,8 @@ private:
     /// between its rows of cells, where the renderer may cut it (Texture::cutRows).
     std::vector<std::pair<int, int>> GapRows(int page, float scale, int top, int height) const;
     float ScaleToDraw() const;
+    /// Texture::drawAt for a page's colours: the cell's art within `uv` of the page at `width` x `height`.
+    std::future<std::vector<std::uint32_t>> DrawAt(int page, Rect uv, int width, int height);
 
     /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).
     struct Painting {
@@ -166,6 +168,7 @@ private:
 
     std::string name_;
     std::string svg_;
+    std::shared_ptr<const std::string> svgShared_;  // the same, for drawings that may outlive the sheet (DrawAt)
     /// The cells holding a filter (empty when there are none), each drawn as a document of its own.
     struct FilteredCell {
         std::string id;
