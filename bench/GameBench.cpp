@@ -418,6 +418,7 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     state.counters["quads"] = static_cast<double>(renderer.LastFrame().Indices().size() / 6);
     state.counters["steady_quads"] = renderer.SteadyDrawn();
     state.counters["steady_copies"] = renderer.SteadyHeld();
+    state.counters["sharp_quads"] = renderer.SharpDrawn();
     for (std::size_t k = 1; k < QuadShapeCount; ++k)
         state.counters[std::string(QuadShapeNames[k]) + "_as_is"] = renderer.DrawnAsIs(static_cast<QuadShape>(k));
 }

@@ -222,10 +222,13 @@ private:
         bool sharpAsked = false;                       // drawn afresh at its size, or found not to need it
         std::future<std::vector<std::uint32_t>> sharp;  // that drawing, under way
         int sharpWidth = 0, sharpHeight = 0;
+        std::uint32_t sharpColour = 0;
         bool isSharp = false;  // the copy is that drawing
     };
-    /// Asks for a steady upright quad's image drawn afresh at the size it shows, or takes it once done.
+    /// Asks for a steady upright quad's image drawn afresh at the size it shows, in its colour.
     void Sharpen(Steady& steady, const Texture& texture, const Vertex* quad, std::uint32_t colour);
+    /// Makes that drawing the quad's copy once it is done.
+    void TakeSharp(Steady& steady);
     /// Lets a steady quad's copy go, and its drawing under way.
     void DropSteady(Steady& steady);
     /// Sets what of a copy's pixels shows (those not clear); answers whether all of those are opaque.

@@ -105,48 +105,49 @@ bool SdlRenderer::Trim(const std::vector<std::uint32_t>& pixels, int w, int h, S
     return true;
 }
 
-void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour) {
-    if (steady.sharp.valid()) {
-        if (steady.sharp.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        std::vector<std::uint32_t> pixels = steady.sharp.get();
-        --sharpPending_;
-        const int w = steady.sharpWidth, h = steady.sharpHeight;
-        if (pixels.size() != static_cast<std::size_t>(w) * h) return;  // not drawn: the copy stays as it is
-        // The quad's colour, as SDL would have modulated its texels.
-        if (colour != 0xffffffffu)
-            for (std::uint32_t& p : pixels) {
-                // Each channel of the pixel (0xAARRGGBB) by the colour's (0xRRGGBBAA).
-                const auto times = [&](int shift, int by) {
-                    return ((p >> shift & 0xff) * (colour >> by & 0xff) + 127) / 255 << shift;
-                };
-                p = times(24, 0) | times(16, 24) | times(8, 16) | times(0, 8);
-            }
-        SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!copy) {
-            Check(-1, "SDL_CreateTexture");
-            return;
+void SdlRenderer::TakeSharp(Steady& steady) {
+    if (!steady.sharp.valid() || steady.sharp.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::vector<std::uint32_t> pixels = steady.sharp.get();
+    --sharpPending_;
+    const int w = steady.sharpWidth, h = steady.sharpHeight;
+    const std::uint32_t colour = steady.sharpColour;
+    if (pixels.size() != static_cast<std::size_t>(w) * h) return;  // not drawn: the copy stays as it is
+    // The quad's colour, as SDL would have modulated its texels.
+    if (colour != 0xffffffffu)
+        for (std::uint32_t& p : pixels) {
+            // Each channel of the pixel (0xAARRGGBB) by the colour's (0xRRGGBBAA).
+            const auto times = [&](int shift, int by) {
+                return ((p >> shift & 0xff) * (colour >> by & 0xff) + 127) / 255 << shift;
+            };
+            p = times(24, 0) | times(16, 24) | times(8, 16) | times(0, 8);
         }
-        if (!Check(SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4), "SDL_UpdateTexture")) {
-            SDL_DestroyTexture(copy);
-            return;
-        }
-        Steady sharp;
-        const bool opaque = Trim(pixels, w, h, sharp);
-        Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
-              "SDL_SetTextureBlendMode");
-        SDL_DestroyTexture(steady.copy);
-        steadyPixels_ += static_cast<long>(w) * h - static_cast<long>(steady.copyWidth) * steady.copyHeight;
-        steady.copy = copy;
-        steady.copyWidth = w;
-        steady.copyHeight = h;
-        steady.left = sharp.left;
-        steady.top = sharp.top;
-        steady.width = sharp.width;
-        steady.height = sharp.height;
-        steady.serial = ++copySerials_;
-        steady.isSharp = true;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) {
+        Check(-1, "SDL_CreateTexture");
         return;
     }
+    if (!Check(SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4), "SDL_UpdateTexture")) {
+        SDL_DestroyTexture(copy);
+        return;
+    }
+    Steady sharp;
+    const bool opaque = Trim(pixels, w, h, sharp);
+    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
+          "SDL_SetTextureBlendMode");
+    SDL_DestroyTexture(steady.copy);
+    steadyPixels_ += static_cast<long>(w) * h - static_cast<long>(steady.copyWidth) * steady.copyHeight;
+    steady.copy = copy;
+    steady.copyWidth = w;
+    steady.copyHeight = h;
+    steady.left = sharp.left;
+    steady.top = sharp.top;
+    steady.width = sharp.width;
+    steady.height = sharp.height;
+    steady.serial = ++copySerials_;
+    steady.isSharp = true;
+}
+
+void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour) {
     if (steady.sharpAsked || !texture.drawAt) return;
     // Its size on screen as SDL draws it (whole pixels, cut towards zero), against its texels'.
     const auto [x0, y0, x1, y1] = Bounds(v);
@@ -167,6 +168,7 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     sharpAsked_ += pixels;
     steady.sharpWidth = w;
     steady.sharpHeight = h;
+    steady.sharpColour = colour;
 }
 
 void SdlRenderer::ForgetUnsteady() {
@@ -187,6 +189,8 @@ void SdlRenderer::ForgetUnsteady() {
         // A quad seen once is kept for the next frame only; a copy a little longer, for what comes back.
         const bool gone = steady.lastFrame < frame_ - (steady.copy ? SteadyKeptFrames : 1) || steady.life.expired();
         if (!gone) {
+            // A copy drawn afresh replaces the first between frames, never under a frame's pieces.
+            TakeSharp(steady);
             ++it;
             continue;
         }

@@ -457,6 +457,7 @@ TEST_F(Screenshot, QuadsAfterAnyRunOfTrianglesAreDrawnFromCopies) {
 TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
     app->Scenes().Current().SetClearColor(Cream);
     Box(*canvas, "Dot", {0, 0}, {150, 150}, "test/Dot");
+    Box(*canvas, "Twin", {640, -250}, {150, 150}, "test/Dot");  // the same quad whole pixels away: one copy
     Box(*canvas, "Red", {-400, 0}, {300, 220}, "test/Red");
     Image& frame = Box(*canvas, "Frame", {400, 0}, {300, 160}, "test/Frame");
     frame.SetType(Image::Type::Sliced);
@@ -472,14 +473,15 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
     // Each frame is drawn where it changed, a copy replaced among those changes.
     std::vector<std::uint32_t> whole;
     int frames = 0, off = 0;
-    for (; frames < 400 && renderer->SharpDrawn() < 2 + 5; ++frames) {  // the dot, the square, the frame's scaled parts
+    // The dots, the square, the frame's scaled parts.
+    for (; frames < 400 && renderer->SharpDrawn() < 3 + 5; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
         for (std::size_t i = 0; i < pixels.size(); ++i)
             off += pixels[i] != whole[i];
     }
-    ASSERT_GE(renderer->SharpDrawn(), 7) << "after " << frames << " frames";
+    ASSERT_GE(renderer->SharpDrawn(), 8) << "after " << frames << " frames";
     EXPECT_EQ(off, 0) << "pixels drawn in parts otherwise than whole";
     EXPECT_EQ(renderer->SdlErrors(), 0);
 
@@ -508,7 +510,7 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
         }
     EXPECT_EQ(rough, 0) << "pixels of the dot's edge off its circle by more than a pixel";
 
-    // Outside the dot and the frame (whose rounded corners the art draws smoother), the picture is SDL's.
+    // Outside the dots and the frame (whose rounded corners the art draws smoother), the picture is SDL's.
     int moved = 0;
     const int frameLeft = static_cast<int>(ToWindow({240, 0}).x);
     for (int y = 0; y < height; ++y)
@@ -527,11 +529,12 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         EXPECT_EQ(renderer->DrawnAsIs(QuadShape::Scaled), 1) << "frame " << i << " of the tween";
     }
-    for (frames = 0; frames < 400 && renderer->SharpDrawn() < 7; ++frames) {
+    for (frames = 0; frames < 400 && renderer->SharpDrawn() < 8; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     }
-    EXPECT_GE(renderer->SharpDrawn(), 7) << "at rest again, after " << frames << " frames";
+    EXPECT_GE(renderer->SharpDrawn(), 8) << "at rest again, after " << frames << " frames";
+    EXPECT_EQ(renderer->SdlErrors(), 0);
 }
 
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
