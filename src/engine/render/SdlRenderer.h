@@ -90,9 +90,12 @@ public:
     /// shows at a size other than its texels' is drawn afresh at the size it shows, on another thread, and its
     /// copy replaced by that once it is done (the copy resampled by SDL serves until then): the vector art
     /// copied 1:1, as sharp as at its own size. At most SharpAtOnce are drawn at once, and a frame asks for
-    /// CreatePixels at most (at least one). These count the quads the last frame drew from such copies.
+    /// CreatePixels at most (at least one). A quad is drawn afresh only once it has shown the same for
+    /// SharpAfterFrames frames running: what rests for a moment (a bobbing sprite at the top of its swing) is not.
+    /// These count the quads the last frame drew from such copies.
     int SharpDrawn() const { return sharpDrawn_; }
     static constexpr int SharpAtOnce = 2;
+    static constexpr int SharpAfterFrames = 20;
     /// Off: copies stay as SDL resampled them, for a test comparing them with SDL's own drawing.
     void SetSharpening(bool on) { sharpenOn_ = on; }
     /// Quads of a shape that the last frame drew as they are (not from copies).
@@ -218,7 +221,8 @@ private:
         int copyWidth = 0, copyHeight = 0;
         int left = 0, top = 0, width = 0, height = 0;  // of the copy, what the quad drew
         long lastFrame = 0;
-        long serial = 0;  // of the copy
+        int framesInARow = 0;  // drawn from the copy in the frames up to lastFrame
+        long serial = 0;       // of the copy
         bool sharpAsked = false;                       // drawn afresh at its size, or found not to need it
         std::future<std::vector<std::uint32_t>> sharp;  // that drawing, under way
         int sharpWidth = 0, sharpHeight = 0;

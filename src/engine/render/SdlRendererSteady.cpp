@@ -148,7 +148,7 @@ void SdlRenderer::TakeSharp(Steady& steady) {
 }
 
 void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour) {
-    if (steady.sharpAsked || !texture.drawAt) return;
+    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames || !texture.drawAt) return;
     // Its size on screen as SDL draws it (whole pixels, cut towards zero), against its texels'.
     const auto [x0, y0, x1, y1] = Bounds(v);
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
@@ -249,6 +249,7 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
         fresh = true;
     }
     steady.life = texture.LifeToken();
+    if (steady.lastFrame != frame_) steady.framesInARow = steady.lastFrame == frame_ - 1 ? steady.framesInARow + 1 : 1;
     steady.lastFrame = frame_;
     // A copy, once made, is what the quad draws from; one drawn afresh at its size replaces it when it is done.
     const auto drawFromCopy = [&] {

@@ -534,6 +534,16 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     }
     EXPECT_GE(renderer->SharpDrawn(), 8) << "at rest again, after " << frames << " frames";
+
+    // Resting a few frames at a time (a bobbing sprite at the ends of its swing), it is drawn from SDL's copies.
+    for (int i = 0; i < 8; ++i) {
+        canvas->Find("Red")->SetLocalScale({i % 2 ? 1.1f : 1.2f, 1, 1});
+        for (int frame = 0; frame < SdlRenderer::SharpAfterFrames / 2; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        }
+        EXPECT_EQ(renderer->SharpDrawn(), 7) << "rest " << i;
+    }
     EXPECT_EQ(renderer->SdlErrors(), 0);
 }
 
