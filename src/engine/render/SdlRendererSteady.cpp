@@ -121,6 +121,12 @@ void SdlRenderer::TakeSharp(Steady& steady) {
             };
             p = times(24, 0) | times(16, 24) | times(8, 16) | times(0, 8);
         }
+    // The first copy goes before the new one is made, so that the two are never held at once with the pixels.
+    SDL_DestroyTexture(steady.copy);
+    steady.copy = nullptr;
+    steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+    steady.copyWidth = steady.copyHeight = 0;
+    // Should the new one fail, the quad is drawn from a copy that SDL makes again.
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!copy) {
         Check(-1, "SDL_CreateTexture");
@@ -134,8 +140,7 @@ void SdlRenderer::TakeSharp(Steady& steady) {
     const bool opaque = Trim(pixels, w, h, sharp);
     Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
           "SDL_SetTextureBlendMode");
-    SDL_DestroyTexture(steady.copy);
-    steadyPixels_ += static_cast<long>(w) * h - static_cast<long>(steady.copyWidth) * steady.copyHeight;
+    steadyPixels_ += static_cast<long>(w) * h;
     steady.copy = copy;
     steady.copyWidth = w;
     steady.copyHeight = h;
@@ -154,8 +159,12 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     const float texelsW = (v[2].u - v[1].u) * static_cast<float>(texture.Width()),
                 texelsH = (v[0].v - v[1].v) * static_cast<float>(texture.Height());
+    // Within rounding (a cell's uv stops half a texel inside each edge, and SDL cuts a size to whole pixels) it is
+    // at its own size: drawn afresh, a sprite as large as the screen would cost its drawing and twice its pixels
+    // for a column or a row.
+    constexpr float Rounding = 1.5f;
     if (w <= 0 || h <= 0 || texelsW <= 0 || texelsH <= 0 ||
-        (std::abs(static_cast<float>(w) - texelsW) < 1 && std::abs(static_cast<float>(h) - texelsH) < 1)) {
+        (std::abs(static_cast<float>(w) - texelsW) <= Rounding && std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
         steady.sharpAsked = true;  // mirrored, or at its own size already
         return;
     }
