@@ -168,7 +168,6 @@ private:
 
     std::string name_;
     std::string svg_;
-    std::shared_ptr<const std::string> svgShared_;  // the same, for drawings that may outlive the sheet (DrawAt)
     /// The cells holding a filter (empty when there are none), each drawn as a document of its own.
     struct FilteredCell {
         std::string id;

@@ -288,13 +288,12 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
         part = {x0, y0, x1 - x0, y1 - y0};
     }
     if (!id) return {};
-    if (!svgShared_) svgShared_ = std::make_shared<const std::string>(svg_);
     // Drawn from a document of the sheet's definitions, the cell, and the cells it shows by reference, whose
-    // view is the part stretched over the pixels.
-    return std::async(std::launch::async, [svg = svgShared_, file = file_, id = *id, part, width, height] {
+    // view is the part stretched over the pixels. The drawing reads its own copy of the sheet: it may outlive it.
+    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height] {
         std::vector<std::uint32_t> pixels;
         pugi::xml_document doc;
-        if (!doc.load_buffer(svg->data(), svg->size())) return pixels;
+        if (!doc.load_buffer(svg.data(), svg.size())) return pixels;
         pugi::xml_node root = doc.document_element();
         const std::set<std::string, std::less<>> referenced = Referenced(root);
         std::vector<pugi::xml_node> gone;
