@@ -221,9 +221,9 @@ private:
         int copyWidth = 0, copyHeight = 0;
         int left = 0, top = 0, width = 0, height = 0;  // of the copy, what the quad drew
         long lastFrame = 0;
-        int framesInARow = 0;  // drawn from the copy in the frames up to lastFrame
-        long serial = 0;       // of the copy
-        bool sharpAsked = false;                       // drawn afresh at its size, or found not to need it
+        int framesInARow = 0;                           // drawn from the copy in the frames up to lastFrame
+        long serial = 0;                                // of the copy
+        bool sharpAsked = false;                        // drawn afresh at its size, or found not to need it
         std::future<std::vector<std::uint32_t>> sharp;  // that drawing, under way
         int sharpWidth = 0, sharpHeight = 0;
         std::uint32_t sharpColour = 0;
@@ -266,14 +266,14 @@ private:
     long steadyMade_ = 0;    // pixels of steady copies made this frame
     long steadyPixels_ = 0;  // of all the copies held
     int turnsDrawn_ = 0;
-    int steadyDrawn_ = 0;          // quads the last frame drew from copies
-    int sharpDrawn_ = 0;           // of those, from copies drawn afresh at their size
-    int sharpPending_ = 0;         // such drawings under way
-    long sharpAsked_ = 0;          // pixels of those asked for this frame
+    int steadyDrawn_ = 0;   // quads the last frame drew from copies
+    int sharpDrawn_ = 0;    // of those, from copies drawn afresh at their size
+    int sharpPending_ = 0;  // such drawings under way
+    long sharpAsked_ = 0;   // pixels of those asked for this frame
     long copySerials_ = 0;
     std::vector<std::future<std::vector<std::uint32_t>>> sharpLeft_;  // under way for copies gone
-    std::array<int, 4> asIs_{};    // and as they are, by shape
-    std::vector<Vertex> shifted_;  // a quad moved into its copy
+    std::array<int, 4> asIs_{};                                       // and as they are, by shape
+    std::vector<Vertex> shifted_;                                     // a quad moved into its copy
     std::vector<std::uint32_t> readBack_;
     int sdlErrors_ = 0;
     long serials_ = 0;                    // of the versions uploaded whole

@@ -138,8 +138,7 @@ void SdlRenderer::TakeSharp(Steady& steady) {
     }
     Steady sharp;
     const bool opaque = Trim(pixels, w, h, sharp);
-    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND),
-          "SDL_SetTextureBlendMode");
+    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
     steadyPixels_ += static_cast<long>(w) * h;
     steady.copy = copy;
     steady.copyWidth = w;
@@ -164,7 +163,8 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     // for a column or a row.
     constexpr float Rounding = 1.5f;
     if (w <= 0 || h <= 0 || texelsW <= 0 || texelsH <= 0 ||
-        (std::abs(static_cast<float>(w) - texelsW) <= Rounding && std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
+        (std::abs(static_cast<float>(w) - texelsW) <= Rounding &&
+         std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
         steady.sharpAsked = true;  // mirrored, or at its own size already
         return;
     }

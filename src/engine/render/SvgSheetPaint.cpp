@@ -97,8 +97,9 @@ std::set<std::string, std::less<>> Referenced(pugi::xml_node root) {
 
 /// Whether a cell holds (or is) something that is shown by reference.
 bool HoldsReferenced(pugi::xml_node cell, const std::set<std::string, std::less<>>& referenced) {
-    return referenced.contains(std::string_view(cell.attribute("id").value())) ||
-           cell.find_node([&](pugi::xml_node n) { return referenced.contains(std::string_view(n.attribute("id").value())); });
+    return referenced.contains(std::string_view(cell.attribute("id").value())) || cell.find_node([&](pugi::xml_node n) {
+        return referenced.contains(std::string_view(n.attribute("id").value()));
+    });
 }
 
 /// Draws a document into `width` x `height` premultiplied pixels over `viewport`; answers whether it drew.
@@ -282,8 +283,8 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
         if (!id) continue;
         const float near = 1 / scale;
         float x0 = part.x, y0 = part.y, x1 = part.x + part.w, y1 = part.y + part.h;
-        for (auto [edge, cell] : {std::pair{&x0, r.x}, std::pair{&y0, r.y}, std::pair{&x1, r.x + r.w},
-                                  std::pair{&y1, r.y + r.h}})
+        for (auto [edge, cell] :
+             {std::pair{&x0, r.x}, std::pair{&y0, r.y}, std::pair{&x1, r.x + r.w}, std::pair{&y1, r.y + r.h}})
             if (std::abs(*edge - cell) <= near) *edge = cell;
         part = {x0, y0, x1 - x0, y1 - y0};
     }
