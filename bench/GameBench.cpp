@@ -364,13 +364,12 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
             }
             for (const engine::DrawList::Batch& b : frame.Batches()) {
                 const int* indices = frame.Indices().data() + b.firstIndex;
-                for (int i = 0; i + 6 <= b.indexCount; i += 6) {
-                    if (!IsQuad(indices + i)) continue;
+                engine::ForEachQuad(indices, b.indexCount, [&](int i) {
                     const engine::Vertex* quad = frame.Vertices().data() + indices[i + 5];
                     const auto k = static_cast<std::size_t>(engine::ShapeOf(quad, b.texture));
                     kindQuads[k] += 1;
                     kindPixels[k] += QuadPixels(quad);
-                }
+                });
             }
             renderer.Invalidate();  // the direct drawing went over the frame kept
         }
@@ -419,6 +418,7 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
     state.counters["quads"] = static_cast<double>(renderer.LastFrame().Indices().size() / 6);
     state.counters["steady_quads"] = renderer.SteadyDrawn();
     state.counters["steady_copies"] = renderer.SteadyHeld();
+    state.counters["sharp_quads"] = renderer.SharpDrawn();
     for (std::size_t k = 1; k < QuadShapeCount; ++k)
         state.counters[std::string(QuadShapeNames[k]) + "_as_is"] = renderer.DrawnAsIs(static_cast<QuadShape>(k));
 }

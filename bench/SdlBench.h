@@ -165,12 +165,11 @@ public:
                 errors_(SDL_RenderGeometry(sdl_, texture, vertices, count, indices, b.indexCount));
                 continue;
             }
-            for (int i = 0; i + 6 <= b.indexCount; i += 6) {
-                if (!IsQuad(indices + i)) continue;
+            engine::ForEachQuad(indices, b.indexCount, [&](int i) {
                 const engine::Vertex* quad = frame.Vertices().data() + indices[i + 5];
                 if (engine::ShapeOf(quad, b.texture) == *only)
                     errors_(SDL_RenderGeometry(sdl_, texture, vertices, count, indices + i, 6));
-            }
+            });
         }
         errors_(SDL_RenderFlush(sdl_));
     }

@@ -26,6 +26,19 @@ enum class QuadShape { Copy, Scaled, Turned, Tinted };
 /// Whether six indices are a quad as DrawList::Quad adds one ({1, 2, 3, 1, 3, 0} over four vertices); its first
 /// vertex is then six[5].
 bool IsQuad(const int* six);
+/// Calls `quad(i)` for each quad among `count` indices, `i` its first index: found in steps of a triangle, so that a
+/// quad after a run of other triangles of any count is found.
+template <class F>
+void ForEachQuad(const int* indices, int count, F&& quad) {
+    for (int i = 0; i + 6 <= count;) {
+        if (!IsQuad(indices + i)) {
+            i += 3;
+            continue;
+        }
+        quad(i);
+        i += 6;
+    }
+}
 /// Whether the quad of four vertices (lower-left, upper-left, upper-right, lower-right) has its sides along the
 /// axes.
 bool IsUpright(const Vertex* quad);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -85,6 +86,18 @@ public:
     /// fade) is drawn as it is. These count the quads the last frame drew from copies, and the copies held.
     int SteadyDrawn() const { return steadyDrawn_; }
     int SteadyHeld() const;
+    /// A steady upright quad whose texture can draw its image afresh (a sheet's page: Texture::drawAt) and that
+    /// shows at a size other than its texels' is drawn afresh at the size it shows, on another thread, and its
+    /// copy replaced by that once it is done (the copy resampled by SDL serves until then): the vector art
+    /// copied 1:1, as sharp as at its own size. At most SharpAtOnce are drawn at once, and a frame asks for
+    /// CreatePixels at most (at least one). A quad is drawn afresh only once it has shown the same for
+    /// SharpAfterFrames frames running: what rests for a moment (a bobbing sprite at the top of its swing) is not.
+    /// These count the quads the last frame drew from such copies.
+    int SharpDrawn() const { return sharpDrawn_; }
+    static constexpr int SharpAtOnce = 2;
+    static constexpr int SharpAfterFrames = 20;
+    /// Off: copies stay as SDL resampled them, for a test comparing them with SDL's own drawing.
+    void SetSharpening(bool on) { sharpenOn_ = on; }
     /// Quads of a shape that the last frame drew as they are (not from copies).
     int DrawnAsIs(QuadShape shape) const { return asIs_[static_cast<std::size_t>(shape)]; }
     /// A turned quad that changes (a rig's part, a rocking sprite) is drawn by the renderer itself straight into
@@ -139,6 +152,7 @@ private:
         std::uint64_t key = 0;  // of all that makes its pixels
         SDL_Texture* copy = nullptr;
         int from[4] = {}, at[4] = {};  // FromCopy: the part of the copy, and where (x, y, w, h)
+        long copySerial = 0;           // FromCopy: which copy (one drawn afresh replaces the first)
     };
     /// Plans the frame's pieces (making the steady copies due), and finds where it differs from the last.
     void Plan(const DrawList& list, bool whole);
@@ -162,9 +176,9 @@ private:
                   std::span<const int> indices);
     /// A steady copy of the quad at `six` (see SteadyDrawn) and where it goes, made now if the quad was the same
     /// in the last frame too; null when the quad is drawn as it is. `clip`: the batch's clip.
-    /// `from`: the part of the copy to draw, at `at`.
+    /// `from`: the part of the copy to draw, at `at`; `serial`: which copy.
     SDL_Texture* SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
-                            const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at);
+                            const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at, long& serial);
     /// Whether the quad at `six` is turned and drawn by DrawTurned (SDL's software image is there, the quad is a
     /// parallelogram of one colour, its texture's pixels can be read).
     bool DrawsTurned(const DrawList& list, const Held& held, const int* six) const;
@@ -207,7 +221,22 @@ private:
         int copyWidth = 0, copyHeight = 0;
         int left = 0, top = 0, width = 0, height = 0;  // of the copy, what the quad drew
         long lastFrame = 0;
+        int framesInARow = 0;                           // drawn from the copy in the frames up to lastFrame
+        long serial = 0;                                // of the copy
+        bool sharpAsked = false;                        // drawn afresh at its size, or found not to need it
+        std::future<std::vector<std::uint32_t>> sharp;  // that drawing, under way
+        int sharpWidth = 0, sharpHeight = 0;
+        std::uint32_t sharpColour = 0;
+        bool isSharp = false;  // the copy is that drawing
     };
+    /// Asks for a steady upright quad's image drawn afresh at the size it shows, in its colour.
+    void Sharpen(Steady& steady, const Texture& texture, const Vertex* quad, std::uint32_t colour);
+    /// Makes that drawing the quad's copy once it is done.
+    void TakeSharp(Steady& steady);
+    /// Lets a steady quad's copy go, and its drawing under way.
+    void DropSteady(Steady& steady);
+    /// Sets what of a copy's pixels shows (those not clear); answers whether all of those are opaque.
+    static bool Trim(const std::vector<std::uint32_t>& pixels, int width, int height, Steady& steady);
 
     struct Uploaded {
         std::weak_ptr<detail::Life> life;
@@ -232,13 +261,19 @@ private:
     bool software_ = false;        // the renderer being drawn with is SDL's software one
     std::unordered_map<SteadyKey, Steady, SteadyKeyHash> steady_;
     bool steadyOn_ = true;
+    bool sharpenOn_ = true;
     long frame_ = 0;         // frames submitted
     long steadyMade_ = 0;    // pixels of steady copies made this frame
     long steadyPixels_ = 0;  // of all the copies held
     int turnsDrawn_ = 0;
-    int steadyDrawn_ = 0;          // quads the last frame drew from copies
-    std::array<int, 4> asIs_{};    // and as they are, by shape
-    std::vector<Vertex> shifted_;  // a quad moved into its copy
+    int steadyDrawn_ = 0;   // quads the last frame drew from copies
+    int sharpDrawn_ = 0;    // of those, from copies drawn afresh at their size
+    int sharpPending_ = 0;  // such drawings under way
+    long sharpAsked_ = 0;   // pixels of those asked for this frame
+    long copySerials_ = 0;
+    std::vector<std::future<std::vector<std::uint32_t>>> sharpLeft_;  // under way for copies gone
+    std::array<int, 4> asIs_{};                                       // and as they are, by shape
+    std::vector<Vertex> shifted_;                                     // a quad moved into its copy
     std::vector<std::uint32_t> readBack_;
     int sdlErrors_ = 0;
     long serials_ = 0;                    // of the versions uploaded whole

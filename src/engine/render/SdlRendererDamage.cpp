@@ -68,8 +68,7 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
             others.count = batch.firstIndex + upTo - others.first;
             if (others.count > 0) AddPiece(list, others);
         };
-        for (int i = 0; i < batch.indexCount; i += 6) {
-            if (i + 6 > batch.indexCount || !IsQuad(indices + i)) continue;
+        ForEachQuad(indices, batch.indexCount, [&](int i) {
             addOthers(i);
             others.first = batch.firstIndex + i + 6;
             Piece quad = piece;
@@ -90,7 +89,8 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
             }();
             if (quad.held && software_ && steadyOn_) {
                 SDL_Rect from, at;
-                if (SDL_Texture* copy = SteadyCopy(list, *batch.texture, *quad.held, indices + i, clip, from, at)) {
+                if (SDL_Texture* copy =
+                        SteadyCopy(list, *batch.texture, *quad.held, indices + i, clip, from, at, quad.copySerial)) {
                     quad.way = Way::FromCopy;
                     quad.exact = true;
                     quad.copy = copy;
@@ -104,7 +104,7 @@ void SdlRenderer::Plan(const DrawList& list, bool whole) {
                 }
             }
             AddPiece(list, quad);
-        }
+        });
         addOthers(batch.indexCount);
     }
 }
@@ -114,6 +114,7 @@ void SdlRenderer::AddPiece(const DrawList& list, Piece piece) {
     const auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 0x100000001b3ull ^ key >> 29; };
     mix(piece.held ? static_cast<std::uint64_t>(piece.held->serial) : 0);
     mix(static_cast<std::uint64_t>(piece.way));
+    mix(static_cast<std::uint64_t>(piece.copySerial));
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(piece.clip.x0)) << 32 |
         static_cast<std::uint32_t>(piece.clip.y0));
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(piece.clip.x1)) << 32 |

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -68,15 +69,128 @@ void SdlRenderer::SetShortcuts(bool on) {
 
 void SdlRenderer::ForgetSteady() {
     for (auto& [key, steady] : steady_)
-        if (steady.copy) SDL_DestroyTexture(steady.copy);
+        DropSteady(steady);
     steady_.clear();
     steadyPixels_ = 0;
+}
+
+void SdlRenderer::DropSteady(Steady& steady) {
+    if (steady.copy) {
+        SDL_DestroyTexture(steady.copy);
+        steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+    }
+    // A drawing under way is left to finish: its future waits for it when it goes.
+    if (steady.sharp.valid()) sharpLeft_.push_back(std::move(steady.sharp));
+    steady = {};
+}
+
+bool SdlRenderer::Trim(const std::vector<std::uint32_t>& pixels, int w, int h, Steady& steady) {
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (pixels[static_cast<std::size_t>(py) * w + px] >> 24) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+    if (right < 0) return false;
+    steady.left = left;
+    steady.top = top;
+    steady.width = right - left + 1;
+    steady.height = bottom - top + 1;
+    for (int py = top; py <= bottom; ++py)
+        for (int px = left; px <= right; ++px)
+            if (pixels[static_cast<std::size_t>(py) * w + px] >> 24 != 0xff) return false;
+    return true;
+}
+
+void SdlRenderer::TakeSharp(Steady& steady) {
+    if (!steady.sharp.valid() || steady.sharp.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::vector<std::uint32_t> pixels = steady.sharp.get();
+    --sharpPending_;
+    const int w = steady.sharpWidth, h = steady.sharpHeight;
+    const std::uint32_t colour = steady.sharpColour;
+    if (pixels.size() != static_cast<std::size_t>(w) * h) return;  // not drawn: the copy stays as it is
+    // The quad's colour, as SDL would have modulated its texels.
+    if (colour != 0xffffffffu)
+        for (std::uint32_t& p : pixels) {
+            // Each channel of the pixel (0xAARRGGBB) by the colour's (0xRRGGBBAA).
+            const auto times = [&](int shift, int by) {
+                return ((p >> shift & 0xff) * (colour >> by & 0xff) + 127) / 255 << shift;
+            };
+            p = times(24, 0) | times(16, 24) | times(8, 16) | times(0, 8);
+        }
+    // The first copy goes before the new one is made, so that the two are never held at once with the pixels.
+    SDL_DestroyTexture(steady.copy);
+    steady.copy = nullptr;
+    steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
+    steady.copyWidth = steady.copyHeight = 0;
+    // Should the new one fail, the quad is drawn from a copy that SDL makes again.
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) {
+        Check(-1, "SDL_CreateTexture");
+        return;
+    }
+    if (!Check(SDL_UpdateTexture(copy, nullptr, pixels.data(), w * 4), "SDL_UpdateTexture")) {
+        SDL_DestroyTexture(copy);
+        return;
+    }
+    Steady sharp;
+    const bool opaque = Trim(pixels, w, h, sharp);
+    Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    steadyPixels_ += static_cast<long>(w) * h;
+    steady.copy = copy;
+    steady.copyWidth = w;
+    steady.copyHeight = h;
+    steady.left = sharp.left;
+    steady.top = sharp.top;
+    steady.width = sharp.width;
+    steady.height = sharp.height;
+    steady.serial = ++copySerials_;
+    steady.isSharp = true;
+}
+
+void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour) {
+    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames || !texture.drawAt) return;
+    // Its size on screen as SDL draws it (whole pixels, cut towards zero), against its texels'.
+    const auto [x0, y0, x1, y1] = Bounds(v);
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    const float texelsW = (v[2].u - v[1].u) * static_cast<float>(texture.Width()),
+                texelsH = (v[0].v - v[1].v) * static_cast<float>(texture.Height());
+    // Within rounding (a cell's uv stops half a texel inside each edge, and SDL cuts a size to whole pixels) it is
+    // at its own size: drawn afresh, a sprite as large as the screen would cost its drawing and twice its pixels
+    // for a column or a row.
+    constexpr float Rounding = 1.5f;
+    if (w <= 0 || h <= 0 || texelsW <= 0 || texelsH <= 0 ||
+        (std::abs(static_cast<float>(w) - texelsW) <= Rounding &&
+         std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
+        steady.sharpAsked = true;  // mirrored, or at its own size already
+        return;
+    }
+    const long pixels = static_cast<long>(w) * h;
+    if (sharpPending_ >= SharpAtOnce || (sharpAsked_ > 0 && sharpAsked_ + pixels > CreatePixels)) return;
+    steady.sharpAsked = true;
+    steady.sharp = texture.drawAt({v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v}, w, h);
+    if (!steady.sharp.valid()) return;
+    ++sharpPending_;
+    sharpAsked_ += pixels;
+    steady.sharpWidth = w;
+    steady.sharpHeight = h;
+    steady.sharpColour = colour;
 }
 
 void SdlRenderer::ForgetUnsteady() {
     ++frame_;
     steadyMade_ = 0;
     steadyDrawn_ = 0;
+    sharpDrawn_ = 0;
+    sharpAsked_ = 0;
+    std::erase_if(sharpLeft_, [this](std::future<std::vector<std::uint32_t>>& left) {
+        const bool done = left.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        sharpPending_ -= done;
+        return done;
+    });
     turnsDrawn_ = 0;
     asIs_ = {};
     for (auto it = steady_.begin(); it != steady_.end();) {
@@ -84,19 +198,18 @@ void SdlRenderer::ForgetUnsteady() {
         // A quad seen once is kept for the next frame only; a copy a little longer, for what comes back.
         const bool gone = steady.lastFrame < frame_ - (steady.copy ? SteadyKeptFrames : 1) || steady.life.expired();
         if (!gone) {
+            // A copy drawn afresh replaces the first between frames, never under a frame's pieces.
+            TakeSharp(steady);
             ++it;
             continue;
         }
-        if (steady.copy) {
-            SDL_DestroyTexture(steady.copy);
-            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
-        }
+        DropSteady(steady);
         it = steady_.erase(it);
     }
 }
 
 SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& texture, const Held& held, const int* six,
-                                     const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at) {
+                                     const SDL_Rect& clip, SDL_Rect& from, SDL_Rect& at, long& serial) {
     if (!IsQuad(six)) return nullptr;
     const Vertex* v = list.Vertices().data() + six[5];
     const QuadShape shape = ShapeOf(v, &texture);
@@ -141,21 +254,23 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     Steady& steady = it->second;
     if (!fresh && steady.life.lock() != texture.LifeToken()) {
         // Another texture at a dead one's address.
-        if (steady.copy) {
-            SDL_DestroyTexture(steady.copy);
-            steadyPixels_ -= static_cast<long>(steady.copyWidth) * steady.copyHeight;
-        }
-        steady = {};
+        DropSteady(steady);
         fresh = true;
     }
     steady.life = texture.LifeToken();
+    if (steady.lastFrame != frame_) steady.framesInARow = steady.lastFrame == frame_ - 1 ? steady.framesInARow + 1 : 1;
     steady.lastFrame = frame_;
-    if (steady.copy) {
+    // A copy, once made, is what the quad draws from; one drawn afresh at its size replaces it when it is done.
+    const auto drawFromCopy = [&] {
+        if (key.upright && sharpenOn_) Sharpen(steady, texture, v, key.colour);
         --asIs_[static_cast<std::size_t>(shape)];
+        sharpDrawn_ += steady.isSharp;
         from = {steady.left, steady.top, steady.width, steady.height};
         at = {x + from.x, y + from.y, from.w, from.h};
+        serial = steady.serial;
         return steady.copy;
-    }
+    };
+    if (steady.copy) return drawFromCopy();
     // Made the second time the quad shows: in the frame after it showed first, or again in the same frame.
     const long pixels = static_cast<long>(w) * h;
     if (fresh || (steadyMade_ > 0 && steadyMade_ + pixels > CreatePixels) ||
@@ -197,34 +312,14 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
         return nullptr;
     }
     // Only the pixels that show are copied, and without blending when all of them are opaque.
-    int left = w, top = h, right = -1, bottom = -1;
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px)
-            if (readBack_[static_cast<std::size_t>(py) * w + px] >> 24) {
-                left = std::min(left, px);
-                right = std::max(right, px);
-                top = std::min(top, py);
-                bottom = std::max(bottom, py);
-            }
-    if (right >= 0) {
-        steady.left = left;
-        steady.top = top;
-        steady.width = right - left + 1;
-        steady.height = bottom - top + 1;
-    }
-    bool opaque = right >= 0;
-    for (int py = top; opaque && py <= bottom; ++py)
-        for (int px = left; opaque && px <= right; ++px)
-            opaque = readBack_[static_cast<std::size_t>(py) * w + px] >> 24 == 0xff;
+    const bool opaque = Trim(readBack_, w, h, steady);
     Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
     steady.copy = copy;
     steady.copyWidth = w;
     steady.copyHeight = h;
+    steady.serial = ++copySerials_;
     steadyPixels_ += pixels;
-    --asIs_[static_cast<std::size_t>(shape)];
-    from = {steady.left, steady.top, steady.width, steady.height};
-    at = {x + from.x, y + from.y, from.w, from.h};
-    return copy;
+    return drawFromCopy();
 }
 
 SDL_Surface* SdlRenderer::SoftwareImage() const {

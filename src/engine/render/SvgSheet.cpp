@@ -254,6 +254,9 @@ void SvgSheet::CutIntoPages(long pagePixels, long pagedFrom) {
         };
         pages_[p].color->held = [this, p] { DropHeld(pages_[p], *pages_[p].color); };
         pages_[p].color->used = [this, t = pages_[p].color.get()](TextureUse use) { Use(*t, use); };
+        pages_[p].color->drawAt = [this, p](Rect uv, int width, int height) {
+            return DrawAt(static_cast<int>(p), uv, width, height);
+        };
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         Sprite& sprite = *cells_[i];

@@ -163,6 +163,8 @@ private:
     /// between its rows of cells, where the renderer may cut it (Texture::cutRows).
     std::vector<std::pair<int, int>> GapRows(int page, float scale, int top, int height) const;
     float ScaleToDraw() const;
+    /// Texture::drawAt for a page's colours: the cell's art within `uv` of the page at `width` x `height`.
+    std::future<std::vector<std::uint32_t>> DrawAt(int page, Rect uv, int width, int height);
 
     /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).
     struct Painting {

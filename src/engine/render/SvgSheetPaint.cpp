@@ -76,6 +76,58 @@ struct GObjectDeleter {
     }
 };
 
+/// The ids that a document shows by reference (a cell drawn from another, a gradient kept in a cell).
+std::set<std::string, std::less<>> Referenced(pugi::xml_node root) {
+    std::set<std::string, std::less<>> referenced;
+    auto collect = [&](pugi::xml_node node, auto& self) -> void {
+        for (pugi::xml_attribute a : node.attributes()) {
+            const std::string_view name = a.name(), value = a.value();
+            if ((name == "href" || name == "xlink:href") && value.starts_with('#')) referenced.emplace(value.substr(1));
+            for (std::size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 5)) {
+                const std::size_t from = at + 5, to = value.find(')', from);
+                if (to != std::string_view::npos) referenced.emplace(value.substr(from, to - from));
+            }
+        }
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element) self(child, self);
+    };
+    collect(root, collect);
+    return referenced;
+}
+
+/// Whether a cell holds (or is) something that is shown by reference.
+bool HoldsReferenced(pugi::xml_node cell, const std::set<std::string, std::less<>>& referenced) {
+    return referenced.contains(std::string_view(cell.attribute("id").value())) || cell.find_node([&](pugi::xml_node n) {
+        return referenced.contains(std::string_view(n.attribute("id").value()));
+    });
+}
+
+/// Draws a document into `width` x `height` premultiplied pixels over `viewport`; answers whether it drew.
+bool Render(RsvgHandle* handle, std::uint32_t* pixels, int width, int height, const RsvgRectangle& viewport,
+            GError** error) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    bool ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        cairo_t* cr = cairo_create(surface);
+        ok = rsvg_handle_render_document(handle, cr, &viewport, error);
+        cairo_destroy(cr);
+    }
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+/// Opens an SVG document from text, its references resolved beside `file`.
+std::unique_ptr<RsvgHandle, GObjectDeleter> Open(const std::string& svg, const std::filesystem::path& file,
+                                                 GError** error) {
+    std::unique_ptr<GFile, GObjectDeleter> base(file.empty() ? nullptr : g_file_new_for_path(file.c_str()));
+    std::unique_ptr<GInputStream, GObjectDeleter> stream(
+        g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr));
+    return std::unique_ptr<RsvgHandle, GObjectDeleter>(
+        rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, error));
+}
+
 }  // namespace
 
 SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page, float top, float height) const {
@@ -121,31 +173,12 @@ SvgSheet::PageDocuments SvgSheet::DocumentsOf(int page, float top, float height)
     // The cells of other pages are left out, but for those that something shows by reference (a cell drawn from
     // another, a gradient kept in a cell): the SVG renderer would otherwise walk the whole sheet for each page.
     if (pages_.size() > 1) {
-        std::set<std::string, std::less<>> referenced;
-        auto collect = [&](pugi::xml_node node, auto& self) -> void {
-            for (pugi::xml_attribute a : node.attributes()) {
-                const std::string_view name = a.name(), value = a.value();
-                if ((name == "href" || name == "xlink:href") && value.starts_with('#'))
-                    referenced.emplace(value.substr(1));
-                for (std::size_t at = value.find("url(#"); at != std::string_view::npos;
-                     at = value.find("url(#", at + 5)) {
-                    const std::size_t from = at + 5, to = value.find(')', from);
-                    if (to != std::string_view::npos) referenced.emplace(value.substr(from, to - from));
-                }
-            }
-            for (pugi::xml_node child : node.children())
-                if (child.type() == pugi::node_element) self(child, self);
-        };
-        collect(root, collect);
+        const std::set<std::string, std::less<>> referenced = Referenced(root);
         std::vector<pugi::xml_node> gone;
         for (pugi::xml_node cell : root.children("svg")) {
             const auto it = byId_.find(std::string_view(cell.attribute("id").value()));
             if (it == byId_.end() || it->second->page == page) continue;
-            if (cell.find_node([&](pugi::xml_node n) {
-                    return referenced.contains(std::string_view(n.attribute("id").value()));
-                }) ||
-                referenced.contains(std::string_view(cell.attribute("id").value())))
-                continue;
+            if (HoldsReferenced(cell, referenced)) continue;
             gone.push_back(cell);
         }
         for (pugi::xml_node cell : gone)
@@ -177,13 +210,7 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     }
 
     GError* gerror = nullptr;
-    std::unique_ptr<GFile, GObjectDeleter> base(file_.empty() ? nullptr : g_file_new_for_path(file_.c_str()));
-    auto open = [&](const std::string& svg) {
-        std::unique_ptr<GInputStream, GObjectDeleter> stream(
-            g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr));
-        return std::unique_ptr<RsvgHandle, GObjectDeleter>(
-            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &gerror));
-    };
+    auto open = [&](const std::string& svg) { return Open(svg, file_, &gerror); };
     // A page's document shows the sheet from the page's top row on, at the same scale: its pixels are those of
     // the whole sheet's drawing.
     const RsvgRectangle viewport{0, 0, size_.x * scale, pages_.size() > 1 ? out.height : size_.y * scale};
@@ -192,20 +219,7 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     const PageDocuments split =
         DocumentsOf(page, static_cast<float>(top) / scale, static_cast<float>(out.height) / scale);
-    {
-        auto handle = open(split.rest);
-        cairo_surface_t* surface =
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, out.width, out.height, out.width * 4);
-        out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-        if (out.ok) {
-            cairo_t* cr = cairo_create(surface);
-            out.ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
-            cairo_destroy(cr);
-        }
-        cairo_surface_flush(surface);
-        cairo_surface_destroy(surface);
-    }
+    out.ok = Render(open(split.rest).get(), out.pixels.data(), out.width, out.height, viewport, &gerror);
     for (const auto& [svg, filtered] : split.cells) {
         if (!out.ok) break;
         const FilteredCell& cell = *filtered;
@@ -222,19 +236,9 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
         const int w = static_cast<int>(std::ceil((cell.drawn.x + cell.drawn.w) * scale)) - dx0;
         const int h = static_cast<int>(std::ceil((cell.drawn.y + cell.drawn.h) * scale)) - dy0;
         std::vector<std::uint32_t> own(static_cast<std::size_t>(w) * h);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(own.data()),
-                                                                       CAIRO_FORMAT_ARGB32, w, h, w * 4);
-        auto handle = open(svg);
-        out.ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-        if (out.ok) {
-            cairo_t* cr = cairo_create(surface);
-            const RsvgRectangle place{cell.drawn.x * scale - dx0, cell.drawn.y * scale - dy0, cell.drawn.w * scale,
-                                      cell.drawn.h * scale};
-            out.ok = rsvg_handle_render_document(handle.get(), cr, &place, &gerror);
-            cairo_destroy(cr);
-        }
-        cairo_surface_flush(surface);
-        cairo_surface_destroy(surface);
+        const RsvgRectangle place{cell.drawn.x * scale - dx0, cell.drawn.y * scale - dy0, cell.drawn.w * scale,
+                                  cell.drawn.h * scale};
+        out.ok = Render(open(svg).get(), own.data(), w, h, place, &gerror);
         for (int y = y0; out.ok && y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const std::uint32_t src = own[static_cast<std::size_t>(y - dy0) * w + (x - dx0)];
@@ -255,6 +259,69 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
         out.alpha = Texture::KeptAlpha(out.pixels, out.width, out.height);
     out.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
+}
+
+std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int width, int height) {
+    const Page& page = pages_[static_cast<std::size_t>(p)];
+    const Texture& texture = *page.color;
+    const float scale = page.drawnAt;
+    if (scale <= 0 || texture.Width() <= 0 || texture.Height() <= 0 || width <= 0 || height <= 0) return {};
+    // The part of the sheet in canvas pixels, its edges on the cell's where they lie within a texel of them (a
+    // cell's uv stops half a texel inside).
+    const float top = static_cast<float>(PageRows(scale)[static_cast<std::size_t>(p)]);
+    Rect part{uv.x * static_cast<float>(texture.Width()) / scale,
+              (uv.y * static_cast<float>(texture.Height()) + top) / scale,
+              uv.w * static_cast<float>(texture.Width()) / scale, uv.h * static_cast<float>(texture.Height()) / scale};
+    const vec2 middle = part.Center();
+    const std::string* id = nullptr;
+    for (std::size_t i = 0; i < cells_.size() && !id; ++i) {
+        const Rect& r = cellRects_[i];
+        if (cells_[i]->page != p || middle.x < r.x || middle.y < r.y || middle.x > r.x + r.w || middle.y > r.y + r.h)
+            continue;
+        for (const auto& [name, sprite] : byId_)
+            if (sprite == cells_[i].get()) id = &name;
+        if (!id) continue;
+        const float near = 1 / scale;
+        float x0 = part.x, y0 = part.y, x1 = part.x + part.w, y1 = part.y + part.h;
+        for (auto [edge, cell] :
+             {std::pair{&x0, r.x}, std::pair{&y0, r.y}, std::pair{&x1, r.x + r.w}, std::pair{&y1, r.y + r.h}})
+            if (std::abs(*edge - cell) <= near) *edge = cell;
+        part = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!id) return {};
+    // Drawn from a document of the sheet's definitions, the cell, and the cells it shows by reference, whose
+    // view is the part stretched over the pixels. The drawing reads its own copy of the sheet: it may outlive it.
+    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height] {
+        std::vector<std::uint32_t> pixels;
+        pugi::xml_document doc;
+        if (!doc.load_buffer(svg.data(), svg.size())) return pixels;
+        pugi::xml_node root = doc.document_element();
+        const std::set<std::string, std::less<>> referenced = Referenced(root);
+        std::vector<pugi::xml_node> gone;
+        for (pugi::xml_node cell : root.children("svg"))
+            if (std::string_view(cell.attribute("id").value()) != id && !HoldsReferenced(cell, referenced))
+                gone.push_back(cell);
+        for (pugi::xml_node cell : gone)
+            root.remove_child(cell);
+        for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+            root.remove_attribute(name);
+        root.append_attribute("width") = width;
+        root.append_attribute("height") = height;
+        root.append_attribute("viewBox") =
+            fmt::format("{:.9g} {:.9g} {:.9g} {:.9g}", part.x, part.y, part.w, part.h).c_str();
+        root.append_attribute("preserveAspectRatio") = "none";
+        std::ostringstream text;
+        doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        GError* error = nullptr;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        const bool ok = Render(Open(std::move(text).str(), file, &error).get(), pixels.data(), width, height,
+                               {0, 0, static_cast<double>(width), static_cast<double>(height)}, &error);
+        if (error) g_error_free(error);
+        if (!ok) return std::vector<std::uint32_t>{};
+        for (std::uint32_t& px : pixels)
+            px = pixel::Straight(px);
+        return pixels;
+    });
 }
 
 namespace {

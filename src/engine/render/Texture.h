@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     /// Called while a frame is gathered, for each batch drawn from this texture, with where it lies: an owner
     /// that draws its pixels on need (a sheet's page) starts them here, and may Release them once away.
     std::function<void(TextureUse)> used;
+    /// Draws the part of the texture's image within `uv` (texture coordinates, y down) afresh at `width` x
+    /// `height` pixels on another thread, as straight pixels packed as FromPixels takes them (empty when it
+    /// failed): a sheet's page draws its vector art so, for a sprite that shows steadily at a size other than its
+    /// raster's. Unset, or answering no future: the owner cannot.
+    std::function<std::future<std::vector<std::uint32_t>>(Rect uv, int width, int height)> drawAt;
 
     /// Lets the pixels go as DropPixels does, and the renderer's copy with them: the texture then draws nothing
     /// until SetPixels gives it pixels again. Answers the pixels let go, for the caller to free where it suits.

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -372,6 +374,7 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
     frame.SetType(Image::Type::Sliced);
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    renderer->SetSharpening(false);  // copies as SDL resampled them, to compare with its drawing
     std::vector<std::uint32_t> direct;
     const auto near = [&](std::uint32_t a, std::uint32_t b, int tolerance) {
         for (const int shift : {0, 8, 16})
@@ -419,6 +422,132 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
     same("moved, scaled and turned");
 }
 
+// Quads that follow a filled image's triangles in one batch are found wherever the triangles leave them (a radial
+// fill gives one to five), so that they too are drawn from steady copies, and the frame is the one SDL draws.
+TEST_F(Screenshot, QuadsAfterAnyRunOfTrianglesAreDrawnFromCopies) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Image& pie = Box(*canvas, "Pie", {-300, 0}, {160, 160}, "test/Red");
+    pie.SetType(Image::Type::Filled);
+    for (int i = 0; i < 3; ++i)  // of the same sheet, so in the pie's batch; scaled, so drawn from copies
+        Box(*canvas, "Dot" + std::to_string(i), {-60 + 180.0f * i, 0}, {150, 150}, "test/Dot");
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    renderer->SetSharpening(false);  // copies as SDL resampled them, to compare with its drawing
+    std::vector<std::uint32_t> direct;
+    for (const float fill : {0.1f, 0.2f, 0.6f, 0.8f, 0.95f}) {  // 1 to 5 triangles
+        pie.SetFillAmount(fill);
+        Step();
+        renderer->SetShortcuts(false);
+        ASSERT_TRUE(renderer->Capture(direct, width, height));
+        ASSERT_EQ(renderer->LastFrame().Batches().size(), 1u);
+        renderer->SetShortcuts(true);
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        EXPECT_EQ(renderer->SteadyDrawn(), 3) << "fill " << fill;
+        int off = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            for (const int shift : {0, 8, 16})
+                off += std::abs(Channel(pixels[i], shift) - Channel(direct[i], shift)) > 2;
+        EXPECT_EQ(off, 0) << "fill " << fill;
+    }
+}
+
+// A steady sprite shown at a size other than its raster's is drawn afresh from its vector art at the size it
+// shows, on another thread, and copied 1:1 from then on: a dot scaled up from its small raster has a smooth edge
+// where the resampled raster showed its texels as steps, and a square stretched unevenly covers exactly the
+// pixels SDL drew it on. The resampled copy serves until then, and a tween's scaling is drawn as it is.
+TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Box(*canvas, "Dot", {0, 0}, {150, 150}, "test/Dot");
+    Box(*canvas, "Twin", {640, -250}, {150, 150}, "test/Dot");  // the same quad whole pixels away: one copy
+    Box(*canvas, "Red", {-400, 0}, {300, 220}, "test/Red");
+    Image& frame = Box(*canvas, "Frame", {400, 0}, {300, 160}, "test/Frame");
+    frame.SetType(Image::Type::Sliced);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    std::vector<std::uint32_t> direct;
+    renderer->SetShortcuts(false);
+    ASSERT_TRUE(renderer->Capture(direct, width, height));
+    renderer->SetShortcuts(true);
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_GE(renderer->SteadyDrawn(), 2);
+    // Each frame is drawn where it changed, a copy replaced among those changes.
+    std::vector<std::uint32_t> whole;
+    int frames = 0, off = 0;
+    // The dots, the square, the frame's scaled parts.
+    for (; frames < 400 && renderer->SharpDrawn() < 3 + 5; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            off += pixels[i] != whole[i];
+    }
+    ASSERT_GE(renderer->SharpDrawn(), 8) << "after " << frames << " frames";
+    EXPECT_EQ(off, 0) << "pixels drawn in parts otherwise than whole";
+    EXPECT_EQ(renderer->SdlErrors(), 0);
+
+    // The dot: its centre and radius from how much of each pixel is blue (red channel 47) over the cream (255).
+    const vec2 at = ToWindow({0, 0});
+    double sum = 0, sx = 0, sy = 0;
+    const int x0 = static_cast<int>(at.x) - 45, x1 = static_cast<int>(at.x) + 45;
+    const int y0 = static_cast<int>(at.y) - 45, y1 = static_cast<int>(at.y) + 45;
+    const auto cover = [&](int x, int y) {
+        return std::clamp((255 - Channel(pixels[static_cast<std::size_t>(y) * width + x], 16)) / 208.0, 0.0, 1.0);
+    };
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            sum += cover(x, y);
+            sx += cover(x, y) * (x + 0.5);
+            sy += cover(x, y) * (y + 0.5);
+        }
+    const double cx = sx / sum, cy = sy / sum, radius = std::sqrt(sum / 3.14159265);
+    EXPECT_NEAR(radius, 12.0 / 40 * 75, 1.0);
+    int rough = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d < radius - 1.2) rough += cover(x, y) < 0.97;
+            if (d > radius + 1.2) rough += cover(x, y) > 0.03;
+        }
+    EXPECT_EQ(rough, 0) << "pixels of the dot's edge off its circle by more than a pixel";
+
+    // Outside the dots and the frame (whose rounded corners the art draws smoother), the picture is SDL's.
+    int moved = 0;
+    const int frameLeft = static_cast<int>(ToWindow({240, 0}).x);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < frameLeft; ++x) {
+            if (x >= x0 && x < x1 && y >= y0 && y < y1) continue;
+            const std::size_t i = static_cast<std::size_t>(y) * width + x;
+            for (const int shift : {0, 8, 16})
+                moved += std::abs(Channel(pixels[i], shift) - Channel(direct[i], shift)) > 2;
+        }
+    EXPECT_EQ(moved, 0);
+
+    // Scaled by a tween, the square is drawn as it is; at rest at its new size, drawn afresh again.
+    for (int i = 1; i <= 4; ++i) {
+        canvas->Find("Red")->SetLocalScale({1 + 0.02f * static_cast<float>(i), 1, 1});
+        Step();
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        EXPECT_EQ(renderer->DrawnAsIs(QuadShape::Scaled), 1) << "frame " << i << " of the tween";
+    }
+    for (frames = 0; frames < 400 && renderer->SharpDrawn() < 8; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    }
+    EXPECT_GE(renderer->SharpDrawn(), 8) << "at rest again, after " << frames << " frames";
+
+    // Resting a few frames at a time (a bobbing sprite at the ends of its swing), it is drawn from SDL's copies.
+    for (int i = 0; i < 8; ++i) {
+        canvas->Find("Red")->SetLocalScale({i % 2 ? 1.1f : 1.2f, 1, 1});
+        for (int frame = 0; frame < SdlRenderer::SharpAfterFrames / 2; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        }
+        EXPECT_EQ(renderer->SharpDrawn(), 7) << "rest " << i;
+    }
+    EXPECT_EQ(renderer->SdlErrors(), 0);
+}
+
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
 // changes, quads that pass each other and a scene that goes for another, it is the same, pixel for pixel, as
 // the same frame drawn whole; a frame that did not change draws nothing.
@@ -453,6 +582,7 @@ TEST_F(Screenshot, AFrameDrawnWhereItChangedIsTheWholeFrame) {
     build(*canvas);
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    renderer->SetSharpening(false);  // copies as SDL resampled them, to compare with its drawing
     std::vector<std::uint32_t> whole;
     long drawn = 0;
     const auto same = [&](const std::string& what) {
