@@ -29,7 +29,8 @@ constexpr float TailTipX = 24, TailTipY = 4;
 
 /// Sets the hint's pivot on the tip of its bubble's tail, so that the tail points at the top of its slot and the
 /// bubble grows from there; a slot right of its row's middle takes the bubble with the tail on the right, which
-/// then opens to the left and stays inside the panel.
+/// then opens to the left and stays inside the panel. The tail points at the slot's outer quarter, so that the
+/// bubble keeps off the panel's title above the row's middle.
 void PointAtSlot(engine::Node& hint) {
     const engine::Node* slot = hint.Parent();
     auto* bubble = hint.Get<engine::Image>();
@@ -37,7 +38,7 @@ void PointAtSlot(engine::Node& hint) {
     if (!slot || !bubble || size.x <= 2 * TailTipX || size.y <= TailTipY) return;
     const bool right = slot->AnchoredPosition().x > 0;
     bubble->SetSprite(right ? "ui/TooltipRight" : "ui/Tooltip");
-    const float tip = TailTipX / size.x;
+    const float tip = (TailTipX + slot->Size().x / 4) / size.x;
     hint.SetPivot({right ? 1 - tip : tip, TailTipY / size.y});
 }
 
