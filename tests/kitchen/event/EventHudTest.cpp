@@ -79,7 +79,7 @@ TEST(SkillDeal, TheGridLaysSixCellsToARowAndCentresTheLastRow) {
         engine::vec2 at;
     };
     const Case cases[] = {
-        {0, 6, {0, -30}},  {5, 6, {810, -30}}, {6, 7, {405, -257}},  // a full row, and one cell alone below it
+        {0, 6, {0, -30}},   {5, 6, {810, -30}}, {6, 7, {405, -257}},  // a full row, and one cell alone below it
         {0, 1, {405, -30}}, {1, 2, {486, -30}}, {7, 9, {405, -257}},  // short rows sit in the middle
     };
     for (const Case& c : cases)
