@@ -26,6 +26,8 @@ out=$(realpath -m "$out")  # each run writes from its own folder
 playtest=${PLAYTEST:-$root/build/playtest}
 scripts=("$@")
 ((${#scripts[@]})) || mapfile -t scripts < <(grep -l '^ *shot ' "$root"/tests/play/*.play)
+# Each run goes into its own folder, so a script named from here is named by its whole path.
+for i in "${!scripts[@]}"; do scripts[i]=$(realpath "${scripts[i]}"); done
 mkdir -p "$out"
 : >"$out/findings.txt"
 : >"$out/failed.txt"
