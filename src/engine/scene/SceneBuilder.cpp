@@ -92,32 +92,48 @@ std::vector<std::string> SplitList(std::string_view text) {
 /// point inside the copied tree onto the copy.
 using FieldValue = std::variant<bool, int, float, std::string, vec2, vec3, Color, Ref<Node>>;
 
-class Collect final : public FieldVisitor {
+/// A field visitor whose plain values (everything but node references) all go to one member template of the class
+/// `Derived`, `Plain(T&)`; it visits node references itself.
+template <class Derived>
+class PlainFields : public FieldVisitor {
+public:
+    void Visit(std::string_view, bool& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, int& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, float& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, std::string& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, vec2& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, vec3& v) override { static_cast<Derived&>(*this).Plain(v); }
+    void Visit(std::string_view, Color& v) override { static_cast<Derived&>(*this).Plain(v); }
+};
+
+/// Sets `v` from `values[index]` where that holds a T (a field of another type is left as it is), and steps on.
+template <class T, class Value>
+void TakeNext(const Value* values, std::size_t count, std::size_t& index, T& v) {
+    if (index < count)
+        if (auto* p = std::get_if<T>(&values[index])) v = *p;
+    ++index;
+}
+
+class Collect final : public PlainFields<Collect> {
 public:
     std::vector<FieldValue> values;
-    void Visit(std::string_view, bool& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, int& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, float& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, std::string& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, vec2& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, vec3& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, Color& v) override { values.emplace_back(v); }
+    template <class T>
+    void Plain(T& v) {
+        values.emplace_back(v);
+    }
     void Visit(std::string_view, Ref<Node>& v) override { values.emplace_back(v); }
 };
 
-class Assign final : public FieldVisitor {
+class Assign final : public PlainFields<Assign> {
 public:
     Assign(const std::vector<FieldValue>& values, const std::map<const Node*, Node*>& map)
         : values_(values), map_(map) {}
-    void Visit(std::string_view, bool& v) override { Take(v); }
-    void Visit(std::string_view, int& v) override { Take(v); }
-    void Visit(std::string_view, float& v) override { Take(v); }
-    void Visit(std::string_view, std::string& v) override { Take(v); }
-    void Visit(std::string_view, vec2& v) override { Take(v); }
-    void Visit(std::string_view, vec3& v) override { Take(v); }
-    void Visit(std::string_view, Color& v) override { Take(v); }
+    template <class T>
+    void Plain(T& v) {
+        TakeNext(values_.data(), values_.size(), index_, v);
+    }
     void Visit(std::string_view, Ref<Node>& v) override {
-        Take(v);
+        Plain(v);
         if (Node* n = v.Get()) {
             auto it = map_.find(n);
             if (it != map_.end()) v = it->second;
@@ -125,12 +141,6 @@ public:
     }
 
 private:
-    template <class T>
-    void Take(T& v) {
-        if (index_ < values_.size())
-            if (auto* p = std::get_if<T>(&values_[index_])) v = *p;
-        ++index_;
-    }
     const std::vector<FieldValue>& values_;
     const std::map<const Node*, Node*>& map_;
     std::size_t index_ = 0;
@@ -165,19 +175,16 @@ struct Ready {
 };
 
 /// Reads a component's field values into a ready form; a node reference is kept as its place in the tree.
-class Record final : public FieldVisitor {
+class Record final : public PlainFields<Record> {
 public:
     Record(std::vector<Ready::Value>& values, const std::map<const Node*, int>& places)
         : values_(values), places_(places) {}
     /// False when a node reference points outside the tree, which a copy could not keep.
     bool ok = true;
-    void Visit(std::string_view, bool& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, int& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, float& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, std::string& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, vec2& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, vec3& v) override { values_.emplace_back(v); }
-    void Visit(std::string_view, Color& v) override { values_.emplace_back(v); }
+    template <class T>
+    void Plain(T& v) {
+        values_.emplace_back(v);
+    }
     void Visit(std::string_view, Ref<Node>& v) override {
         Ready::NodeAt at;
         if (const Node* n = v.Get()) {
@@ -196,17 +203,14 @@ private:
 };
 
 /// Sets a new component's fields from a ready form's values, in the order its Fields() visits them.
-class Restore final : public FieldVisitor {
+class Restore final : public PlainFields<Restore> {
 public:
     Restore(const Ready::Value* values, std::size_t count, const std::vector<Node*>& nodes)
         : values_(values), count_(count), nodes_(nodes) {}
-    void Visit(std::string_view, bool& v) override { Take(v); }
-    void Visit(std::string_view, int& v) override { Take(v); }
-    void Visit(std::string_view, float& v) override { Take(v); }
-    void Visit(std::string_view, std::string& v) override { Take(v); }
-    void Visit(std::string_view, vec2& v) override { Take(v); }
-    void Visit(std::string_view, vec3& v) override { Take(v); }
-    void Visit(std::string_view, Color& v) override { Take(v); }
+    template <class T>
+    void Plain(T& v) {
+        TakeNext(values_, count_, index_, v);
+    }
     void Visit(std::string_view, Ref<Node>& v) override {
         if (index_ < count_)
             if (auto* p = std::get_if<Ready::NodeAt>(&values_[index_]))
@@ -215,12 +219,6 @@ public:
     }
 
 private:
-    template <class T>
-    void Take(T& v) {
-        if (index_ < count_)
-            if (auto* p = std::get_if<T>(&values_[index_])) v = *p;
-        ++index_;
-    }
     const Ready::Value* values_;
     std::size_t count_;
     const std::vector<Node*>& nodes_;
