@@ -93,6 +93,7 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
     TextRaster& texts = app.Texts();
     texts.TakeFinished();
     for (int pass = 0; pass < 2; ++pass) {
+        const long pagesBefore = sprites.PagesDrawn();
         list.Clear();
         list.SetWorldToWindow(screen.WorldToWindowTransform(), screen.Scale());
         // A picture that waits rasterises its texts when gathered again; play's second gathering (after a wait for
@@ -103,14 +104,18 @@ bool CollectDrawing(App& app, DrawList& list, bool waitForSheets) {
                 Walk(*root, 1, list);
         list.SetGroupAlpha(1);
         NoteUses(list, screen.Viewport(), sprites.PaintAhead());
+        // A page that a painter finished while the frame was gathered was taken as its uses were noted: the
+        // frame's vertices hold its cells' coordinates on the raster before, so it is gathered again.
+        const bool pageTaken = sprites.PagesDrawn() != pagesBefore;
         if (!waits) {
             // In play, a page that shows for the first time (a panel's first opening) is waited for a moment.
-            if (pass == 0 && sprites.PaintAhead() && sprites.AwaitShown(list, screen.Viewport())) continue;
+            if (pass == 0 && (pageTaken || (sprites.PaintAhead() && sprites.AwaitShown(list, screen.Viewport()))))
+                continue;
             break;
         }
         const bool sheetsWaited = sprites.FinishDrawn(list, screen.Viewport());
         const bool textsWaited = texts.FinishAhead();
-        if (!sheetsWaited && !textsWaited) break;
+        if (!sheetsWaited && !textsWaited && !pageTaken) break;
     }
     return waits;
 }

@@ -230,6 +230,13 @@ bool Assets::SpriteCache::AwaitShown(const DrawList& list, const Rect& viewport)
     return ready;
 }
 
+long Assets::SpriteCache::PagesDrawn() const {
+    long drawn = 0;
+    for (const auto& [name, sheet] : sheets_)
+        drawn += sheet->RasterCount();
+    return drawn;
+}
+
 std::vector<Assets::SpriteCache::SheetStats> Assets::SpriteCache::Stats() const {
     std::vector<SheetStats> out;
     for (const auto& [name, sheet] : sheets_) {

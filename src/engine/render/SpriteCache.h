@@ -85,6 +85,9 @@ struct Assets::SpriteCache {
     /// then gathered again). What is not ready by then shows once it is done, as before.
     bool AwaitShown(const DrawList& list, const Rect& viewport);
     void SetAwaitShownFor(std::chrono::milliseconds most) { awaitShownFor_ = most; }
+    /// How many pages have been drawn so far, over every sheet. A page taken while a frame is gathered moves its
+    /// cells' texture coordinates, so a frame gathered before it is gathered again.
+    long PagesDrawn() const;
     /// Whether a picture of the scene after `sceneChanges` changes is the first one drawn (then remembered).
     bool FirstPictureOf(std::int64_t sceneChanges) {
         const bool first = sceneChanges != drawnScene_;

@@ -451,6 +451,40 @@ TEST_F(Screenshot, QuadsAfterAnyRunOfTrianglesAreDrawnFromCopies) {
     }
 }
 
+// A page that a painter finishes while a frame is being gathered moves its cells' texture coordinates (each
+// stops half a texel inside its edges on the raster it is drawn on): the sprites gathered before it came are
+// gathered again, so that the frame is the one drawn after it, not a frame of cells a little too large.
+TEST_F(Screenshot, APageThatLandsWhileAFrameIsGatheredIsNotDrawnWithItsOldCoordinates) {
+    // Drawn after the dots: waits there for the sheet's page, drawn at the window's scale on another thread.
+    struct PageLandsHere : Graphic {
+        SvgSheet* sheet = nullptr;
+        void Draw(DrawList&) override {
+            sheet->StartPage(0);
+            sheet->Await(sheet->ColorTexture(0), std::chrono::steady_clock::now() + std::chrono::seconds(10));
+        }
+    };
+    app->Scenes().Current().SetClearColor(Cream);
+    for (int i = 0; i < 3; ++i)
+        Box(*canvas, "Dot" + std::to_string(i), {-200 + 200.0f * i, 0}, {150, 150}, "test/Dot");
+    const Sprite* dot = canvas->Find("Dot0")->Get<Image>()->GetSprite();
+    ASSERT_TRUE(dot && dot->sheet);
+    SvgSheet* sheet = dot->sheet;
+    canvas->AddChild("Lands").Add<PageLandsHere>().sheet = sheet;
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    renderer->SetShortcuts(false);
+    Step();
+    const int drawings = sheet->RasterCount();
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    ASSERT_GT(sheet->RasterCount(), drawings) << "the page was drawn while the first picture was gathered";
+    std::vector<std::uint32_t> after;
+    ASSERT_TRUE(renderer->Capture(after, width, height));
+    EXPECT_EQ(sheet->RasterCount(), drawings + 1);
+    int off = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        off += pixels[i] != after[i];
+    EXPECT_EQ(off, 0) << "pixels of the first picture drawn from the cells' old coordinates";
+}
+
 // A steady sprite shown at a size other than its raster's is drawn afresh from its vector art at the size it
 // shows, on another thread, and copied 1:1 from then on: a dot scaled up from its small raster has a smooth edge
 // where the resampled raster showed its texels as steps, and a square stretched unevenly covers exactly the
