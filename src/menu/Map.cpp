@@ -16,6 +16,7 @@
 #include "foundation/tables/GameData.h"
 #include "foundation/tables/LevelRecords.h"
 #include "menu/MenuPanels.h"
+#include "menu/MenuUIManager.h"
 #include "menu/PleaseExpectPanel.h"
 #include "menu/UnlockShopPanel.h"
 #include "restaurant_info/ShopInfoPanel.h"
@@ -75,7 +76,13 @@ void Map::OnCreate() {
     for (int n = 1; n <= ShopCount; ++n) {
         engine::Button* button = Tools::Find<engine::Button>(content, ShopPath(n));
         btnShop[n - 1] = button;
-        if (button) button->onClick.Add(*this, [this, n] { OnGameShopClick(n, false); });
+        if (button)
+            button->onClick.Add(*this, [this, n] {
+                // A pop-up still growing over the map (the store from the bar) leaves the restaurant where it
+                // does not cover it yet: a tap there must not open the restaurant behind the pop-up.
+                if (MenuUIManager* menu = MenuUIManager::Instance(); menu && menu->TopOpenPanel()) return;
+                OnGameShopClick(n, false);
+            });
     }
     if (content && PlayerInfo::Instance().SizeDeltaX.Get() > 0) SettingShopPoint(*content);
     StartRoutine(InitSizeDeltaX());
