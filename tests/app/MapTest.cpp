@@ -20,6 +20,8 @@
 #include "menu/Map.h"
 #include "menu/MenuUIManager.h"
 #include "menu/PleaseExpectPanel.h"
+#include "menu/UnlockShopPanel.h"
+#include "restaurant_info/ShopInfoPanel.h"
 #include "tests/platform_bridge/BridgeFixture.h"
 
 #include <fmt/format.h>
@@ -135,7 +137,23 @@ TEST_F(MapTest, ATapLeadsByOpenedAndDevelopedRestaurants) {
             Run(0.5f);
             EXPECT_FALSE(notice->IsActive());
         }
+        // The restaurant's panel, or the locked one's, is closed.
+        Run(0.5f);
+        if (ShopInfoPanel* info = ShopInfoPanel::Instance(); info && info->IsActive()) info->OnCloseClick();
+        if (UnlockShopPanel* locked = UnlockShopPanel::Instance(); locked && locked->IsActive()) locked->OnCloseClick();
+        Run(1);
+        ASSERT_EQ(MenuUIManager::Instance()->TopOpenPanel(), nullptr);
     }
+
+    // While a pop-up lies over the map (one still growing leaves the restaurants it does not cover yet), a
+    // restaurant takes no tap: none opens behind it.
+    Shop(2).Get<engine::Button>()->onClick.Invoke();
+    Frames(1);
+    ASSERT_EQ(game.ShopLevel(), 2);
+    ASSERT_NE(MenuUIManager::Instance()->TopOpenPanel(), nullptr);
+    Shop(3).Get<engine::Button>()->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(game.ShopLevel(), 2);
 }
 
 TEST_F(MapTest, TheFirstLoadOnlyMeasuresAndLaterLoadsScrollToTheRestaurant) {
