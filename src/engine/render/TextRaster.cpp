@@ -13,6 +13,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -84,6 +85,37 @@ void LogNotes(const Notes& notes) {
         Log::Error("{}", e);
     for (const std::string& w : notes.warnings)
         Log::Warning("{}", w);
+}
+
+/// What a text's raster was made from, to lay it out again the same: a text shown scaled at rest is drawn afresh
+/// from it at the size it shows, its lines broken where they were.
+struct TextSource {
+    std::string text;
+    TextFormat format;
+    float fontSize = 0;     ///< device pixels
+    float width = 0;        ///< the width its lines were broken to, device pixels; 0 when they were not
+    float scale = 1;        ///< device pixels per canvas pixel
+    int left = 0, top = 0;  ///< the raster's corner in the layout, device pixels
+    int rasterWidth = 0, rasterHeight = 0;
+};
+
+/// Cairo's premultiplied pixels as straight ones; the surface goes. Empty if it could not be made.
+std::vector<std::uint32_t> StraightPixels(cairo_surface_t* surface) {
+    std::vector<std::uint32_t> pixels;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<std::size_t>(y) * width + x] = pixel::Straight(row[x]);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
 }
 
 /// Lays texts out and rasterises them with fonts of its own: one for the game's thread and one for each thread
@@ -187,6 +219,11 @@ struct Typesetter {
     /// Lays out and rasterises a text; what goes wrong is put in `notes` for the game's thread to log.
     std::shared_ptr<const TextImage> Rasterise(const std::string& text, const TextFormat& f, vec2 box, float scale,
                                                Notes& notes);
+    /// A rasterised text drawn afresh: the part of its raster within `part` (raster pixels) stretched over
+    /// `width` x `height` pixels, from the same layout. Empty if it could not be drawn.
+    std::vector<std::uint32_t> Redraw(const TextSource& source, Rect part, int width, int height);
+    /// Draws a laid-out text, its outline beneath, onto `cr` at the layout's origin; `logical` is its line box.
+    static void Paint(cairo_t* cr, PangoLayout* layout, const TextFormat& f, float scale, const Extents& logical);
 };
 
 std::shared_ptr<const TextImage> Typesetter::Rasterise(const std::string& text, const TextFormat& f, vec2 box,
@@ -224,8 +261,23 @@ std::shared_ptr<const TextImage> Typesetter::Rasterise(const std::string& text, 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, -ox, -oy);
+    Paint(cr, layout.get(), f, scale, logical);
+    cairo_destroy(cr);
+    std::vector<std::uint32_t> pixels = StraightPixels(surface);
+    if (pixels.empty()) {
+        notes.errors.push_back(fmt::format("text not rasterised ({}x{} pixels): {:.40}", width, height, text));
+        return image;
+    }
+
+    image->texture = std::shared_ptr<Texture>(Texture::FromPixels(width, height, std::move(pixels)));
+    image->textureOffset = vec2(static_cast<float>(ox), static_cast<float>(oy)) / scale;
+    image->textureSize = vec2(static_cast<float>(width), static_cast<float>(height)) / scale;
+    return image;
+}
+
+void Typesetter::Paint(cairo_t* cr, PangoLayout* layout, const TextFormat& f, float scale, const Extents& logical) {
     if (f.outline && f.outlineWidth > 0) {
-        pango_cairo_layout_path(cr, layout.get());
+        pango_cairo_layout_path(cr, layout);
         cairo_set_line_width(cr, 2 * f.outlineWidth * scale);  // half of it lies under the fill
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -248,32 +300,29 @@ std::shared_ptr<const TextImage> Typesetter::Rasterise(const std::string& text, 
         stop(0);
         if (f.gradientCenter > 0 && f.gradientCenter < 1) stop(f.gradientCenter);
         stop(1);
-        pango_cairo_layout_path(cr, layout.get());
+        pango_cairo_layout_path(cr, layout);
         cairo_set_source(cr, pattern);
         cairo_fill(cr);
         cairo_pattern_destroy(pattern);
     } else {
         SetSource(cr, f.color.WithAlpha(1));
         cairo_move_to(cr, 0, 0);
-        pango_cairo_show_layout(cr, layout.get());
+        pango_cairo_show_layout(cr, layout);
     }
+}
+
+std::vector<std::uint32_t> Typesetter::Redraw(const TextSource& source, Rect part, int width, int height) {
+    if (width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return {};
+    Notes notes;  // what setting it says was logged when it was first rasterised
+    LayoutPtr layout = Build(source.text, source.format, source.fontSize, source.width, source.scale, notes);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    // The raster's pixels over the new ones: the same glyphs and lines, drawn at the size they show.
+    cairo_scale(cr, width / part.w, height / part.h);
+    cairo_translate(cr, -(source.left + part.x), -(source.top + part.y));
+    Paint(cr, layout.get(), source.format, source.scale, Logical(layout.get()));
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * width + x] = pixel::Straight(row[x]);
-    }
-    cairo_surface_destroy(surface);
-
-    image->texture = std::shared_ptr<Texture>(Texture::FromPixels(width, height, std::move(pixels)));
-    image->textureOffset = vec2(static_cast<float>(ox), static_cast<float>(oy)) / scale;
-    image->textureSize = vec2(static_cast<float>(width), static_cast<float>(height)) / scale;
-    return image;
+    return StraightPixels(surface);
 }
 
 }  // namespace
@@ -307,6 +356,16 @@ struct TextRaster::Impl {
     bool stopping = false;
     std::vector<std::thread> threads;
     std::unordered_map<std::string, std::shared_ptr<TextJob>> underWay;  // by key, until taken
+    // Texts drawn afresh at the size they show (Texture::drawAt), after the texts to rasterise.
+    struct Redrawing {
+        std::shared_ptr<const TextSource> source;
+        Rect part;
+        int width = 0, height = 0;
+        std::promise<std::vector<std::uint32_t>> pixels;
+    };
+    std::deque<Redrawing> redraws;
+    // What a texture's drawAt holds: it asks for nothing once the raster is gone.
+    std::shared_ptr<char> alive = std::make_shared<char>();
 
     ~Impl() {
         {
@@ -316,23 +375,74 @@ struct TextRaster::Impl {
         wake.notify_all();
         for (std::thread& t : threads)
             t.join();
+        for (Redrawing& left : redraws)
+            left.pixels.set_value({});
     }
     /// What each thread that rasterises ahead does until the raster goes.
     void RasteriseAhead();
     void Take(TextJob& job);
+    /// Starts the threads that rasterise ahead, if they are not there yet; `mutex` is held.
+    void StartThreads();
+    /// Lets the image's texture be drawn afresh at another size, on the threads that rasterise ahead.
+    void OfferRedraw(const TextImage& image, const std::string& text, const TextFormat& format, vec2 box, float scale);
 };
+
+void TextRaster::Impl::StartThreads() {
+    while (threads.size() < AheadThreads)
+        threads.emplace_back([this] { RasteriseAhead(); });
+}
+
+void TextRaster::Impl::OfferRedraw(const TextImage& image, const std::string& text, const TextFormat& format, vec2 box,
+                                   float scale) {
+    if (!image.texture) return;
+    auto source = std::make_shared<TextSource>();
+    source->text = text;
+    source->format = format;
+    source->fontSize = image.fontSize * scale;
+    source->width = image.widthBound ? box.x * scale : 0;
+    source->scale = scale;
+    source->left = static_cast<int>(std::lround(image.textureOffset.x * scale));
+    source->top = static_cast<int>(std::lround(image.textureOffset.y * scale));
+    source->rasterWidth = image.texture->Width();
+    source->rasterHeight = image.texture->Height();
+    image.texture->drawAt = [this, alive = std::weak_ptr<char>(alive),
+                             source = std::shared_ptr<const TextSource>(std::move(source))](Rect uv, int w, int h) {
+        std::future<std::vector<std::uint32_t>> pixels;
+        if (alive.expired()) return pixels;
+        const auto rw = static_cast<float>(source->rasterWidth), rh = static_cast<float>(source->rasterHeight);
+        Redrawing redraw{source, {uv.x * rw, uv.y * rh, uv.w * rw, uv.h * rh}, w, h, {}};
+        pixels = redraw.pixels.get_future();
+        {
+            std::lock_guard lock(mutex);
+            redraws.push_back(std::move(redraw));
+            StartThreads();
+        }
+        wake.notify_one();
+        return pixels;
+    };
+}
 
 void TextRaster::Impl::RasteriseAhead() {
     Typesetter own;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] { return stopping || !queue.empty(); });
+        wake.wait(lock, [&] { return stopping || !queue.empty() || !redraws.empty(); });
         if (stopping) return;
+        if (queue.empty()) {
+            Redrawing redraw = std::move(redraws.front());
+            redraws.pop_front();
+            lock.unlock();
+            redraw.pixels.set_value(own.Redraw(*redraw.source, redraw.part, redraw.width, redraw.height));
+            lock.lock();
+            continue;
+        }
         std::shared_ptr<TextJob> job = std::move(queue.front());
         queue.pop_front();
         ++busy;
         lock.unlock();
-        job->image = own.Rasterise(job->text, job->format, job->box, job->scale, job->notes);
+        auto image = own.Rasterise(job->text, job->format, job->box, job->scale, job->notes);
+        OfferRedraw(*image, job->text, job->format, job->box, job->scale);
+        job->image = std::move(image);
         if (job->image->texture) {
             ++rasterCount;
             ++aheadCount;
@@ -375,7 +485,9 @@ std::shared_ptr<const TextImage> TextRaster::Render(std::string_view text, const
         return it->second->image;
     }
     Notes notes;
-    auto image = impl_->setter.Rasterise(Sanitized(text), format, box, scale, notes);
+    const std::string sanitized = Sanitized(text);
+    auto image = impl_->setter.Rasterise(sanitized, format, box, scale, notes);
+    impl_->OfferRedraw(*image, sanitized, format, box, scale);
     LogNotes(notes);
     if (image->texture) ++impl_->rasterCount;
     impl_->Remember(std::move(key), image);
@@ -411,8 +523,7 @@ std::shared_ptr<const TextImage> TextRaster::RenderAhead(std::string_view text, 
     {
         std::lock_guard lock(impl_->mutex);
         impl_->queue.push_back(std::move(made));
-        while (impl_->threads.size() < AheadThreads)
-            impl_->threads.emplace_back([impl = impl_.get()] { impl->RasteriseAhead(); });
+        impl_->StartThreads();
     }
     impl_->wake.notify_one();
     return nullptr;

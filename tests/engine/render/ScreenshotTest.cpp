@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -483,6 +484,88 @@ TEST_F(Screenshot, APageThatLandsWhileAFrameIsGatheredIsNotDrawnWithItsOldCoordi
     for (std::size_t i = 0; i < pixels.size(); ++i)
         off += pixels[i] != after[i];
     EXPECT_EQ(off, 0) << "pixels of the first picture drawn from the cells' old coordinates";
+}
+
+// A text that a node shows scaled at rest is drawn afresh at the size it shows, from its own layout: its lines
+// break where they did, and its glyphs are those of the same text set at that size, where SDL's copy of its
+// smaller raster blurs them.
+TEST_F(Screenshot, ATextShownScaledAtRestIsDrawnAtTheSizeItShows) {
+    app->Scenes().Current().SetClearColor(Cream);
+    // "Tomato soup" wraps onto two lines in either box; both show the same size on screen.
+    const auto text = [&](const std::string& name, vec2 at, float size, float scale) {
+        Node& n = canvas->AddChild(name);
+        n.SetAnchoredPosition(at);
+        n.SetSize(vec2(150, 120) * (size / 40));
+        n.SetLocalScale({scale, scale, 1});
+        Text& t = n.Add<Text>();
+        t.SetText("Tomato soup");
+        t.SetFontSize(size);
+    };
+    text("Scaled", {-400, 0}, 40, 2);
+    text("Set", {400, 0}, 80, 1);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    // Pixels of the scaled text off by more than a few levels from the text set at its size, at the best of a
+    // few pixels' shifts (each is placed on whole pixels).
+    const auto off = [&] {
+        const vec2 a = ToWindow({-400, 0}), b = ToWindow({400, 0});
+        int best = INT_MAX;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                int n = 0;
+                for (int y = -70; y < 70; ++y)
+                    for (int x = -90; x < 90; ++x) {
+                        const auto at = [&](vec2 c, int ox, int oy) {
+                            return pixels[static_cast<std::size_t>(static_cast<int>(c.y) + y + oy) * width +
+                                          static_cast<std::size_t>(static_cast<int>(c.x) + x + ox)];
+                        };
+                        const std::uint32_t p = at(a, 0, 0), q = at(b, dx, dy);
+                        for (const int shift : {0, 8, 16})
+                            if (std::abs(Channel(p, shift) - Channel(q, shift)) > 24) {
+                                ++n;
+                                break;
+                            }
+                    }
+                best = std::min(best, n);
+            }
+        return best;
+    };
+    // Where the scaled text's ink lies: the mean of its pixels weighed by how dark each is.
+    const auto inkAt = [&](float cx) {
+        const vec2 a = ToWindow({cx, 0});
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = -70; y < 70; ++y)
+            for (int x = -90; x < 90; ++x) {
+                const int px = static_cast<int>(a.x) + x, py = static_cast<int>(a.y) + y;
+                const double ink = 255 - Channel(pixels[static_cast<std::size_t>(py) * width + px], 8);
+                sum += ink;
+                sx += ink * px;
+                sy += ink * py;
+            }
+        return vec2(static_cast<float>(sx / sum), static_cast<float>(sy / sum));
+    };
+    renderer->SetSharpening(false);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    ASSERT_GE(renderer->SteadyDrawn(), 1) << "the scaled text, from SDL's copy";
+    const int resampled = off();
+    renderer->SetSharpening(true);
+    int frames = 0;
+    for (; frames < 400 && renderer->SharpDrawn() < 1; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    }
+    ASSERT_GE(renderer->SharpDrawn(), 1) << "after " << frames << " frames";
+    // The text set at the larger size places a glyph a pixel otherwise (its advances round at that size); the
+    // text drawn afresh keeps its own layout, and its lines.
+    const int sharp = off();
+    EXPECT_LT(sharp, 200) << "pixels of the text drawn afresh unlike the text set at its size";
+    EXPECT_GT(resampled, 8 * sharp) << "SDL's copy of the raster, scaled";
+    // Its ink lies where the text set at its size has it (SDL's scaled copy lay 0.43 pixels off, by how it
+    // samples a texture it scales).
+    const auto fromCentre = [&](float cx) { return inkAt(cx) - ToWindow({cx, 0}); };
+    EXPECT_LT(glm::length(fromCentre(-400) - fromCentre(400)), 0.15f) << "the text's ink is not where it belongs";
+    EXPECT_EQ(renderer->SdlErrors(), 0);
 }
 
 // A steady sprite shown at a size other than its raster's is drawn afresh from its vector art at the size it
