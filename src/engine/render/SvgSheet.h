@@ -163,8 +163,11 @@ private:
     /// between its rows of cells, where the renderer may cut it (Texture::cutRows).
     std::vector<std::pair<int, int>> GapRows(int page, float scale, int top, int height) const;
     float ScaleToDraw() const;
-    /// Texture::drawAt for a page's colours: the cell's art within `uv` of the page at `width` x `height`.
-    std::future<std::vector<std::uint32_t>> DrawAt(int page, Rect uv, int width, int height);
+    /// How a variant is made from a page's colours (Grey, White).
+    using MakeFn = std::vector<std::uint32_t> (*)(std::vector<std::uint32_t>);
+    /// Texture::drawAt for a page's colours: the cell's art within `uv` of the page at `width` x `height`; for a
+    /// variant's, made from them by `make`.
+    std::future<std::vector<std::uint32_t>> DrawAt(int page, Rect uv, int width, int height, MakeFn make = nullptr);
 
     /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).
     struct Painting {
@@ -228,7 +231,6 @@ private:
         int away = 0;                       // frames in a row that drew from it only far away
         bool waited = false;                // a frame waited for its drawing under way, in vain (Await)
     };
-    using MakeFn = std::vector<std::uint32_t> (*)(std::vector<std::uint32_t>);
     const Texture& MakeVariant(int page, Variant& v, MakeFn make, bool wait);
     /// Starts making a variant on another thread, from the page's current colours (drawn, or drawn again there).
     void StartVariant(int page, Variant& v, MakeFn make);

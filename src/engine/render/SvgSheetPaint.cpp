@@ -261,7 +261,7 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
     return out;
 }
 
-std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int width, int height) {
+std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int width, int height, MakeFn make) {
     const Page& page = pages_[static_cast<std::size_t>(p)];
     const Texture& texture = *page.color;
     const float scale = page.drawnAt;
@@ -291,7 +291,7 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
     if (!id) return {};
     // Drawn from a document of the sheet's definitions, the cell, and the cells it shows by reference, whose
     // view is the part stretched over the pixels. The drawing reads its own copy of the sheet: it may outlive it.
-    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height] {
+    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height, make] {
         std::vector<std::uint32_t> pixels;
         pugi::xml_document doc;
         if (!doc.load_buffer(svg.data(), svg.size())) return pixels;
@@ -320,7 +320,7 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
         if (!ok) return std::vector<std::uint32_t>{};
         for (std::uint32_t& px : pixels)
             px = pixel::Straight(px);
-        return pixels;
+        return make ? make(std::move(pixels)) : pixels;
     });
 }
 

@@ -69,6 +69,10 @@ const Texture& SvgSheet::MakeVariant(int page, Variant& v, MakeFn make, bool wai
         v.texture->redraw = [this, page, make] { return make(ColourPixels(page)); };
         v.texture->held = [this, page, &v] { DropHeld(pages_[static_cast<std::size_t>(page)], *v.texture); };
         v.texture->used = [this, t = v.texture.get()](TextureUse use) { Use(*t, use); };
+        // A greyed or shining sprite shown steadily at another size is drawn afresh as the colours are.
+        v.texture->drawAt = [this, page, make](Rect uv, int width, int height) {
+            return DrawAt(page, uv, width, height, make);
+        };
     }
     TakeVariant(page, v, wait);
     if (!wait) return *v.texture;  // started by a frame's use (Use), shown once done

@@ -486,6 +486,48 @@ TEST_F(Screenshot, APageThatLandsWhileAFrameIsGatheredIsNotDrawnWithItsOldCoordi
     EXPECT_EQ(off, 0) << "pixels of the first picture drawn from the cells' old coordinates";
 }
 
+// A greyed sprite and one that shines, shown steadily at another size, are drawn afresh as its colours are: the
+// grey one is the colour one's art drawn afresh and greyed, the shining one that art in white over it.
+TEST_F(Screenshot, GreyAndShiningSpritesAreDrawnAfreshAsTheirColoursAre) {
+    app->Scenes().Current().SetClearColor(Color::White());
+    Box(*canvas, "Colour", {-400, 0}, {150, 150}, "test/Dot");
+    Box(*canvas, "Grey", {0, 0}, {150, 150}, "test/Dot").SetGray(true);
+    Box(*canvas, "Shine", {400, 0}, {150, 150}, "test/Dot").SetShine(1);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    int frames = 0;
+    // The colour dot, the grey one, and the shining one's colours and white.
+    for (; frames < 400 && renderer->SharpDrawn() < 4; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    }
+    ASSERT_EQ(renderer->SharpDrawn(), 4) << "after " << frames << " frames";
+    EXPECT_EQ(renderer->SdlErrors(), 0);
+    const auto at = [&](float cx, int x, int y) {
+        const vec2 c = ToWindow({cx, 0});
+        return pixels[static_cast<std::size_t>(static_cast<int>(c.y) + y) * width +
+                      static_cast<std::size_t>(static_cast<int>(c.x) + x)];
+    };
+    int grey = 0, white = 0, edge = 0;
+    for (int y = -45; y < 45; ++y)
+        for (int x = -45; x < 45; ++x) {
+            const std::uint32_t c = at(-400, x, y), g = at(0, x, y), w = at(400, x, y);
+            // Over white, the greyed colour: its luminance in each channel.
+            const int l = (Channel(c, 16) * 77 + Channel(c, 8) * 150 + Channel(c, 0) * 29) >> 8;
+            // How much of the pixel the dot covers, from its red (47 in the dot, 255 in the white around it): the
+            // shining dot is its colour with white over it as much (SDL's blending rounds down a few levels).
+            const double cover = (255 - Channel(c, 16)) / 208.0;
+            for (const int shift : {0, 8, 16}) {
+                grey += std::abs(Channel(g, shift) - l) > 3;
+                white += std::abs(Channel(w, shift) - (255 * cover + Channel(c, shift) * (1 - cover))) > 6;
+            }
+            edge += Channel(c, 16) > 60 && Channel(c, 16) < 200;  // the dot's antialiased edge
+        }
+    EXPECT_GT(edge, 40) << "the colour dot drawn";
+    EXPECT_EQ(grey, 0) << "grey pixels otherwise than the colour ones greyed";
+    EXPECT_EQ(white, 0) << "the shining dot's white otherwise than over its colours";
+}
+
 // A text that a node shows scaled at rest is drawn afresh at the size it shows, from its own layout: its lines
 // break where they did, and its glyphs are those of the same text set at that size, where SDL's copy of its
 // smaller raster blurs them.
