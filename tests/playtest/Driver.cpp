@@ -188,7 +188,8 @@ Driver::Driver(ladle::Options options, std::filesystem::path dataDir)
     monkeySeed_ = options_.app.seed;
     if (const char* file = std::getenv("PLAYTEST_FRAME_TIMES"); file && *file) {
         const char* over = std::getenv("PLAYTEST_PRINT_FRAMES_OVER_MS");
-        times_ = std::make_unique<FrameTimes>(file, over ? std::atof(over) : 0.0);
+        const char* draw = std::getenv("PLAYTEST_DRAW_FRAMES");
+        times_ = std::make_unique<FrameTimes>(file, over ? std::atof(over) : 0.0, draw && *draw == '1');
     }
 }
 
