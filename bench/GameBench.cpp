@@ -545,9 +545,9 @@ void FramePixman(benchmark::State& state, Scene scene) {
     engine::DrawList list;
     const std::vector<pixman_box32_t> whole{{0, 0, width, height}};
     double drawn = 0, drawnCpu = 0, composed = 0, presented = 0, wrapped = 0, anchor = 0, anchorCpu = 0;
-    double pixels = 0, rects = 0, unchanged = 0, triangles = 0, mixed = 0, firstWrap = 0;
+    double pixels = 0, rects = 0, unchanged = 0, mixed = 0, firstWrap = 0;
     int timed = 0;
-    std::array<double, QuadShapeCount> kindQuads{};
+    std::array<double, PixmanCounts::Triangles + 1> kindDrawn{}, kindMicros{};
     for (auto _ : state) {
         const double cpu = ThreadMicros();
         const auto start = Clock::now();
@@ -575,9 +575,10 @@ void FramePixman(benchmark::State& state, Scene scene) {
             pixels += static_cast<double>(area.x2 - area.x1) * (area.y2 - area.y1);
         rects += static_cast<double>(areas.size());
         unchanged += areas.empty();
-        for (std::size_t k = 0; k < QuadShapeCount; ++k)
-            kindQuads[k] += pixman.Counts().quads[k];
-        triangles += pixman.Counts().triangles;
+        for (std::size_t k = 0; k < kindDrawn.size(); ++k) {
+            kindDrawn[k] += pixman.Counts().drawn[k];
+            kindMicros[k] += pixman.Counts().micros[k];
+        }
         mixed += pixman.Counts().mixedColours;
 
         const double anchorStart = ThreadMicros();
@@ -611,9 +612,12 @@ void FramePixman(benchmark::State& state, Scene scene) {
     state.counters["drawn_rects"] = rects / frames;
     state.counters["frames_unchanged"] = unchanged / frames;
     state.counters["quads"] = static_cast<double>(list.Indices().size() / 6);
-    for (std::size_t k = 0; k < QuadShapeCount; ++k)
-        state.counters[std::string(QuadShapeNames[k]) + "_quads"] = kindQuads[k] / frames;
-    state.counters["other_triangles"] = triangles / frames;
+    // What was composited, by kind, and the time each kind took.
+    for (std::size_t k = 0; k < kindDrawn.size(); ++k) {
+        const std::string name = k < QuadShapeCount ? QuadShapeNames[k] : "triangle";
+        state.counters[name + (k < QuadShapeCount ? "_quads" : "s")] = kindDrawn[k] / frames;
+        state.counters[name + "_us"] = kindMicros[k] / frames;
+    }
     state.counters["mixed_colour_quads"] = mixed / frames;
     ComparePictures(state, s, pixman, errors,
                     fmt::format("{}-{}", scene == Scene::Kitchen ? "kitchen" : "menu", inParts ? "parts" : "whole"));

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace bench {
 
@@ -101,6 +103,21 @@ pixman_point_fixed_t Fixed(const Vertex& v) {
     return {pixman_double_to_fixed(v.x), pixman_double_to_fixed(v.y)};
 }
 
+/// Counts a piece of a frame drawn, and the time it took.
+class Timed {
+public:
+    Timed(PixmanCounts& counts, std::size_t kind) : counts_(counts), kind_(kind) { ++counts_.drawn[kind]; }
+    ~Timed() { counts_.micros[kind_] += std::chrono::duration<double, std::micro>(Clock::now() - start_).count(); }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    PixmanCounts& counts_;
+    std::size_t kind_;
+    Clock::time_point start_ = Clock::now();
+};
+
 }  // namespace
 
 PixmanFrame::PixmanFrame(int width, int height, PixmanErrors& errors)
@@ -170,15 +187,16 @@ PixmanFrame::Wrapped* PixmanFrame::WrappedOf(const Texture& texture) {
     return &it->second;
 }
 
-pixman_image_t* PixmanFrame::Part(Wrapped& wrapped, int x, int y, int w, int h) {
+pixman_image_t* PixmanFrame::Part(Wrapped& wrapped, int x, int y, int w, int h, pixman_repeat_t repeat) {
     pixman_image_t*& part = wrapped.parts[static_cast<std::uint64_t>(x) << 48 | static_cast<std::uint64_t>(y) << 32 |
-                                          static_cast<std::uint64_t>(w) << 16 | static_cast<std::uint64_t>(h)];
+                                          static_cast<std::uint64_t>(w) << 16 | static_cast<std::uint64_t>(h) << 1 |
+                                          (repeat == PIXMAN_REPEAT_PAD)];
     if (part) return part;
     part = errors_(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h,
                                             wrapped.bits.data() + static_cast<std::size_t>(y) * wrapped.width + x,
                                             wrapped.width * 4),
                    "a part of a texture's image");
-    if (part) pixman_image_set_repeat(part, PIXMAN_REPEAT_PAD);
+    if (part) pixman_image_set_repeat(part, repeat);
     return part;
 }
 
@@ -229,7 +247,8 @@ void PixmanFrame::DrawBatch(const DrawList& list, const DrawList::Batch& batch, 
         for (; others + 3 <= upTo; others += 3) {
             const std::array<const Vertex*, 3> triangle{vertices + indices[others], vertices + indices[others + 1],
                                                         vertices + indices[others + 2]};
-            if (!Empty(Intersect(BoundsOf(triangle), clip))) ++counts_.triangles;
+            if (Empty(Intersect(BoundsOf(triangle), clip))) continue;
+            const Timed timed(counts_, PixmanCounts::Triangles);
             DrawMapped(batch.texture, image, triangle, clip);
         }
     };
@@ -244,11 +263,12 @@ void PixmanFrame::DrawBatch(const DrawList& list, const DrawList::Batch& batch, 
 void PixmanFrame::DrawQuad(const Texture* texture, Wrapped* wrapped, const Vertex* v, const pixman_box32_t& clip) {
     const std::array<const Vertex*, 6> triangles{v + 1, v + 2, v + 3, v + 1, v + 3, v};
     if (Empty(Intersect(BoundsOf(triangles), clip))) return;
-    ++counts_.quads[static_cast<std::size_t>(engine::ShapeOf(v, texture))];
+    const Timed timed(counts_, static_cast<std::size_t>(engine::ShapeOf(v, texture)));
     if (!sdlparts::OneColour(v)) ++counts_.mixedColours;
     // Upright as SDL copies one: the upper-left corner second, the sides along the axes.
     const bool upright = v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y;
-    if (!upright) return DrawMapped(texture, wrapped ? wrapped->image : nullptr, triangles, clip);
+    if (!upright && !texture) return DrawMapped(nullptr, nullptr, triangles, clip);
+    if (!upright) return DrawTurned(*texture, *wrapped, v, clip);
 
     // SDL copies whole texels to whole pixels: both rectangles are cut to whole ones. Either may be mirrored.
     const bool flipX = v[2].x < v[1].x, flipY = v[0].y < v[1].y;
@@ -280,7 +300,7 @@ void PixmanFrame::DrawQuad(const Texture* texture, Wrapped* wrapped, const Verte
             const int rw = std::min(std::abs(sx1 - sx0), texture->Width() - rx),
                       rh = std::min(std::abs(sy1 - sy0), texture->Height() - ry);
             if (rw <= 0 || rh <= 0) return;
-            source.image = Part(*wrapped, rx, ry, rw, rh);
+            source.image = Part(*wrapped, rx, ry, rw, rh, PIXMAN_REPEAT_PAD);
             const double scaleX = static_cast<double>(sx1 - sx0) / dw, scaleY = static_cast<double>(sy1 - sy0) / dh;
             transform = Transform(scaleX, 0, sx0 - rx - dx * scaleX, 0, scaleY, sy0 - ry - dy * scaleY);
             source.transform = &transform;
@@ -289,6 +309,36 @@ void PixmanFrame::DrawQuad(const Texture* texture, Wrapped* wrapped, const Verte
         }
         if (!White(v[0])) source = Tinted(source, v[0], box, true, made);
     }
+    Composite(source, box);
+    if (made) pixman_image_unref(made);
+}
+
+void PixmanFrame::DrawTurned(const Texture& texture, Wrapped& wrapped, const Vertex* v, const pixman_box32_t& clip) {
+    const std::array<const Vertex*, 4> corners{v, v + 1, v + 2, v + 3};
+    const pixman_box32_t box = Intersect(BoundsOf(corners), clip);
+    if (Empty(box)) return;
+    // The texels the quad shows, as an image of their own that is clear beyond them: pixman's transform then
+    // draws the quad's shape.
+    const double tw = texture.Width(), th = texture.Height();
+    double u0 = INFINITY, v0 = INFINITY, u1 = -INFINITY, v1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        u0 = std::min<double>(u0, v[i].u * tw);
+        v0 = std::min<double>(v0, v[i].v * th);
+        u1 = std::max<double>(u1, v[i].u * tw);
+        v1 = std::max<double>(v1, v[i].v * th);
+    }
+    const int rx = std::clamp(static_cast<int>(std::floor(u0)), 0, texture.Width()),
+              ry = std::clamp(static_cast<int>(std::floor(v0)), 0, texture.Height());
+    const int rw = std::min(static_cast<int>(std::ceil(u1)), texture.Width()) - rx,
+              rh = std::min(static_cast<int>(std::ceil(v1)), texture.Height()) - ry;
+    pixman_transform_t transform;
+    if (rw <= 0 || rh <= 0 || !Mapping(v[1], v[2], v[3], texture, transform)) return;
+    transform.matrix[0][2] -= pixman_int_to_fixed(rx);
+    transform.matrix[1][2] -= pixman_int_to_fixed(ry);
+    // Sampled at the nearest texel, as SDL's triangles sample.
+    Source source{Part(wrapped, rx, ry, rw, rh, PIXMAN_REPEAT_NONE), &transform, PIXMAN_FILTER_NEAREST};
+    pixman_image_t* made = nullptr;
+    if (!White(v[0])) source = Tinted(source, v[0], box, true, made);
     Composite(source, box);
     if (made) pixman_image_unref(made);
 }

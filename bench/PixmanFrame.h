@@ -34,11 +34,12 @@ struct PixmanErrors {
     void Failed(const char* what);
 };
 
-/// What a frame drew with pixman, by kind of quad (as engine::QuadShape), the other triangles, and the quads
-/// whose corners have different colours (drawn in the first corner's).
+/// What a frame drew with pixman, by kind of quad (as engine::QuadShape; the last, the other triangles) with the
+/// microseconds they took, and the quads whose corners have different colours (drawn in the first corner's).
 struct PixmanCounts {
-    std::array<int, QuadShapeCount> quads{};
-    int triangles = 0;
+    static constexpr std::size_t Triangles = QuadShapeCount;
+    std::array<int, QuadShapeCount + 1> drawn{};
+    std::array<double, QuadShapeCount + 1> micros{};
     int mixedColours = 0;
 };
 
@@ -87,11 +88,14 @@ private:
 
     Wrapped* WrappedOf(const engine::Texture& texture);
     /// The texels [x, x + w) x [y, y + h) of a texture wrapped, as an image of their own.
-    pixman_image_t* Part(Wrapped& wrapped, int x, int y, int w, int h);
+    pixman_image_t* Part(Wrapped& wrapped, int x, int y, int w, int h, pixman_repeat_t repeat);
     void DrawBatch(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Rect& viewport,
                    const pixman_box32_t& area);
     void DrawQuad(const engine::Texture* texture, Wrapped* wrapped, const engine::Vertex* quad,
                   const pixman_box32_t& clip);
+    /// A turned quad: one composite over its bounds from the texels it shows, clear beyond them.
+    void DrawTurned(const engine::Texture& texture, Wrapped& wrapped, const engine::Vertex* quad,
+                    const pixman_box32_t& clip);
     /// Triangles through `points` (three a triangle) that share one mapping to the texture: that of the first
     /// three points' texture coordinates, in the first point's colour.
     void DrawMapped(const engine::Texture* texture, pixman_image_t* image,
