@@ -1,6 +1,7 @@
 // What frames of the real game cost, set up by the play driver as a player would reach them: the busiest kitchen
 // and the menu, each without drawing and drawn with SDL's software renderer against the same quads handed straight
-// to SDL in the same frames. Also a census of the late kitchens, which chooses the busiest.
+// to SDL in the same frames, and the same frames composited with pixman instead. Also a census of the late kitchens,
+// which chooses the busiest.
 //
 // "A frame without drawing" is the game's own work of a frame: the update (input, hooks, routines, tweens, rigs,
 // particles, layouts, the store's commit) and gathering the draw list (the scene walk and every graphic's quads).
