@@ -603,6 +603,8 @@ void FramePixman(benchmark::State& state, Scene scene) {
     state.counters["drawn_cpu_us"] = drawnCpu / frames;
     state.counters["composite_us"] = composed / frames;
     state.counters["show_us"] = presented / frames;
+    state.counters["show_upload_us"] = shown.UploadMicros() / frames;
+    state.counters["show_copy_us"] = shown.CopyMicros() / frames;
     state.counters["wrap_us"] = wrapped / std::max(1.0, frames - 1);
     state.counters["wrap_first_ms"] = firstWrap / 1000;
     state.counters["anchor_us"] = anchor / frames;

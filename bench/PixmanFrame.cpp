@@ -545,15 +545,23 @@ StreamedImage::~StreamedImage() {
 
 void StreamedImage::Show(const PixmanFrame& frame, std::span<const pixman_box32_t> areas) {
     if (!texture_ || !frame.Pixels()) return;
-    errors_(SDL_RenderSetClipRect(renderer_, nullptr));
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     for (const pixman_box32_t& area : areas) {
         const SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1, area.y2 - area.y1};
         const std::uint32_t* from =
             frame.Pixels() + static_cast<std::size_t>(area.y1) * frame.Stride() + static_cast<std::size_t>(area.x1);
         errors_(SDL_UpdateTexture(texture_, &rect, from, frame.Stride() * 4));
+    }
+    const auto uploaded = Clock::now();
+    errors_(SDL_RenderSetClipRect(renderer_, nullptr));
+    for (const pixman_box32_t& area : areas) {
+        const SDL_Rect rect{area.x1, area.y1, area.x2 - area.x1, area.y2 - area.y1};
         errors_(SDL_RenderCopy(renderer_, texture_, &rect, &rect));
     }
     errors_(SDL_RenderFlush(renderer_));
+    uploadMicros_ += std::chrono::duration<double, std::micro>(uploaded - start).count();
+    copyMicros_ += std::chrono::duration<double, std::micro>(Clock::now() - uploaded).count();
 }
 
 }  // namespace bench

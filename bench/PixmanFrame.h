@@ -158,11 +158,16 @@ public:
     StreamedImage(const StreamedImage&) = delete;
     StreamedImage& operator=(const StreamedImage&) = delete;
     void Show(const PixmanFrame& frame, std::span<const pixman_box32_t> areas);
+    /// Of all shown so far, the microseconds of the uploads into the texture (what compositing straight into its
+    /// pixels would spare) and of the copies to the renderer with the flush.
+    double UploadMicros() const { return uploadMicros_; }
+    double CopyMicros() const { return copyMicros_; }
 
 private:
     SDL_Renderer* renderer_;
     SdlErrors& errors_;
     SDL_Texture* texture_ = nullptr;
+    double uploadMicros_ = 0, copyMicros_ = 0;
 };
 
 }  // namespace bench
