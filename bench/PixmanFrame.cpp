@@ -33,16 +33,6 @@ pixman_box32_t Intersect(const pixman_box32_t& a, const pixman_box32_t& b) {
     return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
 }
 
-pixman_box32_t Union(const pixman_box32_t& a, const pixman_box32_t& b) {
-    if (Empty(a)) return b;
-    if (Empty(b)) return a;
-    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
-}
-
-long Area(const pixman_box32_t& b) {
-    return Empty(b) ? 0 : static_cast<long>(b.x2 - b.x1) * (b.y2 - b.y1);
-}
-
 /// The clip SDL's renderer draws a batch within: the canvas, and the batch's own clip within it.
 pixman_box32_t ClipOf(const DrawList::Batch& batch, const engine::Rect& viewport) {
     const SDL_Rect c = sdlparts::ToSdl(batch.clipped ? viewport.Intersect(batch.clip) : viewport);
@@ -448,7 +438,7 @@ const std::vector<pixman_box32_t>& FrameDamage::Find(const DrawList& list, const
                 mixVertex(*p);
             pixman_box32_t bounds = BoundsOf(points_);
             bounds = Intersect({bounds.x1 - Margin, bounds.y1 - Margin, bounds.x2 + Margin, bounds.y2 + Margin}, clip);
-            if (!Empty(bounds)) pieces_.push_back({key, bounds});
+            if (!Empty(bounds)) pieces_.push_back({key, {bounds.x1, bounds.y1, bounds.x2, bounds.y2}});
         };
         int others = 0;
         engine::ForEachQuad(indices, batch.indexCount, [&](int i) {
@@ -475,61 +465,13 @@ const std::vector<pixman_box32_t>& FrameDamage::Find(const DrawList& list, const
         return damage_;
     }
     // The pieces of the last frame found again in the same order are kept; the others are damage where they
-    // were and where they are.
-    beforeByKey_.clear();
-    for (std::size_t i = 0; i < before_.size(); ++i)
-        beforeByKey_.emplace_back(before_[i].key, static_cast<int>(i));
-    std::ranges::sort(beforeByKey_);
-    matched_.assign(before_.size(), 0);
-    int last = -1;
-    for (const Piece& piece : pieces_) {
-        auto it = std::ranges::lower_bound(beforeByKey_, std::pair{piece.key, last + 1});
-        while (it != beforeByKey_.end() && it->first == piece.key && matched_[static_cast<std::size_t>(it->second)])
-            ++it;
-        if (it != beforeByKey_.end() && it->first == piece.key) {
-            matched_[static_cast<std::size_t>(it->second)] = 1;
-            last = it->second;
-            continue;
-        }
-        Add(piece.bounds);
-    }
-    for (std::size_t i = 0; i < before_.size(); ++i)
-        if (!matched_[i]) Add(before_[i].bounds);
-    for (pixman_box32_t& area : damage_)
-        area = Intersect(area, image);
-    std::erase_if(damage_, [](const pixman_box32_t& area) { return Empty(area); });
+    // were and where they are, as the renderer finds it.
+    rects_.clear();
+    engine::AddChangedPieces(pieces_, before_, rects_, scratch_);
+    for (const engine::PixelBox& area : rects_)
+        if (const pixman_box32_t box = Intersect({area.x0, area.y0, area.x1, area.y1}, image); !Empty(box))
+            damage_.push_back(box);
     return damage_;
-}
-
-void FrameDamage::Add(const pixman_box32_t& box) {
-    if (Empty(box)) return;
-    damage_.push_back(box);
-    // Rectangles that overlap are drawn once; those close enough that the pixels between cost less than another
-    // pass over the frame, too; and at most six, as SDL's renderer keeps them.
-    constexpr long Near = 1L << 14;
-    constexpr std::size_t MaxRects = 6;
-    for (bool merged = true; merged;) {
-        merged = false;
-        std::size_t pickA = 0, pickB = 0;
-        long least = LONG_MAX;
-        for (std::size_t a = 0; a < damage_.size() && !merged; ++a)
-            for (std::size_t b = a + 1; b < damage_.size() && !merged; ++b) {
-                const long growth = Area(Union(damage_[a], damage_[b])) - Area(damage_[a]) - Area(damage_[b]);
-                if (!Empty(Intersect(damage_[a], damage_[b])) || growth <= Near) {
-                    pickA = a;
-                    pickB = b;
-                    merged = true;
-                } else if (growth < least) {
-                    least = growth;
-                    pickA = a;
-                    pickB = b;
-                }
-            }
-        if (!merged && damage_.size() <= MaxRects) break;
-        damage_[pickA] = Union(damage_[pickA], damage_[pickB]);
-        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(pickB));
-        merged = true;
-    }
 }
 
 StreamedImage::StreamedImage(SDL_Renderer* renderer, int width, int height, SdlErrors& errors)

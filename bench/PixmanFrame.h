@@ -7,6 +7,7 @@
 #include "SdlBench.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 
 #include <SDL.h>
@@ -136,14 +137,13 @@ public:
 private:
     struct Piece {
         std::uint64_t key;
-        pixman_box32_t bounds;
+        engine::PixelBox bounds;
     };
-    void Add(const pixman_box32_t& box);
 
     std::vector<Piece> pieces_, before_;
     std::vector<const engine::Vertex*> points_;  // of the piece being keyed
-    std::vector<std::pair<std::uint64_t, int>> beforeByKey_;
-    std::vector<char> matched_;
+    engine::DamageScratch scratch_;
+    std::vector<engine::PixelBox> rects_;
     std::vector<pixman_box32_t> damage_;
     std::uint64_t frameKey_ = 0;
     bool first_ = true;
