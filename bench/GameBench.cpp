@@ -1,10 +1,12 @@
 // What frames of the real game cost, set up by the play driver as a player would reach them: the busiest kitchen
 // and the menu, each without drawing and drawn with SDL's software renderer against the same quads handed straight
-// to SDL in the same frames. Also a census of the late kitchens, which chooses the busiest.
+// to SDL in the same frames, and the same frames composited with pixman instead. Also a census of the late kitchens,
+// which chooses the busiest.
 //
 // "A frame without drawing" is the game's own work of a frame: the update (input, hooks, routines, tweens, rigs,
 // particles, layouts, the store's commit) and gathering the draw list (the scene walk and every graphic's quads).
 // A drawn frame adds SDL: uploading changed textures and rasterising the triangles into the 1280x720 image.
+#include "PixmanFrame.h"
 #include "SdlBench.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Tween.h"
@@ -29,6 +31,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -36,6 +39,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -423,6 +427,209 @@ void FrameDrawn(benchmark::State& state, Scene scene) {
         state.counters[std::string(QuadShapeNames[k]) + "_as_is"] = renderer.DrawnAsIs(static_cast<QuadShape>(k));
 }
 
+/// The pixels of two frames of `width` x `height` (rows `stride` pixels apart in `b`) that differ by more than
+/// `levels` in any channel; marked in `marks` (white, the rest a dim copy of `a`) when it is given.
+long Differing(const std::vector<std::uint32_t>& a, const std::uint32_t* b, int stride, int width, int height,
+               int levels, std::vector<std::uint32_t>* marks = nullptr) {
+    if (marks) marks->assign(a.size(), 0);
+    long differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = a[static_cast<std::size_t>(y) * width + x];
+            const std::uint32_t q = b[static_cast<std::size_t>(y) * stride + x];
+            bool far = false;
+            for (int shift = 0; shift < 24; shift += 8)
+                far |= std::abs(static_cast<int>(p >> shift & 0xff) - static_cast<int>(q >> shift & 0xff)) > levels;
+            differ += far;
+            if (marks)
+                (*marks)[static_cast<std::size_t>(y) * width + x] =
+                    far ? 0xffffffffu : 0xff000000u | (p >> 2 & 0x3f3f3f);
+        }
+    return differ;
+}
+
+/// Writes opaque pixels packed as 0xAARRGGBB (rows `stride` pixels apart) to a PNG; answers whether it could.
+bool SavePng(const std::filesystem::path& png, const std::uint32_t* pixels, int stride, int width, int height) {
+    std::vector<std::uint32_t> opaque(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            opaque[static_cast<std::size_t>(y) * width + x] =
+                pixels[static_cast<std::size_t>(y) * stride + x] | 0xff000000u;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(opaque.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    const bool written = cairo_surface_write_to_png(surface, png.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+/// SDL's picture of the frame drawn last, read back.
+std::vector<std::uint32_t> ReadFrame(SDL_Renderer* renderer, int width, int height, SdlErrors& errors) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    errors(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4));
+    for (std::uint32_t& p : pixels)
+        p |= 0xff000000u;
+    return pixels;
+}
+
+/// The picture: SDL's renderer draws 90 frames as the game does (steady quads from copies, some drawn afresh at
+/// their size), pixman the last of them whole, and SDL the same list again with every quad as it is. Counts the
+/// pixels that differ by more than a few levels; with BENCH_SHOTS set to a folder, saves the pictures and where
+/// they differ there.
+void ComparePictures(benchmark::State& state, Session& s, PixmanFrame& pixman, SdlErrors& errors,
+                     const std::string& name) {
+    constexpr int Levels = 4, FarLevels = 32;
+    engine::App& app = s.App();
+    auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
+    const engine::Rect viewport = app.GetScreen().Viewport();
+    const int width = pixman.Width(), height = pixman.Height();
+    renderer.Invalidate();  // the pixman frames went over the picture it kept
+    for (int i = 0; i < 90; ++i) {
+        s.Frame();
+        app.Draw();
+    }
+    const engine::DrawList& frame = renderer.LastFrame();
+    const std::vector<std::uint32_t> sdl = ReadFrame(renderer.Native(), width, height, errors);
+    const pixman_box32_t whole{0, 0, width, height};
+    pixman.Wrap(frame, viewport);
+    pixman.Draw(frame, viewport, app.Scenes().Current().ClearColor(), {&whole, 1});
+    renderer.SetShortcuts(false);
+    renderer.Invalidate();
+    renderer.Submit(frame);
+    const std::vector<std::uint32_t> asIs = ReadFrame(renderer.Native(), width, height, errors);
+    renderer.SetShortcuts(true);
+    renderer.Invalidate();
+
+    std::vector<std::uint32_t> marks, marksAsIs;
+    state.counters["differ_px"] = Differing(sdl, pixman.Pixels(), pixman.Stride(), width, height, Levels, &marks);
+    state.counters["differ_far_px"] = Differing(sdl, pixman.Pixels(), pixman.Stride(), width, height, FarLevels);
+    state.counters["differ_as_is_px"] =
+        Differing(asIs, pixman.Pixels(), pixman.Stride(), width, height, Levels, &marksAsIs);
+    state.counters["differ_as_is_far_px"] = Differing(asIs, pixman.Pixels(), pixman.Stride(), width, height, FarLevels);
+    // How far SDL's two ways of drawing the same list lie apart, for scale.
+    state.counters["sdl_differ_as_is_px"] = Differing(sdl, asIs.data(), width, width, height, Levels);
+    const char* folder = std::getenv("BENCH_SHOTS");
+    if (!folder || !*folder) return;
+    const std::filesystem::path dir(folder);
+    bool saved = SavePng(dir / (name + "-pixman.png"), pixman.Pixels(), pixman.Stride(), width, height);
+    saved &= SavePng(dir / (name + "-sdl.png"), sdl.data(), width, width, height);
+    saved &= SavePng(dir / (name + "-sdl-as-is.png"), asIs.data(), width, width, height);
+    saved &= SavePng(dir / (name + "-differ.png"), marks.data(), width, width, height);
+    saved &= SavePng(dir / (name + "-differ-as-is.png"), marksAsIs.data(), width, width, height);
+    if (!saved) state.SkipWithError("the pictures could not be saved");
+}
+
+/// The same frames composited with pixman (PixmanFrame.h) in place of SDL's renderer: the update and gathering as
+/// in a drawn frame, then pixman into an image of the window's size, and that image up into a streaming texture
+/// copied to the renderer. Range 0: 0 each frame whole, 1 where it changed (FrameDamage). The textures' images
+/// are made (a premultiplied copy each) outside the frame's time, as SDL's are made once: `wrap_us`. The bare SDL
+/// program is timed in the same frames, as with FrameDrawn. Then the picture against SDL's (ComparePictures).
+/// Fails when any SDL or pixman call failed.
+void FramePixman(benchmark::State& state, Scene scene) {
+    Session s;
+    Enter(s, scene);
+    engine::App& app = s.App();
+    auto& renderer = dynamic_cast<engine::SdlRenderer&>(*app.GetRenderer());
+    SdlErrors errors;
+    PixmanErrors pixmanErrors;
+    if (!renderer.EnsureOffscreen()) ++errors.count;
+    app.Draw();  // as FrameDrawn: the first picture, then the frames after loading
+    app.GetAssets().Sprites().PrepareForDraw(true);
+    app.Draw();
+    const bool inParts = state.range(0) == 1;
+    const engine::Rect viewport = app.GetScreen().Viewport();
+    const int width = static_cast<int>(app.GetScreen().WindowPixels().x),
+              height = static_cast<int>(app.GetScreen().WindowPixels().y);
+    PixmanFrame pixman(width, height, pixmanErrors);
+    FrameDamage damage;
+    StreamedImage shown(renderer.Native(), width, height, errors);
+    BareSdl bare(errors);
+    engine::DrawList list;
+    const std::vector<pixman_box32_t> whole{{0, 0, width, height}};
+    double drawn = 0, drawnCpu = 0, composed = 0, presented = 0, wrapped = 0, anchor = 0, anchorCpu = 0;
+    double pixels = 0, rects = 0, unchanged = 0, mixed = 0, firstWrap = 0;
+    int timed = 0;
+    std::array<double, PixmanCounts::Triangles + 1> kindDrawn{}, kindMicros{};
+    for (auto _ : state) {
+        const double cpu = ThreadMicros();
+        const auto start = Clock::now();
+        s.Frame();
+        engine::CollectDrawing(app, list);
+        const auto gathered = Clock::now();
+        const double gatheredCpu = ThreadMicros();
+        pixman.Wrap(list, viewport);
+        const auto wrap = Clock::now();
+        const double wrapCpu = ThreadMicros();
+        const std::vector<pixman_box32_t>& areas =
+            inParts ? damage.Find(list, viewport, app.Scenes().Current().ClearColor(), width, height) : whole;
+        pixman.Draw(list, viewport, app.Scenes().Current().ClearColor(), areas);
+        const auto composite = Clock::now();
+        shown.Show(pixman, areas);
+        const auto done = Clock::now();
+        drawnCpu += gatheredCpu - cpu + ThreadMicros() - wrapCpu;
+        const double micros = Micros(start, gathered) + Micros(wrap, done);
+        state.SetIterationTime(micros / 1e6);
+        drawn += micros;
+        (timed++ > 0 ? wrapped : firstWrap) += Micros(gathered, wrap);  // the first frame wraps everything
+        composed += Micros(wrap, composite);
+        presented += Micros(composite, done);
+        for (const pixman_box32_t& area : areas)
+            pixels += static_cast<double>(area.x2 - area.x1) * (area.y2 - area.y1);
+        rects += static_cast<double>(areas.size());
+        unchanged += areas.empty();
+        for (std::size_t k = 0; k < kindDrawn.size(); ++k) {
+            kindDrawn[k] += pixman.Counts().drawn[k];
+            kindMicros[k] += pixman.Counts().micros[k];
+        }
+        mixed += pixman.Counts().mixedColours;
+
+        const double anchorStart = ThreadMicros();
+        const auto t = Clock::now();
+        bare.Frame(BareSdl::Kind::Copy);
+        anchor += Micros(t, Clock::now());
+        anchorCpu += ThreadMicros() - anchorStart;
+    }
+    if (inParts) {
+        // Drawn where it changed, the image must be the last frame drawn whole.
+        std::vector<std::uint32_t> parts(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixman.Pixels() + static_cast<std::size_t>(y) * pixman.Stride(), width,
+                        parts.begin() + static_cast<std::ptrdiff_t>(y) * width);
+        pixman.Draw(list, viewport, app.Scenes().Current().ClearColor(), whole);
+        state.counters["parts_differ_px"] =
+            static_cast<double>(Differing(parts, pixman.Pixels(), pixman.Stride(), width, height, 0));
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["drawn_us"] = drawn / frames;
+    state.counters["drawn_cpu_us"] = drawnCpu / frames;
+    state.counters["composite_us"] = composed / frames;
+    state.counters["show_us"] = presented / frames;
+    state.counters["show_upload_us"] = shown.UploadMicros() / frames;
+    state.counters["show_copy_us"] = shown.CopyMicros() / frames;
+    state.counters["wrap_us"] = wrapped / std::max(1.0, frames - 1);
+    state.counters["wrap_first_ms"] = firstWrap / 1000;
+    state.counters["anchor_us"] = anchor / frames;
+    state.counters["anchor_cpu_us"] = anchorCpu / frames;
+    state.counters["drawn_per_anchor"] = anchor > 0 ? drawn / anchor : 0;
+    state.counters["drawn_per_anchor_cpu"] = anchorCpu > 0 ? drawnCpu / anchorCpu : 0;
+    state.counters["drawn_kpx"] = pixels / frames / 1000;
+    state.counters["drawn_rects"] = rects / frames;
+    state.counters["frames_unchanged"] = unchanged / frames;
+    state.counters["quads"] = static_cast<double>(list.Indices().size() / 6);
+    // What was composited, by kind, and the time each kind took.
+    for (std::size_t k = 0; k < kindDrawn.size(); ++k) {
+        const std::string name = k < QuadShapeCount ? QuadShapeNames[k] : "triangle";
+        state.counters[name + (k < QuadShapeCount ? "_quads" : "s")] = kindDrawn[k] / frames;
+        state.counters[name + "_us"] = kindMicros[k] / frames;
+    }
+    state.counters["mixed_colour_quads"] = mixed / frames;
+    ComparePictures(state, s, pixman, errors,
+                    fmt::format("{}-{}", scene == Scene::Kitchen ? "kitchen" : "menu", inParts ? "parts" : "whole"));
+    state.counters["sdl_errors"] = errors.count + renderer.SdlErrors();
+    state.counters["pixman_errors"] = pixmanErrors.count;
+    if (errors.count + renderer.SdlErrors() > 0) state.SkipWithError("an SDL call failed");
+    if (pixmanErrors.count > 0) state.SkipWithError("a pixman call failed");
+}
+
 /// The bare SDL program alone, by kind of quad: 1:1, at 1.25x (range 1), turned by 0.1 rad, at vertex alpha 200.
 void BM_BareSdl(benchmark::State& state) {
     SdlErrors errors;
@@ -448,6 +655,12 @@ void BM_MenuFrameNoDraw(benchmark::State& state) {
 void BM_MenuFrameDrawn(benchmark::State& state) {
     FrameDrawn(state, Scene::Menu);
 }
+void BM_KitchenFramePixman(benchmark::State& state) {
+    FramePixman(state, Scene::Kitchen);
+}
+void BM_MenuFramePixman(benchmark::State& state) {
+    FramePixman(state, Scene::Menu);
+}
 
 /// Five seconds of frames drawn with steady quads from copies (1), every quad as it is (0), and where each frame
 /// changed (2); at 1280x720, and the first two at 2400x1080.
@@ -466,3 +679,6 @@ BENCHMARK(BM_KitchenFrameDrawn)->Apply(DrawnFrames);
 BENCHMARK(BM_MenuFrameNoDraw)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
 BENCHMARK(BM_BareSdl)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({3, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrameDrawn)->Apply(DrawnFrames);
+// The same frames composited with pixman: each whole (0), and where it changed (1).
+BENCHMARK(BM_KitchenFramePixman)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();
+BENCHMARK(BM_MenuFramePixman)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(60 * 5)->UseManualTime();

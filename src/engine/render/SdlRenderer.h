@@ -7,6 +7,7 @@
 // is drawn and shown only where it changed.
 
 #include "engine/core/Ref.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureBands.h"
@@ -128,15 +129,7 @@ public:
 private:
     struct Held;
     /// A rectangle of pixels, [x0, x1) x [y0, y1).
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool Empty() const { return x1 <= x0 || y1 <= y0; }
-        long Area() const { return Empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
-        bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-        bool Contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
-        Box Intersect(const Box& o) const;
-        Box Union(const Box& o) const;
-    };
+    using Box = PixelBox;
     /// How a piece of the frame is drawn.
     enum class Way : std::uint8_t { AsIs, FromCopy, Turned };
     /// A piece of a frame: a quad of a batch, or a batch of other triangles, and how it is drawn.
@@ -158,9 +151,6 @@ private:
     void Plan(const DrawList& list, bool whole);
     void AddPiece(const DrawList& list, Piece piece);
     void FindDamage();
-    /// Adds a rectangle to the damage, merging those that overlap or lie close.
-    void AddDamage(const Box& box);
-    void MergeDamage();
     /// Draws the planned pieces that reach into `area`, within it, over the bars and the clear colour.
     void DrawPieces(const DrawList& list, const Box& area);
     /// Shows what was drawn: the damage only, with SDL's software renderer.
@@ -279,8 +269,7 @@ private:
     long serials_ = 0;                    // of the versions uploaded whole
     const DrawList* planned_ = nullptr;   // the list of pieces_
     std::vector<Piece> pieces_, before_;  // this frame's, and the last one's
-    std::vector<std::pair<std::uint64_t, int>> beforeByKey_;
-    std::vector<char> matched_;
+    DamageScratch damageScratch_;
     std::vector<Box> damage_;
     std::vector<SDL_Rect> shown_;  // the damage, for the present
     std::uint64_t frameKey_ = 0;   // the bars, the clear colour, the image drawn into

@@ -173,26 +173,7 @@ void SdlRenderer::FindDamage() {
     }
     // The pieces kept are those of the last frame found again in the same order; what is drawn differently
     // (came, went, changed, or moved past others) is damage where it was and where it is.
-    beforeByKey_.clear();
-    for (std::size_t i = 0; i < before_.size(); ++i)
-        beforeByKey_.emplace_back(before_[i].key, static_cast<int>(i));
-    std::ranges::sort(beforeByKey_);
-    matched_.assign(before_.size(), 0);
-    int last = -1;
-    for (const Piece& piece : pieces_) {
-        auto it = std::ranges::lower_bound(beforeByKey_, std::pair{piece.key, last + 1});
-        for (; it != beforeByKey_.end() && it->first == piece.key && matched_[static_cast<std::size_t>(it->second)];
-             ++it) {
-        }
-        if (it != beforeByKey_.end() && it->first == piece.key) {
-            matched_[static_cast<std::size_t>(it->second)] = 1;
-            last = it->second;
-            continue;
-        }
-        AddDamage(piece.bounds);
-    }
-    for (std::size_t i = 0; i < before_.size(); ++i)
-        if (!matched_[i]) AddDamage(before_[i].bounds);
+    AddChangedPieces(pieces_, before_, damage_, damageScratch_);
     if (damage_.empty()) return;
     if (!software_) {
         // OpenGL's picture is not kept after it is shown: a frame that changed is drawn whole.
@@ -210,46 +191,11 @@ void SdlRenderer::FindDamage() {
                     grown = true;
                 }
         }
-        if (grown) MergeDamage();
+        if (grown) MergeDamage(damage_);
     }
     for (Box& area : damage_)
         area = area.Intersect(image);
     std::erase_if(damage_, [](const Box& area) { return area.Empty(); });
-}
-
-void SdlRenderer::AddDamage(const Box& box) {
-    if (box.Empty()) return;
-    damage_.push_back(box);
-    MergeDamage();
-}
-
-void SdlRenderer::MergeDamage() {
-    // Rectangles that overlap are drawn once; those close enough that the pixels between cost less than another
-    // pass over the frame's pieces, too; and at most MaxRects.
-    constexpr long Near = 1L << 14;
-    constexpr std::size_t MaxRects = 6;
-    for (bool merged = true; merged;) {
-        merged = false;
-        std::size_t pickA = 0, pickB = 0;
-        long least = LONG_MAX;
-        for (std::size_t a = 0; a < damage_.size() && !merged; ++a)
-            for (std::size_t b = a + 1; b < damage_.size() && !merged; ++b) {
-                const long growth = damage_[a].Union(damage_[b]).Area() - damage_[a].Area() - damage_[b].Area();
-                if (damage_[a].Overlaps(damage_[b]) || growth <= Near) {
-                    pickA = a;
-                    pickB = b;
-                    merged = true;
-                } else if (growth < least) {
-                    least = growth;
-                    pickA = a;
-                    pickB = b;
-                }
-            }
-        if (!merged && damage_.size() <= MaxRects) break;
-        damage_[pickA] = damage_[pickA].Union(damage_[pickB]);
-        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(pickB));
-        merged = true;
-    }
 }
 
 long SdlRenderer::DamagePixels() const {
@@ -257,16 +203,6 @@ long SdlRenderer::DamagePixels() const {
     for (const Box& area : damage_)
         pixels += area.Area();
     return pixels;
-}
-
-SdlRenderer::Box SdlRenderer::Box::Intersect(const Box& o) const {
-    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
-SdlRenderer::Box SdlRenderer::Box::Union(const Box& o) const {
-    if (Empty()) return o;
-    if (o.Empty()) return *this;
-    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
 void SdlRenderer::DrawPieces(const DrawList& list, const Box& area) {
@@ -337,6 +273,32 @@ void SdlRenderer::DrawPieces(const DrawList& list, const Box& area) {
         }
     }
     flush();
+}
+
+void MergeDamage(std::vector<PixelBox>& rects) {
+    constexpr long Near = 1L << 14;
+    for (bool merged = true; merged;) {
+        merged = false;
+        std::size_t pickA = 0, pickB = 0;
+        long least = LONG_MAX;
+        for (std::size_t a = 0; a < rects.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < rects.size() && !merged; ++b) {
+                const long growth = rects[a].Union(rects[b]).Area() - rects[a].Area() - rects[b].Area();
+                if (rects[a].Overlaps(rects[b]) || growth <= Near) {
+                    pickA = a;
+                    pickB = b;
+                    merged = true;
+                } else if (growth < least) {
+                    least = growth;
+                    pickA = a;
+                    pickB = b;
+                }
+            }
+        if (!merged && rects.size() <= MaxDamageRects) break;
+        rects[pickA] = rects[pickA].Union(rects[pickB]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(pickB));
+        merged = true;
+    }
 }
 
 }  // namespace engine
