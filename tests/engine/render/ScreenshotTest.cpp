@@ -596,6 +596,10 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     Image& frame = Box(*canvas, "Frame", {-560, 250}, {200, 100}, "test/Frame");
     frame.SetType(Image::Type::Sliced);
     frame.GetNode().SetLocalRotation(-10);
+    // Mirrored and turned, a half-filled cell keeps its filled half where it was.
+    Node& half = Box(*canvas, "Half", {600, 120}, {120, 120}, "test/Half").GetNode();
+    half.SetLocalScale({-1, 1, 1});
+    half.SetLocalRotation(25);
     Step();
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
     const auto corners = [&](const char* name) {
@@ -607,6 +611,9 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     };
     const std::array<vec2, 4> dot = corners("Dot"), red = corners("Red");
     const vec2 dotCentre = (dot[0] + dot[2]) / 2.0f, redCentre = (red[0] + red[2]) / 2.0f;
+    // The filled half's middle: a quarter of the way across from the cell's left side (its first two corners).
+    const std::array<vec2, 4> halfCorners = corners("Half");
+    const vec2 halfCentre = (halfCorners[0] + halfCorners[1]) * 0.375f + (halfCorners[2] + halfCorners[3]) * 0.125f;
     const double radius = 12.0 / 40 * 75;
     // How much of each pixel the dot (blue, red channel 47) and the square (green channel 65) cover over cream.
     const auto cover = [&](const std::vector<std::uint32_t>& image, int x, int y, bool ofDot) {
@@ -631,7 +638,7 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     struct Found {
         int rough = 0;        // dot pixels off its circle by more than 1.2 pixels
         int stepped = 0;      // square edge pixels off their true coverage by more than a quarter
-        vec2 dotAt, redAt;    // centres by coverage
+        vec2 dotAt, redAt, halfAt;  // centres by coverage
     };
     const auto measure = [&](const std::vector<std::uint32_t>& image) {
         Found found;
@@ -654,6 +661,17 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
                 }
             (ofDot ? found.dotAt : found.redAt) = vec2(sx / sum, sy / sum);
         }
+        // The half's orange: blue channel 22 over the cream's 231.
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = static_cast<int>(halfCentre.y) - 50; y < static_cast<int>(halfCentre.y) + 50; ++y)
+            for (int x = static_cast<int>(halfCentre.x) - 50; x < static_cast<int>(halfCentre.x) + 50; ++x) {
+                const double k =
+                    std::clamp((231 - Channel(image[static_cast<std::size_t>(y) * width + x], 0)) / 209.0, 0.0, 1.0);
+                sum += k;
+                sx += k * (x + 0.5);
+                sy += k * (y + 0.5);
+            }
+        found.halfAt = vec2(sx / sum, sy / sum);
         return found;
     };
 
@@ -661,11 +679,11 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     // SDL's copies, resampled from the raster: how far those miss.
     renderer->SetSharpening(false);
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
-    EXPECT_EQ(renderer->TurnsDrawn(), 2 + 9);
+    EXPECT_EQ(renderer->TurnsDrawn(), 3 + 9);
     const Found moving = measure(pixels);
     for (int i = 0; i < SdlRenderer::SharpAfterFrames + 5; ++i)
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
-    EXPECT_EQ(renderer->SteadyDrawn(), 2 + 9);
+    EXPECT_EQ(renderer->SteadyDrawn(), 3 + 9);
     EXPECT_EQ(renderer->SharpDrawn(), 0);
     const Found sdl = measure(pixels);
 
@@ -673,16 +691,16 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     renderer->SetSharpening(true);
     std::vector<std::uint32_t> whole;
     int frames = 0, off = 0;
-    for (; frames < 400 && renderer->SharpDrawn() < 2 + 9; ++frames) {
+    for (; frames < 400 && renderer->SharpDrawn() < 3 + 9; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
         for (std::size_t i = 0; i < pixels.size(); ++i)
             off += pixels[i] != whole[i];
     }
-    ASSERT_EQ(renderer->SharpDrawn(), 2 + 9) << "after " << frames << " frames";
+    ASSERT_EQ(renderer->SharpDrawn(), 3 + 9) << "after " << frames << " frames";
     EXPECT_EQ(off, 0) << "pixels drawn in parts otherwise than whole";
-    EXPECT_EQ(renderer->SteadyHeld(), 2 + 9) << "the copies drawn afresh replace SDL's";
+    EXPECT_EQ(renderer->SteadyHeld(), 3 + 9) << "the copies drawn afresh replace SDL's";
     // Within the frame's outline its parts meet without a seam: all of it is the frame's green.
     const std::array<vec2, 4> framed = corners("Frame");
     int seams = 0;
@@ -699,19 +717,21 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     EXPECT_EQ(sharp.stepped, 0) << "pixels of the square's edges off their coverage";
     // Nothing moved: they are where they truly are, and where they were drawn while they moved.
     for (const auto& [got, want] : {std::pair{sharp.dotAt, dotCentre}, std::pair{sharp.redAt, redCentre},
-                                    std::pair{sharp.dotAt, moving.dotAt}, std::pair{sharp.redAt, moving.redAt}}) {
+                                    std::pair{sharp.halfAt, halfCentre}, std::pair{sharp.dotAt, moving.dotAt},
+                                    std::pair{sharp.redAt, moving.redAt}, std::pair{sharp.halfAt, moving.halfAt}}) {
         EXPECT_NEAR(got.x, want.x, 0.1);
         EXPECT_NEAR(got.y, want.y, 0.1);
     }
     EXPECT_EQ(renderer->SdlErrors(), 0);
+    // The figures the docs quote.
     std::printf("SDL's copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
-                "Off the true centres: SDL's dot (%.2f, %.2f) and square (%.2f, %.2f), drawn afresh (%.2f, %.2f) and "
-                "(%.2f, %.2f), while moving (%.2f, %.2f) and (%.2f, %.2f)\n",
+                "Off the true centres, SDL's copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
+                "%.2f); drawn afresh: (%.2f, %.2f), (%.2f, %.2f), (%.2f, %.2f)\n",
                 sdl.rough, sdl.stepped, sharp.rough, sharp.stepped, sdl.dotAt.x - dotCentre.x,
                 sdl.dotAt.y - dotCentre.y, sdl.redAt.x - redCentre.x, sdl.redAt.y - redCentre.y,
-                sharp.dotAt.x - dotCentre.x, sharp.dotAt.y - dotCentre.y, sharp.redAt.x - redCentre.x,
-                sharp.redAt.y - redCentre.y, moving.dotAt.x - dotCentre.x, moving.dotAt.y - dotCentre.y,
-                moving.redAt.x - redCentre.x, moving.redAt.y - redCentre.y);
+                sdl.halfAt.x - halfCentre.x, sdl.halfAt.y - halfCentre.y, sharp.dotAt.x - dotCentre.x,
+                sharp.dotAt.y - dotCentre.y, sharp.redAt.x - redCentre.x, sharp.redAt.y - redCentre.y,
+                sharp.halfAt.x - halfCentre.x, sharp.halfAt.y - halfCentre.y);
 }
 
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
