@@ -89,11 +89,12 @@ public:
     /// A steady upright quad whose texture can draw its image afresh (a sheet's page: Texture::drawAt) and that
     /// shows at a size other than its texels' is drawn afresh at the size it shows, on another thread, and its
     /// copy replaced by that once it is done (the copy resampled by SDL serves until then): the vector art
-    /// copied 1:1, as sharp as at its own size. A steady turned one (Texture::drawOnto) is drawn afresh so too,
-    /// turned onto its corners where SDL draws them, its edges antialiased, whatever its size. At most SharpAtOnce are drawn at once, and a frame asks for
-    /// CreatePixels at most (at least one). A quad is drawn afresh only once it has shown the same for
-    /// SharpAfterFrames frames running: what rests for a moment (a bobbing sprite at the top of its swing) is not.
-    /// These count the quads the last frame drew from such copies.
+    /// copied 1:1, as sharp as at its own size. A steady turned one is drawn afresh so too (Texture::drawOnto),
+    /// whatever its size, turned onto its own corners (where DrawTurned puts it while it moves), its outline
+    /// antialiased. At most SharpAtOnce are drawn at once, and a frame asks for CreatePixels at most (at least
+    /// one). A quad is drawn afresh only once it has shown the same for SharpAfterFrames frames running: what rests
+    /// for a moment (a bobbing sprite at the top of its swing) is not. These count the quads the last frame drew
+    /// from such copies.
     int SharpDrawn() const { return sharpDrawn_; }
     static constexpr int SharpAtOnce = 2;
     static constexpr int SharpAfterFrames = 20;

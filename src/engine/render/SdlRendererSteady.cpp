@@ -153,7 +153,8 @@ void SdlRenderer::TakeSharp(Steady& steady) {
 
 void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour, bool upright,
                           int copyX, int copyY) {
-    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames || !(upright ? bool(texture.drawAt) : bool(texture.drawOnto)))
+    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames ||
+        !(upright ? bool(texture.drawAt) : bool(texture.drawOnto)))
         return;
     int w = steady.copyWidth, h = steady.copyHeight;
     if (upright) {
@@ -183,9 +184,11 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     if (upright) {
         steady.sharp = texture.drawAt({v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v}, w, h);
     } else {
-        // Turned (at whatever size: SDL's copy samples the nearest texel), onto the corners where SDL draws them
-        // in the copy. Texture coordinates map to those affinely; the part they show is the rectangle they span,
-        // whose corners land where that map takes them (a mirrored quad's too).
+        // Turned (at whatever size: SDL's copy samples the nearest texel), onto the quad's own corners in the copy,
+        // where the renderer's turned drawing puts it while it moves (SDL's triangles draw its edges about half a
+        // pixel up and to the left, and its texels up to a texel or so off). Texture coordinates map to the corners
+        // affinely; the part they show is the rectangle they span, whose corners land where that map takes them
+        // (a mirrored quad's too).
         const auto corner = [&](int i) {
             return std::array<double, 4>{v[i].x - static_cast<double>(copyX), v[i].y - static_cast<double>(copyY),
                                          v[i].u, v[i].v};

@@ -349,9 +349,9 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawOnto(int p, Rect uv, vec2 
         doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
         GError* error = nullptr;
         pixels.resize(static_cast<std::size_t>(width) * height);
-        const bool ok = Render(Open(std::move(text).str(), file, &error).get(), pixels.data(), width, height,
-                               {0, 0, static_cast<double>(width), static_cast<double>(height)}, &error,
-                               whole ? nullptr : &onto);
+        const bool ok =
+            Render(Open(std::move(text).str(), file, &error).get(), pixels.data(), width, height,
+                   {0, 0, static_cast<double>(width), static_cast<double>(height)}, &error, whole ? nullptr : &onto);
         if (error) g_error_free(error);
         if (!ok) return std::vector<std::uint32_t>{};
         for (std::uint32_t& px : pixels)

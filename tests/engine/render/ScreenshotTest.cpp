@@ -17,9 +17,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -636,8 +636,8 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
         return d;
     };
     struct Found {
-        int rough = 0;        // dot pixels off its circle by more than 1.2 pixels
-        int stepped = 0;      // square edge pixels off their true coverage by more than a quarter
+        int rough = 0;              // dot pixels off its circle by more than 1.2 pixels
+        int stepped = 0;            // square edge pixels off their true coverage by more than a quarter
         vec2 dotAt, redAt, halfAt;  // centres by coverage
     };
     const auto measure = [&](const std::vector<std::uint32_t>& image) {
@@ -724,14 +724,14 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     }
     EXPECT_EQ(renderer->SdlErrors(), 0);
     // The figures the docs quote.
-    std::printf("SDL's copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
-                "Off the true centres, SDL's copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
-                "%.2f); drawn afresh: (%.2f, %.2f), (%.2f, %.2f), (%.2f, %.2f)\n",
-                sdl.rough, sdl.stepped, sharp.rough, sharp.stepped, sdl.dotAt.x - dotCentre.x,
-                sdl.dotAt.y - dotCentre.y, sdl.redAt.x - redCentre.x, sdl.redAt.y - redCentre.y,
-                sdl.halfAt.x - halfCentre.x, sdl.halfAt.y - halfCentre.y, sharp.dotAt.x - dotCentre.x,
-                sharp.dotAt.y - dotCentre.y, sharp.redAt.x - redCentre.x, sharp.redAt.y - redCentre.y,
-                sharp.halfAt.x - halfCentre.x, sharp.halfAt.y - halfCentre.y);
+    std::printf(
+        "SDL's copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
+        "Off the true centres, SDL's copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
+        "%.2f); drawn afresh: (%.2f, %.2f), (%.2f, %.2f), (%.2f, %.2f)\n",
+        sdl.rough, sdl.stepped, sharp.rough, sharp.stepped, sdl.dotAt.x - dotCentre.x, sdl.dotAt.y - dotCentre.y,
+        sdl.redAt.x - redCentre.x, sdl.redAt.y - redCentre.y, sdl.halfAt.x - halfCentre.x, sdl.halfAt.y - halfCentre.y,
+        sharp.dotAt.x - dotCentre.x, sharp.dotAt.y - dotCentre.y, sharp.redAt.x - redCentre.x,
+        sharp.redAt.y - redCentre.y, sharp.halfAt.x - halfCentre.x, sharp.halfAt.y - halfCentre.y);
 }
 
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
