@@ -585,9 +585,10 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
 }
 
 // A steady sprite left turned (a tilted label, a decoration) is drawn afresh from its vector art turned onto its
-// corners where SDL draws them: a dot scaled up and turned has a smooth edge on its circle where SDL's copy showed
-// the raster's texels as steps, and a square scaled and turned has the antialiased edges of its true outline
-// where SDL's had steps of whole pixels; neither moved.
+// own corners: a dot scaled up and turned has a smooth edge on its circle where SDL's copy showed the raster's
+// texels as steps, a square scaled and turned has the antialiased edges of its true outline where SDL's had steps
+// of whole pixels, a nine-slice frame's parts meet without seams, and none moved from where it lies (and was
+// drawn while it moved), a mirrored one neither.
 TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     app->Scenes().Current().SetClearColor(Cream);
     Box(*canvas, "Dot", {-300, 0}, {150, 150}, "test/Dot").GetNode().SetLocalRotation(30);
