@@ -90,10 +90,12 @@ public:
     /// A steady upright quad whose texture can draw its image afresh (a sheet's page: Texture::drawAt) and that
     /// shows at a size other than its texels' is drawn afresh at the size it shows, on another thread, and its
     /// copy replaced by that once it is done (the copy resampled by SDL serves until then): the vector art
-    /// copied 1:1, as sharp as at its own size. At most SharpAtOnce are drawn at once, and a frame asks for
-    /// CreatePixels at most (at least one). A quad is drawn afresh only once it has shown the same for
-    /// SharpAfterFrames frames running: what rests for a moment (a bobbing sprite at the top of its swing) is not.
-    /// These count the quads the last frame drew from such copies.
+    /// copied 1:1, as sharp as at its own size. A steady turned one is drawn afresh so too (Texture::drawOnto),
+    /// whatever its size, turned onto its own corners (where DrawTurned puts it while it moves), its outline
+    /// antialiased. At most SharpAtOnce are drawn at once, and a frame asks for CreatePixels at most (at least
+    /// one). A quad is drawn afresh only once it has shown the same for SharpAfterFrames frames running: what rests
+    /// for a moment (a bobbing sprite at the top of its swing) is not. These count the quads the last frame drew
+    /// from such copies.
     int SharpDrawn() const { return sharpDrawn_; }
     static constexpr int SharpAtOnce = 2;
     static constexpr int SharpAfterFrames = 20;
@@ -219,8 +221,10 @@ private:
         std::uint32_t sharpColour = 0;
         bool isSharp = false;  // the copy is that drawing
     };
-    /// Asks for a steady upright quad's image drawn afresh at the size it shows, in its colour.
-    void Sharpen(Steady& steady, const Texture& texture, const Vertex* quad, std::uint32_t colour);
+    /// Asks for a steady quad's image drawn afresh at the size it shows, in its colour: an upright one at its
+    /// size, a turned one onto its corners within its copy (at `copyX`, `copyY` in the frame).
+    void Sharpen(Steady& steady, const Texture& texture, const Vertex* quad, std::uint32_t colour, bool upright,
+                 int copyX, int copyY);
     /// Makes that drawing the quad's copy once it is done.
     void TakeSharp(Steady& steady);
     /// Lets a steady quad's copy go, and its drawing under way.

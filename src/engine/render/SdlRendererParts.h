@@ -92,6 +92,17 @@ inline bool OneColour(const Vertex* quad) {
     return true;
 }
 
+/// Whether a quad is a rectangle turned (and sheared) by one transform: its opposite corners sum alike, and so
+/// do their texture coordinates.
+inline bool Parallelogram(const Vertex* quad) {
+    const auto apart = [](float a, float b, float c, float d, float tolerance) {
+        return std::abs(a + c - b - d) > tolerance;
+    };
+    const Vertex* v = quad;
+    return !apart(v[0].x, v[1].x, v[2].x, v[3].x, 0.25f) && !apart(v[0].y, v[1].y, v[2].y, v[3].y, 0.25f) &&
+           !apart(v[0].u, v[1].u, v[2].u, v[3].u, 1e-5f) && !apart(v[0].v, v[1].v, v[2].v, v[3].v, 1e-5f);
+}
+
 }  // namespace engine::sdlparts
 
 namespace engine {

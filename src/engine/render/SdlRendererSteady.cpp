@@ -151,27 +151,63 @@ void SdlRenderer::TakeSharp(Steady& steady) {
     steady.isSharp = true;
 }
 
-void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour) {
-    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames || !texture.drawAt) return;
-    // Its size on screen as SDL draws it (whole pixels, cut towards zero), against its texels'.
-    const auto [x0, y0, x1, y1] = Bounds(v);
-    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
-    const float texelsW = (v[2].u - v[1].u) * static_cast<float>(texture.Width()),
-                texelsH = (v[0].v - v[1].v) * static_cast<float>(texture.Height());
-    // Within rounding (a cell's uv stops half a texel inside each edge, and SDL cuts a size to whole pixels) it is
-    // at its own size: drawn afresh, a sprite as large as the screen would cost its drawing and twice its pixels
-    // for a column or a row.
-    constexpr float Rounding = 1.5f;
-    if (w <= 0 || h <= 0 || texelsW <= 0 || texelsH <= 0 ||
-        (std::abs(static_cast<float>(w) - texelsW) <= Rounding &&
-         std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
-        steady.sharpAsked = true;  // mirrored, or at its own size already
+void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour, bool upright,
+                          int copyX, int copyY) {
+    if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames ||
+        !(upright ? bool(texture.drawAt) : bool(texture.drawOnto)))
+        return;
+    int w = steady.copyWidth, h = steady.copyHeight;
+    if (upright) {
+        // Its size on screen as SDL draws it (whole pixels, cut towards zero), against its texels'.
+        const auto [x0, y0, x1, y1] = Bounds(v);
+        w = static_cast<int>(x1 - x0);
+        h = static_cast<int>(y1 - y0);
+        const float texelsW = (v[2].u - v[1].u) * static_cast<float>(texture.Width()),
+                    texelsH = (v[0].v - v[1].v) * static_cast<float>(texture.Height());
+        // Within rounding (a cell's uv stops half a texel inside each edge, and SDL cuts a size to whole pixels)
+        // it is at its own size: drawn afresh, a sprite as large as the screen would cost its drawing and twice
+        // its pixels for a column or a row.
+        constexpr float Rounding = 1.5f;
+        if (w <= 0 || h <= 0 || texelsW <= 0 || texelsH <= 0 ||
+            (std::abs(static_cast<float>(w) - texelsW) <= Rounding &&
+             std::abs(static_cast<float>(h) - texelsH) <= Rounding)) {
+            steady.sharpAsked = true;  // mirrored, or at its own size already
+            return;
+        }
+    } else if (!Parallelogram(v)) {
+        steady.sharpAsked = true;  // not one transform of its rectangle: left as SDL drew it
         return;
     }
     const long pixels = static_cast<long>(w) * h;
     if (sharpPending_ >= SharpAtOnce || (sharpAsked_ > 0 && sharpAsked_ + pixels > CreatePixels)) return;
     steady.sharpAsked = true;
-    steady.sharp = texture.drawAt({v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v}, w, h);
+    if (upright) {
+        steady.sharp = texture.drawAt({v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v}, w, h);
+    } else {
+        // Turned (at whatever size: SDL's copy samples the nearest texel), onto the quad's own corners in the copy,
+        // where the renderer's turned drawing puts it while it moves (SDL's triangles draw its edges about half a
+        // pixel up and to the left, and its texels up to a texel or so off). Texture coordinates map to the corners
+        // affinely; the part they show is the rectangle they span, whose corners land where that map takes them
+        // (a mirrored quad's too).
+        const auto corner = [&](int i) {
+            return std::array<double, 4>{v[i].x - static_cast<double>(copyX), v[i].y - static_cast<double>(copyY),
+                                         v[i].u, v[i].v};
+        };
+        const auto c1 = corner(1), c2 = corner(2), c0 = corner(0);
+        // Screen from texture coordinates: p = a (u, v) + b.
+        const double tu1 = c2[2] - c1[2], tv1 = c2[3] - c1[3], tu2 = c0[2] - c1[2], tv2 = c0[3] - c1[3];
+        const double det = tu1 * tv2 - tu2 * tv1;
+        if (std::abs(det) < 1e-12) return;
+        const double px1 = c2[0] - c1[0], py1 = c2[1] - c1[1], px2 = c0[0] - c1[0], py2 = c0[1] - c1[1];
+        const double axu = (px1 * tv2 - px2 * tv1) / det, axv = (px2 * tu1 - px1 * tu2) / det;
+        const double ayu = (py1 * tv2 - py2 * tv1) / det, ayv = (py2 * tu1 - py1 * tu2) / det;
+        const float u0 = std::min({v[0].u, v[1].u, v[2].u, v[3].u}), v0 = std::min({v[0].v, v[1].v, v[2].v, v[3].v});
+        const float u1 = std::max({v[0].u, v[1].u, v[2].u, v[3].u}), v1 = std::max({v[0].v, v[1].v, v[2].v, v[3].v});
+        const double du = u0 - c1[2], dv = v0 - c1[3];
+        const vec2 origin(c1[0] + axu * du + axv * dv, c1[1] + ayu * du + ayv * dv);
+        const vec2 across(axu * (u1 - u0), ayu * (u1 - u0)), down(axv * (v1 - v0), ayv * (v1 - v0));
+        steady.sharp = texture.drawOnto({u0, v0, u1 - u0, v1 - v0}, origin, across, down, w, h);
+    }
     if (!steady.sharp.valid()) return;
     ++sharpPending_;
     sharpAsked_ += pixels;
@@ -262,7 +298,7 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     steady.lastFrame = frame_;
     // A copy, once made, is what the quad draws from; one drawn afresh at its size replaces it when it is done.
     const auto drawFromCopy = [&] {
-        if (key.upright && sharpenOn_) Sharpen(steady, texture, v, key.colour);
+        if (sharpenOn_) Sharpen(steady, texture, v, key.colour, key.upright, x, y);
         --asIs_[static_cast<std::size_t>(shape)];
         sharpDrawn_ += steady.isSharp;
         from = {steady.left, steady.top, steady.width, steady.height};
@@ -335,15 +371,7 @@ bool SdlRenderer::DrawsTurned(const DrawList& list, const Held& held, const int*
     if (!steadyOn_ || !held.streaming || !IsQuad(six)) return false;
     const Vertex* v = list.Vertices().data() + six[5];
     if (IsUpright(v)) return false;
-    if (!OneColour(v)) return false;
-    // A rectangle turned (and sheared) by one transform: its opposite corners sum alike, and so do their
-    // texture coordinates.
-    const auto apart = [](float a, float b, float c, float d, float tolerance) {
-        return std::abs(a + c - b - d) > tolerance;
-    };
-    if (apart(v[0].x, v[1].x, v[2].x, v[3].x, 0.25f) || apart(v[0].y, v[1].y, v[2].y, v[3].y, 0.25f) ||
-        apart(v[0].u, v[1].u, v[2].u, v[3].u, 1e-5f) || apart(v[0].v, v[1].v, v[2].v, v[3].v, 1e-5f))
-        return false;
+    if (!OneColour(v) || !Parallelogram(v)) return false;
     return SoftwareImage() != nullptr;
 }
 

@@ -257,6 +257,9 @@ void SvgSheet::CutIntoPages(long pagePixels, long pagedFrom) {
         pages_[p].color->drawAt = [this, p](Rect uv, int width, int height) {
             return DrawAt(static_cast<int>(p), uv, width, height);
         };
+        pages_[p].color->drawOnto = [this, p](Rect uv, vec2 origin, vec2 across, vec2 down, int width, int height) {
+            return DrawOnto(static_cast<int>(p), uv, origin, across, down, width, height);
+        };
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         Sprite& sprite = *cells_[i];

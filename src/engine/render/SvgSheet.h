@@ -168,6 +168,10 @@ private:
     /// Texture::drawAt for a page's colours: the cell's art within `uv` of the page at `width` x `height`; for a
     /// variant's, made from them by `make`.
     std::future<std::vector<std::uint32_t>> DrawAt(int page, Rect uv, int width, int height, MakeFn make = nullptr);
+    /// Texture::drawOnto for a page's colours (or a variant's): that art on a parallelogram, DrawAt's being the
+    /// whole pixels.
+    std::future<std::vector<std::uint32_t>> DrawOnto(int page, Rect uv, vec2 origin, vec2 across, vec2 down, int width,
+                                                     int height, MakeFn make = nullptr);
 
     /// The pixels of one page's drawing, made without touching the sheet's state (so on any thread).
     struct Painting {

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -102,14 +103,32 @@ bool HoldsReferenced(pugi::xml_node cell, const std::set<std::string, std::less<
     });
 }
 
-/// Draws a document into `width` x `height` premultiplied pixels over `viewport`; answers whether it drew.
+/// Where a drawing lies in its pixels: the viewport's coordinates mapped by `matrix`, and cut to the viewport (the
+/// document's own view is not cut). Where every side of the viewport is its cell's (`edge`: left, top, right,
+/// bottom) the cut is antialiased; a part of a nine-slice frame is cut at pixel centres, as SDL fills a triangle,
+/// so that the parts drawn side by side meet without a seam.
+struct Placed {
+    cairo_matrix_t matrix;
+    std::array<bool, 4> edge{};
+};
+
+/// Draws a document into `width` x `height` premultiplied pixels over `viewport`, placed so when `placed` is
+/// given; answers whether it drew.
 bool Render(RsvgHandle* handle, std::uint32_t* pixels, int width, int height, const RsvgRectangle& viewport,
-            GError** error) {
+            GError** error, const Placed* placed = nullptr) {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                    CAIRO_FORMAT_ARGB32, width, height, width * 4);
     bool ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     if (ok) {
         cairo_t* cr = cairo_create(surface);
+        if (placed) {
+            cairo_set_matrix(cr, &placed->matrix);
+            const bool whole = std::ranges::all_of(placed->edge, [](bool e) { return e; });
+            cairo_set_antialias(cr, whole ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+            cairo_rectangle(cr, viewport.x, viewport.y, viewport.width, viewport.height);
+            cairo_clip(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        }
         ok = rsvg_handle_render_document(handle, cr, &viewport, error);
         cairo_destroy(cr);
     }
@@ -262,6 +281,12 @@ SvgSheet::Painting SvgSheet::Paint(int page, float scale) const {
 }
 
 std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int width, int height, MakeFn make) {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return DrawOnto(p, uv, {0, 0}, {w, 0}, {0, h}, width, height, make);
+}
+
+std::future<std::vector<std::uint32_t>> SvgSheet::DrawOnto(int p, Rect uv, vec2 origin, vec2 across, vec2 down,
+                                                           int width, int height, MakeFn make) {
     const Page& page = pages_[static_cast<std::size_t>(p)];
     const Texture& texture = *page.color;
     const float scale = page.drawnAt;
@@ -273,6 +298,12 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
               (uv.y * static_cast<float>(texture.Height()) + top) / scale,
               uv.w * static_cast<float>(texture.Width()) / scale, uv.h * static_cast<float>(texture.Height()) / scale};
     const vec2 middle = part.Center();
+    // Upright over the whole pixels (DrawAt), the pixels themselves cut the art.
+    const bool whole = origin == vec2(0, 0) && across == vec2(static_cast<float>(width), 0) &&
+                       down == vec2(0, static_cast<float>(height));
+    Placed onto;
+    cairo_matrix_init(&onto.matrix, across.x / static_cast<float>(width), across.y / static_cast<float>(width),
+                      down.x / static_cast<float>(height), down.y / static_cast<float>(height), origin.x, origin.y);
     const std::string* id = nullptr;
     for (std::size_t i = 0; i < cells_.size() && !id; ++i) {
         const Rect& r = cellRects_[i];
@@ -283,15 +314,19 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
         if (!id) continue;
         const float near = 1 / scale;
         float x0 = part.x, y0 = part.y, x1 = part.x + part.w, y1 = part.y + part.h;
+        int side = 0;
         for (auto [edge, cell] :
-             {std::pair{&x0, r.x}, std::pair{&y0, r.y}, std::pair{&x1, r.x + r.w}, std::pair{&y1, r.y + r.h}})
+             {std::pair{&x0, r.x}, std::pair{&y0, r.y}, std::pair{&x1, r.x + r.w}, std::pair{&y1, r.y + r.h}}) {
+            onto.edge[static_cast<std::size_t>(side++)] = std::abs(*edge - cell) <= near;
             if (std::abs(*edge - cell) <= near) *edge = cell;
+        }
         part = {x0, y0, x1 - x0, y1 - y0};
     }
     if (!id) return {};
     // Drawn from a document of the sheet's definitions, the cell, and the cells it shows by reference, whose
-    // view is the part stretched over the pixels. The drawing reads its own copy of the sheet: it may outlive it.
-    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height, make] {
+    // view is the part stretched over the pixels, and those laid onto the parallelogram (the same pixels when it
+    // is upright and fills them). The drawing reads its own copy of the sheet: it may outlive it.
+    return std::async(std::launch::async, [svg = svg_, file = file_, id = *id, part, width, height, onto, whole, make] {
         std::vector<std::uint32_t> pixels;
         pugi::xml_document doc;
         if (!doc.load_buffer(svg.data(), svg.size())) return pixels;
@@ -314,8 +349,9 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawAt(int p, Rect uv, int wid
         doc.save(text, "", pugi::format_raw | pugi::format_no_declaration);
         GError* error = nullptr;
         pixels.resize(static_cast<std::size_t>(width) * height);
-        const bool ok = Render(Open(std::move(text).str(), file, &error).get(), pixels.data(), width, height,
-                               {0, 0, static_cast<double>(width), static_cast<double>(height)}, &error);
+        const bool ok =
+            Render(Open(std::move(text).str(), file, &error).get(), pixels.data(), width, height,
+                   {0, 0, static_cast<double>(width), static_cast<double>(height)}, &error, whole ? nullptr : &onto);
         if (error) g_error_free(error);
         if (!ok) return std::vector<std::uint32_t>{};
         for (std::uint32_t& px : pixels)

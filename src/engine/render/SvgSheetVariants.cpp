@@ -73,6 +73,9 @@ const Texture& SvgSheet::MakeVariant(int page, Variant& v, MakeFn make, bool wai
         v.texture->drawAt = [this, page, make](Rect uv, int width, int height) {
             return DrawAt(page, uv, width, height, make);
         };
+        v.texture->drawOnto = [this, page, make](Rect uv, vec2 origin, vec2 across, vec2 down, int width, int height) {
+            return DrawOnto(page, uv, origin, across, down, width, height, make);
+        };
     }
     TakeVariant(page, v, wait);
     if (!wait) return *v.texture;  // started by a frame's use (Use), shown once done

@@ -65,6 +65,13 @@ public:
     /// failed): a sheet's page draws its vector art so, for a sprite that shows steadily at a size other than its
     /// raster's. Unset, or answering no future: the owner cannot.
     std::function<std::future<std::vector<std::uint32_t>>(Rect uv, int width, int height)> drawAt;
+    /// Draws the same part afresh turned (and scaled, sheared) onto a parallelogram within `width` x `height`
+    /// pixels, clear around it, its edges antialiased: `uv`'s top-left corner at `origin` (in pixels, y down), its
+    /// top-right at `origin + across` and its bottom-left at `origin + down`. For a sprite that shows steadily
+    /// turned. Unset, or answering no future: the owner cannot.
+    std::function<std::future<std::vector<std::uint32_t>>(Rect uv, vec2 origin, vec2 across, vec2 down, int width,
+                                                          int height)>
+        drawOnto;
 
     /// Lets the pixels go as DropPixels does, and the renderer's copy with them: the texture then draws nothing
     /// until SetPixels gives it pixels again. Answers the pixels let go, for the caller to free where it suits.

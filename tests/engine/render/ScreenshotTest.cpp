@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -705,6 +707,157 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
         EXPECT_EQ(renderer->SharpDrawn(), 7) << "rest " << i;
     }
     EXPECT_EQ(renderer->SdlErrors(), 0);
+}
+
+// A steady sprite left turned (a tilted label, a decoration) is drawn afresh from its vector art turned onto its
+// own corners: a dot scaled up and turned has a smooth edge on its circle where SDL's copy showed the raster's
+// texels as steps, a square scaled and turned has the antialiased edges of its true outline where SDL's had steps
+// of whole pixels, a nine-slice frame's parts meet without seams, and none moved from where it lies (and was
+// drawn while it moved), a mirrored one neither.
+TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
+    app->Scenes().Current().SetClearColor(Cream);
+    Box(*canvas, "Dot", {-300, 0}, {150, 150}, "test/Dot").GetNode().SetLocalRotation(30);
+    Box(*canvas, "Red", {200, 0}, {300, 220}, "test/Red").GetNode().SetLocalRotation(17);
+    // Each part of a nine-slice frame is drawn turned onto its own corners, and shows nothing of its neighbours.
+    Image& frame = Box(*canvas, "Frame", {-560, 250}, {200, 100}, "test/Frame");
+    frame.SetType(Image::Type::Sliced);
+    frame.GetNode().SetLocalRotation(-10);
+    // Mirrored and turned, a half-filled cell keeps its filled half where it was.
+    Node& half = Box(*canvas, "Half", {600, 120}, {120, 120}, "test/Half").GetNode();
+    half.SetLocalScale({-1, 1, 1});
+    half.SetLocalRotation(25);
+    Step();
+    auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
+    const auto corners = [&](const char* name) {
+        std::array<vec2, 4> c;
+        canvas->Find(name)->WorldCorners(c.data());
+        for (vec2& p : c)
+            p = app->GetScreen().WorldToWindow(p);
+        return c;
+    };
+    const std::array<vec2, 4> dot = corners("Dot"), red = corners("Red");
+    const vec2 dotCentre = (dot[0] + dot[2]) / 2.0f, redCentre = (red[0] + red[2]) / 2.0f;
+    // The filled half's middle: a quarter of the way across from the cell's left side (its first two corners).
+    const std::array<vec2, 4> halfCorners = corners("Half");
+    const vec2 halfCentre = (halfCorners[0] + halfCorners[1]) * 0.375f + (halfCorners[2] + halfCorners[3]) * 0.125f;
+    const double radius = 12.0 / 40 * 75;
+    // How much of each pixel the dot (blue, red channel 47) and the square (green channel 65) cover over cream.
+    const auto cover = [&](const std::vector<std::uint32_t>& image, int x, int y, bool ofDot) {
+        const std::uint32_t p = image[static_cast<std::size_t>(y) * width + x];
+        return ofDot ? std::clamp((255 - Channel(p, 16)) / 208.0, 0.0, 1.0)
+                     : std::clamp((248 - Channel(p, 8)) / 183.0, 0.0, 1.0);
+    };
+    // A pixel centre's distance outside a turned rectangle (negative within), from its four edges.
+    const auto outside = [](const std::array<vec2, 4>& quad, double x, double y) {
+        const vec2 centre = (quad[0] + quad[2]) / 2.0f;
+        double d = -1e9;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const vec2 a = quad[i], b = quad[(i + 1) % 4];
+            const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+            double side = ((x - a.x) * ey - (y - a.y) * ex) / len;
+            // Outward is away from the centre.
+            if (((centre.x - a.x) * ey - (centre.y - a.y) * ex) > 0) side = -side;
+            d = std::max(d, side);
+        }
+        return d;
+    };
+    struct Found {
+        int rough = 0;              // dot pixels off its circle by more than 1.2 pixels
+        int stepped = 0;            // square edge pixels off their true coverage by more than a quarter
+        vec2 dotAt, redAt, halfAt;  // centres by coverage
+    };
+    const auto measure = [&](const std::vector<std::uint32_t>& image) {
+        Found found;
+        for (const bool ofDot : {true, false}) {
+            const vec2 c = ofDot ? dotCentre : redCentre;
+            const int reach = ofDot ? 40 : 110;
+            double sum = 0, sx = 0, sy = 0;
+            for (int y = static_cast<int>(c.y) - reach; y < static_cast<int>(c.y) + reach; ++y)
+                for (int x = static_cast<int>(c.x) - reach; x < static_cast<int>(c.x) + reach; ++x) {
+                    const double k = cover(image, x, y, ofDot), px = x + 0.5, py = y + 0.5;
+                    sum += k;
+                    sx += k * px;
+                    sy += k * py;
+                    if (ofDot) {
+                        const double d = std::hypot(px - c.x, py - c.y);
+                        found.rough += (d < radius - 1.2 && k < 0.97) || (d > radius + 1.2 && k > 0.03);
+                    } else if (const double d = outside(red, px, py); std::abs(d) < 1.5) {
+                        found.stepped += std::abs(k - std::clamp(0.5 - d, 0.0, 1.0)) > 0.25;
+                    }
+                }
+            (ofDot ? found.dotAt : found.redAt) = vec2(sx / sum, sy / sum);
+        }
+        // The half's orange: blue channel 22 over the cream's 231.
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = static_cast<int>(halfCentre.y) - 50; y < static_cast<int>(halfCentre.y) + 50; ++y)
+            for (int x = static_cast<int>(halfCentre.x) - 50; x < static_cast<int>(halfCentre.x) + 50; ++x) {
+                const double k =
+                    std::clamp((231 - Channel(image[static_cast<std::size_t>(y) * width + x], 0)) / 209.0, 0.0, 1.0);
+                sum += k;
+                sx += k * (x + 0.5);
+                sy += k * (y + 0.5);
+            }
+        found.halfAt = vec2(sx / sum, sy / sum);
+        return found;
+    };
+
+    // Shown first, they are drawn by the renderer's own turned drawing, as they are while they move; then from
+    // SDL's copies, resampled from the raster: how far those miss.
+    renderer->SetSharpening(false);
+    ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_EQ(renderer->TurnsDrawn(), 3 + 9);
+    const Found moving = measure(pixels);
+    for (int i = 0; i < SdlRenderer::SharpAfterFrames + 5; ++i)
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+    EXPECT_EQ(renderer->SteadyDrawn(), 3 + 9);
+    EXPECT_EQ(renderer->SharpDrawn(), 0);
+    const Found sdl = measure(pixels);
+
+    // Drawn afresh, replacing the copies between frames: each frame drawn in parts is the frame drawn whole.
+    renderer->SetSharpening(true);
+    std::vector<std::uint32_t> whole;
+    int frames = 0, off = 0;
+    for (; frames < 400 && renderer->SharpDrawn() < 3 + 9; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            off += pixels[i] != whole[i];
+    }
+    ASSERT_EQ(renderer->SharpDrawn(), 3 + 9) << "after " << frames << " frames";
+    EXPECT_EQ(off, 0) << "pixels drawn in parts otherwise than whole";
+    EXPECT_EQ(renderer->SteadyHeld(), 3 + 9) << "the copies drawn afresh replace SDL's";
+    // Within the frame's outline its parts meet without a seam: all of it is the frame's green.
+    const std::array<vec2, 4> framed = corners("Frame");
+    int seams = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (outside(framed, x + 0.5, y + 0.5) < -5)
+                seams += !Looks(pixels[static_cast<std::size_t>(y) * width + x], Color::Hex("#4fb327"), 8);
+    EXPECT_EQ(seams, 0) << "pixels of the frame's inside off its green";
+    const Found sharp = measure(pixels);
+
+    EXPECT_GT(sdl.rough, 20) << "SDL's turned copy of the dot";
+    EXPECT_EQ(sharp.rough, 0) << "pixels of the dot's edge off its circle by more than a pixel";
+    EXPECT_GT(sdl.stepped, 100) << "SDL's turned copy of the square";
+    EXPECT_EQ(sharp.stepped, 0) << "pixels of the square's edges off their coverage";
+    // Nothing moved: they are where they truly are, and where they were drawn while they moved.
+    for (const auto& [got, want] : {std::pair{sharp.dotAt, dotCentre}, std::pair{sharp.redAt, redCentre},
+                                    std::pair{sharp.halfAt, halfCentre}, std::pair{sharp.dotAt, moving.dotAt},
+                                    std::pair{sharp.redAt, moving.redAt}, std::pair{sharp.halfAt, moving.halfAt}}) {
+        EXPECT_NEAR(got.x, want.x, 0.1);
+        EXPECT_NEAR(got.y, want.y, 0.1);
+    }
+    EXPECT_EQ(renderer->SdlErrors(), 0);
+    // The figures the docs quote.
+    std::printf(
+        "SDL's copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
+        "Off the true centres, SDL's copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
+        "%.2f); drawn afresh: (%.2f, %.2f), (%.2f, %.2f), (%.2f, %.2f)\n",
+        sdl.rough, sdl.stepped, sharp.rough, sharp.stepped, sdl.dotAt.x - dotCentre.x, sdl.dotAt.y - dotCentre.y,
+        sdl.redAt.x - redCentre.x, sdl.redAt.y - redCentre.y, sdl.halfAt.x - halfCentre.x, sdl.halfAt.y - halfCentre.y,
+        sharp.dotAt.x - dotCentre.x, sharp.dotAt.y - dotCentre.y, sharp.redAt.x - redCentre.x,
+        sharp.redAt.y - redCentre.y, sharp.halfAt.x - halfCentre.x, sharp.halfAt.y - halfCentre.y);
 }
 
 // A frame is drawn only where it differs from the last one. Drawn so after moves, fades, turns, a text that
