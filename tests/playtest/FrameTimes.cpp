@@ -57,7 +57,10 @@ void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where
     if (renderer) renderer->UploadTextures(list_, whole);
     const auto uploaded = Clock::now();
     const double cpu = ThreadMilliseconds() - cpuStart;
-    if (draw_ && renderer) renderer->Submit(list_, whole);
+    if (draw_ && renderer) {
+        renderer->Submit(list_, whole);
+        renderer->FinishDrawingAfresh();  // so that the shots do not hang on how fast other threads draw
+    }
 
     if (app.Scenes().SceneChanges() != changes) loadingFrames_ = 2;  // this frame and the next, which starts it
     Sample sample{Milliseconds(start, updated),

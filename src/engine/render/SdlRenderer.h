@@ -101,6 +101,9 @@ public:
     static constexpr int SharpAfterFrames = 20;
     /// Off: copies stay as SDL resampled them, for a test comparing them with SDL's own drawing.
     void SetSharpening(bool on) { sharpenOn_ = on; }
+    /// Waits for the drawings afresh under way, which the next frame then takes: a frame that does so after each
+    /// one is drawn (the play driver's comparison of shots) comes out the same however fast the threads draw.
+    void FinishDrawingAfresh();
     /// Quads of a shape that the last frame drew as they are (not from copies).
     int DrawnAsIs(QuadShape shape) const { return asIs_[static_cast<std::size_t>(shape)]; }
     /// A turned quad that changes (a rig's part, a rocking sprite) is drawn by the renderer itself straight into

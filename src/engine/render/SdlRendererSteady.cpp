@@ -216,6 +216,13 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     steady.sharpColour = colour;
 }
 
+void SdlRenderer::FinishDrawingAfresh() {
+    for (auto& [key, steady] : steady_)
+        if (steady.sharp.valid()) steady.sharp.wait();
+    for (const std::future<std::vector<std::uint32_t>>& left : sharpLeft_)
+        left.wait();
+}
+
 void SdlRenderer::ForgetUnsteady() {
     ++frame_;
     steadyMade_ = 0;
