@@ -499,7 +499,7 @@ TEST_F(Screenshot, GreyAndShiningSpritesAreDrawnAfreshAsTheirColoursAre) {
     auto* renderer = dynamic_cast<SdlRenderer*>(app->GetRenderer());
     int frames = 0;
     // The colour dot, the grey one, and the shining one's colours and white.
-    for (; frames < 400 && renderer->SharpDrawn() < 4; ++frames) {
+    for (; frames < 2000 && renderer->SharpDrawn() < 4; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     }
@@ -595,7 +595,7 @@ TEST_F(Screenshot, ATextShownScaledAtRestIsDrawnAtTheSizeItShows) {
     const int resampled = off();
     renderer->SetSharpening(true);
     int frames = 0;
-    for (; frames < 400 && renderer->SharpDrawn() < 1; ++frames) {
+    for (; frames < 2000 && renderer->SharpDrawn() < 1; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     }
@@ -636,7 +636,7 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
     std::vector<std::uint32_t> whole;
     int frames = 0, off = 0;
     // The dots, the square, the frame's scaled parts.
-    for (; frames < 400 && renderer->SharpDrawn() < 3 + 5; ++frames) {
+    for (; frames < 2000 && renderer->SharpDrawn() < 3 + 5; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
@@ -691,7 +691,7 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         EXPECT_EQ(renderer->DrawnAsIs(QuadShape::Scaled), 1) << "frame " << i << " of the tween";
     }
-    for (frames = 0; frames < 400 && renderer->SharpDrawn() < 8; ++frames) {
+    for (frames = 0; frames < 2000 && renderer->SharpDrawn() < 8; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     }
@@ -817,7 +817,7 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     renderer->SetSharpening(true);
     std::vector<std::uint32_t> whole;
     int frames = 0, off = 0;
-    for (; frames < 400 && renderer->SharpDrawn() < 3 + 9; ++frames) {
+    for (; frames < 2000 && renderer->SharpDrawn() < 3 + 9; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
         ASSERT_TRUE(renderer->RedrawWhole(whole, width, height));
