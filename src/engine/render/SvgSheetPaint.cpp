@@ -119,18 +119,44 @@ bool Render(RsvgHandle* handle, std::uint32_t* pixels, int width, int height, co
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                    CAIRO_FORMAT_ARGB32, width, height, width * 4);
     bool ok = handle != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (ok) {
+    if (ok && !placed) {
         cairo_t* cr = cairo_create(surface);
-        if (placed) {
+        ok = rsvg_handle_render_document(handle, cr, &viewport, error);
+        cairo_destroy(cr);
+    } else if (ok) {
+        // Drawn upright first, as large as the parallelogram's sides, then laid onto it: the document's renderer
+        // gives up the whole process on some art drawn under a turn.
+        const double sx = std::hypot(placed->matrix.xx, placed->matrix.yx);
+        const double sy = std::hypot(placed->matrix.xy, placed->matrix.yy);
+        const int w = std::max(1, static_cast<int>(std::ceil(viewport.width * sx)));
+        const int h = std::max(1, static_cast<int>(std::ceil(viewport.height * sy)));
+        cairo_surface_t* upright = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        ok = cairo_surface_status(upright) == CAIRO_STATUS_SUCCESS;
+        if (ok) {
+            cairo_t* cr = cairo_create(upright);
+            const RsvgRectangle all{0, 0, static_cast<double>(w), static_cast<double>(h)};
+            ok = rsvg_handle_render_document(handle, cr, &all, error);
+            cairo_destroy(cr);
+        }
+        if (ok) {
+            cairo_t* cr = cairo_create(surface);
             cairo_set_matrix(cr, &placed->matrix);
             const bool whole = std::ranges::all_of(placed->edge, [](bool e) { return e; });
             cairo_set_antialias(cr, whole ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
             cairo_rectangle(cr, viewport.x, viewport.y, viewport.width, viewport.height);
             cairo_clip(cr);
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+            cairo_translate(cr, viewport.x, viewport.y);
+            cairo_scale(cr, viewport.width / w, viewport.height / h);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(upright);
+            cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+            // A part of a nine-slice frame runs on to its neighbours under the cut; a whole cell fades at its edge.
+            cairo_pattern_set_extend(pattern, whole ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+            cairo_set_source(cr, pattern);
+            cairo_paint(cr);
+            cairo_pattern_destroy(pattern);
+            cairo_destroy(cr);
         }
-        ok = rsvg_handle_render_document(handle, cr, &viewport, error);
-        cairo_destroy(cr);
+        cairo_surface_destroy(upright);
     }
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
