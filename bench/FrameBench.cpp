@@ -23,8 +23,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 using namespace engine;
@@ -221,6 +224,93 @@ void BM_RasteriseSheet(benchmark::State& state) {
     }
 }
 
+/// The bare program's frame through the game's renderer: its background and 300 sprites of 64 px, turned by 0.1
+/// rad and rocking a little from frame to frame, so that none rests. Drawn by the renderer's own turned drawing
+/// (range 1) or by SDL's triangles (0); upright at 1:1, the same quads copied (2). Each frame is drawn whole, and
+/// timed against the bare program's 1:1 copies in the same run.
+void BM_RockingSprites(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    AppConfig config;
+    config.headless = true;
+    config.assetsDir = LADLE_BENCH_ASSETS;
+    App app(config);
+    app.Log().SetEcho(false);
+    auto* renderer = dynamic_cast<SdlRenderer*>(app.GetRenderer());
+    if (!renderer || !renderer->EnsureOffscreen()) {
+        state.SkipWithError("no offscreen software renderer");
+        return;
+    }
+    const auto way = state.range(0);
+    renderer->SetShortcuts(way != 0);
+    using Bare = bench::BareSdl;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(Bare::BackWidth) * Bare::Height);
+    for (int y = 0; y < Bare::Height; ++y)
+        for (int x = 0; x < Bare::BackWidth; ++x)
+            pixels[static_cast<std::size_t>(y) * Bare::BackWidth + x] =
+                0xff000000u | static_cast<std::uint32_t>((x / 4) % 256) << 16 | (y / 3) % 256 << 8 | 0x60;
+    const std::unique_ptr<Texture> background = Texture::FromPixels(Bare::BackWidth, Bare::Height, pixels);
+    pixels.assign(static_cast<std::size_t>(Bare::Sprite) * Bare::Sprite, 0);
+    for (int y = 0; y < Bare::Sprite; ++y)
+        for (int x = 0; x < Bare::Sprite; ++x) {
+            const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+            if (dx * dx + dy * dy < 32 * 32) pixels[static_cast<std::size_t>(y) * Bare::Sprite + x] = 0xffd08040u;
+        }
+    const std::unique_ptr<Texture> sprite = Texture::FromPixels(Bare::Sprite, Bare::Sprite, pixels);
+    const vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    DrawList list;
+    const auto quad = [&](const Texture& texture, float x, float y, float w, float h, float angle) {
+        const float cx = x + w / 2, cy = y + h / 2, c = std::cos(angle), s = std::sin(angle);
+        const float corners[4][2] = {{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}};
+        vec2 at[4];
+        for (int i = 0; i < 4; ++i)
+            at[i] = {cx + c * corners[i][0] - s * corners[i][1], cy + s * corners[i][0] + c * corners[i][1]};
+        list.Quad(&texture, at, uvs, Color::White());
+    };
+    long frame = 0;
+    const auto makeFrame = [&] {
+        list.Clear();
+        quad(*background, 0, 0, Bare::BackWidth, Bare::Height, 0);
+        std::mt19937 random(7);
+        const float rock = 0.01f * static_cast<float>(frame++ % 10);
+        for (int i = 0; i < Bare::Sprites; ++i) {
+            // Each at its own sixteenths of a pixel (to which the draw list snaps corners), as a rig's parts are:
+            // identical quads would share a copy.
+            const auto x = static_cast<float>(random() % (Bare::Width - 80)) + static_cast<float>(i % 16) / 16,
+                       y = static_cast<float>(random() % (Bare::Height - 80)) + static_cast<float>(i / 16 % 16) / 16;
+            quad(*sprite, x, y, Bare::Sprite, Bare::Sprite,
+                 way == 2 ? 0.0f : 0.1f + rock + 0.003f * static_cast<float>(i / 256));
+        }
+    };
+    for (int i = 0; i < 3; ++i) {  // the textures go up
+        makeFrame();
+        renderer->Submit(list);
+    }
+    bench::SdlErrors errors;
+    Bare bare(errors);
+    double drawn = 0, anchor = 0, turns = 0;
+    for (auto _ : state) {
+        makeFrame();
+        renderer->Invalidate();
+        const auto start = Clock::now();
+        renderer->Submit(list);
+        const auto done = Clock::now();
+        bare.Frame(Bare::Kind::Copy);
+        const double micros = std::chrono::duration<double, std::micro>(done - start).count();
+        state.SetIterationTime(micros / 1e6);
+        drawn += micros;
+        anchor += std::chrono::duration<double, std::micro>(Clock::now() - done).count();
+        turns += renderer->TurnsDrawn();
+    }
+
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["anchor_us"] = anchor / frames;
+    state.counters["drawn_per_anchor"] = anchor > 0 ? drawn / anchor : 0;
+    state.counters["turns_drawn"] = turns / frames;
+    state.counters["sdl_errors"] = errors.count + renderer->SdlErrors();
+    if (errors.count + renderer->SdlErrors() > 0) state.SkipWithError("an SDL call failed");
+    if (way == 1 && turns / frames < Bare::Sprites) state.SkipWithError("a sprite was not drawn turned");
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameNoDraw)->Unit(benchmark::kMicrosecond);
@@ -228,6 +318,7 @@ BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DirectSdlQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RockingSprites)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
 BENCHMARK(BM_RasteriseSheet)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

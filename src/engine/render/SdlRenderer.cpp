@@ -132,6 +132,8 @@ void SdlRenderer::ForgetTextures() {
     }
     uploads_.clear();
     ForgetSteady();
+    cells_.clear();
+    cellPixels_ = 0;
     pieces_.clear();
     before_.clear();
     planned_ = nullptr;

@@ -11,9 +11,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureBands.h"
+#include "engine/render/TurnedQuad.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -75,6 +77,10 @@ public:
     /// image's, if more).
     static constexpr long SteadyKeptFrames = 30;
     static constexpr long SteadyPixels = 1L << 22;
+    /// The largest cell whose texels a turned quad draws from a copy of their own, and the texels of such copies
+    /// held at most.
+    static constexpr long CellPixels = 1L << 18;
+    static constexpr long CellsHeld = 1L << 21;
 
     /// How many of SDL's calls have failed here: drawing that fails draws nothing, so a measure of it means
     /// something only while this reads 0. The first failure is logged.
@@ -107,9 +113,12 @@ public:
     /// Quads of a shape that the last frame drew as they are (not from copies).
     int DrawnAsIs(QuadShape shape) const { return asIs_[static_cast<std::size_t>(shape)]; }
     /// A turned quad that changes (a rig's part, a rocking sprite) is drawn by the renderer itself straight into
-    /// SDL's software image, sampling its texels as SDL would (the nearest), at a few times the speed of SDL's
-    /// triangles; these count those the last frame drew so.
+    /// SDL's software image, sampling its texels as SDL would (the nearest), at several times the speed of SDL's
+    /// triangles, from a copy of its cell's texels once it has been drawn so in two frames running; these count
+    /// those the last frame drew so.
     int TurnsDrawn() const { return turnsDrawn_; }
+    /// The texels of the cells copied for such quads (see CellTexels), held now.
+    long CellTexelsHeld() const { return cellPixels_; }
     /// Off: every quad handed to SDL as it is, for a test comparing the two (the copies made are kept meanwhile).
     void SetShortcuts(bool on);
 
@@ -180,6 +189,20 @@ private:
     /// Draws a quad that DrawsTurned, within `clip`, after what SDL has drawn so far.
     void DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
                     const SDL_Rect& clip);
+    /// The texels of the cell that a turned quad shows, copied out of its texture's bands to be read close
+    /// together (a sheet's rows lie a page or more apart): null until the quad has been drawn turned in two
+    /// frames running, or when the cell is larger than CellPixels or the copies would pass CellsHeld.
+    const TexelRows* CellTexels(const Texture& texture, const Held& held, const Vertex* quad);
+    /// Lets go of the cells not drawn turned lately.
+    void ForgetUnturned();
+    /// Hands `read` the texels of a held texture, its bands' rows where SDL holds them (a streaming texture's);
+    /// answers whether it could.
+    bool TexelsOf(const Texture& texture, const Held& held,
+                  const std::function<void(std::span<const TexelRows>)>& read);
+    /// A steady quad's copy of `w` x `h` at (`x`, `y`) in the frame, its pixels left in readBack_: drawn by SDL
+    /// (`turned`: by DrawTurned's drawing, as the quad showed while it moved). Null when that failed.
+    SDL_Texture* DrawCopy(const Texture& texture, const Held& held, const Vertex* quad, int x, int y, int w, int h,
+                          const SDL_Rect& clip, bool turned);
     /// SDL's software image being drawn into; null when it is not to be touched.
     SDL_Surface* SoftwareImage() const;
     /// Starts a frame's steady copies: lets go of those not shown lately.
@@ -235,6 +258,23 @@ private:
     /// Sets what of a copy's pixels shows (those not clear); answers whether all of those are opaque.
     static bool Trim(const std::vector<std::uint32_t>& pixels, int width, int height, Steady& steady);
 
+    struct CellKey {
+        const Texture* texture = nullptr;
+        long serial = 0;                               // of the texture's pixels held
+        int left = 0, top = 0, right = 0, bottom = 0;  // the texels copied
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellKeyHash {
+        std::size_t operator()(const CellKey& key) const;
+    };
+    struct Cell {
+        std::weak_ptr<detail::Life> life;
+        std::vector<std::uint32_t> texels;  // empty until copied
+        TexelRows rows;                     // where they are
+        long lastFrame = 0;
+        int framesInARow = 0;
+    };
+
     struct Uploaded {
         std::weak_ptr<detail::Life> life;
         Held* held = nullptr;  // owned by the texture (its handle), which frees it
@@ -272,6 +312,8 @@ private:
     std::array<int, 4> asIs_{};                                       // and as they are, by shape
     std::vector<Vertex> shifted_;                                     // a quad moved into its copy
     std::vector<std::uint32_t> readBack_;
+    std::unordered_map<CellKey, Cell, CellKeyHash> cells_;  // of turned quads
+    long cellPixels_ = 0;                                   // their texels
     int sdlErrors_ = 0;
     long serials_ = 0;                    // of the versions uploaded whole
     const DrawList* planned_ = nullptr;   // the list of pieces_

@@ -9,6 +9,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedQuad.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
@@ -20,10 +21,11 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <utility>
-// The shortcuts of SDL's software renderer: steady quads copied from images of their own, and turned quads drawn
-// straight into its software image.
+// The shortcuts of SDL's software renderer: steady quads copied from images of their own (turned quads that
+// move are drawn in SdlRendererTurns.cpp).
 
 namespace engine {
 
@@ -236,6 +238,7 @@ void SdlRenderer::ForgetUnsteady() {
     });
     turnsDrawn_ = 0;
     asIs_ = {};
+    ForgetUnturned();
     for (auto it = steady_.begin(); it != steady_.end();) {
         Steady& steady = it->second;
         // A quad seen once is kept for the next frame only; a copy a little longer, for what comes back.
@@ -319,41 +322,11 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     if (fresh || (steadyMade_ > 0 && steadyMade_ + pixels > CreatePixels) ||
         steadyPixels_ + pixels > std::max(SteadyPixels, 2L * outW * outH))
         return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) {
-        Check(-1, "SDL_CreateTexture");
-        return nullptr;
-    }
+    // A turned quad's copy is drawn as the renderer drew it while it moved, so that it stays where it was when
+    // it comes to rest; another's is SDL's drawing of it.
+    SDL_Texture* copy = DrawCopy(texture, held, v, x, y, w, h, clip, !key.upright && DrawsTurned(list, held, six));
+    if (!copy) return nullptr;
     steadyMade_ += pixels;
-    bool drawn = Check(SDL_SetRenderTarget(renderer_, copy), "SDL_SetRenderTarget");
-    if (drawn) {
-        // The quad's own pixels, unblended, on a clear copy: blended onto the frame later, they give what the
-        // quad drawn there would.
-        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
-        Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0), "SDL_SetRenderDrawColor");
-        Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
-        for (SDL_Texture* band : held.textures)
-            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE), "SDL_SetTextureBlendMode");
-        shifted_.assign(v, v + 4);
-        for (Vertex& corner : shifted_) {
-            corner.x -= static_cast<float>(x);
-            corner.y -= static_cast<float>(y);
-        }
-        static constexpr int Six[6] = {1, 2, 3, 1, 3, 0};
-        DrawFrom(held, texture, shifted_, Six);
-        for (SDL_Texture* band : held.textures)
-            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
-        readBack_.resize(static_cast<std::size_t>(pixels));
-        drawn = Check(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4),
-                      "SDL_RenderReadPixels");
-        Check(SDL_SetRenderTarget(renderer_, nullptr), "SDL_SetRenderTarget");
-        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
-        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
-    }
-    if (!drawn) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
     // Only the pixels that show are copied, and without blending when all of them are opaque.
     const bool opaque = Trim(readBack_, w, h, steady);
     Check(SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
@@ -365,6 +338,64 @@ SDL_Texture* SdlRenderer::SteadyCopy(const DrawList& list, const Texture& textur
     return drawFromCopy();
 }
 
+SDL_Texture* SdlRenderer::DrawCopy(const Texture& texture, const Held& held, const Vertex* v, int x, int y, int w,
+                                   int h, const SDL_Rect& clip, bool turned) {
+    const auto pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    shifted_.assign(v, v + 4);
+    for (Vertex& corner : shifted_) {
+        corner.x -= static_cast<float>(x);
+        corner.y -= static_cast<float>(y);
+    }
+    if (turned) {
+        readBack_.assign(pixels, 0);
+        const bool read = TexelsOf(texture, held, [&](std::span<const TexelRows> rows) {
+            DrawTurnedQuad(shifted_.data(), texture.Width(), texture.Height(), rows, {readBack_.data(), w, 0, 0, w, h},
+                           false);
+        });
+        if (!read) return nullptr;
+        SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!copy) {
+            Check(-1, "SDL_CreateTexture");
+            return nullptr;
+        }
+        if (!Check(SDL_UpdateTexture(copy, nullptr, readBack_.data(), w * 4), "SDL_UpdateTexture")) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        return copy;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        Check(-1, "SDL_CreateTexture");
+        return nullptr;
+    }
+    bool drawn = Check(SDL_SetRenderTarget(renderer_, copy), "SDL_SetRenderTarget");
+    if (drawn) {
+        // The quad's own pixels, unblended, on a clear copy: blended onto the frame later, they give what the
+        // quad drawn there would.
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0), "SDL_SetRenderDrawColor");
+        Check(SDL_RenderClear(renderer_), "SDL_RenderClear");
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_NONE), "SDL_SetTextureBlendMode");
+        static constexpr int Six[6] = {1, 2, 3, 1, 3, 0};
+        DrawFrom(held, texture, shifted_, Six);
+        for (SDL_Texture* band : held.textures)
+            Check(SDL_SetTextureBlendMode(band, SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+        readBack_.resize(pixels);
+        drawn = Check(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4),
+                      "SDL_RenderReadPixels");
+        Check(SDL_SetRenderTarget(renderer_, nullptr), "SDL_SetRenderTarget");
+        Check(SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
+        Check(SDL_RenderSetClipRect(renderer_, &clip), "SDL_RenderSetClipRect");
+    }
+    if (!drawn) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
 SDL_Surface* SdlRenderer::SoftwareImage() const {
     if (!software_) return nullptr;
     SDL_Surface* image = window_ ? SDL_GetWindowSurface(sdlWindow_) : surface_;
@@ -372,117 +403,6 @@ SDL_Surface* SdlRenderer::SoftwareImage() const {
         image->format->Gmask != 0xff00u || image->format->Bmask != 0xffu || SDL_MUSTLOCK(image))
         return nullptr;
     return image;
-}
-
-bool SdlRenderer::DrawsTurned(const DrawList& list, const Held& held, const int* six) const {
-    if (!steadyOn_ || !held.streaming || !IsQuad(six)) return false;
-    const Vertex* v = list.Vertices().data() + six[5];
-    if (IsUpright(v)) return false;
-    if (!OneColour(v) || !Parallelogram(v)) return false;
-    return SoftwareImage() != nullptr;
-}
-
-void SdlRenderer::DrawTurned(const DrawList& list, const Texture& texture, const Held& held, const int* six,
-                             const SDL_Rect& clip) {
-    SDL_Surface* image = SoftwareImage();
-    if (!image || !Check(SDL_RenderFlush(renderer_), "SDL_RenderFlush")) return;  // SDL's drawing first
-    const Vertex* v = list.Vertices().data() + six[5];
-    // Points of the quad are v1 + s e1 + t e2 for s and t in [0, 1), e1 along the top, e2 down the left side.
-    const double e1x = v[2].x - v[1].x, e1y = v[2].y - v[1].y, e2x = v[0].x - v[1].x, e2y = v[0].y - v[1].y;
-    const double det = e1x * e2y - e1y * e2x;
-    if (std::abs(det) < 1e-6) return;
-    const double texW = texture.Width(), texH = texture.Height();
-    const double u0 = v[1].u * texW, v0 = v[1].v * texH;
-    const double duds = (v[2].u - v[1].u) * texW, dvds = (v[2].v - v[1].v) * texH;
-    const double dudt = (v[0].u - v[1].u) * texW, dvdt = (v[0].v - v[1].v) * texH;
-    // s and t at a pixel's centre, and their steps along a row.
-    const double dsdx = e2y / det, dtdx = -e1y / det;
-    const auto st = [&](double px, double py, double& s, double& t) {
-        const double dx = px - v[1].x, dy = py - v[1].y;
-        s = (dx * e2y - dy * e2x) / det;
-        t = (e1x * dy - e1y * dx) / det;
-    };
-    const auto [x0, y0, x1, y1] = Bounds(v);
-    const int left = std::max({static_cast<int>(std::floor(x0)), clip.x, 0});
-    const int right = std::min({static_cast<int>(std::ceil(x1)), clip.x + clip.w, image->w});
-    const int top = std::max({static_cast<int>(std::floor(y0)), clip.y, 0});
-    const int bottom = std::min({static_cast<int>(std::ceil(y1)), clip.y + clip.h, image->h});
-    if (left >= right || top >= bottom) return;
-
-    // The bands' pixels, read where SDL holds them.
-    struct BandPixels {
-        const std::uint32_t* pixels;
-        int pitch, top, from, to;  // texture rows [from, to) are read from it
-    };
-    BandPixels bands[16];
-    const std::size_t bandCount = held.bands.size();
-    if (bandCount > std::size(bands)) return;
-    for (std::size_t b = 0; b < bandCount; ++b) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (!Check(SDL_LockTexture(held.textures[b], nullptr, &pixels, &pitch), "SDL_LockTexture")) return;
-        const TextureBand& band = held.bands[b];
-        bands[b] = {static_cast<const std::uint32_t*>(pixels), pitch / 4, band.top, b == 0 ? 0 : band.drawnTop,
-                    b + 1 == bandCount ? texture.Height() : band.drawnBottom};
-    }
-    const Uint32 tint = static_cast<Uint32>(v[0].r) << 16 | static_cast<Uint32>(v[0].g) << 8 | v[0].b;
-    const bool tinted = tint != 0xffffffu, faded = v[0].a != 255;
-    const int maxU = texture.Width() - 1, maxV = texture.Height() - 1;
-    const auto channel = [](Uint32 p, int shift) { return static_cast<int>(p >> shift & 0xff); };
-    auto* out = static_cast<std::uint8_t*>(image->pixels);
-    for (int y = top; y < bottom; ++y) {
-        double s, t;
-        st(0.5, y + 0.5, s, t);
-        // The pixels of the row whose centres lie in the quad: 0 <= s < 1 and 0 <= t < 1.
-        double from = left, to = right;
-        const auto within = [&](double at, double step) {
-            if (step == 0) {
-                if (at < 0 || at >= 1) to = from;
-                return;
-            }
-            double a = (0 - at) / step, b = (1 - at) / step;
-            if (a > b) std::swap(a, b);
-            from = std::max(from, std::ceil(a));
-            to = std::min(to, std::ceil(b));
-        };
-        within(s, dsdx);
-        within(t, dtdx);
-        if (from >= to) continue;
-        auto* row = reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(y) * image->pitch);
-        const int first = static_cast<int>(from), last = static_cast<int>(to);
-        st(first + 0.5, y + 0.5, s, t);
-        double u = u0 + s * duds + t * dudt, w = v0 + s * dvds + t * dvdt;
-        const double du = dsdx * duds + dtdx * dudt, dw = dsdx * dvds + dtdx * dvdt;
-        const BandPixels* band = &bands[0];
-        for (int x = first; x < last; ++x, u += du, w += dw) {
-            const int tu = std::clamp(static_cast<int>(u), 0, maxU), tv = std::clamp(static_cast<int>(w), 0, maxV);
-            if (tv < band->from || tv >= band->to)
-                for (std::size_t b = 0; b < bandCount; ++b)
-                    if (tv >= bands[b].from && tv < bands[b].to) band = &bands[b];
-            Uint32 p = band->pixels[static_cast<std::ptrdiff_t>(tv - band->top) * band->pitch + tu];
-            int a = channel(p, 24);
-            if (tinted)
-                p = static_cast<Uint32>(channel(p, 16) * channel(tint, 16) / 255) << 16 |
-                    static_cast<Uint32>(channel(p, 8) * channel(tint, 8) / 255) << 8 |
-                    static_cast<Uint32>(channel(p, 0) * channel(tint, 0) / 255);
-            if (faded) a = a * v[0].a / 255;
-            if (a == 0) continue;
-            Uint32& d = row[x];
-            if (a == 255) {
-                d = 0xff000000u | (p & 0xffffffu);
-                continue;
-            }
-            // Straight alpha over what is there, with SDL's own rounding.
-            const auto mix = [&](int shift) {
-                const int dc = channel(d, shift);
-                return static_cast<Uint32>(dc + ((channel(p, shift) - dc) * a >> 8)) << shift;
-            };
-            const int da = channel(d, 24);
-            d = static_cast<Uint32>(a + (da * (255 - a) >> 8)) << 24 | mix(16) | mix(8) | mix(0);
-        }
-    }
-    for (std::size_t b = 0; b < bandCount; ++b)
-        SDL_UnlockTexture(held.textures[b]);
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, int width, int rows, const SDL_Vertex* vertices, int vertexCount,

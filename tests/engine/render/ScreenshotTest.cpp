@@ -410,10 +410,18 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
         compare(off, lost);
         EXPECT_EQ(lost, 0) << what << ", turned by the renderer: " << off << " pixels off";
         EXPECT_LT(off, 2000) << what;
+        // At rest, the quads are copied from what they drew when new: the turned ones from the renderer's own
+        // turned drawing, so that nothing shifts as a sprite comes to rest, the others from SDL's.
+        const std::vector<std::uint32_t> first = pixels;
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
-        compare(off, lost);
-        EXPECT_EQ(off, 0) << what << ", from copies";
         EXPECT_GE(renderer->SteadyDrawn(), 8) << what << ": the scaled, turned, tinted and sliced quads";
+        EXPECT_EQ(renderer->TurnsDrawn(), 0) << what;
+        int apart = 0, exact = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            apart += !near(pixels[i], first[i], 2);
+            exact += pixels[i] != first[i];
+        }
+        EXPECT_EQ(apart, 0) << what << ", from copies: pixels off by more than 2 (" << exact << " differ)";
     };
     same("at rest");
 
@@ -423,6 +431,32 @@ TEST_F(Screenshot, ShortcutsDrawWhatSdlDraws) {
     canvas->Find("Tinted")->SetLocalRotation(3);
     Step();
     same("moved, scaled and turned");
+
+    // Rocking, a turned quad is drawn by the renderer each frame, from a copy of its cell's texels from the second
+    // frame on, as SDL draws it.
+    const float angles[] = {18.5f, 19.75f, 21.0f, 19.0f};
+    std::vector<std::vector<std::uint32_t>> rocking;
+    for (const float angle : angles) {
+        canvas->Find("Turned")->SetLocalRotation(angle);
+        Step();
+        ASSERT_TRUE(renderer->Capture(pixels, width, height));
+        EXPECT_GE(renderer->TurnsDrawn(), 1) << angle;
+        rocking.push_back(pixels);
+    }
+    EXPECT_GT(renderer->CellTexelsHeld(), 250 * 333 / 4) << "the rocking quad's cell";
+    renderer->SetShortcuts(false);
+    for (std::size_t i = 0; i < std::size(angles); ++i) {
+        canvas->Find("Turned")->SetLocalRotation(angles[i]);
+        Step();
+        ASSERT_TRUE(renderer->Capture(direct, width, height));
+        pixels = rocking[i];
+        int off = 0, lost = 0;
+        compare(off, lost);
+        EXPECT_EQ(lost, 0) << "rocking to " << angles[i] << ": " << off << " pixels off";
+        EXPECT_LT(off, 2000) << angles[i];
+    }
+    EXPECT_GT(renderer->CellTexelsHeld(), 250 * 333 / 4) << "the rocking quad's cell";
+    EXPECT_EQ(renderer->SdlErrors(), 0);
 }
 
 // Quads that follow a filled image's triangles in one batch are found wherever the triangles leave them (a radial
@@ -802,7 +836,7 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     };
 
     // Shown first, they are drawn by the renderer's own turned drawing, as they are while they move; then from
-    // SDL's copies, resampled from the raster: how far those miss.
+    // copies of that drawing, resampled from the raster: how far those miss.
     renderer->SetSharpening(false);
     ASSERT_TRUE(renderer->Capture(pixels, width, height));
     EXPECT_EQ(renderer->TurnsDrawn(), 3 + 9);
@@ -811,7 +845,7 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
         ASSERT_TRUE(renderer->Capture(pixels, width, height));
     EXPECT_EQ(renderer->SteadyDrawn(), 3 + 9);
     EXPECT_EQ(renderer->SharpDrawn(), 0);
-    const Found sdl = measure(pixels);
+    const Found sdl = measure(pixels);  // resampled, as SDL or the renderer draws a turned quad
 
     // Drawn afresh, replacing the copies between frames: each frame drawn in parts is the frame drawn whole.
     renderer->SetSharpening(true);
@@ -837,9 +871,9 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     EXPECT_EQ(seams, 0) << "pixels of the frame's inside off its green";
     const Found sharp = measure(pixels);
 
-    EXPECT_GT(sdl.rough, 20) << "SDL's turned copy of the dot";
+    EXPECT_GT(sdl.rough, 20) << "the resampled copy of the dot";
     EXPECT_EQ(sharp.rough, 0) << "pixels of the dot's edge off its circle by more than a pixel";
-    EXPECT_GT(sdl.stepped, 100) << "SDL's turned copy of the square";
+    EXPECT_GT(sdl.stepped, 100) << "the resampled copy of the square";
     // The art is drawn upright at the size of the square's sides and then laid onto them (the document's renderer
     // aborts the process on some art drawn turned), so its edges come out a little softer than exact.
     EXPECT_LT(sharp.stepped * 5, sdl.stepped) << "pixels of the square's edges off their coverage";
@@ -853,8 +887,8 @@ TEST_F(Screenshot, SteadyTurnedSpritesAreDrawnAfreshTurned) {
     EXPECT_EQ(renderer->SdlErrors(), 0);
     // The figures the docs quote.
     std::printf(
-        "SDL's copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
-        "Off the true centres, SDL's copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
+        "Resampled copies: %d dot pixels off its circle, %d of the square's edge pixels off; drawn afresh %d, %d. "
+        "Off the true centres, resampled copies: dot (%.2f, %.2f), square (%.2f, %.2f), mirrored half (%.2f, "
         "%.2f); drawn afresh: (%.2f, %.2f), (%.2f, %.2f), (%.2f, %.2f)\n",
         sdl.rough, sdl.stepped, sharp.rough, sharp.stepped, sdl.dotAt.x - dotCentre.x, sdl.dotAt.y - dotCentre.y,
         sdl.redAt.x - redCentre.x, sdl.redAt.y - redCentre.y, sdl.halfAt.x - halfCentre.x, sdl.halfAt.y - halfCentre.y,
