@@ -189,7 +189,9 @@ Driver::Driver(ladle::Options options, std::filesystem::path dataDir)
     if (const char* file = std::getenv("PLAYTEST_FRAME_TIMES"); file && *file) {
         const char* over = std::getenv("PLAYTEST_PRINT_FRAMES_OVER_MS");
         const char* draw = std::getenv("PLAYTEST_DRAW_FRAMES");
-        times_ = std::make_unique<FrameTimes>(file, over ? std::atof(over) : 0.0, draw && *draw == '1');
+        const char* asSdl = std::getenv("PLAYTEST_DRAW_AS_SDL");
+        times_ = std::make_unique<FrameTimes>(file, over ? std::atof(over) : 0.0, draw && *draw == '1',
+                                              asSdl && *asSdl == '1');
     }
 }
 

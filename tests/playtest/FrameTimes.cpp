@@ -44,7 +44,10 @@ void FrameTimes::Keep(std::vector<Sample>& kept, Sample sample) {
 
 void FrameTimes::Frame(engine::App& app, float seconds, const std::string& where) {
     auto* renderer = dynamic_cast<engine::SdlRenderer*>(app.GetRenderer());
-    if (renderer) renderer->EnsureOffscreen();
+    if (renderer) {
+        renderer->EnsureOffscreen();
+        if (asSdl_) renderer->SetShortcuts(false);
+    }
     const std::int64_t changes = app.Scenes().SceneChanges();
     const int texts = app.Texts().RasterCount() - app.Texts().AheadCount();
     const int sheets = app.GetAssets().Sprites().ReadInUse();

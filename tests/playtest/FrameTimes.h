@@ -25,8 +25,10 @@ public:
     /// `printOverMs` (when above zero) is also printed as it happens, among what the driver prints.
     /// With `draw`, each frame is then drawn into the offscreen image as a window draws it (after the timing),
     /// so that what a window builds up over frames (steady copies, sprites drawn afresh) is in the shots.
-    explicit FrameTimes(std::filesystem::path file, double printOverMs = 0, bool draw = false)
-        : file_(std::move(file)), printOverMs_(printOverMs), draw_(draw) {}
+    /// `draw`: each frame drawn into the offscreen image as a window draws it; `asSdl`: every quad of it handed to
+    /// SDL as it is, without the renderer's copies and turns (a comparison's "before").
+    explicit FrameTimes(std::filesystem::path file, double printOverMs = 0, bool draw = false, bool asSdl = false)
+        : file_(std::move(file)), printOverMs_(printOverMs), draw_(draw), asSdl_(asSdl) {}
 
     /// Runs and times one frame of the app; `where` names the script line that asked for it.
     void Frame(engine::App& app, float seconds, const std::string& where);
@@ -49,6 +51,7 @@ private:
     std::filesystem::path file_;
     double printOverMs_ = 0;
     bool draw_ = false;
+    bool asSdl_ = false;
     engine::DrawList list_;
     std::vector<Sample> play_, loading_;
     long frames_ = 0, over4_ = 0, over8_ = 0, cpuOver4_ = 0, cpuOver8_ = 0;
