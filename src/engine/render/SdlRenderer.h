@@ -251,6 +251,8 @@ private:
     /// size, a turned one onto its corners within its copy (at `copyX`, `copyY` in the frame).
     void Sharpen(Steady& steady, const Texture& texture, const Vertex* quad, std::uint32_t colour, bool upright,
                  int copyX, int copyY);
+    /// The part of an upright quad's texture that SDL copies it from, in texture coordinates.
+    static Rect CopiedTexels(const Texture& texture, const Vertex* quad);
     /// Makes that drawing the quad's copy once it is done.
     void TakeSharp(Steady& steady);
     /// Lets a steady quad's copy go, and its drawing under way.

@@ -153,6 +153,20 @@ void SdlRenderer::TakeSharp(Steady& steady) {
     steady.isSharp = true;
 }
 
+Rect SdlRenderer::CopiedTexels(const Texture& texture, const Vertex* v) {
+    // SDL takes the rectangle of texels from the coordinates cut to whole texels, the corner first and the size
+    // after it, so that a cell's (which stop half a texel inside its edges) starts half a texel before them and
+    // ends a texel short. Drawn afresh from the same part of the art, a quad shows it where SDL's copy did, and
+    // meets a neighbour that SDL copies (a nine-slice frame's corner at its own size) without a step.
+    const auto texW = static_cast<float>(texture.Width()), texH = static_cast<float>(texture.Height());
+    const int x = static_cast<int>(v[1].u * texW), y = static_cast<int>(v[1].v * texH);
+    const int w = static_cast<int>(v[2].u * texW - static_cast<float>(x));
+    const int h = static_cast<int>(v[0].v * texH - static_cast<float>(y));
+    if (w <= 0 || h <= 0) return {v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v};  // mirrored: as it is
+    return {static_cast<float>(x) / texW, static_cast<float>(y) / texH, static_cast<float>(w) / texW,
+            static_cast<float>(h) / texH};
+}
+
 void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* v, std::uint32_t colour, bool upright,
                           int copyX, int copyY) {
     if (steady.sharpAsked || steady.framesInARow < SharpAfterFrames ||
@@ -184,7 +198,7 @@ void SdlRenderer::Sharpen(Steady& steady, const Texture& texture, const Vertex* 
     if (sharpPending_ >= SharpAtOnce || (sharpAsked_ > 0 && sharpAsked_ + pixels > CreatePixels)) return;
     steady.sharpAsked = true;
     if (upright) {
-        steady.sharp = texture.drawAt({v[1].u, v[1].v, v[2].u - v[1].u, v[0].v - v[1].v}, w, h);
+        steady.sharp = texture.drawAt(CopiedTexels(texture, v), w, h);
     } else {
         // Turned (at whatever size: SDL's copy samples the nearest texel), onto the quad's own corners in the copy,
         // where the renderer's turned drawing puts it while it moves (SDL's triangles draw its edges about half a

@@ -317,16 +317,17 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawOnto(int p, Rect uv, vec2 
     const Texture& texture = *page.color;
     const float scale = page.drawnAt;
     if (scale <= 0 || texture.Width() <= 0 || texture.Height() <= 0 || width <= 0 || height <= 0) return {};
-    // The part of the sheet in canvas pixels, its edges on the cell's where they lie within a texel of them (a
-    // cell's uv stops half a texel inside).
+    // The part of the sheet in canvas pixels. Turned, its edges are put on the cell's where they lie within a
+    // texel of them (a cell's uv stops half a texel inside). Upright over the whole pixels (DrawAt), the pixels
+    // themselves cut the art, and the part is taken as it is: the texels that SDL copies the quad from, so that
+    // the art lies where SDL's copy of the raster showed it.
+    const bool whole = origin == vec2(0, 0) && across == vec2(static_cast<float>(width), 0) &&
+                       down == vec2(0, static_cast<float>(height));
     const float top = static_cast<float>(PageRows(scale)[static_cast<std::size_t>(p)]);
     Rect part{uv.x * static_cast<float>(texture.Width()) / scale,
               (uv.y * static_cast<float>(texture.Height()) + top) / scale,
               uv.w * static_cast<float>(texture.Width()) / scale, uv.h * static_cast<float>(texture.Height()) / scale};
     const vec2 middle = part.Center();
-    // Upright over the whole pixels (DrawAt), the pixels themselves cut the art.
-    const bool whole = origin == vec2(0, 0) && across == vec2(static_cast<float>(width), 0) &&
-                       down == vec2(0, static_cast<float>(height));
     Placed onto;
     cairo_matrix_init(&onto.matrix, across.x / static_cast<float>(width), across.y / static_cast<float>(width),
                       down.x / static_cast<float>(height), down.y / static_cast<float>(height), origin.x, origin.y);
@@ -337,7 +338,7 @@ std::future<std::vector<std::uint32_t>> SvgSheet::DrawOnto(int p, Rect uv, vec2 
             continue;
         for (const auto& [name, sprite] : byId_)
             if (sprite == cells_[i].get()) id = &name;
-        if (!id) continue;
+        if (!id || whole) continue;
         const float near = 1 / scale;
         float x0 = part.x, y0 = part.y, x1 = part.x + part.w, y1 = part.y + part.h;
         int side = 0;

@@ -681,22 +681,36 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
     EXPECT_EQ(off, 0) << "pixels drawn in parts otherwise than whole";
     EXPECT_EQ(renderer->SdlErrors(), 0);
 
-    // The dot: its centre and radius from how much of each pixel is blue (red channel 47) over the cream (255).
+    // The dot: its centre and radius from how much of each pixel is blue (red channel 47) over the cream (255),
+    // drawn afresh and in SDL's copy.
     const vec2 at = ToWindow({0, 0});
-    double sum = 0, sx = 0, sy = 0;
     const int x0 = static_cast<int>(at.x) - 45, x1 = static_cast<int>(at.x) + 45;
     const int y0 = static_cast<int>(at.y) - 45, y1 = static_cast<int>(at.y) + 45;
-    const auto cover = [&](int x, int y) {
-        return std::clamp((255 - Channel(pixels[static_cast<std::size_t>(y) * width + x], 16)) / 208.0, 0.0, 1.0);
+    const auto coverIn = [&](const std::vector<std::uint32_t>& image, int x, int y) {
+        return std::clamp((255 - Channel(image[static_cast<std::size_t>(y) * width + x], 16)) / 208.0, 0.0, 1.0);
     };
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            sum += cover(x, y);
-            sx += cover(x, y) * (x + 0.5);
-            sy += cover(x, y) * (y + 0.5);
-        }
-    const double cx = sx / sum, cy = sy / sum, radius = std::sqrt(sum / 3.14159265);
-    EXPECT_NEAR(radius, 12.0 / 40 * 75, 1.0);
+    const auto cover = [&](int x, int y) { return coverIn(pixels, x, y); };
+    struct Disc {
+        double x, y, radius;
+    };
+    const auto disc = [&](const std::vector<std::uint32_t>& image) {
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                sum += coverIn(image, x, y);
+                sx += coverIn(image, x, y) * (x + 0.5);
+                sy += coverIn(image, x, y) * (y + 0.5);
+            }
+        return Disc{sx / sum, sy / sum, std::sqrt(sum / 3.14159265)};
+    };
+    // Drawn afresh from the part of the art that SDL copied it from (the texels of the cell's coordinates cut
+    // to whole ones), it lies where SDL's copy had it, as large: nothing moved.
+    const Disc sharpDot = disc(pixels), sdlDot = disc(direct);
+    const double cx = sharpDot.x, cy = sharpDot.y, radius = sharpDot.radius;
+    EXPECT_NEAR(cx, sdlDot.x, 0.1);
+    EXPECT_NEAR(cy, sdlDot.y, 0.1);
+    EXPECT_NEAR(radius, sdlDot.radius, 0.2);
+    EXPECT_NEAR(radius, 12.0 / 40 * 75, 1.5);
     int rough = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
@@ -705,6 +719,19 @@ TEST_F(Screenshot, SteadySpritesAreDrawnAfreshAtTheSizeTheyShow) {
             if (d > radius + 1.2) rough += cover(x, y) > 0.03;
         }
     EXPECT_EQ(rough, 0) << "pixels of the dot's edge off its circle by more than a pixel";
+
+    // Across the frame's stretched edges, drawn afresh, its outline lies in the rows where SDL's copy had it, and
+    // where its corners (at their own size, left as SDL copies them) have it: no step where the parts meet.
+    const int frameX = static_cast<int>(ToWindow({400, 0}).x);
+    for (const float edge : {80.0f, -80.0f}) {
+        const int row = static_cast<int>(ToWindow({400, edge}).y);
+        for (int y = row - 12; y < row + 12; ++y) {
+            const std::size_t i = static_cast<std::size_t>(y) * width + frameX;
+            for (const int shift : {0, 8, 16})
+                EXPECT_LE(std::abs(Channel(pixels[i], shift) - Channel(direct[i], shift)), 24)
+                    << "the frame's edge at row " << y;
+        }
+    }
 
     // Outside the dots and the frame (whose rounded corners the art draws smoother), the picture is SDL's.
     int moved = 0;
