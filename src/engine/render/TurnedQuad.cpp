@@ -42,8 +42,6 @@ struct Span {
     std::int64_t u, v, du, dv;  // texture coordinates at that pixel's centre and their steps, in 32.32
 };
 
-/// One row's pixels. Each variant leaves out what it does not need: the look-up of a band (one band holds the
-/// texture whole), the colour (opaque white), and blending (a copy written onto clear pixels).
 /// A texel, modulated by the colour when it must be, written or blended onto `out`.
 template <bool Modulated, bool Blended>
 void Put(std::uint32_t p, std::uint32_t& out, std::uint32_t tint, int alpha) {
